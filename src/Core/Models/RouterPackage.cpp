@@ -1,0 +1,148 @@
+#include "Core/Models/RouterPackage.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <charconv>
+
+namespace {
+
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool isPackageName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'-'))
+            return false;
+    }
+    return true;
+}
+
+// Decimal with an optional sign, within 64 bits; anything else is 0.
+qint64 parseSize(const QString &text)
+{
+    const QByteArray digits = text.toLatin1(); // anything outside Latin-1 becomes '?'
+    const char *begin = digits.constData();
+    const char *end = begin + digits.size();
+    if (begin != end && *begin == '+') {
+        ++begin;
+        if (begin != end && *begin == '-')
+            return 0;
+    }
+    if (begin == end)
+        return 0;
+    qint64 value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end)
+        return 0;
+    return value;
+}
+
+} // namespace
+
+bool RouterPackage::isScheduledForInstall() const
+{
+    return scheduled.contains(QLatin1String("install"))
+           && !scheduled.contains(QLatin1String("uninstall"));
+}
+
+std::optional<RouterPackage> RouterPackage::parse(const QString &line)
+{
+    const QStringList fields = line.split(QLatin1Char(';'), Qt::KeepEmptyParts);
+    if (fields.size() != 6)
+        return std::nullopt;
+    QStringList trimmed;
+    for (const QString &field : fields)
+        trimmed << trimmedBlanks(field);
+    if (!isPackageName(trimmed.at(0)))
+        return std::nullopt;
+    RouterPackage package;
+    package.name = trimmed.at(0);
+    package.isAvailable = trimmed.at(1) == QLatin1String("true");
+    package.isDisabled = trimmed.at(2) == QLatin1String("true");
+    package.scheduled = trimmed.at(3);
+    package.sizeBytes = parseSize(trimmed.at(4));
+    package.version = trimmed.at(5);
+    return package;
+}
+
+QList<RouterPackage> RouterPackage::parseList(const QString &text)
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("\\r\\n|[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
+    QList<RouterPackage> packages;
+    for (const QString &line : text.split(lineBreak, Qt::SkipEmptyParts)) {
+        if (auto package = parse(line))
+            packages.append(*package);
+    }
+    return packages;
+}
+
+const QMap<QString, QString> &RouterPackage::descriptions()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("routeros"), QStringLiteral("Das Betriebssystem des Routers selbst. Kann nicht entfernt werden.")},
+        {QStringLiteral("wireless"), QStringLiteral("Treiber und Werkzeuge für WLAN (bis 802.11ac) und 60-GHz-Funk.")},
+        {QStringLiteral("wifi-qcom"), QStringLiteral("Pflicht-Treiber für WLAN nach 802.11ax (Wi-Fi 6).")},
+        {QStringLiteral("wifi-qcom-ac"), QStringLiteral("Optionaler WLAN-Treiber für passende 802.11ac-Funkchips.")},
+        {QStringLiteral("hotspot"), QStringLiteral("Hotspot: Anmeldeseite (Login-Portal) für Gäste-WLAN oder Gäste-LAN.")},
+        {QStringLiteral("calea"), QStringLiteral("Datenerfassung für US-Behörden (Gesetz CALEA). Im Heimnetz nicht nötig.")},
+        {QStringLiteral("container"), QStringLiteral("Lässt Linux-Container direkt auf dem Router laufen.")},
+        {QStringLiteral("dude"), QStringLiteral("The Dude: Überwachung des ganzen Netzwerks mit Netzwerkkarte.")},
+        {QStringLiteral("gps"), QStringLiteral("Unterstützung für GPS-Empfänger.")},
+        {QStringLiteral("iot"), QStringLiteral("Internet der Dinge: MQTT, LoRa, Bluetooth, GPIO und Modbus (je nach Hardware).")},
+        {QStringLiteral("lora"), QStringLiteral("Platzhalter für alte LoRa-Einstellungen. LoRa steckt heute im Paket iot.")},
+        {QStringLiteral("lte"), QStringLiteral("Treiber für das eingebaute LTE-Modem, nur beim SXT LTE nötig.")},
+        {QStringLiteral("netinstall"), QStringLiteral("Netinstall-Server: spielt RouterOS über das Netzwerk auf andere MikroTik-Geräte.")},
+        {QStringLiteral("openflow"), QStringLiteral("OpenFlow: Steuerung durch einen externen SDN-Controller.")},
+        {QStringLiteral("rose-storage"), QStringLiteral("Rechenzentrums-Funktionen für Datenträger: RAID, rsync, iSCSI, NFS, SMB und mehr.")},
+        {QStringLiteral("tr069-client"), QStringLiteral("TR-069: Fernverwaltung durch einen Internetanbieter.")},
+        {QStringLiteral("ups"), QStringLiteral("Überwachung einer angeschlossenen APC-USV (unterbrechungsfreie Stromversorgung).")},
+        {QStringLiteral("user-manager"), QStringLiteral("User Manager: Benutzerverwaltung für Hotspot und andere Dienste.")},
+        {QStringLiteral("zerotier"), QStringLiteral("ZeroTier: virtuelles Netzwerk über das Internet.")},
+        {QStringLiteral("extra-nic"), QStringLiteral("Zusätzliche Netzwerkkarten-Treiber für Nicht-MikroTik-Hardware.")},
+        {QStringLiteral("switch-marvell"), QStringLiteral("Pflicht-Treiber für Switches der Serie CRS8xx.")},
+        {QStringLiteral("iot-bt-extra"), QStringLiteral("Unterstützung für USB-Bluetooth-Adapter (ab Bluetooth LE 4.0).")},
+    };
+    return table;
+}
+
+const QMap<QString, QString> &RouterPackage::menuPackages()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("/ip hotspot"), QStringLiteral("hotspot")},
+        {QStringLiteral("/tr069-client"), QStringLiteral("tr069-client")},
+        {QStringLiteral("/iot"), QStringLiteral("iot")},
+        {QStringLiteral("/user-manager"), QStringLiteral("user-manager")},
+        {QStringLiteral("/dude"), QStringLiteral("dude")},
+        {QStringLiteral("/system gps"), QStringLiteral("gps")},
+        {QStringLiteral("/system ups"), QStringLiteral("ups")},
+        {QStringLiteral("/openflow"), QStringLiteral("openflow")},
+        {QStringLiteral("/tool netinstall"), QStringLiteral("netinstall")},
+        {QStringLiteral("/tool calea"), QStringLiteral("calea")},
+    };
+    return table;
+}
+
+std::optional<QString> RouterPackage::requiredPackage(const QString &menuPath)
+{
+    const QMap<QString, QString> &table = menuPackages();
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        if (menuPath == it.key() || menuPath.startsWith(it.key() + QLatin1Char(' ')))
+            return it.value();
+    }
+    return std::nullopt;
+}

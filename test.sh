@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test. The tests get a
+# private D-Bus session with an unlocked gnome-keyring as secret service;
+# servers they need (sshd, HTTPS) are started by the tests on loopback.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/dependencies.sh --tests
+scripts/build.sh
+
+keyring_home="$(mktemp -d)"
+trap 'rm -rf "$keyring_home"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+XDG_DATA_HOME="$keyring_home" dbus-run-session -- bash -c '
+    set -euo pipefail
+    # A fresh login keyring, unlocked, answering on this session bus only.
+    eval "$(printf "kestrune-tests" | gnome-keyring-daemon --unlock --components=secrets)"
+    export GNOME_KEYRING_CONTROL
+    cd build
+    ctest --output-on-failure --parallel "$(nproc)"
+'

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+// Points settings and standard paths of a test process at a fresh temporary
+// folder, so that tests never read or write the user's own files.
+class TestEnvironment
+{
+public:
+    // Call before the application object is built.
+    static void prepare();
+
+    // The temporary home of this test process.
+    static QString rootPath();
+};
+
+// main() for a test class: a QApplication (offscreen under ctest) with the
+// program's organisation and application names and a private settings file.
+#define KESTRUNE_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestEnvironment::prepare();                                                                \
+        QApplication app(argc, argv);                                                              \
+        QApplication::setOrganizationName(QStringLiteral("Kestrune"));                             \
+        QApplication::setApplicationName(QStringLiteral("Kestrune"));                              \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// The same without a GUI, for the core.
+#define KESTRUNE_TEST_MAIN_CORE(TestClass)                                                         \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestEnvironment::prepare();                                                                \
+        QCoreApplication app(argc, argv);                                                          \
+        QCoreApplication::setOrganizationName(QStringLiteral("Kestrune"));                         \
+        QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));                          \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
