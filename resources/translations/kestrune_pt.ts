@@ -1,0 +1,5647 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="de_DE">
+<context>
+    <name>Kestrune</name>
+    <message>
+        <source>Netzwerk-Test fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus-Ansicht schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung unterbrochen — versuche automatisch, erneut zu verbinden…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nächster in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hilfe zu diesem Bereich im Handbuch öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN-Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: Filter-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: NAT (Portweiterleitung etc.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: Mangle (Markierung/QoS-Vorbereitung)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: Raw (vor Connection-Tracking)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: Adress-Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interfaces (Bridge, VLAN, VPN-Tunnel...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adressierung &amp; Dienste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN-Server/Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN / CAPsMAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues / Bandbreiten-Steuerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeuge &amp; Überwachung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinde dich zuerst im Tab &quot;Verbinden&quot; mit deinem Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eigener Menüpfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeder RouterOS-Menüpfad ist erreichbar, auch wenn er oben nicht gelistet ist — die Felder erscheinen dann generisch (Schlüssel/Wert), ohne kuratierte Erklärung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menüpfad, z.B. /ip firewall filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der RouterOS-CLI-Pfad, z.B. &quot;/interface wireguard&quot; oder &quot;/routing ospf instance&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Menü ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wähle links einen RouterOS-Bereich aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einträge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag wirklich löschen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Parameter (frei)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für alles, was oben nicht als eigenes Feld aufgeführt ist — RouterOS-Parametername genau wie in der Dokumentation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameter hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt am Router anwenden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Einträge unter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entscheidet, ob Pakete durchgelassen (accept), verworfen (drop/reject) oder weiter geprüft werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input = Zugriffe auf den Router selbst, forward = Verkehr, der durch den Router hindurchgeht (z.B. LAN↔Internet oder zwischen zwei Netzen), output = vom Router ausgehender Verkehr. Regeln werden von oben nach unten geprüft; die erste passende Regel entscheidet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reihenfolge zählt. Neue Regeln landen am Ende der Liste — eine bereits vorhandene, weiter oben stehende Regel kann eine neue Regel unerreichbar machen. Position danach mit &quot;/ip firewall filter print&quot; kontrollieren, notfalls mit &quot;move&quot; verschieben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input = an den Router, forward = durch den Router, output = vom Router aus. Eigene Chains (Sprungziele über &quot;jump&quot;) sind ebenfalls möglich. Beispiel: forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was mit passenden Paketen geschieht. reject schickt zusätzlich eine Fehlermeldung zurück, drop verwirft stillschweigend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quell-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.5 oder 192.168.88.0/24. Leer = beliebig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelle in Adress-Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pakete, deren Absender in dieser zuvor angelegten Adress-Liste steht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel in Adress-Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pakete, deren Ziel in dieser zuvor angelegten Adress-Liste steht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingangs-Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pakete, die über dieses Interface hereinkommen, z.B. ether1 oder bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgangs-Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pakete, die über dieses Interface hinausgehen, z.B. ether1 oder bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Protokoll. Leer = alle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Port(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur bei tcp/udp sinnvoll. Einzelner Port (z.B. 80) oder Bereich (z.B. 8000-8100).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsstatus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status laut Connection-Tracking. &quot;established,related&quot; ist die übliche &quot;schon erlaubte Verbindung&quot;-Regel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Layer7-Protokoll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines vorher unter &quot;/ip firewall layer7-protocol&quot; angelegten Musters (z.B. Erkennung bestimmter Apps). Kostet spürbar CPU, mit Bedacht einsetzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur zur eigenen Wiedererkennung, ohne technische Wirkung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regel inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersetzt Adressen — Internetfreigabe (srcnat/masquerade) und Portweiterleitung (dstnat).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srcnat ändert die Absenderadresse ausgehender Pakete (z.B. private LAN-IP → öffentliche WAN-IP). dstnat ändert die Zieladresse eingehender Pakete (z.B. Anfrage an die WAN-IP auf Port 80 → internen Server auf 192.168.88.10:80 umleiten).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine dstnat-Regel (Portweiterleitung) macht ein internes Gerät direkt aus dem Internet erreichbar — nur für Dienste einrichten, die das wirklich sein sollen, und danach den entsprechenden Port in der Filter-Tabelle nicht blockieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>srcnat = Absenderadresse ändern (Internetfreigabe). dstnat = Zieladresse ändern (Portweiterleitung).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>masquerade = automatisches NAT über die aktuelle WAN-IP (empfohlen bei wechselnder IP). src-nat = feste NAT-Adresse. dst-nat = Ziel umschreiben (Portweiterleitung). redirect = auf den Router selbst umlenken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.0/24. Leer = beliebig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei dstnat meist der WAN-Port (woher die Anfrage aus dem Internet kommt), z.B. ether1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei srcnat/masquerade meist der WAN-Port, z.B. ether1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nötig, damit Ports geprüft werden können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Port der Anfrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Port, auf den die Anfrage von außen ankommt, z.B. 8080.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiterleiten an (interne IP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur bei dst-nat: die interne IP-Adresse, an die weitergeleitet wird, z.B. 192.168.88.10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiterleiten an (interner Port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur bei dst-nat: interner Port, falls abweichend vom Ziel-Port (z.B. extern 8080 → intern 80).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur zur Wiedererkennung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mangle-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markiert Verbindungen/Pakete zur späteren Weiterverarbeitung (z.B. durch Queues).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mangle selbst verändert nicht, wie ein Paket behandelt wird — es klebt nur eine Markierung darauf. Erst eine andere Regel (typischerweise eine Queue oder eine Routing-Regel), die genau diese Markierung als Bedingung abfragt, wird dadurch wirksam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Markierung ohne etwas, das sie auswertet (z.B. keine passende Queue), hat keinerlei sichtbaren Effekt — das ist der häufigste Verwirrungspunkt bei Mangle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verarbeitungspunkt im Router-internen Paketfluss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mark-connection markiert die ganze Verbindung (wirkt auf alle ihre Pakete), mark-packet nur einzelne Pakete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Verbindungsmarkierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbarer Name, den z.B. eine Queue später wiedererkennt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Paketmarkierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbarer Name für die Paketmarkierung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weitere Mangle-Regeln noch prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja (Standard) lässt nachfolgende Mangle-Regeln diese Verbindung noch zusätzlich prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Läuft vor jeder Connection-Tracking-Verarbeitung — meist zur Entlastung oder für DDoS-Grobfilter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regeln hier greifen, bevor RouterOS eine Verbindung überhaupt &quot;kennt&quot; (Connection-Tracking). Damit lässt sich z.B. bekannt uninteressanter Verkehr sehr günstig verwerfen, oder gezielt vom Tracking ausnehmen (notrack).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notrack nimmt den betroffenen Verkehr aus dem Connection-Tracking heraus — danach greifen dafür keine Filter-/NAT-Regeln mehr, die sich auf connection-state oder NAT verlassen. Nur gezielt einsetzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>prerouting = eingehende Pakete, bevor der Router sie verarbeitet. output = vom Router selbst erzeugte Pakete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notrack = von der Connection-Tracking-Verfolgung ausnehmen (siehe Warnhinweis oben).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur zur eigenen Wiedererkennung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Listen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benannte Gruppen von IP-Adressen/Netzen, die Filter/NAT/Mangle-Regeln als Bedingung referenzieren können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statt in jeder Regel einzelne IPs aufzuzählen, legst du hier eine benannte Liste an (z.B. &quot;gesperrt&quot; oder &quot;vertraut&quot;) und verweist in Filter-/NAT-/Mangle-Regeln per &quot;src-address-list&quot;/&quot;dst-address-list&quot; darauf. Einträge können dauerhaft oder mit Ablaufzeit (timeout) sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen-Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbarer Name, wird in anderen Regeln referenziert, z.B. gesperrt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.5 oder 10.0.0.0/24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablaufzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional. Nach dieser Zeit wird der Eintrag automatisch entfernt. Alles auf 0 lassen = bleibt dauerhaft, bis manuell entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Interfaces (generisch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS listet hier alle Interfaces zusammen. Typ-spezifische Felder (z.B. die VLAN-ID eines VLAN-Interfaces) liegen in den jeweils eigenen Menüs (z.B. &quot;VLAN-Interfaces&quot;) — hier nur das, was für jeden Interface-Typ gleich funktioniert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS liefert hier zusätzlich einen &quot;default-name&quot; (Werksname des Ports) mit — der erscheint unten bei &quot;Weitere Parameter&quot;, ist aber nicht änderbar (&quot;bad parameter default-name&quot;, live bestätigt). Zum Umbenennen nur das Feld &quot;Name&quot; oben verwenden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface inaktiv schalten, ohne es zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte an gebrückten Ports verhalten sich, als hingen sie am selben Netzwerk-Kabel. Eine IP-Adresse wird meist auf die Bridge selbst gelegt, nicht auf die einzelnen Ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. bridge-lan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLAN-Filterung (802.1Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktiviert echte VLAN-Trennung über diese Bridge — nötig, wenn mehrere VLANs über dieselben Bridge-Ports laufen sollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge-Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erst danach ist der Port Teil des Bridge-Netzwerks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Bridge, z.B. bridge-lan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physischer Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Port, der der Bridge hinzugefügt wird, z.B. ether2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port-VLAN-ID (PVID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur mit aktivierter VLAN-Filterung relevant: VLAN, dem untagged ankommender Verkehr an diesem Port zugeordnet wird, z.B. 20.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLAN-Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein eigenes logisches Netzwerk auf demselben Kabel, unterschieden durch eine VLAN-Kennung im Ethernet-Rahmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. vlan20-gaeste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLAN-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eindeutige Kennung, 2–4094, z.B. 20.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Physischer Port oder Bridge, auf dem dieses VLAN aufsetzt, z.B. bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLAN-Interface inaktiv schalten, ohne es zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireGuard-Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein WireGuard-Interface allein stellt noch keine Verbindung her — dazu gehören Gegenstellen (siehe &quot;WireGuard-Peers&quot;) mit öffentlichem Schlüssel und erlaubten Adressen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erst hier das Interface anlegen (mit Listen-Port), danach unter WireGuard-Peers die Gegenstellen eintragen. Der private Schlüssel wird beim Anlegen automatisch erzeugt, falls nicht angegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. wg-heim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen-Port (UDP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port, auf dem dieser Tunnel auf eingehende Verbindungen lauscht, z.B. 51820.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privater Schlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geheim halten. Leer lassen, damit RouterOS automatisch einen erzeugt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireGuard-Peers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Gegenstelle braucht ihren eigenen öffentlichen Schlüssel und eine Angabe, welche Adressen über sie geroutet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireGuard-Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name des zuvor angelegten WireGuard-Interfaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffentlicher Schlüssel der Gegenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vom Gerät der Gegenstelle kopieren (z.B. per &quot;wg show &lt;interface&gt; public-key&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erlaubte Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche IP-Adressen/Netze über diesen Peer laufen dürfen, mit Präfix, z.B. 10.10.10.2/32.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste Adresse der Gegenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur nötig, wenn diese Gegenstelle selbst erreichbar sein muss (Site-to-Site), z.B. eine feste öffentliche IP oder ein DNS-Name. Bei Roadwarrior-Clients, die sich selbst melden, leer lassen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port der Gegenstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meist derselbe Port wie der Listen-Port der Gegenstelle, z.B. 51820.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keepalive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hält die Verbindung durch NAT/Firewalls am Leben. Wichtig bei Clients hinter NAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE-Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ersetzt eine feste/DHCP-WAN-Adresse durch eine PPPoE-Einwahl beim Provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. pppoe-wan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Port, über den die Einwahl läuft, meist der WAN-Port, z.B. ether1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzername</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangsdaten des Providers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einwahl inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. bond1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebündelte Ports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommagetrennte Liste physischer Ports, z.B. ether2,ether3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>802.3ad (LACP) braucht einen kompatiblen, entsprechend konfigurierten Switch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adressen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede IP-Adresse hängt an genau einem Interface (physischer Port, Bridge oder VLAN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse mit Netzmaske als Präfix (Router-Adresse in diesem Netz), z.B. 192.168.88.1/24 oder 10.10.10.1/24. Das /24 legt fest, wie viele Geräte in dieses Netz passen (/24 = bis zu 254).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface, dem diese Adresse zugewiesen wird, z.B. bridge oder ether4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Pools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. dhcp_pool_lan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereich(e)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von-bis-Adresse ohne Präfix, z.B. 192.168.88.10-192.168.88.254. Mehrere Bereiche kommagetrennt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die üblichen Fälle deckt das bereits der Einrichten-Assistent (LAN-/VLAN-Schritt) ab — hier direkter Zugriff für Sonderfälle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. dhcp_lan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk, in dem dieser Server Adressen vergibt, z.B. bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines zuvor angelegten Adress-Pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lease-Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange ein Gerät seine Adresse behält, bevor sie erneuert werden muss, z.B. 1d oder 12h.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP-Server inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP-Netzwerke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getrennt vom DHCP-Server selbst, weil dieselben Netzwerk-Optionen für mehrere DHCP-Server gelten können.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für dieses Netz gelten die folgenden Optionen — die Netzadresse mit Präfix, z.B. 192.168.88.0/24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In der Regel die Router-Adresse in diesem Netz, ohne Präfix, z.B. 192.168.88.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meist der Router selbst, z.B. 192.168.88.1. Mehrere Server kommagetrennt möglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP-Client (WAN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bezieht automatisch eine IP-Adresse vom Internetanbieter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meist der WAN-Port, z.B. ether1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standardroute übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt die vom Provider mitgeteilte Standardroute ins Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Server übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernimmt die vom Provider mitgeteilten DNS-Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP-Client inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Namensauflösung des Routers selbst (und optional als DNS-Server fürs LAN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein oder mehrere Server, kommagetrennt, z.B. 1.1.1.1,8.8.8.8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Als DNS-Server fürs LAN erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lässt Geräte im LAN den Router selbst als DNS-Server nutzen. Ohne das schlagen DNS-Anfragen von Geräten an den Router fehl, selbst wenn sie ihn als DNS-Server eingetragen haben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verwaltungsdienste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeder aktive Dienst ist ein potenzieller Angriffspunkt aus dem jeweils erreichbaren Netz — nicht benötigte Dienste deaktivieren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den gerade genutzten Zugriffsweg hier abzuschalten oder umzuportieren kann die eigene Verbindung sofort kappen — Vorsicht bei www-ssl (REST-API dieser App) und ssh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dienst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Verwaltungsdienst geändert wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf welchem Port der Dienst lauscht, z.B. 22 für ssh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erlaubt von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: nur von dieser Adresse/diesem Netz aus erreichbar, mit Präfix, z.B. 192.168.88.0/24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dienst inaktiv schalten, ohne den Eintrag zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login-Portal für Gäste-WLAN/-LAN mit Umleitung auf eine Anmeldeseite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemeinsame Felder, die für jedes Interface gelten, unabhängig vom Typ (Ethernet, Bridge, WLAN, WireGuard, VLAN, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fasst mehrere physische Ports zu einem gemeinsamen Layer-2-Netzwerk zusammen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordnet einen physischen Port einer Bridge zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtuelle, getaggte Sub-Interfaces auf einem physischen Port oder einer Bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderner, schlanker VPN-Tunnel-Typ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegenstellen (Clients/andere Router) eines WireGuard-Tunnels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DSL-Einwahl-Client, meist auf dem WAN-Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bündelt mehrere physische Ports zu einer logischen, ausfalltoleranten/schnelleren Verbindung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weist Interfaces IP-Adressen zu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressbereiche, aus denen DHCP-Server oder PPP-Profile Adressen vergeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vergibt automatisch IP-Adressen an Geräte in einem Netzwerk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway/DNS/Optionen, die ein DHCP-Server an seine Klienten verteilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltet Zugriffswege auf den Router (Winbox, API, SSH, WWW/REST, Telnet, FTP) an/aus und ändert deren Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So funktioniert es: Ein Gerät verbindet sich mit dem Hotspot-Netz und bekommt per DHCP eine Adresse. Beim ersten Aufruf einer Webseite leitet der Router auf seine Anmeldeseite um, erst nach der Anmeldung geht es ins Internet. Bausteine: Server (hier, auf welchem Interface), Server-Profile (Anmeldeart, Login-Seite), Benutzer und Benutzer-Profile (Zugangsdaten, Grenzen für Zeit, Daten, Bandbreite) und Walled Garden (Seiten, die ohne Anmeldung erreichbar sind), jeweils ein eigenes Menü in diesem Bereich. Reihenfolge beim Einrichten: Gästenetz mit DHCP-Server, Server-Profil, Hotspot-Server, Benutzer-Profil, Benutzer. Auf manchen Routern (z.B. hAP lite) ist Hotspot ein eigenes Paket, siehe System &gt; Pakete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. hotspot-gast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gästenetz, in dem sich Geräte anmelden müssen, z.B. wlan-gast. Nicht die normale LAN-Bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server-Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmeldeart und Login-Seite, siehe &quot;Hotspot: Server-Profile&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Adressen für Geräte mit fest eingestellter, unpassender IP. Meist derselbe Pool wie der DHCP-Server des Gästenetzes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abmelden bei Inaktivität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 5m. none = nie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressen je Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele IP-Adressen ein Gerät (MAC-Adresse) gleichzeitig nutzen darf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot-Server inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Server-Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie sich Gäste anmelden und unter welcher Adresse die Login-Seite erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Server-Profil kann von mehreren Hotspot-Servern genutzt werden. Das Profil &quot;default&quot; legt RouterOS selbst an. Eine eigene Anmeldeseite lädt man beim Bearbeiten eines Profils unten mit &quot;Login-Seite hochladen&quot; hoch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. gast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse des Routers im Gästenetz, ohne Präfix, z.B. 192.168.50.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Login-Seite, z.B. login.gast. Leer = Anmeldung über die IP-Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmeldeart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommagetrennt: http-chap, http-pap, https, cookie, mac, trial, mac-cookie. Üblich: http-chap,cookie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookie gültig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So lange bleibt ein Gerät nach der Anmeldung per Cookie angemeldet (nur mit Anmeldeart cookie).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner der Login-Seite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner im Dateisystem des Routers mit den HTML-Seiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RADIUS verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer über einen externen RADIUS-Server prüfen statt über die Benutzerliste des Routers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Benutzer-Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemeinsame Grenzen für Gruppen von Hotspot-Benutzern: Bandbreite, Zeit, Geräte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeder Hotspot-Benutzer bekommt genau ein Profil. Das Profil &quot;default&quot; legt RouterOS selbst an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. gast-tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bandbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload/Download je Benutzer, z.B. 2M/10M. Leer = unbegrenzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte je Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele Geräte sich gleichzeitig mit denselben Zugangsdaten anmelden dürfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Sitzungsdauer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach dieser Zeit wird ein Gerät abgemeldet und muss sich neu anmelden. Leer = unbegrenzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 10m. none = nie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Angemeldete Geräte kommen in diese Firewall-Adress-Liste, z.B. für eigene Regeln.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Skript blieben Benutzer und Passwort im Test erhalten (RouterOS 7.24.5). Wer sicher gehen will, schaltet &quot;Benutzer behalten&quot; ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps behalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehl gesendet — der Router setzt zurück und schaltet sich danach aus. Zum Einschalten kurz den Strom trennen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer behalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer und Passwörter werden zurückgesetzt: admin mit dem Werkspasswort (leer oder vom Aufkleber am Gerät).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPs-Modus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danach ausschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Skript ersetzt die Standardkonfiguration (&quot;Ohne Standardkonfiguration&quot; wird dabei ignoriert). Enthält es einen Fehler, bricht RouterOS es an dieser Stelle ab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router erzeugt einen neuen SSH-Schlüssel. Beim nächsten Verbinden meldet die App &quot;SSH-Schlüssel geändert&quot;; das ist dann zu erwarten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router schaltet sich nach dem Zurücksetzen aus und startet erst wieder, wenn der Strom kurz getrennt wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führt nach dem Zurücksetzen ein Skript (.rsc) aus, das schon auf dem Router liegt, statt die Werkskonfiguration zu laden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im CAPs-Modus wird das WLAN von einem CAPsMAN-Controller im Netzwerk verwaltet; ohne Controller bleibt es aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Sicherung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Standardkonfiguration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Standardkonfiguration hat der Router danach keine IP-Adresse und keinen DHCP-Server. Die App erreicht ihn nicht mehr über das Netzwerk, nur noch per Kabel und MAC-Winbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Standardkonfiguration und ohne Benutzer behalten ist der Router danach leer: keine IP-Adresse, kein DHCP-Server, Benutzer admin ohne Passwort. Erreichbar nur noch per Kabel und MAC-Winbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS legt vorher keine eigene Sicherung auf dem Router an (die Sicherung der App auf dem Mac gibt es trotzdem).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt die Konfiguration des Routers zurück. Ohne weitere Optionen lädt er die Werkskonfiguration des Herstellers, alle bisherigen Einstellungen gehen verloren. Vorher legt die App eine Sicherung auf dem Mac an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skript nach dem Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer und Passwörter bleiben erhalten. Den SSH-Schlüssel erzeugt der Router trotzdem neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Behält installierte RouterOS-Apps (Container). Nur auf Routern von Bedeutung, die Apps unterstützen; MikroTik beschreibt die Option nicht näher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt den Router als CAP auf: Sein WLAN wird von einem CAPsMAN-Controller im Netzwerk verwaltet. Für Access Points in größeren WLAN-Netzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lädt nicht die Werkskonfiguration, sondern lässt den Router leer: keine IP-Adresse, kein DHCP, keine Firewall.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS legt vor dem Zurücksetzen keine eigene Sicherungsdatei auf dem Router an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltet den Router nach dem Zurücksetzen aus, statt ihn neu zu starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichere die Konfiguration und sende den Befehl an den Router. Den Knopf noch nicht drücken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerkanschluss des Macs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung am Router:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router konnte keinen Download messen. Hat er selbst Internetzugang?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung am Router ist gesperrt (Device-Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS erlaubt auf diesem Router keine Downloads durch den Router selbst (/tool fetch), ab Werk auf Heimroutern wie dem hAP lite. Freischalten geht nur mit einer Bestätigung am Gerät: Nach &quot;Messung am Router freischalten…&quot; innerhalb von 5 Minuten den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen. Der Router startet danach neu, die übrige Konfiguration bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung am Router freischalten…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung am Router freischalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router ist wieder erreichbar, die Funktion ist aber weiterhin gesperrt. Wurde am Router bestätigt?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begrenzung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild (PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloudflare ist nicht erreichbar. Besteht eine Internetverbindung?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dein Tarif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router selbst misst deutlich mehr als der Mac: Die Strecke zwischen Router und Mac (oft das WLAN) bremst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Messung am Router nutzt eine einzelne Verbindung und die CPU des Routers; auf schwachen Routern liegt sie unter der echten Leitung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Du bekommst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gebuchte Geschwindigkeit laut Vertrag, für den Vergleich. Wird pro Router gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemessen am Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemessen am Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeichert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-Port des Routers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messung am Router…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Misst Ping, Download und Upload dieses Macs über den Router gegen den nächsten Cloudflare-Standort, danach den Download direkt am Router. Der Vergleich zeigt, was deine Leitung hergeben könnte und was ankommt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Möglich und tatsächlich (Download)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch keine Messungen mit diesem Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Bericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speedtest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speedtest öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speedtest-Bericht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speedtest starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erneut messen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trag deinen Tarif ein, dann zeigt der Vergleich, wie viel davon ankommt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf als CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verlauf löschen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>von möglichen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Terminal braucht macOS 15 oder neuer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sitzung beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Testumgebung hat kein Terminal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lizenzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lizenzen anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die App nutzt Open-Source-Bibliotheken (MIT- und Apache-2.0-Lizenz). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR-069</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fernverwaltung durch einen ACS-Server (meist der des Internetanbieters).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR-069 (CWMP) lässt einen Verwaltungsserver (ACS) den Router aus der Ferne einrichten: Einstellungen setzen, Firmware einspielen, Werte auslesen. Der Router meldet sich in festen Abständen beim ACS; der ACS kann ihn zusätzlich über den Port für Verbindungsanfragen wecken. Ohne ACS-Server (z.B. vom Anbieter oder ein eigener wie GenieACS) hat das keinen Nutzen. Den Zustand der letzten Verbindung zeigen Status und letzter Fehler in der Liste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein eingeschalteter Client gibt dem ACS praktisch vollen Zugriff auf den Router. Nur einen Server eintragen, dem du vertraust, und nur per https mit Zertifikatsprüfung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eingeschaltet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindet sich mit dem ACS-Server. Aus = TR-069 tut nichts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACS-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmeldung des Routers beim ACS. Leer = ohne Anmeldung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort für die Anmeldung beim ACS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regelmäßig melden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router meldet sich von selbst in festen Abständen beim ACS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meldeabstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie oft sich der Router beim ACS meldet, z.B. 1d = einmal am Tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer für Verbindungsanfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit diesem Namen weckt der ACS den Router. Leer = ohne Anmeldung, dann kann jeder, der den Port erreicht, eine Sitzung auslösen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort für Verbindungsanfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort, mit dem der ACS den Router weckt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port für Verbindungsanfragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisionierungscode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Kennung, die der Router dem ACS mitschickt, damit dieser die passende Konfiguration wählt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client-Zertifikat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Name eines Zertifikats unter /certificate, mit dem sich der Router beim ACS ausweist. none = keins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zertifikat prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüft bei https das Zertifikat des ACS. Aus nur zum Testen, sonst kann sich ein fremder Server als ACS ausgeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Angemeldete Geräte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wer gerade über den Hotspot online ist, mit Adresse, Online-Zeit und Restzeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS füllt diese Liste selbst, Einträge lassen sich nicht anlegen oder ändern. Der Papierkorb meldet ein Gerät ab, es muss sich danach neu anmelden. Zugänge selbst (Benutzername, Passwort, Grenzen) stehen unter &quot;Hotspot: Benutzer&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät abmelden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät wirklich abmelden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abmelden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC-Telnet aus isolierten Netzen sperren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC-Winbox aus isolierten Netzen sperren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router-Erkennung in isolierten Netzen abschalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface-Liste &quot;ISOLATED&quot; sicherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface-Liste &quot;MANAGEMENT&quot; (LAN ohne isolierte Netze) sicherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangsdaten für die Anmeldeseite, optional mit eigenen Grenzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Eintrag &quot;default-trial&quot; gehört RouterOS (Zähler für die Anmeldeart trial) und bleibt am besten unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird auf der Anmeldeseite eingegeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer-Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen für Bandbreite und Zeit, siehe &quot;Hotspot: Benutzer-Profile&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name des Hotspot-Servers, an dem dieser Benutzer gilt. all = an allen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitguthaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamte Online-Zeit, danach ist keine Anmeldung mehr möglich. Leer = unbegrenzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Benutzer nur an diesem einen Gerät erlauben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freitext, z.B. für wen der Zugang ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugang sperren, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Walled Garden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Webseiten, die Gäste schon vor der Anmeldung erreichen (z.B. Impressum, Bezahlseite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gilt für Webzugriffe (HTTP), geprüft wird der Hostname. Für andere Dienste oder reine IP-Adressen gibt es &quot;Hotspot: Walled Garden (IP)&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>allow = ohne Anmeldung erreichbar, deny = auch nach der Anmeldung gesperrt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional, z.B. 443.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: nur diese Unterseite, z.B. /agb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: nur für diesen Hotspot-Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freitext.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Walled Garden (IP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adressen und Ports, die Gäste schon vor der Anmeldung erreichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Dienste, die keine Webseiten sind, oder Ziele ohne Hostnamen. Für Webseiten reicht meist &quot;Hotspot: Walled Garden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse oder Netz, z.B. 192.0.2.10 oder 192.0.2.0/24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accept = ohne Anmeldung erreichbar, drop/reject = gesperrt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional, z.B. tcp oder udp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional, nur mit Protokoll tcp oder udp, z.B. 53.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statische Routen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste, manuell eingetragene Wegewahl zu Netzen, die nicht direkt angeschlossen sind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangsdaten für PPPoE-/L2TP-/PPTP-/OpenVPN-Einwahl in den Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlagen (IP-Pool, DNS, Verschlüsselung) für PPP-Benutzer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN-Interfaces auf älteren/Standard-Wireless-Chips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN-Interfaces auf neueren Wireless-Chips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begrenzt Up-/Download einer IP-Adresse oder eines Netzes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name, unter dem sich der Router meldet (z.B. in Winbox/Terminal-Prompt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hält die Router-Uhr über einen Zeitserver synchron.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zeitserver, die der Client abfragt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamisches Innennetz-Routing-Protokoll — tauscht Routen automatisch mit anderen OSPF-Routern aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routing-Protokoll für Verbindungen zwischen unabhängigen Netzen/Providern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Den Hotspot nicht auf das normale LAN legen, sonst muss sich jedes eigene Gerät anmelden. Besser ein eigenes, isoliertes Gästenetz anlegen (eigenes WLAN-Interface oder VLAN, z.B. mit &quot;Neues LAN anlegen&quot;) und den Hotspot dort einrichten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für alles außer &quot;Standard-Internet über eine WAN-Schnittstelle&quot; (das übernimmt bereits die DHCP-Client-/PPPoE-Route automatisch).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielnetz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netz mit Präfix, z.B. 10.0.0.0/24, oder 0.0.0.0/0 für eine Standardroute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächster Hop — IP-Adresse ohne Präfix (z.B. 192.168.88.254) oder Name eines Interfaces (z.B. ether1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priorität bei mehreren passenden Routen zum selben Ziel — kleinere Zahl wird bevorzugt, z.B. 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSPF-Instanzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur relevant, wenn mehrere Router im selben Netz eigenständig Routen lernen sollen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlkonfiguriertes OSPF kann Routen zu bestehenden Netzen überschreiben. Nur mit Netzwerkplan einsetzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BGP-Verbindungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für Privat-/Kleinnetz i.d.R. nicht nötig — relevant bei eigenem Provider-unabhängigem Adressraum (Multihoming).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPP-Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jeder Benutzer kann optional einem Profil zugeordnet werden, das IP-Pool/DNS/Verschlüsselung vorgibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. gast1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausreichend lang und zufällig wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für welche Einwahl-Art dieser Benutzer gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines zuvor angelegten PPP-Profils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lokale Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse des Routers innerhalb dieser Verbindung, ohne Präfix, z.B. 10.10.10.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse für den Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste IP für diesen Benutzer (z.B. 10.10.10.2), oder Name eines Adress-Pools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPP-Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. vpn-clients.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse des Routers, ohne Präfix, z.B. 10.10.10.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Pool für Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Server für Clients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L2TP-VPN-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimmt eingehende L2TP-VPN-Einwahlen entgegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein einzelnes Server-weites An/Aus mit gemeinsamen Verschlüsselungs-Einstellungen — Benutzer selbst kommen von &quot;PPP-Benutzer&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenVPN-Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimmt eingehende OpenVPN-Einwahlen entgegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht zusätzlich ein Zertifikat (&quot;/certificate&quot;) — Benutzer selbst kommen von &quot;PPP-Benutzer&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN (Legacy-Treiber)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Interfaces existieren bereits ab Werk (ein WLAN-Chip = ein Interface) — hier werden sie nur konfiguriert, nicht neu angelegt. Ein Sicherheitsprofil (siehe &quot;WLAN-Sicherheitsprofile&quot;) muss vorher angelegt sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerkname (SSID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name, den WLAN-Geräte in der Netzwerkliste sehen, z.B. MeinWLAN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherheitsprofil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines zuvor unter &quot;WLAN-Sicherheitsprofile&quot; angelegten Profils.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ap-bridge = Access Point (Normalfall), station = als Client mit einem anderen AP verbinden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN-Interface inaktiv schalten, ohne es zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN-Sicherheitsprofile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschlüsselung/Passwort-Vorlagen für WLAN-Interfaces (Legacy-Treiber).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Profil wird angelegt und dann bei einem WLAN-Interface als &quot;security-profile&quot; eingetragen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. heimnetz-wpa2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dynamic-keys ist der übliche WPA/WPA2-Modus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentifizierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpa2-psk = WPA2 mit gemeinsamem Passwort (Heimnetz-Standard).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPA2-Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestens 8 Zeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN (neuer wifiwave2/802.11ax-Treiber)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anderes, verschachteltes Konfigurationsschema als der Legacy-Treiber (Punkt-Notation wie &quot;security.passphrase&quot;) — nicht mit &quot;/interface wireless&quot; mischen. Nur auf Geräten mit entsprechend neuem WLAN-Chip vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese App hat den .set-Pfad für den neuen Treiber noch nie gegen echte Hardware getestet — nach dem Anwenden unbedingt prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpa2-psk,wpa3-psk deckt sowohl ältere als auch neuere Geräte ab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel-Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Bridge, der dieses WLAN-Netz zugeordnet wird (üblicherweise dieselbe wie das kabelgebundene LAN), z.B. bridge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAPsMAN-Zentrale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zentrale Verwaltung mehrerer WLAN-Access-Points von einem Router aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur relevant mit mehreren WLAN-Access-Points, die zentral verwaltet werden sollen — eigenes, umfangreiches Konfigurationsschema (Konfigurationen/Kanäle/Datapaths).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfache Bandbreiten-Begrenzung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reicht für die meisten Heim-/Kleinnetz-Fälle ohne Mangle-Markierungen aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. limit-gast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ziel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse oder Netz, das begrenzt wird, mit Präfix, z.B. 192.168.88.50/32.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bandbreite (Upload/Download)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwei Werte getrennt durch &quot;/&quot;, z.B. 10M/50M (Upload/Download).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Burst-Bandbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: kurzzeitig erlaubte höhere Bandbreite, z.B. 15M/60M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begrenzung inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queue-Baum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweiterte, hierarchische Bandbreiten-Steuerung basierend auf Mangle-Markierungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statt einer festen Adresse wirkt ein Queue-Baum-Eintrag auf Verkehr mit einer bestimmten Mangle-Markierung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt eine passende Mangle-Regel voraus, die genau diese Markierung setzt (siehe Firewall: Mangle) — ohne die greift ein Queue-Baum-Eintrag ins Leere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. queue-gast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übergeordnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Interface (z.B. der WAN-Port, etwa ether1) oder der Name eines anderen Queue-Baum-Eintrags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paket-/Verbindungsmarkierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name der Mangle-Markierung, auf die dieser Eintrag wirkt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. Bandbreite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einzelwert, z.B. 20M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router-Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. MeinRouter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uhrzeit/Zeitzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z.B. Europe/Berlin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode-Taste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steuert, welches Skript beim Drücken der physischen Mode-Taste am Router ausgeführt wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manche RouterBOARD-Geräte (z.B. hEX, cAP, hAP ac², LtAP mini, einige CCR/CRS) haben eine physische Mode-Taste an der Seite. Hier lässt sich festlegen, ob und wie lange sie gedrückt werden muss, damit ein zuvor unter &quot;Skripte&quot; angelegtes Skript ausgeführt wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab RouterOS 7.1rc4 muss jede Aktivierung oder Änderung dieser Einstellung zusätzlich durch einen physischen Tastendruck (Reset- oder Mode-Taste) innerhalb von 60 Sekunden am Gerät selbst bestätigt werden — eine Änderung über diese App allein reicht nicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode-Taste ein-/ausschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Haltedauer (Min..Max)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange die Taste gedrückt gehalten werden muss, als Zeitspanne Min..Max, z.B. &quot;3s..5s&quot;. Verfügbar ab RouterOS 6.47beta60.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitserver (NTP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsche Systemzeit kann Zertifikatsprüfungen (HTTPS/REST) und Log-Zeitstempel durcheinanderbringen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitsynchronisation ein-/ausschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitserver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protokollierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was der Router mitschreibt und wohin (Speicher, Datei, Remote-Syslog, E-Mail).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Besteht aus &quot;rules&quot; (was protokolliert wird) und &quot;actions&quot; (wohin) — hier generischer Zugriff, verwandte Teile über &quot;Eigener Menüpfad&quot; (z.B. &quot;/system logging action&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitplaner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führt ein hinterlegtes Skript zu festen Zeiten/Intervallen aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein fehlerhaftes geplantes Skript kann unbeaufsichtigt wiederholt Änderungen vornehmen — vor dem Einplanen einmal manuell testen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. taeglicher-neustart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z.B. 00:00:00 oder &quot;startup&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie oft wiederholt wird. Alles auf 0 lassen = nur einmal zur Startzeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auszuführendes Skript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines zuvor unter &quot;Skripte&quot; angelegten Skripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitplan inaktiv schalten, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skripte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gespeicherte RouterOS-Befehlsfolgen, die manuell oder per Scheduler ausgeführt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skripte laufen mit den Rechten des Routers selbst — kein Unterschied zu manuell eingegebenen Befehlen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. backup-taeglich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skript-Inhalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS-Befehle, z.B. &quot;:log info \&quot;Test\&quot;&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzerkonten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangskonten für den Router (Winbox/SSH/REST/Terminal).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zum Verbinden genutzte eigene Konto hier nicht versehentlich löschen oder herabstufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. admin2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechte-Gruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full = Vollzugriff, write = ohne Benutzerverwaltung, read = nur lesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto inaktiv schalten, ohne es zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netwatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überwacht laufend, ob eine Adresse erreichbar ist, und kann bei Statuswechsel ein Skript auslösen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu überwachende Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse oder Hostname, ohne Präfix, z.B. 192.168.88.1 oder 8.8.8.8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüf-Intervall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie oft die Erreichbarkeit geprüft wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skript bei Erreichbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name eines Skripts unter &quot;Skripte&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skript bei Nichterreichbarkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überwachung inaktiv schalten, ohne sie zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-Mail-Versand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postausgangs-Server, den Scheduler/Netwatch/Skripte für Benachrichtigungen nutzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein einzelner, geräteweiter Satz Einstellungen — kein Menü mit mehreren Einträgen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mailserver-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meist 587 (STARTTLS) oder 465 (SSL).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absenderadresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangsdaten des Mailservers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse oder Hostname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse deines Routers im Netzwerk. Werkseinstellung bei Mikrotik ist meist 192.168.88.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Admin-Benutzername deines Routers. Werkseinstellung ist meist &quot;admin&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ist als WAN-DHCP-Client konfiguriert (bezieht selbst eine Adresse aus dem Internet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird von einer PPPoE-Einwahl verwendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Über diese Adresse ist die App gerade mit dem Router verbunden. Nach dem Freimachen bricht die Verbindung ab, und der Router ist nur noch über einen anderen Port oder eine andere Adresse erreichbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konnte nicht prüfen, ob der Port frei ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenvolumen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamtes Datenvolumen (Download und Upload), danach ist keine Anmeldung mehr möglich. In MB oder GB, oder eine Vorgabe wählen. Leer = unbegrenzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbegrenzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorgaben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login-Seite hochladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lädt die Dateien der Anmeldeseite per SFTP auf den Router und trägt den Ordner oben bei „Ordner der Login-Seite“ ein. Die Vorlage der App ist eine schlichte Anmeldeseite in der eingestellten Sprache. Ein eigener Ordner braucht eine login.html; RouterOS-Platzhalter wie $(link-login-only) müssen darin erhalten bleiben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorlage der App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner auf dem Mac</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Ordner gewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zielordner auf dem Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Buchstaben, Ziffern, - und _ (keine Umlaute, keine Leerzeichen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hochladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateien hochgeladen nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit „Anlegen“ bzw. „Speichern“ unten übernimmt das Profil den Ordner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Im gewählten Ordner fehlt die Datei login.html.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner ist zu groß für den Speicher des Routers (höchstens 2 MB und 100 Dateien).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht gelesen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot ist auf diesem Router gesperrt (Device-Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von RouterOS nicht aktiv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot freischalten…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot freischalten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Danach musst du innerhalb von 5 Minuten am Router bestätigen: Reset-Knopf kurz antippen (nicht gedrückt halten) oder Strom kurz trennen. Der Router startet dann neu, die Verbindung bricht kurz ab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt am Router den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router startet neu, warte auf die Verbindung…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am Router nicht rechtzeitig bestätigt. Es wurde nichts geändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router ist nach dem Neustart nicht wieder erreichbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS startet Hotspot-Server hier nicht, weil der Device-Mode des Routers Hotspot ausschließt (ab Werk auf Heimroutern wie dem hAP lite). Freischalten geht nur mit einer Bestätigung am Gerät: Nach &quot;Hotspot freischalten…&quot; innerhalb von 5 Minuten den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen. Der Router startet danach neu, die übrige Konfiguration bleibt unverändert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort merken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort verbergen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speichert das Passwort verschlüsselt in der macOS-Schlüsselbundverwaltung, damit du es nicht jedes Mal neu eingeben musst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinde…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beendet die Verbindung zum Router. Zugangsdaten bleiben erhalten (falls gemerkt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichere…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichert die aktuelle Router-Konfiguration — sinnvoll direkt nach dem Verbinden, bevor du im Einrichten-Tab etwas änderst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuletzt gesichert:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekanntes Zertifikat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertrauen und verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router hat sich mit einem unbekannten Zertifikat gemeldet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerabdruck:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur bestätigen, wenn dies dein eigenes Gerät im lokalen Netzwerk ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH-Schlüssel geändert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der SSH-Schlüssel dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach einem Werksreset oder einer neuen RouterOS-Installation ist das normal. Sonst könnte jemand im Netzwerk den Router nachahmen — dann nicht bestätigen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbekannter SSH-Schlüssel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router hat sich mit einem unbekannten SSH-Schlüssel gemeldet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung unvollständig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, alles danach fehlt. Meldung des Routers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung erstellt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sicherung wurde erfolgreich erstellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS-Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laufzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modell (RB-Code)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seriennummer kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erklärung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Was bedeutet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begriffe erklärt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware-Typ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware (aktuell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware (minimal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware (verfügbar)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware-Update verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualisiere…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware aktuell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starte neu…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt neu starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nötig, damit die neu geschriebene Firmware aktiv wird — passiert nicht automatisch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software-Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kanal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neueste Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installiere…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update installieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüft bei MikroTik, ob eine neuere RouterOS-Version verfügbar ist. Braucht Internetzugang auf dem Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Befehl gesendet — der Router lädt herunter, installiert und startet danach automatisch neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS-Update installieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lädt RouterOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die neueste Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> herunter, installiert es und startet den Router danach automatisch neu. Die Verbindung geht dabei kurz verloren, die App verbindet sich danach automatisch wieder. Vorher am besten eine Sicherung erstellen (&quot;Sicherung jetzt erstellen&quot; oben).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Prüfung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Installation fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routerboard-Firmware aktualisieren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schreibt die neue Bootloader-Firmware auf den Router. Danach ist ein manueller Neustart nötig — passiert nicht automatisch. Dieser Befehl fragt in einer interaktiven Sitzung normalerweise erst nach Bestätigung; ob das über diese App genauso abläuft, ist nicht abschließend getestet (ähnlich interaktive Befehle liefen bisher aber problemlos). Falls die App hier ungewöhnlich lange ohne Rückmeldung bleibt, bitte melden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware-Aktualisierung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues Backup-Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup-Passwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort wiederholen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschlüsselt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deaktiviert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router im Netzwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Findet MikroTik-Router in diesem Netzwerk über ihre MAC-Adresse, auch solche ohne passende IP-Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noch nicht gesucht oder nichts gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine IP: mit Winbox über die MAC-Adresse verbinden, siehe Handbuch &quot;Router nicht erreichbar&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle Sicherung…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sende Befehl an den Router…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lösche Eintrag…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt wurden, brauchen weiterhin dieses frühere Passwort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungen enthalten WLAN-Schlüssel und andere Geheimnisse des Routers. Ohne Backup-Passwort werden sie unverschlüsselt gespeichert. Mindestens 8 Zeichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherungen werden unverschlüsselt gespeichert und enthalten WLAN-Schlüssel. Backup-Passwort in den Einstellungen festlegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router jetzt neu starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet den Router sofort neu. Die Verbindung geht dabei kurz verloren, die App verbindet sich danach automatisch wieder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neustart fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bekannte Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuell ausgefüllt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standort (optional, z.B. Keller, 1. OG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundeinrichtung: Internetverbindung (WAN), ein Heimnetzwerk (LAN) mit DHCP, WLAN und ein fest aktivierter Firewall-Grundschutz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein VLAN, keine mehreren getrennten Netzwerke, keine Netzwerk-Isolation — für später jederzeit über den Expertenmodus nachrüstbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voller Zugriff: mehrere LAN-Interfaces mit je eigenem DHCP-Server, VLANs, Netzwerk-Isolation zwischen Netzwerken, und alle Firewall-Optionen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modus wählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-Anschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschluss (Port)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Netzwerkport, über den dein Router mit dem Internet verbunden ist (z.B. das Kabel zu deinem Modem oder deiner Anschlussdose).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie sich der Router beim Internetanbieter anmeldet. &quot;Automatisch (DHCP)&quot; passt für die meisten Kabel-/Glasfaseranschlüsse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch (DHCP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statische IP-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE (DSL-Zugangsdaten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statische Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse (z.B. 203.0.113.5/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway (z.B. 203.0.113.1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse des nächsten Geräts Richtung Internet — steht meist in den Unterlagen deines Anbieters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE-Zugangsdaten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangsdaten von deinem Internetanbieter für die Einwahl (z.B. bei DSL-Anschlüssen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das zum Benutzernamen gehörende Passwort von deinem Internetanbieter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk auf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge-Ports konnten nicht gelesen werden:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge-Ports gelesen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sichere aktuelle Konfiguration…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktuelle Konfiguration gesichert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk isolieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden läuft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wichtig: Das Gerät muss die Verbindung jetzt selbst neu aufbauen (Netzwerkkabel kurz ziehen und stecken, WLAN aus und an, oder neu starten). Erst dann bekommt es automatisch wieder eine Adresse per DHCP, eventuell eine andere als bisher.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung übersprungen (manuelle Sicherung von eben)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übertrage Sicherung an den Router…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung übertragen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router spielt die Sicherung ein und startet neu…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung an den Router gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung übersprungen (fehlgeschlagen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setze Router auf Werkseinstellungen zurück…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen an den Router gesendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe, ob der Router den Eintrag übernommen hat…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag beim Router bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe, ob der Router den Eintrag entfernt hat…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag beim Router entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das wurde angelegt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis zum Fehler ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen bei:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolation läuft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das wurde angewendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: IPv4-Adresse mit Netzmaske, z.B. 192.168.88.0/24 (Zahl nach dem / von 1 bis 32).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: IPv4-Adresse, z.B. 192.168.88.10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Netzwerkname darf höchstens 32 Bytes lang sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Passwort muss 8 bis 63 Zeichen lang sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Anlegen kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Server: ungültige Eingabe (z.B. Punkt am Ende). Mehrere Adressen mit Komma trennen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Bridge-/Interface-Feld übersprungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anschluss/Bridge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der interne Netzwerk-Anschluss, an dem deine Geräte hängen (dein lokales Netzwerk, LAN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe, ob der Port frei ist…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange das Anwenden dauert, hängt stark von der Hardware des Routers ab — schwächere Modelle können deutlich länger brauchen. Modell und Architektur des verbundenen Routers stehen im Tab &quot;Verbinden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe, ob hier schon ein Netzwerk eingerichtet ist…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorhandenes Netzwerk erkannt und geladen — Felder unten zeigen die echten, bereits aktiven Werte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router-Adresse (z.B. 192.168.88.1/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk (z.B. 192.168.88.0/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der komplette Adressbereich dieses Netzwerks (z.B. /24 erlaubt bis zu 254 Geräte).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatische Adressvergabe von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab welcher Adresse der Router automatisch Adressen an Geräte in diesem Netzwerk vergibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis zu welcher Adresse der Router automatisch Adressen an Geräte in diesem Netzwerk vergibt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse behalten für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jahre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router hat die Vormerkung nicht übernommen. Bitte die Paketliste neu laden und es erneut versuchen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Läuft gerade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installierte Pakete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pakete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS besteht aus einem Grundpaket und Zusatzpaketen. Hier siehst du, welche installiert sind, und kannst weitere nachinstallieren oder entfernen. Der Router lädt die Pakete selbst von MikroTik herunter und startet danach neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verfügbar, nicht installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine weiteren Pakete verfügbar. Mit &quot;Liste aktualisieren&quot; fragt der Router bei MikroTik nach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pakete ändern und Router neu starten?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ändern und neu starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicher und Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router fragt bei MikroTik nach verfügbaren Paketen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Pakete…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freier Speicher auf dem Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platz im Flash-Speicher des Routers. Neue Pakete brauchen etwa ihre angezeigte Größe, dazu etwas Reserve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router fragt bei MikroTik nach, welche Pakete es für seine RouterOS-Version gibt. Braucht eine Internetverbindung am Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf dem Router schon vorgemerkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Änderungen warten auf dem Router auf den nächsten Neustart, zum Beispiel aus WinBox oder einem abgebrochenen Lauf. Sie werden beim nächsten &quot;Anwenden&quot; mit ausgeführt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücknehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nimmt die Vormerkung auf dem Router zurück. Kein Neustart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Beschreibung bekannt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grundsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für die Installation vormerken. Erst &quot;Anwenden&quot; unten führt sie aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für das Entfernen vormerken. Erst &quot;Anwenden&quot; unten führt es aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benötigter Speicher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug freier Speicher auf dem Router. Entferne zuerst ein anderes Paket oder wähle weniger aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Ohne WLAN-Treiber ist das WLAN des Routers danach aus. Bist du per WLAN verbunden, bricht die Verbindung ab und kommt nicht wieder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hake oben an, was installiert oder entfernt werden soll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden (Router startet neu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor dem ersten Ändern legt die App eine Sicherung an. Dann lädt der Router die Pakete, startet neu, und die App verbindet sich wieder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router ist während des Neustarts kurz nicht erreichbar. Je nach Internetverbindung und Hardware dauert das ein bis drei Minuten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>installiert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht installiert. Häufige Ursachen: keine Internetverbindung am Router oder zu wenig Speicher. Details im Router-Log (System &gt; Log).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht entfernt. Details im Router-Log (System &gt; Log).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schon auf dem Router vorgemerkt:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorher wird eine Sicherung angelegt, falls noch keine existiert. Der Router lädt die Pakete von MikroTik herunter (braucht Internet) und startet neu. Die Verbindung ist dabei kurz weg, die App verbindet sich danach selbst wieder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen, die zu einem entfernten Paket gehören, können dabei verloren gehen. Die Sicherung enthält sie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen an den Router senden…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen gesendet, Router lädt die Pakete und startet neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warte auf den Neustart des Routers…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router startet neu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinde neu, sobald der Router wieder da ist…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wieder verbunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfe, ob die Änderungen angekommen sind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis geprüft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router hat nicht neu gestartet, die Änderungen wurden nicht ausgeführt. Prüfe die Internetverbindung des Routers und das Router-Log (System &gt; Log) und versuche es dann erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paket installieren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet Experte &gt; Pakete mit diesem Paket vorgemerkt. Installiert wird erst nach deiner Bestätigung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Betriebssystem des Routers selbst. Kann nicht entfernt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treiber und Werkzeuge für WLAN (bis 802.11ac) und 60-GHz-Funk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflicht-Treiber für WLAN nach 802.11ax (Wi-Fi 6).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optionaler WLAN-Treiber für passende 802.11ac-Funkchips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotspot: Anmeldeseite (Login-Portal) für Gäste-WLAN oder Gäste-LAN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenerfassung für US-Behörden (Gesetz CALEA). Im Heimnetz nicht nötig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lässt Linux-Container direkt auf dem Router laufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dude: Überwachung des ganzen Netzwerks mit Netzwerkkarte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterstützung für GPS-Empfänger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet der Dinge: MQTT, LoRa, Bluetooth, GPIO und Modbus (je nach Hardware).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Platzhalter für alte LoRa-Einstellungen. LoRa steckt heute im Paket iot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treiber für das eingebaute LTE-Modem, nur beim SXT LTE nötig.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netinstall-Server: spielt RouterOS über das Netzwerk auf andere MikroTik-Geräte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenFlow: Steuerung durch einen externen SDN-Controller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechenzentrums-Funktionen für Datenträger: RAID, rsync, iSCSI, NFS, SMB und mehr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TR-069: Fernverwaltung durch einen Internetanbieter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überwachung einer angeschlossenen APC-USV (unterbrechungsfreie Stromversorgung).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Benutzerverwaltung für Hotspot und andere Dienste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZeroTier: virtuelles Netzwerk über das Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusätzliche Netzwerkkarten-Treiber für Nicht-MikroTik-Hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pflicht-Treiber für Switches der Serie CRS8xx.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unterstützung für USB-Bluetooth-Adapter (ab Bluetooth LE 4.0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesen Bereich gibt es auf deinem Router nicht. Meist fehlt ein RouterOS-Paket (z.B. hotspot): &quot;/system package print&quot; zeigt verfügbare, nicht installierte Pakete mit Flag A.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie erneuert werden muss. Jahr = 365 Tage, mindestens 1 Stunde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie erneuert werden muss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von anderen Netzwerken isolieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiteres LAN-Netzwerk hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heimnetzwerk einrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird beim Anwenden freigemacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ist nicht frei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wähle oben einen anderen, freien Port — oder mache diesen jetzt frei. Die bestehende Konfiguration wird dabei entfernt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port jetzt freimachen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>freimachen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wirklich sicher?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja, endgültig freimachen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tatsächlich ausgeführt wird das erst mit &quot;Jetzt anwenden&quot; am Ende des Assistenten — bis dahin kannst du das rückgängig machen, indem du hier oben einen anderen Port wählst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folgendes wird entfernt, bevor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>als neues Netzwerk eingerichtet wird:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehender Datenverkehr über diesen Port (z.B. eine laufende Internetverbindung oder Geräte im bisherigen Netz) wird dadurch unterbrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusätzliches Netzwerk einrichten (VLAN, optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt ein zusätzliches Netzwerk mit eigenem Adressbereich und eigenem DHCP-Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein VLAN ist ein zusätzliches Netzwerk mit eigenem Adressbereich — z.B. für Gäste oder smarte Geräte. Ob es vom Hauptnetzwerk abgeschottet ist, legst du unten pro Netzwerk über &quot;Von anderen Netzwerken isolieren&quot; fest. Wenn du unsicher bist, ob du das brauchst, überspring diesen Schritt einfach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Name zur Wiedererkennung, z.B. &quot;Gäste&quot; oder &quot;Smart Home&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine eindeutige Nummer zur technischen Unterscheidung dieses Netzwerks. Muss nur innerhalb deines Routers einmalig sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basis-Anschluss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der physische Anschluss, auf dem dieses zusätzliche Netzwerk aufbaut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router-Adresse (z.B. 192.168.20.1/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Adresse des Routers innerhalb dieses zusätzlichen Netzwerks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk (z.B. 192.168.20.0/24)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der komplette Adressbereich dieses zusätzlichen Netzwerks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab welcher Adresse Geräte in diesem Netzwerk automatisch eine Adresse bekommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis zu welcher Adresse Geräte in diesem Netzwerk automatisch eine Adresse bekommen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiteres Netzwerk hinzufügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zusätzliche Netzwerke (VLAN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An diesem Gerät wurde kein WLAN erkannt. Dieser Schritt wird übersprungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dein Gerät nutzt den neueren RouterOS-WiFi-Treiber (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>), den diese App noch nicht unterstützt. WLAN muss dafür vorerst manuell über Winbox eingerichtet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN auf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltet WLAN auf diesem Funkmodul ein und vergibt Netzwerkname und Passwort.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Name, den Geräte in ihrer WLAN-Liste sehen und mit dem sie sich verbinden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort (mind. 8 Zeichen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das WLAN-Passwort (WPA2). Muss mindestens 8 Zeichen lang sein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WLAN (falls vorhanden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall-Grundschutz einrichten (empfohlen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schützt deinen Router und deine Geräte vor unaufgeforderten Zugriffen aus dem Internet und ermöglicht deinen Geräten den Internetzugriff (NAT).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall-Grundschutz ist im einfachen Modus immer aktiv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtet einen Standard-Schutz ein: Internetfreigabe (NAT) für dein Heimnetz, und blockiert unaufgeforderte Zugriffe aus dem Internet auf deinen Router und deine Geräte. Bestehende, selbst eingerichtete Regeln bleiben erhalten — die neuen Regeln werden vorangestellt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dein Router hat bereits eigene Firewall-Regeln. Die neuen Regeln werden vorangestellt, bestehende bleiben erhalten — prüfe nach dem Anwenden trotzdem die Reihenfolge, z.B. über Winbox oder &quot;/ip firewall filter print&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolierte Netzwerke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Netzwerke werden vom Datenverkehr aller anderen konfigurierten Netzwerke abgeschottet, sobald der Firewall-Grundschutz aktiv ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geplante Änderungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details anzeigen (RouterOS-Befehle)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vor dem Anwenden wird automatisch eine Sicherung der aktuellen Konfiguration erstellt (Tab &quot;Sicherungen&quot;). Ein garantiertes automatisches Zurückrollen bei Verbindungsabbruch gibt es nicht — bei Problemen die Sicherung im Tab &quot;Sicherungen&quot; verwenden oder den Router lokal (Ethernet/Konsole) wiederherstellen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einrichten abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiter ausfüllen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle in diesem Assistenten eingegebenen Werte gehen verloren.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Änderungen erfolgreich angewendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jetzt anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Übersicht &amp; Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ansicht zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fokus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf die ursprüngliche Anordnung zurück.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lade Router-Konfiguration…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konnte Konfiguration nicht laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Konfiguration gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router meldet aktuell keine Interfaces/Adressen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Öffnet dasselbe Bearbeiten-Formular wie im Experte-Tab und schreibt Änderungen direkt an den Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt den kompletten IST-Zustand des verbundenen Routers als Diagramm: Interfaces links, darauf aufbauend IP-Adressen, DHCP/Pools, Routen und rechts die Firewall/NAT-Regeln, die auf sie zugreifen. Linien zeigen echte Abhängigkeiten (z.B. &quot;DHCP-Server nutzt diesen Pool&quot;), keine Vermutungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auf ein Feld klicken zeigt hier rechts Details und alle Verbindungen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht im Diagramm (aber im Experte-Tab erreichbar):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbindungsarten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pools &amp; DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall &amp; NAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VLAN → Basis-Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bridge-Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WireGuard-Peer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface → IP-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHCP / Pool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route → Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall/NAT → Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adress-Liste → Regel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das VLAN-Interface baut auf dem Basis-Interface auf — es ist ein eigenes, per VLAN-Kennung getrenntes Netzwerk auf demselben physischen Anschluss.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser physische Port ist Mitglied dieser Bridge — Geräte an diesem Port verhalten sich, als hingen sie am selben Kabel wie alle anderen Bridge-Ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieser WireGuard-VPN-Tunnel läuft über dieses Interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesem Interface ist diese IP-Adresse zugewiesen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese DHCP-Komponente (Server, Pool oder Netzwerk-Optionen) gehört zu diesem Interface bzw. dieser Adresse.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Route führt über dieses Interface bzw. dieses Gateway.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Firewall- oder NAT-Regel bezieht sich auf dieses Interface (als Eingang oder Ausgang).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Regel prüft, ob eine Adresse in dieser Adress-Liste steht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VPN: PPP-Benutzer/-Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queues/Bandbreiten-Steuerung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System (Name/Uhrzeit/Scheduler/Skripte/Benutzerkonten)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkzeuge (Netwatch/E-Mail)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firewall: Mangle- und Raw-Regeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suche Geräte im Netz…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konnte Geräte nicht laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Ports gefunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router meldet aktuell keine physischen Interfaces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Geräte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Führe Netzwerk-Test aus…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neu scannen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aktionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste Zuweisung entfernen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste IP zuweisen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein DHCP-Lease — feste Zuweisung hier nicht möglich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS-Auflösung (nslookup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port-Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk-Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohdaten anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste IP-Adresse zuweisen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuweisen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird dauerhaft an</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> gebunden — die Adresse ändert sich für dieses Gerät nicht mehr automatisch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Rückgängig machen: hier im LAN-Scanner-Tab über den &quot;Aktionen&quot;-Button beim Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> → &quot;Feste Zuweisung entfernen&quot;. Das Gerät bekommt danach aber nicht sofort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> automatisch eine neue Adresse — dafür muss es die Verbindung kurz trennen und</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> neu aufbauen (Netzwerkkabel kurz ziehen/stecken, WLAN aus/an, oder neu starten).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Befehl:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feste Zuweisung entfernen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die feste Zuweisung für</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> wird entfernt. RouterOS kennt keine direkte Umkehrung von &quot;Make Static&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rohdaten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen, ohne zu speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgeführt vom Router aus (eigene SSH-Verbindung) — testet die Erreichbarkeit vom Router zu diesem Gerät, nicht von diesem Mac.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(keine Ausgabe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port-Scan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP-Verbindungsversuch auf gängige Ports, ausgeführt von diesem Mac aus (nicht vom Router) — rot = offen, grün = geschlossen (Gerät antwortet, aber nichts lauscht dort), grau = keine Antwort (Firewall, Gerät aus, oder Port gefiltert).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Antwort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung wirklich wiederherstellen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falsches Routermodell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Sicherungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstelle eine Sicherung, bevor du Änderungen am Router vornimmst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordner wählen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wähle einen eigenen Ordner für neue Sicherungen, z.B. auf einer externen Festplatte oder in iCloud Drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt den Speicherort zurück auf den App-eigenen Standardordner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gefahrenzone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt den Router komplett auf die vom Hersteller mitgelieferte Standardkonfiguration zurück — alle bisherigen Änderungen (Internet, Heimnetz, VLANs, WLAN, Firewall) gehen verloren. Der Router startet danach neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setze zurück…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen wiederherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stellt die vom Hersteller vorinstallierte Standardkonfiguration des Routers wieder her. Nur für den Notfall, falls etwas schiefgelaufen ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederherstellung gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherung jetzt erstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zurücksetzen fehlgeschlagen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Sicherung stammt von einem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, der verbundene Router meldet sich als</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Wiederherstellen abgebrochen, um das Gerät nicht unbrauchbar zu machen (&quot;brick&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WICHTIG: Diese Sicherung darf nur auf genau das Routermodell zurückgespielt werden, von dem sie stammt — sonst kann der Router unbrauchbar werden (&quot;brick&quot;). Sicherung:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Verbundener Router:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dies löscht ALLE aktuellen Einstellungen restlos (auch die Werks-Grundkonfiguration, nicht nur deine eigenen Änderungen) und ersetzt sie durch den Inhalt der Sicherung. Der Router startet neu, diese App verliert danach die Verbindung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falls die Wiederherstellung fehlschlägt, bleibt der Router leer stehen, nicht auf Werkseinstellungen zurückgefallen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entspricht dem Flaggen-Menü in der Toolbar — beide steuern dieselbe Einstellung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS-Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Verbinden automatisch nach Updates suchen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farbschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kontrastreich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gilt für die Bereiche im Experte-Tab, die Diagrammfarben in der Übersicht und die Status-Farben im LAN-Scanner (Fest/Dynamisch, offener/geschlossener Port). Pastell passt sich hell und dunkel an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Textgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sehr groß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bedienelemente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kompakt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Komfortabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe von Buttons, Feldern und Abständen in der ganzen App (&quot;Responsiveness&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Professioneller Netzwerker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experten-Funktionen aktivieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testumgebung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Virtuellen Router anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein in die App eingebauter, simulierter hAP lite zum Ausprobieren ohne eigenen Router. Erscheint im Tab &quot;Verbinden&quot;. Änderungen bleiben nur bis zum Beenden der App erhalten, am echten Netzwerk ändert sich nichts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein simulierter hAP lite in der App, zum Ausprobieren ohne eigenen Router. Änderungen bleiben nur bis zum Beenden der App erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit Testumgebung verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schaltet den Tab &quot;Experte&quot;, den Modus &quot;Experte&quot; im Einrichten-Assistenten und das Bearbeiten in der Übersicht frei. Diese Funktionen greifen direkt in die Router-Konfiguration ein und können bei falscher Anwendung den Zugriff auf den Router sperren. Ohne Haken sind sie ausgeblendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerke isolieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein markiertes Netzwerk (Interface) wird von jedem anderen hier gelisteten Netzwerk getrennt (beide Richtungen). Die WAN-Schnittstelle (Internetzugang) wird nie mit isoliert und erscheint deshalb nicht in der Liste.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neue Regeln landen am Ende der Filter-Liste — eine bereits vorhandene, weiter oben stehende &quot;accept&quot;-Regel kann eine Isolations-Regel unerreichbar machen. Bei Bedarf danach unter &quot;Filter-Regeln&quot; die Reihenfolge prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zu isolierende Netzwerke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird angewendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolation angewendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindestens ein Netzwerk markieren, um es von allen anderen zu trennen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neues LAN anlegen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Richtet ein eigenes Netzwerk (IP-Adresse, Adressbereich, DHCP-Server) auf einem Anschluss ein — dieselbe Führung wie der Einrichten-Assistent im Experten-Modus, ohne den ganzen Assistenten erneut durchlaufen zu müssen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk angelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbinde neu…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgewählt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schritt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überspringen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beendet die Einführung. Alle Einstellungen bleiben, wie sie jetzt sind, und lassen sich später im Einstellungen-Fenster ändern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Willkommen: Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alles bereit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache gilt sofort für die ganze App, auch für den Menüeintrag &quot;Einstellungen…&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wenn du dir unsicher bist, lass den Haken weg. Du kannst ihn später jederzeit setzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Einrichtung ist abgeschlossen. Als Nächstes verbindest du dich im Tab &quot;Verbinden&quot; mit deinem Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen findest du später im Menü &quot;Einstellungen…&quot; (⌘,). Dort kannst du diese Einführung auch erneut starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einführung erneut starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die geführte Einrichtung durch die Einstellungen noch einmal im Hauptfenster. Bereits gesetzte Einstellungen bleiben erhalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der gewählte Ordner ist nicht erreichbar (fehlt oder Datenträger nicht angeschlossen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der gewählte Ordner ist nicht beschreibbar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port in Bridge einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port in Bridge einfügen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gibt einen belegten Port (Ethernet oder WLAN) an eine Bridge zurück, zum Beispiel einen Port, der ein eigenes Netzwerk bekommen hat. Vorher wird alles entfernt, was noch an dem Port hängt (IP-Adresse, DHCP-Server, Isolations-Regeln).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kein Port gefunden, der nicht schon in einer Bridge ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ethernet- und WLAN-Ports, die in keiner Bridge sind. Der Internet-Port (WAN) wird nicht angeboten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bridge, in die der Port eingefügt wird. Meist &quot;bridge&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das wird vorher entfernt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Am Port hängt nichts, es wird nur die Bridge-Mitgliedschaft angelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achtung: Deine aktuelle Verbindung zum Router läuft womöglich über das Netzwerk dieses Ports. Nach dem Entfernen der IP-Adresse kann die Verbindung abbrechen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird eingefügt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das wurde ausgeführt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port in Bridge eingefügt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entfernen und einfügen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Netzwerk auf diesem Port (Adresse, DHCP, Isolations-Regeln) wird entfernt. Vorher wird eine Sicherung angelegt, falls noch keine existiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Pakete, die über dieses Interface hereinkommen, z.B. ether1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Server-Liste selbst liegt in einem eigenen Menü (&quot;NTP-Zeitserver-Liste&quot;) — hier nur Ein/Aus und Modus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast immer &quot;unicast&quot; (direkte Anfrage an feste Server).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTP-Zeitserver-Liste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;servers&quot; ist bei RouterOS 7.x kein Feld am NTP-Client selbst, sondern eine eigene Liste — jeder Server ist ein eigener Eintrag hier (statt kommagetrennt in einem Textfeld).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wird sofort ausgeführt, sobald du unten auf &quot;Anlegen&quot;/&quot;Speichern&quot; klickst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface-Liste &quot;LAN&quot; sicherstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Verbindungen zum Router erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Pakete zum Router verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping (ICMP) vom Internet zum Router erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restlichen Zugriff vom Internet auf den Router blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bestehende Verbindungen durch den Router erlauben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ungültige Pakete verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unaufgeforderte Verbindungen aus dem Internet zu Geräten im Heimnetz blockieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freischalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmeldung fehlgeschlagen. Bitte Zugangsdaten prüfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IoT (MQTT, Modbus, LoRa, Bluetooth)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MQTT-Broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server, an die der Router MQTT-Nachrichten schickt oder von denen er sie abonniert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MQTT ist ein schlankes Nachrichtenprotokoll für Sensoren und Smart Home (z.B. Home Assistant, Node-RED, ThingsBoard). Der Broker ist der zentrale Server, über den alle Nachrichten laufen. Hier trägst du ihn ein; &quot;Verbinden&quot; und &quot;Nachricht senden…&quot; stehen in der Liste. Ob die Verbindung steht, zeigt &quot;connected&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne SSL gehen Benutzername, Passwort und Nachrichten im Klartext durchs Netz. Bei Brokern im Internet SSL einschalten (meist Port 8883).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. homeassistant. Damit wird der Broker beim Senden und Abonnieren ausgewählt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse oder Hostname des Brokers, z.B. 192.168.88.10.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard 1883, mit SSL meist 8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verschlüsselte Verbindung zum Broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Zertifikat unter /certificate für die SSL-Verbindung, z.B. das eines selbst signierten Brokers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anmeldung beim Broker. Leer = ohne Anmeldung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort für die Anmeldung beim Broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eindeutiger Name, unter dem der Broker den Router kennt. Leer = RouterOS wählt einen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep-Alive (Sekunden)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie oft der Router dem Broker ein Lebenszeichen schickt, 30 bis 64800 Sekunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatisch verbinden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baut die Verbindung immer wieder auf, wenn sie abreißt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Wille: Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Topic, auf dem der Broker die Nachricht unten veröffentlicht, wenn der Router unerwartet wegfällt (z.B. router/status).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Wille: Nachricht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: Nachricht für diesen Fall, z.B. offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Wille: QoS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zustellgarantie: 0 = höchstens einmal, 1 = mindestens einmal, 2 = genau einmal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzter Wille: behalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Broker hebt die Nachricht auf und gibt sie jedem neuen Abonnenten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MQTT-Abos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topics, die der Router bei einem Broker abonniert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Abo empfängt alle Nachrichten auf einem Topic. Ein neues Abo greift erst, wenn der Broker neu verbunden wird (unter &quot;MQTT-Broker&quot; Trennen und Verbinden). Die letzten Nachrichten stehen unter &quot;MQTT: empfangene Nachrichten&quot;. Optional startet jede Nachricht ein Skript, das sie in $msgTopic und $msgData bekommt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Broker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei welchem Broker abonniert wird.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z.B. haus/wohnzimmer/temperatur. + steht für eine Ebene, # für alle darunter (haus/#).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QoS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skript bei Nachricht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: RouterOS-Skript, das bei jeder Nachricht läuft, z.B. :log info $msgData. $msgTopic und $msgData gibt es nur hier, nicht in Skripten unter System &gt; Skripte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MQTT: empfangene Nachrichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die zuletzt empfangenen Nachrichten aller Abos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RouterOS hebt bis zu 1024 Nachrichten auf, ältere werden überschrieben. Nur zum Ansehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus-Gateway: reicht Modbus-TCP aus dem Netz an Geräte am seriellen RS485-Anschluss weiter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus ist ein Protokoll für Industrie- und Haustechnik (Zähler, Wechselrichter, Steuerungen). Der Router nimmt Anfragen auf dem TCP-Port an und gibt sie über RS485 an die Geräte weiter. Aus dem LAN geht das ohne weitere Regeln, aus dem Internet blockiert die Firewall den Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht einen RS485-Anschluss (z.B. RB924i). Geräte ohne seriellen Anschluss wie der hEX können das Gateway nicht nutzen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab Werk deaktiviert. Nein = Gateway läuft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP-Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port für Modbus-TCP, Standard 502.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitlimit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange auf die Antwort eines Geräts gewartet wird, z.B. 1000ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sicherheitsregeln aus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja = jede Adresse darf alle Funktionen nutzen. Nein = nur was unter &quot;Modbus: Sicherheitsregeln&quot; erlaubt ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus: Sicherheitsregeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Adressen welche Modbus-Funktionen nutzen dürfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greift nur, wenn unter &quot;Modbus&quot; die Sicherheitsregeln eingeschaltet sind, und nur für Modbus-TCP. Alles, was keine Regel erlaubt, wird blockiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adressbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netz oder Bereich, z.B. 192.168.88.0/24.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erlaubte Funktionscodes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommagetrennt, z.B. 3,6 (3 = Register lesen, 6 = ein Register schreiben).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbare Notiz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regel vorübergehend abschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoRa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoRaWAN-Gateway: Funk-Sensoren über große Entfernung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht eine LoRa-Karte im Router (z.B. R11e-LR8). Ohne sie bleibt die Liste leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bluetooth-LE-Scanner und -Sender, z.B. für Beacons und Temperatur-Tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht Bluetooth-Hardware im Router (z.B. RB924i-BT5) oder einen USB-Adapter mit dem Paket iot-bt-extra. Ohne sie bleibt die Liste leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachricht senden…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MQTT-Nachricht senden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Topic, z.B. haus/licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nachricht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beim Broker behalten (retain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neueste 100 von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter nach Topic oder Inhalt, z.B. tele/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager (RADIUS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Einstellungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager prüft Anmeldungen für Hotspot, VPN (PPP) und WLAN zentral und kann Zeit-, Daten- und Bandbreitenlimits vergeben. Die Dienste fragen ihn per RADIUS. Damit das passiert, muss jeder fragende Router unter &quot;User Manager: Router&quot; stehen und selbst einen RADIUS-Server eingetragen haben (/radius); läuft beides auf demselben Router, ist das 127.0.0.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet den RADIUS-Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile verwenden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja = Benutzer brauchen ein Profil mit Limits (z.B. 1 Tag, 5 GB). Nein = Benutzer und Passwort reichen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Anmeldung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP-Port für Anmeldeanfragen, Standard 1812.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port Abrechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP-Port für Sitzungsdaten (Zeit, Datenmenge), Standard 1813.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Router</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Router und Access Points, die bei User Manager anfragen dürfen (RADIUS-Clients).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Für den eigenen Router: Adresse 127.0.0.1. Das gemeinsame Geheimnis muss genau so auch unter /radius auf dem fragenden Router stehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein kurzes oder geratenes Geheimnis lässt fremde Geräte Anmeldungen prüfen. Lang und zufällig wählen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. lokal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse des fragenden Routers, für sich selbst 127.0.0.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gemeinsames Geheimnis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort zwischen User Manager und dem fragenden Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CoA-Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port, über den User Manager laufende Sitzungen ändern oder beenden kann, Standard 3799.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eintrag vorübergehend abschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Benutzer meldet sich mit Name und Passwort am Hotspot oder per VPN an. Mit &quot;Profile verwenden&quot; in den Einstellungen braucht er zusätzlich ein Profil (unter &quot;Benutzer-Profile&quot; zuweisen).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name für die Anmeldung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwort für die Anmeldung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legt die erlaubten Anmeldeverfahren fest. Meist default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gleichzeitige Anmeldungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie viele Geräte gleichzeitig mit diesem Zugang online sein dürfen, z.B. 1 oder unlimited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur von Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional: erlaubt die Anmeldung nur von dieser MAC-Adresse (Hotspot) oder Anrufer-ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sperrt den Benutzer, ohne ihn zu löschen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Gruppen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Anmeldeverfahren (PAP, CHAP, EAP...) Benutzer einer Gruppe nutzen dürfen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Gruppen default und default-anonymous legt RouterOS selbst an. Für Hotspot und VPN reicht default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zugangspakete, z.B. &quot;1 Tag&quot; oder &quot;10 GB&quot;. Die Grenzen selbst stehen unter &quot;Limits&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Profil bündelt Laufzeit und Limits. Es wirkt nur, wenn in den Einstellungen &quot;Profile verwenden&quot; an ist. Welche Limits zu einem Profil gehören, legt &quot;Profil-Limits&quot; fest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z.B. tagespass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzeigename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, den Benutzer auf der Webseite von User Manager sehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gültigkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange das Profil insgesamt gilt, z.B. 1d oder 30d. unlimited = unbegrenzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginnt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>assigned = ab Zuweisung, first-auth = ab der ersten Anmeldung (gut für Gutscheine).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grenzen für Datenmenge, Online-Zeit und Geschwindigkeit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Limit wirkt erst, wenn es unter &quot;Profil-Limits&quot; einem Profil zugeordnet ist. Leer = keine Grenze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Z.B. 5gb-10mbit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenmenge gesamt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download und Upload zusammen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download-Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload-Menge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nur Upload.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online-Zeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wie lange der Benutzer insgesamt online sein darf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höchstgeschwindigkeit vom Gerät zum Router, z.B. 2M (2 Mbit/s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Höchstgeschwindigkeit vom Router zum Gerät, z.B. 10M (10 Mbit/s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zähler zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setzt Datenmenge und Online-Zeit regelmäßig auf null, z.B. daily = jeden Tag neues Kontingent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Profil-Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordnet Limits einem Profil zu, optional nur zu bestimmten Zeiten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Profil kann mehrere Limits haben, z.B. tagsüber langsam und nachts schnell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil, für das die Grenze gilt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Grenze aus &quot;Limits&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ab Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginn des Zeitfensters, z.B. 08:00:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bis Uhrzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ende des Zeitfensters, z.B. 18:00:00.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wochentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kommagetrennt auf Englisch, z.B. monday,tuesday. Leer = alle Tage.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Benutzer-Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Benutzer welches Profil hat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erst die Zuweisung gibt einem Benutzer Laufzeit und Limits. Der Zustand zeigt, ob das Profil läuft oder verbraucht ist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Benutzer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Profil, das er bekommt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Manager: Sitzungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laufende und beendete Anmeldungen mit Zeit und Datenmenge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sitzungen erscheinen nur, wenn der fragende Router Abrechnungsdaten schickt (im Hotspot-Profil radius-accounting=yes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RADIUS-Server (für Hotspot, VPN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei welchem RADIUS-Server dieser Router Anmeldungen prüft.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gegenstück zu &quot;User Manager: Router&quot;: Hier trägt der fragende Router den Server ein. Für User Manager auf demselben Router: Adresse 127.0.0.1, gleiches Geheimnis, Dienst z.B. hotspot. Danach im Hotspot-Profil &quot;RADIUS verwenden&quot; einschalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dienste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Dienste hier fragen, kommagetrennt: hotspot, ppp, login, wireless, dhcp, ipsec, dot1x.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server-Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP-Adresse des RADIUS-Servers, für User Manager auf diesem Router 127.0.0.1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Muss mit dem Geheimnis unter &quot;User Manager: Router&quot; übereinstimmen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dude: Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netzwerk-Überwachung von MikroTik: der Server läuft auf dem Router.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dude zeichnet eine Karte des Netzes, prüft Geräte und Dienste regelmäßig und meldet Ausfälle. Hier schaltest du nur den Server ein. Eingerichtet wird alles mit dem Dude-Client (Windows; auf dem Mac nur über Wine oder eine VM), der sich mit Router-Adresse, Benutzer und Passwort verbindet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Dude-Datenbank wächst mit jedem überwachten Gerät und schreibt laufend. Auf Routern mit kleinem Flash (z.B. hEX, 16 MB) den Datenordner auf einen USB-Stick oder eine SD-Karte legen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startet den Dude-Server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datenordner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wo die Datenbank liegt, z.B. dude (interner Flash) oder usb1/dude (USB-Stick).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dude: Geräte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geräte, die der Dude-Server überwacht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Liste füllt der Dude-Client (Netz durchsuchen, Gerät hinzufügen). Nur zum Ansehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dude: Dienste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überwachte Dienste der Geräte (z.B. ping, http, dns).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Liste füllt der Dude-Client. Nur zum Ansehen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position und genaue Uhrzeit von einem GPS-Empfänger (USB oder eingebaut).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit einem GPS-Empfänger kennt der Router seine Position und kann seine Uhr ohne Internet stellen. Den Empfänger wählst du über den seriellen Port, den er am Router bekommt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht einen GPS-Empfänger am Router. Ohne ihn gibt es keinen Port zur Auswahl (nur none).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liest den GPS-Empfänger aus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serieller Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port des Empfängers, z.B. usb1 oder serial0. none = keiner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemzeit setzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stellt die Router-Uhr nach der GPS-Zeit, praktisch ohne Internet oder NTP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Koordinatenformat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dd = Grad mit Dezimalstellen, ddmm = Grad und Minuten, dms = Grad, Minuten, Sekunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USV (UPS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überwacht eine USV am USB-Port und fährt den Router bei Stromausfall geordnet herunter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Stromausfall läuft der Router auf Batterie weiter. Er geht in den Ruhezustand, wenn die Zeit ohne Netzstrom abgelaufen ist oder die Restlaufzeit unter die Grenze fällt, und startet wieder, wenn der Strom zurück ist. So geht keine Konfiguration durch eine leere Batterie kaputt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Braucht eine USV mit USB-Anschluss am Router. Ohne sie bleibt der Eintrag wirkungslos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frei wählbar, z.B. usv.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port der USV, z.B. usbhid1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruhezustand nach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So lange ohne Netzstrom, dann Ruhezustand. 0 = stattdessen nach Restlaufzeit entscheiden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mindest-Restlaufzeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fällt die Restlaufzeit der Batterie darunter, geht der Router in den Ruhezustand, z.B. 5m. never = erst bei Batterie fast leer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piepton der USV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>immediate = sofort bei Stromausfall, delayed = verzögert, low-battery = erst bei schwacher Batterie, none = nie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenFlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lässt einen SDN-Controller die Switch-Ports des Routers steuern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mit OpenFlow entscheidet ein externer Controller (z.B. ONOS oder Ryu), wie Pakete zwischen den Ports weitergeleitet werden. Unterpunkte wie flow, group, meter und port erreichst du über &quot;Eigener Menüpfad&quot;, z.B. /openflow port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne Controller im Netz hat das keine Wirkung. Ein falsch eingestellter Controller kann den Datenverkehr an den eingebundenen Ports stoppen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netinstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Router installiert andere MikroTik-Geräte über das Netz neu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Regel legt fest, welches Gerät (Port, MAC-Adresse) welche RouterOS-Version und welche Zusatzpakete bekommt, optional mit Skript. Das Zielgerät muss im Netinstall-Modus starten (Reset-Taste beim Einschalten gedrückt halten). Gefundene Geräte stehen unter /tool netinstall devices, der Ordner für Downloads unter /tool netinstall settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Netinstall löscht auf dem Zielgerät alles, je nach Regel auch die Konfiguration. Die Regel nur an den Port binden, an dem das Zielgerät hängt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALEA (Mitschnitt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schneidet Datenverkehr bestimmter Adressen mit, für Behörden nach US-Recht (CALEA).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jede Regel nennt Fall-ID und Fallname, die Zieladresse oder den Port und schreibt den Verkehr als pcap-Datei auf den Router. Für Heimnetze nicht gedacht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fremden Datenverkehr mitzuschneiden ist in Deutschland ohne Rechtsgrundlage strafbar. Nur mit klarer Erlaubnis und nur für den eigenen Verkehr nutzen; pcap-Dateien füllen außerdem schnell den Flash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostname, * steht für einen beliebigen Teil, z.B. *.example.com für alle Subdomains.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse des Verwaltungsservers mit https und Port, z.B. https://acs.example.com:7548.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostname oder Adresse eines Zeitservers, z.B. pool.ntp.org.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hostname oder Adresse des Postausgangsservers, z.B. smtp.example.com.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absenderadresse, z.B. router@example.com.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
