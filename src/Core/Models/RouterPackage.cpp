@@ -1,23 +1,15 @@
 #include "Core/Models/RouterPackage.h"
 
-#include <QRegularExpression>
+#include "Core/Models/TextLines.h"
+
 #include <QStringList>
 
 #include <charconv>
 
 namespace {
 
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
+// Package fields are trimmed of spaces and tabs only.
+bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 bool isPackageName(const QString &name)
 {
@@ -66,7 +58,7 @@ std::optional<RouterPackage> RouterPackage::parse(const QString &line)
         return std::nullopt;
     QStringList trimmed;
     for (const QString &field : fields)
-        trimmed << trimmedBlanks(field);
+        trimmed << TextLines::trimmedWhere(field, isSpaceOrTab);
     if (!isPackageName(trimmed.at(0)))
         return std::nullopt;
     RouterPackage package;
@@ -81,10 +73,8 @@ std::optional<RouterPackage> RouterPackage::parse(const QString &line)
 
 QList<RouterPackage> RouterPackage::parseList(const QString &text)
 {
-    static const QRegularExpression lineBreak(
-        QStringLiteral("\\r\\n|[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
     QList<RouterPackage> packages;
-    for (const QString &line : text.split(lineBreak, Qt::SkipEmptyParts)) {
+    for (const QString &line : TextLines::nonEmptyLines(text)) {
         if (auto package = parse(line))
             packages.append(*package);
     }

@@ -1,0 +1,28 @@
+#include "Core/Models/TextLines.h"
+
+#include <QRegularExpression>
+
+QStringList TextLines::nonEmptyLines(const QString &text)
+{
+    static const QRegularExpression lineBreak(
+        QStringLiteral("\\r\\n|[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
+    return text.split(lineBreak, Qt::SkipEmptyParts);
+}
+
+bool TextLines::isBlank(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QString TextLines::trimmedWhere(const QString &text, bool (*isTrimmed)(QChar))
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text.at(start)))
+        ++start;
+    while (end > start && isTrimmed(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString TextLines::trimmedBlanks(const QString &text) { return trimmedWhere(text, isBlank); }

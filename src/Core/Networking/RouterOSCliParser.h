@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/Models/NetworkInterface.h"
+#include "Core/Models/RouterDeviceInfo.h"
+#include "Core/Models/RouterOSMenuItem.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// Readers of what the RouterOS command line prints. They never fail: what
+// cannot be read is skipped or takes a default.
+namespace RouterOSCliParser {
+
+// One line of key=value pairs; the item number and flags in front of the
+// first key are ignored, a later equal key replaces the earlier value.
+QMap<QString, QString> keyValues(const QString &line);
+
+// "key: value" lines of "/system resource print".
+RouterDeviceInfo parseDeviceInfo(const QString &output);
+
+// The terse interface listing; "R" and "X" flags give running and disabled.
+QList<NetworkInterface> parseInterfaces(const QString &output);
+
+// The terse listing of any menu, with ids from ".id", a "*" prefix or the
+// line index ("row-<n>").
+QList<RouterOSMenuItem> parseGenericItems(const QString &output);
+
+// The plain listing of a menu without items: one item "singleton".
+RouterOSMenuItem parseSingletonItem(const QString &output);
+
+} // namespace RouterOSCliParser

@@ -1,0 +1,122 @@
+#include "Core/Networking/RouterOSCliParser.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+using Map = QMap<QString, QString>;
+
+class TestRouterOSCliParser : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyValues_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Map>("expected");
+        QTest::newRow("number and flag ignored")
+            << " 0  R name=ether1 type=ether" << Map{{"name", "ether1"}, {"type", "ether"}};
+        QTest::newRow("quoted value with blanks")
+            << "comment=\"office  printer\"" << Map{{"comment", "office printer"}};
+        QTest::newRow("lone quote stays") << "comment=\"" << Map{{"comment", "\""}};
+        QTest::newRow("key token inside quotes splits")
+            << "comment=\"a b=c\"" << Map{{"comment", "\"a"}, {"b", "c\""}};
+        QTest::newRow("foreign characters join the value")
+            << "name=x my_key=1 a:b" << Map{{"name", "x my_key=1 a:b"}};
+        QTest::newRow("nothing before first key") << "my_key=1 x" << Map{};
+        QTest::newRow("empty value and more equals")
+            << "comment= script=:put=a=b" << Map{{"comment", ""}, {"script", ":put=a=b"}};
+        QTest::newRow("later key wins") << "name=a name=b" << Map{{"name", "b"}};
+        QTest::newRow("unquoted blanks and quotes")
+            << "comment=LAN side \"main\" = primary name=br lan"
+            << Map{{"comment", "LAN side \"main\" = primary"}, {"name", "br lan"}};
+        QTest::newRow("tabs stay inside tokens") << "name=a\tb" << Map{{"name", "a\tb"}};
+        QTest::newRow("backslashes unchanged") << "comment=\"a\\\"b\"" << Map{{"comment", "a\\\"b"}};
+    }
+    void keyValues()
+    {
+        QFETCH(QString, line);
+        QFETCH(Map, expected);
+        QCOMPARE(RouterOSCliParser::keyValues(line), expected);
+    }
+
+    void deviceInfo()
+    {
+        const QString output = QStringLiteral(
+            "                   uptime: 3d21:09:59\r\n"
+            "                  version: 7.24.5 (stable)\r\n"
+            "               board-name: hAP lite\r\n"
+            "        architecture-name: smips\r\n");
+        const RouterDeviceInfo info = RouterOSCliParser::parseDeviceInfo(output);
+        QCOMPARE(info, (RouterDeviceInfo{"hAP lite", "7.24.5 (stable)", "smips", "3d21:09:59"}));
+
+        QCOMPARE(RouterOSCliParser::parseDeviceInfo(QString()),
+                 (RouterDeviceInfo{"unbekannt", "unbekannt", "unbekannt", "-"}));
+    }
+
+    void interfaces()
+    {
+        const QString output = QStringLiteral(
+            "Flags: R - RUNNING; X - DISABLED\r\n"
+            " 0  R  name=ether1 default-name=ether1 type=ether mtu=1500 mac-address=48:A9:8A:00:00:01\r\n"
+            " 1   X name=ether2 type=ether\r\n"
+            "10 r x name=wlan1\r\n"
+            "\r\n"
+            " 3 RS  name=br lan type=bridge\r\n");
+        const QList<NetworkInterface> interfaces = RouterOSCliParser::parseInterfaces(output);
+        QCOMPARE(interfaces.size(), 4);
+        QCOMPARE(interfaces.at(0), (NetworkInterface{"ether1", "ether", true, false, QStringLiteral("48:A9:8A:00:00:01")}));
+        QCOMPARE(interfaces.at(1), (NetworkInterface{"ether2", "ether", false, true, std::nullopt}));
+        QCOMPARE(interfaces.at(2), (NetworkInterface{"wlan1", "unbekannt", false, false, std::nullopt}));
+        QCOMPARE(interfaces.at(3).name, QStringLiteral("br lan"));
+        QVERIFY(interfaces.at(3).running);
+    }
+
+    void genericItems()
+    {
+        const QString output = QStringLiteral(
+            "Flags: X - disabled, I - invalid, D - dynamic\r\n"                 // row-0, no "=": skipped
+            "*80000004 X  chain=forward action=drop comment=from \"guest\" net\r\n" // prefix id
+            " 1 D  .id=*FFFFFFFA dst-address=0.0.0.0/0 blackhole distance=1\r\n" // .id wins
+            " 2 X  disabled=no name=keep\r\n"                                    // row-3, its own value stays
+            "      \r\n"                                                          // blanks: nothing, counts
+            " 4 I* name=fallback\r\n");                                           // row-5
+        const QList<RouterOSMenuItem> items = RouterOSCliParser::parseGenericItems(output);
+        QCOMPARE(items.size(), 4);
+
+        QCOMPARE(items.at(0).id, QStringLiteral("*80000004"));
+        QCOMPARE(items.at(0).fields,
+                 (Map{{"chain", "forward"}, {"action", "drop"}, {"comment", "from \"guest\" net"}, {"disabled", "yes"}}));
+
+        QCOMPARE(items.at(1).id, QStringLiteral("*FFFFFFFA"));
+        QCOMPARE(items.at(1).fields,
+                 (Map{{"dst-address", "0.0.0.0/0 blackhole"}, {"distance", "1"}, {"dynamic", "yes"}}));
+
+        QCOMPARE(items.at(2).id, QStringLiteral("row-3"));
+        QCOMPARE(items.at(2).fields.value("disabled"), QStringLiteral("no"));
+
+        QCOMPARE(items.at(3).id, QStringLiteral("row-5"));
+        QCOMPARE(items.at(3).fields,
+                 (Map{{"name", "fallback"}, {"invalid", "yes"}, {"default", "yes"}}));
+    }
+
+    void genericItemsWithoutPairs()
+    {
+        QVERIFY(RouterOSCliParser::parseGenericItems(QStringLiteral("no such item\nfailure\n")).isEmpty());
+    }
+
+    void singletonItem()
+    {
+        const RouterOSMenuItem item = RouterOSCliParser::parseSingletonItem(QStringLiteral(
+            "  name: MikroTik\r\n  time: 12:30:00\r\n: no key\r\nplain line\r\n"));
+        QCOMPARE(item.id, QStringLiteral("singleton"));
+        QCOMPARE(item.fields, (Map{{"name", "MikroTik"}, {"time", "12:30:00"}}));
+
+        const RouterOSMenuItem empty = RouterOSCliParser::parseSingletonItem(QString());
+        QCOMPARE(empty.id, QStringLiteral("singleton"));
+        QVERIFY(empty.fields.isEmpty());
+    }
+};
+
+KESTRUNE_TEST_MAIN_CORE(TestRouterOSCliParser)
+#include "tst_RouterOSCliParser.moc"
