@@ -5,803 +5,803 @@
     <name>Kestrune</name>
     <message>
         <source>Netzwerk-Test fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no teste de rede</translation>
     </message>
     <message>
         <source>Fokus-Ansicht schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a visualização em foco</translation>
     </message>
     <message>
         <source>Firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall</translation>
     </message>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Verbindung unterbrochen — versuche automatisch, erneut zu verbinden…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão interrompida — tentando reconectar automaticamente…</translation>
     </message>
     <message>
         <source>Versuch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa</translation>
     </message>
     <message>
         <source>nächster in</source>
-        <translation type="unfinished"></translation>
+        <translation>próxima em</translation>
     </message>
     <message>
         <source>Handbuch</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Hilfe zu diesem Bereich im Handbuch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a ajuda desta seção no manual</translation>
     </message>
     <message>
         <source>Einrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Übersicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologia</translation>
     </message>
     <message>
         <source>LAN-Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner de LAN</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>Sicherungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>Firewall: Filter-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: regras de filtro</translation>
     </message>
     <message>
         <source>Firewall: NAT (Portweiterleitung etc.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: NAT (redirecionamento de portas etc.)</translation>
     </message>
     <message>
         <source>Firewall: Mangle (Markierung/QoS-Vorbereitung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: Mangle (marcação/preparação de QoS)</translation>
     </message>
     <message>
         <source>Firewall: Raw (vor Connection-Tracking)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: Raw (antes do rastreamento de conexões)</translation>
     </message>
     <message>
         <source>Firewall: Adress-Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: listas de endereços</translation>
     </message>
     <message>
         <source>Interfaces (Bridge, VLAN, VPN-Tunnel...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces (bridge, VLAN, túneis VPN...)</translation>
     </message>
     <message>
         <source>IP-Adressierung &amp; Dienste</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereçamento IP e serviços</translation>
     </message>
     <message>
         <source>Routing</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteamento</translation>
     </message>
     <message>
         <source>VPN-Server/Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores/clientes VPN</translation>
     </message>
     <message>
         <source>WLAN / CAPsMAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi / CAPsMAN</translation>
     </message>
     <message>
         <source>Queues / Bandbreiten-Steuerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas / controle de banda</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Werkzeuge &amp; Überwachung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas e monitoramento</translation>
     </message>
     <message>
         <source>Nicht verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado</translation>
     </message>
     <message>
         <source>Verbinde dich zuerst im Tab &quot;Verbinden&quot; mit deinem Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se primeiro ao seu roteador na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Eigener Menüpfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho de menu personalizado</translation>
     </message>
     <message>
         <source>Jeder RouterOS-Menüpfad ist erreichbar, auch wenn er oben nicht gelistet ist — die Felder erscheinen dann generisch (Schlüssel/Wert), ohne kuratierte Erklärung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer caminho de menu do RouterOS pode ser acessado, mesmo que não esteja listado acima — os campos aparecem então de forma genérica (chave/valor), sem as explicações preparadas para cada campo.</translation>
     </message>
     <message>
         <source>Menüpfad, z.B. /ip firewall filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho de menu, p. ex. /ip firewall filter</translation>
     </message>
     <message>
         <source>Der RouterOS-CLI-Pfad, z.B. &quot;/interface wireguard&quot; oder &quot;/routing ospf instance&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho de CLI do RouterOS, p. ex. &quot;/interface wireguard&quot; ou &quot;/routing ospf instance&quot;.</translation>
     </message>
     <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Kein Menü ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum menu selecionado</translation>
     </message>
     <message>
         <source>Wähle links einen RouterOS-Bereich aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione à esquerda uma seção do RouterOS.</translation>
     </message>
     <message>
         <source>Eintrag löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir entrada</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Neu hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar entrada</translation>
     </message>
     <message>
         <source>Eintrag wirklich löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir mesmo esta entrada?</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Weitere Parameter (frei)</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros parâmetros (livres)</translation>
     </message>
     <message>
         <source>Für alles, was oben nicht als eigenes Feld aufgeführt ist — RouterOS-Parametername genau wie in der Dokumentation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para tudo o que não aparece acima como campo próprio — nome do parâmetro do RouterOS exatamente como na documentação.</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro</translation>
     </message>
     <message>
         <source>Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Parameter hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar parâmetro</translation>
     </message>
     <message>
         <source>Wird ausgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando</translation>
     </message>
     <message>
         <source>Anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Jetzt am Router anwenden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar no roteador agora?</translation>
     </message>
     <message>
         <source>Keine Einträge unter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma entrada em</translation>
     </message>
     <message>
         <source>Filter-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de filtro</translation>
     </message>
     <message>
         <source>Entscheidet, ob Pakete durchgelassen (accept), verworfen (drop/reject) oder weiter geprüft werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decide se os pacotes passam (accept), são descartados (drop/reject) ou continuam sendo verificados.</translation>
     </message>
     <message>
         <source>input = Zugriffe auf den Router selbst, forward = Verkehr, der durch den Router hindurchgeht (z.B. LAN↔Internet oder zwischen zwei Netzen), output = vom Router ausgehender Verkehr. Regeln werden von oben nach unten geprüft; die erste passende Regel entscheidet.</source>
-        <translation type="unfinished"></translation>
+        <translation>input = acessos ao próprio roteador, forward = tráfego que atravessa o roteador (p. ex. LAN↔internet ou entre duas redes), output = tráfego que sai do próprio roteador. As regras são verificadas de cima para baixo; a primeira regra que corresponder decide.</translation>
     </message>
     <message>
         <source>Reihenfolge zählt. Neue Regeln landen am Ende der Liste — eine bereits vorhandene, weiter oben stehende Regel kann eine neue Regel unerreichbar machen. Position danach mit &quot;/ip firewall filter print&quot; kontrollieren, notfalls mit &quot;move&quot; verschieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ordem importa. Novas regras vão para o fim da lista — uma regra já existente, posicionada mais acima, pode tornar uma nova regra inalcançável. Depois, confira a posição com &quot;/ip firewall filter print&quot; e, se necessário, mude-a com &quot;move&quot;.</translation>
     </message>
     <message>
         <source>Chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Chain</translation>
     </message>
     <message>
         <source>input = an den Router, forward = durch den Router, output = vom Router aus. Eigene Chains (Sprungziele über &quot;jump&quot;) sind ebenfalls möglich. Beispiel: forward</source>
-        <translation type="unfinished"></translation>
+        <translation>input = para o roteador, forward = através do roteador, output = a partir do roteador. Chains próprias (destinos de salto via &quot;jump&quot;) também são possíveis. Exemplo: forward</translation>
     </message>
     <message>
         <source>Aktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Was mit passenden Paketen geschieht. reject schickt zusätzlich eine Fehlermeldung zurück, drop verwirft stillschweigend.</source>
-        <translation type="unfinished"></translation>
+        <translation>O que acontece com os pacotes correspondentes. reject também devolve uma mensagem de erro; drop descarta sem avisar.</translation>
     </message>
     <message>
         <source>Quell-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de origem</translation>
     </message>
     <message>
         <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.5 oder 192.168.88.0/24. Leer = beliebig.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP único ou rede com prefixo, p. ex. 192.168.88.5 ou 192.168.88.0/24. Vazio = qualquer.</translation>
     </message>
     <message>
         <source>Ziel-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de destino</translation>
     </message>
     <message>
         <source>Quelle in Adress-Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem na lista de endereços</translation>
     </message>
     <message>
         <source>Nur Pakete, deren Absender in dieser zuvor angelegten Adress-Liste steht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente pacotes cujo remetente está nesta lista de endereços, criada anteriormente.</translation>
     </message>
     <message>
         <source>Ziel in Adress-Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino na lista de endereços</translation>
     </message>
     <message>
         <source>Nur Pakete, deren Ziel in dieser zuvor angelegten Adress-Liste steht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente pacotes cujo destino está nesta lista de endereços, criada anteriormente.</translation>
     </message>
     <message>
         <source>Eingangs-Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de entrada</translation>
     </message>
     <message>
         <source>Nur Pakete, die über dieses Interface hereinkommen, z.B. ether1 oder bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente pacotes que entram por esta interface, p. ex. ether1 ou bridge.</translation>
     </message>
     <message>
         <source>Ausgangs-Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface de saída</translation>
     </message>
     <message>
         <source>Nur Pakete, die über dieses Interface hinausgehen, z.B. ether1 oder bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente pacotes que saem por esta interface, p. ex. ether1 ou bridge.</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo</translation>
     </message>
     <message>
         <source>IP-Protokoll. Leer = alle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo IP. Vazio = todos.</translation>
     </message>
     <message>
         <source>Ziel-Port(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta(s) de destino</translation>
     </message>
     <message>
         <source>Nur bei tcp/udp sinnvoll. Einzelner Port (z.B. 80) oder Bereich (z.B. 8000-8100).</source>
-        <translation type="unfinished"></translation>
+        <translation>Só faz sentido com tcp/udp. Porta única (p. ex. 80) ou faixa (p. ex. 8000-8100).</translation>
     </message>
     <message>
         <source>Verbindungsstatus</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado da conexão</translation>
     </message>
     <message>
         <source>Status laut Connection-Tracking. &quot;established,related&quot; ist die übliche &quot;schon erlaubte Verbindung&quot;-Regel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado segundo o rastreamento de conexões. &quot;established,related&quot; é a regra habitual de &quot;conexão já permitida&quot;.</translation>
     </message>
     <message>
         <source>Layer7-Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo Layer7</translation>
     </message>
     <message>
         <source>Name eines vorher unter &quot;/ip firewall layer7-protocol&quot; angelegten Musters (z.B. Erkennung bestimmter Apps). Kostet spürbar CPU, mit Bedacht einsetzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um padrão criado antes em &quot;/ip firewall layer7-protocol&quot; (p. ex. para reconhecer determinados apps). Consome bastante CPU; use com cautela.</translation>
     </message>
     <message>
         <source>Kommentar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário</translation>
     </message>
     <message>
         <source>Nur zur eigenen Wiedererkennung, ohne technische Wirkung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas para sua própria identificação, sem efeito técnico.</translation>
     </message>
     <message>
         <source>Deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado</translation>
     </message>
     <message>
         <source>Regel inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a regra sem excluí-la.</translation>
     </message>
     <message>
         <source>NAT-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras NAT</translation>
     </message>
     <message>
         <source>Übersetzt Adressen — Internetfreigabe (srcnat/masquerade) und Portweiterleitung (dstnat).</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduz endereços — compartilhamento de internet (srcnat/masquerade) e redirecionamento de portas (dstnat).</translation>
     </message>
     <message>
         <source>srcnat ändert die Absenderadresse ausgehender Pakete (z.B. private LAN-IP → öffentliche WAN-IP). dstnat ändert die Zieladresse eingehender Pakete (z.B. Anfrage an die WAN-IP auf Port 80 → internen Server auf 192.168.88.10:80 umleiten).</source>
-        <translation type="unfinished"></translation>
+        <translation>srcnat altera o endereço de origem dos pacotes que saem (p. ex. IP privado da LAN → IP público da WAN). dstnat altera o endereço de destino dos pacotes que chegam (p. ex. solicitação ao IP da WAN na porta 80 → redirecionar para o servidor interno em 192.168.88.10:80).</translation>
     </message>
     <message>
         <source>Eine dstnat-Regel (Portweiterleitung) macht ein internes Gerät direkt aus dem Internet erreichbar — nur für Dienste einrichten, die das wirklich sein sollen, und danach den entsprechenden Port in der Filter-Tabelle nicht blockieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma regra dstnat (redirecionamento de portas) torna um dispositivo interno acessível diretamente pela internet — configure-a somente para serviços que realmente devam ser acessíveis e, depois, não bloqueie a porta correspondente na tabela de filtro.</translation>
     </message>
     <message>
         <source>srcnat = Absenderadresse ändern (Internetfreigabe). dstnat = Zieladresse ändern (Portweiterleitung).</source>
-        <translation type="unfinished"></translation>
+        <translation>srcnat = alterar o endereço de origem (compartilhamento de internet). dstnat = alterar o endereço de destino (redirecionamento de portas).</translation>
     </message>
     <message>
         <source>masquerade = automatisches NAT über die aktuelle WAN-IP (empfohlen bei wechselnder IP). src-nat = feste NAT-Adresse. dst-nat = Ziel umschreiben (Portweiterleitung). redirect = auf den Router selbst umlenken.</source>
-        <translation type="unfinished"></translation>
+        <translation>masquerade = NAT automático pelo IP atual da WAN (recomendado quando o IP muda). src-nat = endereço de NAT fixo. dst-nat = reescrever o destino (redirecionamento de portas). redirect = desviar para o próprio roteador.</translation>
     </message>
     <message>
         <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.0/24. Leer = beliebig.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP único ou rede com prefixo, p. ex. 192.168.88.0/24. Vazio = qualquer.</translation>
     </message>
     <message>
         <source>Bei dstnat meist der WAN-Port (woher die Anfrage aus dem Internet kommt), z.B. ether1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com dstnat, geralmente a porta WAN (por onde chega a solicitação da internet), p. ex. ether1.</translation>
     </message>
     <message>
         <source>Bei srcnat/masquerade meist der WAN-Port, z.B. ether1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com srcnat/masquerade, geralmente a porta WAN, p. ex. ether1.</translation>
     </message>
     <message>
         <source>Nötig, damit Ports geprüft werden können.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para que as portas possam ser verificadas.</translation>
     </message>
     <message>
         <source>Ziel-Port der Anfrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de destino da solicitação</translation>
     </message>
     <message>
         <source>Der Port, auf den die Anfrage von außen ankommt, z.B. 8080.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta em que a solicitação vinda de fora chega, p. ex. 8080.</translation>
     </message>
     <message>
         <source>Weiterleiten an (interne IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirecionar para (IP interno)</translation>
     </message>
     <message>
         <source>Nur bei dst-nat: die interne IP-Adresse, an die weitergeleitet wird, z.B. 192.168.88.10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só com dst-nat: o endereço IP interno para o qual o tráfego é redirecionado, p. ex. 192.168.88.10.</translation>
     </message>
     <message>
         <source>Weiterleiten an (interner Port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redirecionar para (porta interna)</translation>
     </message>
     <message>
         <source>Nur bei dst-nat: interner Port, falls abweichend vom Ziel-Port (z.B. extern 8080 → intern 80).</source>
-        <translation type="unfinished"></translation>
+        <translation>Só com dst-nat: porta interna, caso seja diferente da porta de destino (p. ex. externa 8080 → interna 80).</translation>
     </message>
     <message>
         <source>Nur zur Wiedererkennung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas para identificação.</translation>
     </message>
     <message>
         <source>Mangle-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras Mangle</translation>
     </message>
     <message>
         <source>Markiert Verbindungen/Pakete zur späteren Weiterverarbeitung (z.B. durch Queues).</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca conexões/pacotes para processamento posterior (p. ex. por filas).</translation>
     </message>
     <message>
         <source>Mangle selbst verändert nicht, wie ein Paket behandelt wird — es klebt nur eine Markierung darauf. Erst eine andere Regel (typischerweise eine Queue oder eine Routing-Regel), die genau diese Markierung als Bedingung abfragt, wird dadurch wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Mangle em si não altera a forma como um pacote é tratado — ele apenas cola uma marcação no pacote. Só outra regra (normalmente uma fila ou uma regra de roteamento) que use exatamente essa marcação como condição faz com que ela tenha efeito.</translation>
     </message>
     <message>
         <source>Eine Markierung ohne etwas, das sie auswertet (z.B. keine passende Queue), hat keinerlei sichtbaren Effekt — das ist der häufigste Verwirrungspunkt bei Mangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma marcação sem nada que a avalie (p. ex. nenhuma fila correspondente) não tem nenhum efeito visível — esse é o motivo de confusão mais comum no Mangle.</translation>
     </message>
     <message>
         <source>Verarbeitungspunkt im Router-internen Paketfluss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de processamento no fluxo interno de pacotes do roteador.</translation>
     </message>
     <message>
         <source>mark-connection markiert die ganze Verbindung (wirkt auf alle ihre Pakete), mark-packet nur einzelne Pakete.</source>
-        <translation type="unfinished"></translation>
+        <translation>mark-connection marca a conexão inteira (vale para todos os seus pacotes), mark-packet só pacotes individuais.</translation>
     </message>
     <message>
         <source>Name der Verbindungsmarkierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da marcação de conexão</translation>
     </message>
     <message>
         <source>Frei wählbarer Name, den z.B. eine Queue später wiedererkennt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de livre escolha, que depois é reconhecido, p. ex., por uma fila.</translation>
     </message>
     <message>
         <source>Name der Paketmarkierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da marcação de pacote</translation>
     </message>
     <message>
         <source>Frei wählbarer Name für die Paketmarkierung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de livre escolha para a marcação de pacote.</translation>
     </message>
     <message>
         <source>Weitere Mangle-Regeln noch prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar verificando outras regras Mangle</translation>
     </message>
     <message>
         <source>Ja (Standard) lässt nachfolgende Mangle-Regeln diese Verbindung noch zusätzlich prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim (padrão) deixa que as regras Mangle seguintes também verifiquem esta conexão.</translation>
     </message>
     <message>
         <source>Raw-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras Raw</translation>
     </message>
     <message>
         <source>Läuft vor jeder Connection-Tracking-Verarbeitung — meist zur Entlastung oder für DDoS-Grobfilter.</source>
-        <translation type="unfinished"></translation>
+        <translation>É executado antes de qualquer processamento do rastreamento de conexões — geralmente para aliviar a carga ou como filtro grosso contra DDoS.</translation>
     </message>
     <message>
         <source>Regeln hier greifen, bevor RouterOS eine Verbindung überhaupt &quot;kennt&quot; (Connection-Tracking). Damit lässt sich z.B. bekannt uninteressanter Verkehr sehr günstig verwerfen, oder gezielt vom Tracking ausnehmen (notrack).</source>
-        <translation type="unfinished"></translation>
+        <translation>As regras aqui atuam antes que o RouterOS sequer &quot;conheça&quot; uma conexão (rastreamento de conexões). Assim é possível, p. ex., descartar a custo muito baixo um tráfego sabidamente irrelevante, ou excluí-lo de propósito do rastreamento (notrack).</translation>
     </message>
     <message>
         <source>notrack nimmt den betroffenen Verkehr aus dem Connection-Tracking heraus — danach greifen dafür keine Filter-/NAT-Regeln mehr, die sich auf connection-state oder NAT verlassen. Nur gezielt einsetzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>notrack retira o tráfego afetado do rastreamento de conexões — a partir daí, as regras de filtro/NAT que dependem de connection-state ou de NAT deixam de valer para ele. Use apenas de forma direcionada.</translation>
     </message>
     <message>
         <source>prerouting = eingehende Pakete, bevor der Router sie verarbeitet. output = vom Router selbst erzeugte Pakete.</source>
-        <translation type="unfinished"></translation>
+        <translation>prerouting = pacotes que chegam, antes de o roteador processá-los. output = pacotes gerados pelo próprio roteador.</translation>
     </message>
     <message>
         <source>notrack = von der Connection-Tracking-Verfolgung ausnehmen (siehe Warnhinweis oben).</source>
-        <translation type="unfinished"></translation>
+        <translation>notrack = excluir do rastreamento de conexões (veja o aviso acima).</translation>
     </message>
     <message>
         <source>Nur zur eigenen Wiedererkennung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas para sua própria identificação.</translation>
     </message>
     <message>
         <source>Adress-Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas de endereços</translation>
     </message>
     <message>
         <source>Benannte Gruppen von IP-Adressen/Netzen, die Filter/NAT/Mangle-Regeln als Bedingung referenzieren können.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos nomeados de endereços/redes IP que as regras de filtro/NAT/Mangle podem usar como condição.</translation>
     </message>
     <message>
         <source>Statt in jeder Regel einzelne IPs aufzuzählen, legst du hier eine benannte Liste an (z.B. &quot;gesperrt&quot; oder &quot;vertraut&quot;) und verweist in Filter-/NAT-/Mangle-Regeln per &quot;src-address-list&quot;/&quot;dst-address-list&quot; darauf. Einträge können dauerhaft oder mit Ablaufzeit (timeout) sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em vez de enumerar IPs individuais em cada regra, você cria aqui uma lista nomeada (p. ex. &quot;bloqueados&quot; ou &quot;liberados&quot;) e a referencia nas regras de filtro/NAT/Mangle via &quot;src-address-list&quot;/&quot;dst-address-list&quot;. As entradas podem ser permanentes ou ter um tempo de expiração (timeout).</translation>
     </message>
     <message>
         <source>Listen-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da lista</translation>
     </message>
     <message>
         <source>Frei wählbarer Name, wird in anderen Regeln referenziert, z.B. gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de livre escolha, referenciado em outras regras, p. ex. bloqueados.</translation>
     </message>
     <message>
         <source>Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Einzel-IP oder Netz mit Präfix, z.B. 192.168.88.5 oder 10.0.0.0/24.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP único ou rede com prefixo, p. ex. 192.168.88.5 ou 10.0.0.0/24.</translation>
     </message>
     <message>
         <source>Ablaufzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de expiração</translation>
     </message>
     <message>
         <source>Optional. Nach dieser Zeit wird der Eintrag automatisch entfernt. Alles auf 0 lassen = bleibt dauerhaft, bis manuell entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional. Após esse tempo, a entrada é removida automaticamente. Deixar tudo em 0 = permanece até ser removida manualmente.</translation>
     </message>
     <message>
         <source>Alle Interfaces (generisch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as interfaces (genérico)</translation>
     </message>
     <message>
         <source>RouterOS listet hier alle Interfaces zusammen. Typ-spezifische Felder (z.B. die VLAN-ID eines VLAN-Interfaces) liegen in den jeweils eigenen Menüs (z.B. &quot;VLAN-Interfaces&quot;) — hier nur das, was für jeden Interface-Typ gleich funktioniert.</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS lista aqui todas as interfaces juntas. Os campos específicos de cada tipo (p. ex. o ID da VLAN de uma interface VLAN) ficam no menu próprio de cada tipo (p. ex. &quot;Interfaces VLAN&quot;) — aqui está só o que funciona igual para todos os tipos de interface.</translation>
     </message>
     <message>
         <source>RouterOS liefert hier zusätzlich einen &quot;default-name&quot; (Werksname des Ports) mit — der erscheint unten bei &quot;Weitere Parameter&quot;, ist aber nicht änderbar (&quot;bad parameter default-name&quot;, live bestätigt). Zum Umbenennen nur das Feld &quot;Name&quot; oben verwenden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aqui o RouterOS também envia um &quot;default-name&quot; (nome de fábrica da porta) — ele aparece abaixo em &quot;Outros parâmetros&quot;, mas não pode ser alterado (&quot;bad parameter default-name&quot;, confirmado em um roteador real). Para renomear, use apenas o campo &quot;Nome&quot; acima.</translation>
     </message>
     <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
     </message>
     <message>
         <source>Interface inaktiv schalten, ohne es zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a interface sem excluí-la.</translation>
     </message>
     <message>
         <source>Geräte an gebrückten Ports verhalten sich, als hingen sie am selben Netzwerk-Kabel. Eine IP-Adresse wird meist auf die Bridge selbst gelegt, nicht auf die einzelnen Ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos em portas de uma mesma bridge se comportam como se estivessem no mesmo cabo de rede. Em geral, o endereço IP fica na própria bridge, e não nas portas individuais.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. bridge-lan.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. bridge-lan.</translation>
     </message>
     <message>
         <source>VLAN-Filterung (802.1Q)</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtragem de VLAN (802.1Q)</translation>
     </message>
     <message>
         <source>Aktiviert echte VLAN-Trennung über diese Bridge — nötig, wenn mehrere VLANs über dieselben Bridge-Ports laufen sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativa a separação real de VLANs nesta bridge — necessária quando várias VLANs devem passar pelas mesmas portas da bridge.</translation>
     </message>
     <message>
         <source>Bridge inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a bridge sem excluí-la.</translation>
     </message>
     <message>
         <source>Bridge-Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas da bridge</translation>
     </message>
     <message>
         <source>Erst danach ist der Port Teil des Bridge-Netzwerks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só então a porta passa a fazer parte da rede da bridge.</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>Name der Bridge, z.B. bridge-lan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da bridge, p. ex. bridge-lan.</translation>
     </message>
     <message>
         <source>Physischer Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta física</translation>
     </message>
     <message>
         <source>Der Port, der der Bridge hinzugefügt wird, z.B. ether2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta que é adicionada à bridge, p. ex. ether2.</translation>
     </message>
     <message>
         <source>Port-VLAN-ID (PVID)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de VLAN da porta (PVID)</translation>
     </message>
     <message>
         <source>Nur mit aktivierter VLAN-Filterung relevant: VLAN, dem untagged ankommender Verkehr an diesem Port zugeordnet wird, z.B. 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é relevante com a filtragem de VLAN ativada: a VLAN à qual é atribuído o tráfego sem tag (untagged) que chega nesta porta, p. ex. 20.</translation>
     </message>
     <message>
         <source>VLAN-Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces VLAN</translation>
     </message>
     <message>
         <source>Ein eigenes logisches Netzwerk auf demselben Kabel, unterschieden durch eine VLAN-Kennung im Ethernet-Rahmen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rede lógica própria no mesmo cabo, diferenciada por uma identificação de VLAN no quadro Ethernet.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. vlan20-gaeste.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. vlan20-convidados.</translation>
     </message>
     <message>
         <source>VLAN-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da VLAN</translation>
     </message>
     <message>
         <source>Eindeutige Kennung, 2–4094, z.B. 20.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificação única, 2–4094, p. ex. 20.</translation>
     </message>
     <message>
         <source>Basis-Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface base</translation>
     </message>
     <message>
         <source>Physischer Port oder Bridge, auf dem dieses VLAN aufsetzt, z.B. bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta física ou bridge sobre a qual esta VLAN funciona, p. ex. bridge.</translation>
     </message>
     <message>
         <source>VLAN-Interface inaktiv schalten, ohne es zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a interface VLAN sem excluí-la.</translation>
     </message>
     <message>
         <source>WireGuard-Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces WireGuard</translation>
     </message>
     <message>
         <source>Ein WireGuard-Interface allein stellt noch keine Verbindung her — dazu gehören Gegenstellen (siehe &quot;WireGuard-Peers&quot;) mit öffentlichem Schlüssel und erlaubten Adressen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma interface WireGuard sozinha ainda não estabelece conexão nenhuma — para isso são necessários peers (veja &quot;Peers WireGuard&quot;) com chave pública e endereços permitidos.</translation>
     </message>
     <message>
         <source>Erst hier das Interface anlegen (mit Listen-Port), danach unter WireGuard-Peers die Gegenstellen eintragen. Der private Schlüssel wird beim Anlegen automatisch erzeugt, falls nicht angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro crie aqui a interface (com a porta de escuta); depois, em Peers WireGuard, cadastre os peers. Se não for informada, a chave privada é gerada automaticamente ao criar a interface.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. wg-heim.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. wg-casa.</translation>
     </message>
     <message>
         <source>Listen-Port (UDP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de escuta (UDP)</translation>
     </message>
     <message>
         <source>Port, auf dem dieser Tunnel auf eingehende Verbindungen lauscht, z.B. 51820.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta na qual este túnel aguarda conexões de entrada, p. ex. 51820.</translation>
     </message>
     <message>
         <source>Privater Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave privada</translation>
     </message>
     <message>
         <source>Geheim halten. Leer lassen, damit RouterOS automatisch einen erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha em segredo. Deixe vazio para que o RouterOS gere uma automaticamente.</translation>
     </message>
     <message>
         <source>WireGuard-Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Peers WireGuard</translation>
     </message>
     <message>
         <source>Jede Gegenstelle braucht ihren eigenen öffentlichen Schlüssel und eine Angabe, welche Adressen über sie geroutet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada peer precisa da sua própria chave pública e da indicação de quais endereços são roteados por ele.</translation>
     </message>
     <message>
         <source>WireGuard-Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface WireGuard</translation>
     </message>
     <message>
         <source>Name des zuvor angelegten WireGuard-Interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da interface WireGuard criada anteriormente.</translation>
     </message>
     <message>
         <source>Öffentlicher Schlüssel der Gegenstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave pública do peer</translation>
     </message>
     <message>
         <source>Vom Gerät der Gegenstelle kopieren (z.B. per &quot;wg show &lt;interface&gt; public-key&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie do dispositivo do peer (p. ex. com &quot;wg show &lt;interface&gt; public-key&quot;).</translation>
     </message>
     <message>
         <source>Erlaubte Adressen</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços permitidos</translation>
     </message>
     <message>
         <source>Welche IP-Adressen/Netze über diesen Peer laufen dürfen, mit Präfix, z.B. 10.10.10.2/32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais endereços/redes IP podem passar por este peer, com prefixo, p. ex. 10.10.10.2/32.</translation>
     </message>
     <message>
         <source>Feste Adresse der Gegenstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço fixo do peer</translation>
     </message>
     <message>
         <source>Nur nötig, wenn diese Gegenstelle selbst erreichbar sein muss (Site-to-Site), z.B. eine feste öffentliche IP oder ein DNS-Name. Bei Roadwarrior-Clients, die sich selbst melden, leer lassen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é necessário se este peer precisar ser acessível por conta própria (site-to-site), p. ex. um IP público fixo ou um nome DNS. Para clientes roadwarrior, que se conectam por conta própria, deixe vazio.</translation>
     </message>
     <message>
         <source>Port der Gegenstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do peer</translation>
     </message>
     <message>
         <source>Meist derselbe Port wie der Listen-Port der Gegenstelle, z.B. 51820.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geralmente a mesma que a porta de escuta do peer, p. ex. 51820.</translation>
     </message>
     <message>
         <source>Keepalive</source>
-        <translation type="unfinished"></translation>
+        <translation>Keepalive</translation>
     </message>
     <message>
         <source>Hält die Verbindung durch NAT/Firewalls am Leben. Wichtig bei Clients hinter NAT.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém a conexão viva através de NAT/firewalls. Importante para clientes atrás de NAT.</translation>
     </message>
     <message>
         <source>PPPoE-Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente PPPoE</translation>
     </message>
     <message>
         <source>Ersetzt eine feste/DHCP-WAN-Adresse durch eine PPPoE-Einwahl beim Provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui um endereço WAN fixo/por DHCP por uma discagem PPPoE no provedor.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. pppoe-wan.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. pppoe-wan.</translation>
     </message>
     <message>
         <source>Der Port, über den die Einwahl läuft, meist der WAN-Port, z.B. ether1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta pela qual a discagem é feita, geralmente a porta WAN, p. ex. ether1.</translation>
     </message>
     <message>
         <source>Benutzername</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Zugangsdaten des Providers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso do provedor.</translation>
     </message>
     <message>
         <source>Einwahl inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a discagem sem excluí-la.</translation>
     </message>
     <message>
         <source>Bonding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonding</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. bond1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. bond1.</translation>
     </message>
     <message>
         <source>Gebündelte Ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas agregadas</translation>
     </message>
     <message>
         <source>Kommagetrennte Liste physischer Ports, z.B. ether2,ether3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de portas físicas separadas por vírgula, p. ex. ether2,ether3.</translation>
     </message>
     <message>
         <source>Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>802.3ad (LACP) braucht einen kompatiblen, entsprechend konfigurierten Switch.</source>
-        <translation type="unfinished"></translation>
+        <translation>802.3ad (LACP) exige um switch compatível e configurado de acordo.</translation>
     </message>
     <message>
         <source>IP-Adressen</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços IP</translation>
     </message>
     <message>
         <source>Jede IP-Adresse hängt an genau einem Interface (physischer Port, Bridge oder VLAN).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada endereço IP pertence a exatamente uma interface (porta física, bridge ou VLAN).</translation>
     </message>
     <message>
         <source>IP-Adresse mit Netzmaske als Präfix (Router-Adresse in diesem Netz), z.B. 192.168.88.1/24 oder 10.10.10.1/24. Das /24 legt fest, wie viele Geräte in dieses Netz passen (/24 = bis zu 254).</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP com a máscara de rede como prefixo (endereço do roteador nesta rede), p. ex. 192.168.88.1/24 ou 10.10.10.1/24. O /24 define quantos dispositivos cabem nesta rede (/24 = até 254).</translation>
     </message>
     <message>
         <source>Interface, dem diese Adresse zugewiesen wird, z.B. bridge oder ether4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface à qual este endereço é atribuído, p. ex. bridge ou ether4.</translation>
     </message>
     <message>
         <source>Adresse inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o endereço sem excluí-lo.</translation>
     </message>
     <message>
         <source>Adress-Pools</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools de endereços</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. dhcp_pool_lan.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. dhcp_pool_lan.</translation>
     </message>
     <message>
         <source>Bereich(e)</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa(s)</translation>
     </message>
     <message>
         <source>Von-bis-Adresse ohne Präfix, z.B. 192.168.88.10-192.168.88.254. Mehrere Bereiche kommagetrennt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço inicial-final sem prefixo, p. ex. 192.168.88.10-192.168.88.254. Várias faixas separadas por vírgula.</translation>
     </message>
     <message>
         <source>DHCP-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DHCP</translation>
     </message>
     <message>
         <source>Für die üblichen Fälle deckt das bereits der Einrichten-Assistent (LAN-/VLAN-Schritt) ab — hier direkter Zugriff für Sonderfälle.</source>
