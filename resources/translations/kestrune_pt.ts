@@ -805,803 +805,803 @@
     </message>
     <message>
         <source>Für die üblichen Fälle deckt das bereits der Einrichten-Assistent (LAN-/VLAN-Schritt) ab — hier direkter Zugriff für Sonderfälle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para os casos habituais, o assistente de configuração (etapa LAN/VLAN) já cobre isso — aqui há acesso direto para casos especiais.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. dhcp_lan.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. dhcp_lan.</translation>
     </message>
     <message>
         <source>Netzwerk, in dem dieser Server Adressen vergibt, z.B. bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede na qual este servidor distribui endereços, p. ex. bridge.</translation>
     </message>
     <message>
         <source>Adress-Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool de endereços</translation>
     </message>
     <message>
         <source>Name eines zuvor angelegten Adress-Pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um pool de endereços criado anteriormente.</translation>
     </message>
     <message>
         <source>Lease-Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de concessão</translation>
     </message>
     <message>
         <source>Wie lange ein Gerät seine Adresse behält, bevor sie erneuert werden muss, z.B. 1d oder 12h.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo um dispositivo mantém seu endereço antes de precisar renová-lo, p. ex. 1d ou 12h.</translation>
     </message>
     <message>
         <source>DHCP-Server inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o servidor DHCP sem excluí-lo.</translation>
     </message>
     <message>
         <source>DHCP-Netzwerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes DHCP</translation>
     </message>
     <message>
         <source>Getrennt vom DHCP-Server selbst, weil dieselben Netzwerk-Optionen für mehrere DHCP-Server gelten können.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separadas do próprio servidor DHCP, porque as mesmas opções de rede podem valer para vários servidores DHCP.</translation>
     </message>
     <message>
         <source>Netz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Für dieses Netz gelten die folgenden Optionen — die Netzadresse mit Präfix, z.B. 192.168.88.0/24.</source>
-        <translation type="unfinished"></translation>
+        <translation>As opções a seguir valem para esta rede — o endereço de rede com prefixo, p. ex. 192.168.88.0/24.</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>In der Regel die Router-Adresse in diesem Netz, ohne Präfix, z.B. 192.168.88.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em geral, o endereço do roteador nesta rede, sem prefixo, p. ex. 192.168.88.1.</translation>
     </message>
     <message>
         <source>DNS-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DNS</translation>
     </message>
     <message>
         <source>Meist der Router selbst, z.B. 192.168.88.1. Mehrere Server kommagetrennt möglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geralmente o próprio roteador, p. ex. 192.168.88.1. É possível informar vários servidores, separados por vírgula.</translation>
     </message>
     <message>
         <source>DHCP-Client (WAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente DHCP (WAN)</translation>
     </message>
     <message>
         <source>Bezieht automatisch eine IP-Adresse vom Internetanbieter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtém automaticamente um endereço IP do provedor de internet.</translation>
     </message>
     <message>
         <source>Meist der WAN-Port, z.B. ether1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geralmente a porta WAN, p. ex. ether1.</translation>
     </message>
     <message>
         <source>Standardroute übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a rota padrão</translation>
     </message>
     <message>
         <source>Übernimmt die vom Provider mitgeteilte Standardroute ins Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adota a rota padrão para a internet informada pelo provedor.</translation>
     </message>
     <message>
         <source>DNS-Server übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar os servidores DNS</translation>
     </message>
     <message>
         <source>Übernimmt die vom Provider mitgeteilten DNS-Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adota os servidores DNS informados pelo provedor.</translation>
     </message>
     <message>
         <source>DHCP-Client inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o cliente DHCP sem excluí-lo.</translation>
     </message>
     <message>
         <source>DNS-Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de DNS</translation>
     </message>
     <message>
         <source>Namensauflösung des Routers selbst (und optional als DNS-Server fürs LAN).</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de nomes do próprio roteador (e, opcionalmente, como servidor DNS para a LAN).</translation>
     </message>
     <message>
         <source>Ein oder mehrere Server, kommagetrennt, z.B. 1.1.1.1,8.8.8.8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ou mais servidores, separados por vírgula, p. ex. 1.1.1.1,8.8.8.8.</translation>
     </message>
     <message>
         <source>Als DNS-Server fürs LAN erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir como servidor DNS para a LAN</translation>
     </message>
     <message>
         <source>Lässt Geräte im LAN den Router selbst als DNS-Server nutzen. Ohne das schlagen DNS-Anfragen von Geräten an den Router fehl, selbst wenn sie ihn als DNS-Server eingetragen haben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que os dispositivos da LAN usem o próprio roteador como servidor DNS. Sem isso, as consultas DNS dos dispositivos ao roteador falham, mesmo que ele esteja configurado neles como servidor DNS.</translation>
     </message>
     <message>
         <source>Verwaltungsdienste</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços de administração</translation>
     </message>
     <message>
         <source>Jeder aktive Dienst ist ein potenzieller Angriffspunkt aus dem jeweils erreichbaren Netz — nicht benötigte Dienste deaktivieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada serviço ativo é um possível ponto de ataque a partir da rede de onde ele pode ser acessado — desative os serviços que não forem necessários.</translation>
     </message>
     <message>
         <source>Den gerade genutzten Zugriffsweg hier abzuschalten oder umzuportieren kann die eigene Verbindung sofort kappen — Vorsicht bei www-ssl (REST-API dieser App) und ssh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar aqui ou mudar a porta do acesso que você está usando agora pode cortar imediatamente a sua própria conexão — cuidado com www-ssl (a API REST deste app) e ssh.</translation>
     </message>
     <message>
         <source>Dienst</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual serviço de administração será alterado.</translation>
     </message>
     <message>
         <source>Auf welchem Port der Dienst lauscht, z.B. 22 für ssh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta em que o serviço aguarda conexões, p. ex. 22 para ssh.</translation>
     </message>
     <message>
         <source>Erlaubt von</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido a partir de</translation>
     </message>
     <message>
         <source>Optional: nur von dieser Adresse/diesem Netz aus erreichbar, mit Präfix, z.B. 192.168.88.0/24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: acessível somente a partir deste endereço/desta rede, com prefixo, p. ex. 192.168.88.0/24.</translation>
     </message>
     <message>
         <source>Dienst inaktiv schalten, ohne den Eintrag zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o serviço sem excluir a entrada.</translation>
     </message>
     <message>
         <source>Hotspot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot</translation>
     </message>
     <message>
         <source>Login-Portal für Gäste-WLAN/-LAN mit Umleitung auf eine Anmeldeseite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portal de login para Wi-Fi/LAN de convidados, com redirecionamento para uma página de login.</translation>
     </message>
     <message>
         <source>Gemeinsame Felder, die für jedes Interface gelten, unabhängig vom Typ (Ethernet, Bridge, WLAN, WireGuard, VLAN, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Campos comuns que valem para toda interface, independentemente do tipo (Ethernet, bridge, Wi-Fi, WireGuard, VLAN, ...).</translation>
     </message>
     <message>
         <source>Fasst mehrere physische Ports zu einem gemeinsamen Layer-2-Netzwerk zusammen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reúne várias portas físicas em uma rede comum de camada 2.</translation>
     </message>
     <message>
         <source>Ordnet einen physischen Port einer Bridge zu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribui uma porta física a uma bridge.</translation>
     </message>
     <message>
         <source>Virtuelle, getaggte Sub-Interfaces auf einem physischen Port oder einer Bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subinterfaces virtuais com tag sobre uma porta física ou uma bridge.</translation>
     </message>
     <message>
         <source>Moderner, schlanker VPN-Tunnel-Typ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de túnel VPN moderno e enxuto.</translation>
     </message>
     <message>
         <source>Gegenstellen (Clients/andere Router) eines WireGuard-Tunnels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peers (clientes/outros roteadores) de um túnel WireGuard.</translation>
     </message>
     <message>
         <source>DSL-Einwahl-Client, meist auf dem WAN-Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente de discagem DSL, geralmente na porta WAN.</translation>
     </message>
     <message>
         <source>Bündelt mehrere physische Ports zu einer logischen, ausfalltoleranten/schnelleren Verbindung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrega várias portas físicas em uma única conexão lógica, tolerante a falhas/mais rápida.</translation>
     </message>
     <message>
         <source>Weist Interfaces IP-Adressen zu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribui endereços IP a interfaces.</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface</translation>
     </message>
     <message>
         <source>Adressbereiche, aus denen DHCP-Server oder PPP-Profile Adressen vergeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas de endereços das quais os servidores DHCP ou os perfis PPP distribuem endereços.</translation>
     </message>
     <message>
         <source>Vergibt automatisch IP-Adressen an Geräte in einem Netzwerk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribui endereços IP automaticamente aos dispositivos de uma rede.</translation>
     </message>
     <message>
         <source>Gateway/DNS/Optionen, die ein DHCP-Server an seine Klienten verteilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway/DNS/opções que um servidor DHCP distribui aos seus clientes.</translation>
     </message>
     <message>
         <source>Schaltet Zugriffswege auf den Router (Winbox, API, SSH, WWW/REST, Telnet, FTP) an/aus und ändert deren Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga/desliga as formas de acesso ao roteador (Winbox, API, SSH, WWW/REST, Telnet, FTP) e altera suas portas.</translation>
     </message>
     <message>
         <source>So funktioniert es: Ein Gerät verbindet sich mit dem Hotspot-Netz und bekommt per DHCP eine Adresse. Beim ersten Aufruf einer Webseite leitet der Router auf seine Anmeldeseite um, erst nach der Anmeldung geht es ins Internet. Bausteine: Server (hier, auf welchem Interface), Server-Profile (Anmeldeart, Login-Seite), Benutzer und Benutzer-Profile (Zugangsdaten, Grenzen für Zeit, Daten, Bandbreite) und Walled Garden (Seiten, die ohne Anmeldung erreichbar sind), jeweils ein eigenes Menü in diesem Bereich. Reihenfolge beim Einrichten: Gästenetz mit DHCP-Server, Server-Profil, Hotspot-Server, Benutzer-Profil, Benutzer. Auf manchen Routern (z.B. hAP lite) ist Hotspot ein eigenes Paket, siehe System &gt; Pakete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como funciona: um dispositivo se conecta à rede do Hotspot e recebe um endereço via DHCP. Ao abrir uma página da web pela primeira vez, o roteador redireciona para a sua página de login; só depois do login há acesso à internet. Componentes: servidor (aqui; em qual interface), perfis de servidor (tipo de login, página de login), usuários e perfis de usuário (dados de acesso, limites de tempo, dados e banda) e Walled Garden (páginas acessíveis sem login), cada um com um menu próprio nesta seção. Ordem da configuração: rede de convidados com servidor DHCP, perfil de servidor, servidor Hotspot, perfil de usuário, usuário. Em alguns roteadores (p. ex. hAP lite), o Hotspot é um pacote à parte; veja Sistema &gt; Pacotes.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. hotspot-gast.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. hotspot-convidados.</translation>
     </message>
     <message>
         <source>Das Gästenetz, in dem sich Geräte anmelden müssen, z.B. wlan-gast. Nicht die normale LAN-Bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rede de convidados na qual os dispositivos precisam fazer login, p. ex. wlan-convidados. Não a bridge normal da LAN.</translation>
     </message>
     <message>
         <source>Server-Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de servidor</translation>
     </message>
     <message>
         <source>Anmeldeart und Login-Seite, siehe &quot;Hotspot: Server-Profile&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de login e página de login; veja &quot;Hotspot: perfis de servidor&quot;.</translation>
     </message>
     <message>
         <source>Optional: Adressen für Geräte mit fest eingestellter, unpassender IP. Meist derselbe Pool wie der DHCP-Server des Gästenetzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: endereços para dispositivos com um IP fixo configurado que não combina com a rede. Geralmente o mesmo pool do servidor DHCP da rede de convidados.</translation>
     </message>
     <message>
         <source>Abmelden bei Inaktivität</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout por inatividade</translation>
     </message>
     <message>
         <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 5m. none = nie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após esse tempo sem tráfego de dados, o dispositivo é desconectado, p. ex. 5m. none = nunca.</translation>
     </message>
     <message>
         <source>Adressen je Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços por dispositivo</translation>
     </message>
     <message>
         <source>Wie viele IP-Adressen ein Gerät (MAC-Adresse) gleichzeitig nutzen darf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos endereços IP um dispositivo (endereço MAC) pode usar ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Hotspot-Server inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o servidor Hotspot sem excluí-lo.</translation>
     </message>
     <message>
         <source>Hotspot: Server-Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: perfis de servidor</translation>
     </message>
     <message>
         <source>Wie sich Gäste anmelden und unter welcher Adresse die Login-Seite erreichbar ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os convidados fazem login e em qual endereço a página de login pode ser acessada.</translation>
     </message>
     <message>
         <source>Ein Server-Profil kann von mehreren Hotspot-Servern genutzt werden. Das Profil &quot;default&quot; legt RouterOS selbst an. Eine eigene Anmeldeseite lädt man beim Bearbeiten eines Profils unten mit &quot;Login-Seite hochladen&quot; hoch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um perfil de servidor pode ser usado por vários servidores Hotspot. O perfil &quot;default&quot; é criado pelo próprio RouterOS. Para usar uma página de login própria, envie-a ao editar um perfil, embaixo, com &quot;Enviar página de login&quot;.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. gast.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. convidado.</translation>
     </message>
     <message>
         <source>Hotspot-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do Hotspot</translation>
     </message>
     <message>
         <source>Adresse des Routers im Gästenetz, ohne Präfix, z.B. 192.168.50.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do roteador na rede de convidados, sem prefixo, p. ex. 192.168.50.1.</translation>
     </message>
     <message>
         <source>DNS-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome DNS</translation>
     </message>
     <message>
         <source>Name der Login-Seite, z.B. login.gast. Leer = Anmeldung über die IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da página de login, p. ex. login.convidado. Vazio = login pelo endereço IP.</translation>
     </message>
     <message>
         <source>Anmeldeart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de login</translation>
     </message>
     <message>
         <source>Kommagetrennt: http-chap, http-pap, https, cookie, mac, trial, mac-cookie. Üblich: http-chap,cookie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por vírgula: http-chap, http-pap, https, cookie, mac, trial, mac-cookie. Habitual: http-chap,cookie.</translation>
     </message>
     <message>
         <source>Cookie gültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Validade do cookie</translation>
     </message>
     <message>
         <source>So lange bleibt ein Gerät nach der Anmeldung per Cookie angemeldet (nur mit Anmeldeart cookie).</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo um dispositivo continua conectado via cookie após o login (somente com o tipo de login cookie).</translation>
     </message>
     <message>
         <source>Ordner der Login-Seite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta da página de login</translation>
     </message>
     <message>
         <source>Ordner im Dateisystem des Routers mit den HTML-Seiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta no sistema de arquivos do roteador com as páginas HTML.</translation>
     </message>
     <message>
         <source>RADIUS verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar RADIUS</translation>
     </message>
     <message>
         <source>Benutzer über einen externen RADIUS-Server prüfen statt über die Benutzerliste des Routers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar os usuários em um servidor RADIUS externo em vez da lista de usuários do roteador.</translation>
     </message>
     <message>
         <source>Hotspot: Benutzer-Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: perfis de usuário</translation>
     </message>
     <message>
         <source>Gemeinsame Grenzen für Gruppen von Hotspot-Benutzern: Bandbreite, Zeit, Geräte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites comuns para grupos de usuários do Hotspot: banda, tempo, dispositivos.</translation>
     </message>
     <message>
         <source>Jeder Hotspot-Benutzer bekommt genau ein Profil. Das Profil &quot;default&quot; legt RouterOS selbst an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada usuário do Hotspot recebe exatamente um perfil. O perfil &quot;default&quot; é criado pelo próprio RouterOS.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. gast-tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. convidado-dia.</translation>
     </message>
     <message>
         <source>Bandbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura de banda</translation>
     </message>
     <message>
         <source>Upload/Download je Benutzer, z.B. 2M/10M. Leer = unbegrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload/download por usuário, p. ex. 2M/10M. Vazio = ilimitado.</translation>
     </message>
     <message>
         <source>Geräte je Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos por usuário</translation>
     </message>
     <message>
         <source>Wie viele Geräte sich gleichzeitig mit denselben Zugangsdaten anmelden dürfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos dispositivos podem fazer login ao mesmo tempo com os mesmos dados de acesso.</translation>
     </message>
     <message>
         <source>Max. Sitzungsdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração máx. da sessão</translation>
     </message>
     <message>
         <source>Nach dieser Zeit wird ein Gerät abgemeldet und muss sich neu anmelden. Leer = unbegrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após esse tempo, o dispositivo é desconectado e precisa fazer login de novo. Vazio = ilimitado.</translation>
     </message>
     <message>
         <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 10m. none = nie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após esse tempo sem tráfego de dados, o dispositivo é desconectado, p. ex. 10m. none = nunca.</translation>
     </message>
     <message>
         <source>Adress-Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de endereços</translation>
     </message>
     <message>
         <source>Optional: Angemeldete Geräte kommen in diese Firewall-Adress-Liste, z.B. für eigene Regeln.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: os dispositivos conectados entram nesta lista de endereços do firewall, p. ex. para regras próprias.</translation>
     </message>
     <message>
         <source>Hotspot: Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: usuários</translation>
     </message>
     <message>
         <source>Mit Skript blieben Benutzer und Passwort im Test erhalten (RouterOS 7.24.5). Wer sicher gehen will, schaltet &quot;Benutzer behalten&quot; ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com um script, usuários e senhas foram mantidos no teste (RouterOS 7.24.5). Se quiser ter certeza, ative &quot;Manter usuários&quot;.</translation>
     </message>
     <message>
         <source>Apps behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter apps</translation>
     </message>
     <message>
         <source>Befehl</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <source>Befehl gesendet — der Router setzt zurück und schaltet sich danach aus. Zum Einschalten kurz den Strom trennen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando enviado — o roteador é redefinido e depois se desliga. Para ligá-lo, desconecte a energia por um instante.</translation>
     </message>
     <message>
         <source>Benutzer behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter usuários</translation>
     </message>
     <message>
         <source>Benutzer und Passwörter werden zurückgesetzt: admin mit dem Werkspasswort (leer oder vom Aufkleber am Gerät).</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuários e senhas são redefinidos: admin com a senha de fábrica (vazia ou a da etiqueta do dispositivo).</translation>
     </message>
     <message>
         <source>CAPs-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo CAPs</translation>
     </message>
     <message>
         <source>Danach ausschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar depois</translation>
     </message>
     <message>
         <source>Das Skript ersetzt die Standardkonfiguration (&quot;Ohne Standardkonfiguration&quot; wird dabei ignoriert). Enthält es einen Fehler, bricht RouterOS es an dieser Stelle ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>O script substitui a configuração padrão (&quot;Sem configuração padrão&quot; é ignorado nesse caso). Se ele contiver um erro, o RouterOS o interrompe nesse ponto.</translation>
     </message>
     <message>
         <source>Der Router erzeugt einen neuen SSH-Schlüssel. Beim nächsten Verbinden meldet die App &quot;SSH-Schlüssel geändert&quot;; das ist dann zu erwarten.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador gera uma nova chave SSH. Na próxima conexão, o app avisará &quot;Chave SSH alterada&quot;; nesse caso, isso é esperado.</translation>
     </message>
     <message>
         <source>Der Router schaltet sich nach dem Zurücksetzen aus und startet erst wieder, wenn der Strom kurz getrennt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após a redefinição, o roteador se desliga e só volta a ligar quando a energia for desconectada por um instante.</translation>
     </message>
     <message>
         <source>Führt nach dem Zurücksetzen ein Skript (.rsc) aus, das schon auf dem Router liegt, statt die Werkskonfiguration zu laden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa, após a redefinição, um script (.rsc) que já está no roteador, em vez de carregar a configuração de fábrica.</translation>
     </message>
     <message>
         <source>Im CAPs-Modus wird das WLAN von einem CAPsMAN-Controller im Netzwerk verwaltet; ohne Controller bleibt es aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>No modo CAPs, o Wi-Fi é gerenciado por um controlador CAPsMAN na rede; sem controlador, ele fica desligado.</translation>
     </message>
     <message>
         <source>Keins</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Ohne Sicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem backup</translation>
     </message>
     <message>
         <source>Ohne Standardkonfiguration</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem configuração padrão</translation>
     </message>
     <message>
         <source>Ohne Standardkonfiguration hat der Router danach keine IP-Adresse und keinen DHCP-Server. Die App erreicht ihn nicht mehr über das Netzwerk, nur noch per Kabel und MAC-Winbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem a configuração padrão, o roteador fica depois sem endereço IP e sem servidor DHCP. O app não consegue mais alcançá-lo pela rede, somente por cabo e MAC-Winbox.</translation>
     </message>
     <message>
         <source>Ohne Standardkonfiguration und ohne Benutzer behalten ist der Router danach leer: keine IP-Adresse, kein DHCP-Server, Benutzer admin ohne Passwort. Erreichbar nur noch per Kabel und MAC-Winbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem a configuração padrão e sem manter os usuários, o roteador fica vazio depois: sem endereço IP, sem servidor DHCP, usuário admin sem senha. Acessível somente por cabo e MAC-Winbox.</translation>
     </message>
     <message>
         <source>RouterOS legt vorher keine eigene Sicherung auf dem Router an (die Sicherung der App auf dem Mac gibt es trotzdem).</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS não cria antes um backup próprio no roteador (o backup do app no Mac é feito mesmo assim).</translation>
     </message>
     <message>
         <source>Setzt die Konfiguration des Routers zurück. Ohne weitere Optionen lädt er die Werkskonfiguration des Herstellers, alle bisherigen Einstellungen gehen verloren. Vorher legt die App eine Sicherung auf dem Mac an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefine a configuração do roteador. Sem outras opções, ele carrega a configuração de fábrica do fabricante, e todas as configurações anteriores são perdidas. Antes disso, o app cria um backup no Mac.</translation>
     </message>
     <message>
         <source>Skript nach dem Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Script após a redefinição</translation>
     </message>
     <message>
         <source>Benutzer und Passwörter bleiben erhalten. Den SSH-Schlüssel erzeugt der Router trotzdem neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuários e senhas são mantidos. Mesmo assim, o roteador gera uma nova chave SSH.</translation>
     </message>
     <message>
         <source>Behält installierte RouterOS-Apps (Container). Nur auf Routern von Bedeutung, die Apps unterstützen; MikroTik beschreibt die Option nicht näher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém os apps do RouterOS instalados (contêineres). Só faz diferença em roteadores que suportam apps; a MikroTik não descreve a opção em detalhes.</translation>
     </message>
     <message>
         <source>Setzt den Router als CAP auf: Sein WLAN wird von einem CAPsMAN-Controller im Netzwerk verwaltet. Für Access Points in größeren WLAN-Netzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura o roteador como CAP: o Wi-Fi dele passa a ser gerenciado por um controlador CAPsMAN na rede. Para access points em redes Wi-Fi maiores.</translation>
     </message>
     <message>
         <source>Lädt nicht die Werkskonfiguration, sondern lässt den Router leer: keine IP-Adresse, kein DHCP, keine Firewall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não carrega a configuração de fábrica, mas deixa o roteador vazio: sem endereço IP, sem DHCP, sem firewall.</translation>
     </message>
     <message>
         <source>RouterOS legt vor dem Zurücksetzen keine eigene Sicherungsdatei auf dem Router an.</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS não cria um arquivo de backup próprio no roteador antes da redefinição.</translation>
     </message>
     <message>
         <source>Schaltet den Router nach dem Zurücksetzen aus, statt ihn neu zu starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desliga o roteador após a redefinição, em vez de reiniciá-lo.</translation>
     </message>
     <message>
         <source>Sichere die Konfiguration und sende den Befehl an den Router. Den Knopf noch nicht drücken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazendo backup da configuração e enviando o comando ao roteador. Não aperte o botão ainda.</translation>
     </message>
     <message>
         <source>Netzwerkanschluss des Macs</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão de rede do Mac</translation>
     </message>
     <message>
         <source>Messung am Router:</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição no roteador:</translation>
     </message>
     <message>
         <source>Der Router konnte keinen Download messen. Hat er selbst Internetzugang?</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não conseguiu medir o download. Ele tem acesso à internet?</translation>
     </message>
     <message>
         <source>Messung am Router ist gesperrt (Device-Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>A medição no roteador está bloqueada (Device-Mode)</translation>
     </message>
     <message>
         <source>RouterOS erlaubt auf diesem Router keine Downloads durch den Router selbst (/tool fetch), ab Werk auf Heimroutern wie dem hAP lite. Freischalten geht nur mit einer Bestätigung am Gerät: Nach &quot;Messung am Router freischalten…&quot; innerhalb von 5 Minuten den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen. Der Router startet danach neu, die übrige Konfiguration bleibt unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste roteador, o RouterOS não permite downloads feitos pelo próprio roteador (/tool fetch), o que vem de fábrica em roteadores domésticos como o hAP lite. Só é possível liberar com uma confirmação no dispositivo: depois de &quot;Liberar medição no roteador…&quot;, toque rapidamente no botão Reset em até 5 minutos (sem segurar) ou desconecte a energia por um instante. Em seguida, o roteador reinicia; o restante da configuração permanece inalterado.</translation>
     </message>
     <message>
         <source>Messung am Router freischalten…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar medição no roteador…</translation>
     </message>
     <message>
         <source>Messung am Router freischalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar medição no roteador?</translation>
     </message>
     <message>
         <source>Der Router ist wieder erreichbar, die Funktion ist aber weiterhin gesperrt. Wurde am Router bestätigt?</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador está acessível de novo, mas a função continua bloqueada. A confirmação foi feita no roteador?</translation>
     </message>
     <message>
         <source>Begrenzung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator limitante:</translation>
     </message>
     <message>
         <source>Bereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Bild (PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem (PNG)</translation>
     </message>
     <message>
         <source>Cloudflare ist nicht erreichbar. Besteht eine Internetverbindung?</source>
-        <translation type="unfinished"></translation>
+        <translation>A Cloudflare não está acessível. Há conexão com a internet?</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Dein Tarif</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu plano</translation>
     </message>
     <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta de internet do roteador é mais lenta que o seu plano; mais do que isso não chega por este roteador.</translation>
     </message>
     <message>
         <source>Der Router selbst misst deutlich mehr als der Mac: Die Strecke zwischen Router und Mac (oft das WLAN) bremst.</source>
-        <translation type="unfinished"></translation>
+        <translation>O próprio roteador mede bem mais do que o Mac: o trecho entre o roteador e o Mac (muitas vezes o Wi-Fi) está limitando a velocidade.</translation>
     </message>
     <message>
         <source>Die Messung am Router nutzt eine einzelne Verbindung und die CPU des Routers; auf schwachen Routern liegt sie unter der echten Leitung.</source>
-        <translation type="unfinished"></translation>
+        <translation>A medição no roteador usa uma única conexão e a CPU do roteador; em roteadores fracos, ela fica abaixo da velocidade real da linha.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Du bekommst</source>
-        <translation type="unfinished"></translation>
+        <translation>Você recebe</translation>
     </message>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Gebuchte Geschwindigkeit laut Vertrag, für den Vergleich. Wird pro Router gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade contratada no seu plano, para a comparação. É salva para cada roteador.</translation>
     </message>
     <message>
         <source>Gemessen am Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido no Mac</translation>
     </message>
     <message>
         <source>Gemessen am Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Medido no roteador</translation>
     </message>
     <message>
         <source>Gespeichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo:</translation>
     </message>
     <message>
         <source>Internet-Port des Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de internet do roteador</translation>
     </message>
     <message>
         <source>Messung am Router…</source>
-        <translation type="unfinished"></translation>
+        <translation>Medindo no roteador…</translation>
     </message>
     <message>
         <source>Misst Ping, Download und Upload dieses Macs über den Router gegen den nächsten Cloudflare-Standort, danach den Download direkt am Router. Der Vergleich zeigt, was deine Leitung hergeben könnte und was ankommt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mede o ping, o download e o upload deste Mac através do roteador até o ponto da Cloudflare mais próximo e, depois, o download diretamente no roteador. A comparação mostra o que a sua linha poderia oferecer e o que realmente chega.</translation>
     </message>
     <message>
         <source>Möglich und tatsächlich (Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Possível e real (download)</translation>
     </message>
     <message>
         <source>Noch keine Messungen mit diesem Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há medições com este roteador.</translation>
     </message>
     <message>
         <source>PDF-Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório em PDF</translation>
     </message>
     <message>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteador</translation>
     </message>
     <message>
         <source>Speedtest</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de velocidade</translation>
     </message>
     <message>
         <source>Speedtest öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir teste de velocidade</translation>
     </message>
     <message>
         <source>Speedtest-Bericht</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório do teste de velocidade</translation>
     </message>
     <message>
         <source>Speedtest starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar teste de velocidade</translation>
     </message>
     <message>
         <source>Erneut messen</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir novamente</translation>
     </message>
     <message>
         <source>Tarif</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Trag deinen Tarif ein, dann zeigt der Vergleich, wie viel davon ankommt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe o seu plano; assim, a comparação mostra quanto dele realmente chega.</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Verlauf als CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico em CSV</translation>
     </message>
     <message>
         <source>Verlauf löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar histórico</translation>
     </message>
     <message>
         <source>WLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>von möglichen</source>
-        <translation type="unfinished"></translation>
+        <translation>de um máximo possível de</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os comandos aqui têm efeito imediato e sem confirmação; o app não faz backup antes. Antes de mudanças maiores, faça um backup na aba &quot;Backups&quot;.</translation>
     </message>
     <message>
         <source>Neu verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectar</translation>
     </message>
     <message>
         <source>Das Terminal braucht macOS 15 oder neuer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O terminal requer o macOS 15 ou posterior.</translation>
     </message>
     <message>
         <source>Sitzung beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada.</translation>
     </message>
     <message>
         <source>Die Testumgebung hat kein Terminal.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ambiente de teste não tem terminal.</translation>
     </message>
     <message>
         <source>Lizenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenças</translation>
     </message>
     <message>
         <source>Lizenzen anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar licenças</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (MIT- und Apache-2.0-Lizenz). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
-        <translation type="unfinished"></translation>
+        <translation>O app usa bibliotecas de código aberto (licenças MIT e Apache 2.0). Os textos dessas licenças acompanham cada cópia do app.</translation>
     </message>
     <message>
         <source>TR-069</source>
-        <translation type="unfinished"></translation>
+        <translation>TR-069</translation>
     </message>
     <message>
         <source>Fernverwaltung durch einen ACS-Server (meist der des Internetanbieters).</source>
-        <translation type="unfinished"></translation>
+        <translation>Administração remota por um servidor ACS (geralmente o do provedor de internet).</translation>
     </message>
     <message>
         <source>TR-069 (CWMP) lässt einen Verwaltungsserver (ACS) den Router aus der Ferne einrichten: Einstellungen setzen, Firmware einspielen, Werte auslesen. Der Router meldet sich in festen Abständen beim ACS; der ACS kann ihn zusätzlich über den Port für Verbindungsanfragen wecken. Ohne ACS-Server (z.B. vom Anbieter oder ein eigener wie GenieACS) hat das keinen Nutzen. Den Zustand der letzten Verbindung zeigen Status und letzter Fehler in der Liste.</source>
-        <translation type="unfinished"></translation>
+        <translation>O TR-069 (CWMP) permite que um servidor de administração (ACS) configure o roteador remotamente: definir configurações, instalar firmware, ler valores. O roteador entra em contato com o ACS em intervalos fixos; além disso, o ACS pode despertá-lo pela porta de solicitações de conexão. Sem um servidor ACS (p. ex. do provedor ou um próprio, como o GenieACS), isso não tem utilidade. O estado da última conexão aparece nas colunas de status e de último erro da lista.</translation>
     </message>
     <message>
         <source>Ein eingeschalteter Client gibt dem ACS praktisch vollen Zugriff auf den Router. Nur einen Server eintragen, dem du vertraust, und nur per https mit Zertifikatsprüfung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um cliente ativado dá ao ACS acesso praticamente total ao roteador. Cadastre somente um servidor em que você confia, e somente via https com verificação de certificado.</translation>
     </message>
     <message>
         <source>Eingeschaltet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Verbindet sich mit dem ACS-Server. Aus = TR-069 tut nichts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecta-se ao servidor ACS. Desligado = o TR-069 não faz nada.</translation>
     </message>
     <message>
         <source>ACS-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do ACS</translation>
     </message>
     <message>
         <source>Anmeldung des Routers beim ACS. Leer = ohne Anmeldung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário com o qual o roteador se autentica no ACS. Vazio = sem autenticação.</translation>
     </message>
     <message>
         <source>Passwort für die Anmeldung beim ACS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para a autenticação no ACS.</translation>
     </message>
     <message>
         <source>Regelmäßig melden</source>
-        <translation type="unfinished"></translation>
+        <translation>Contato periódico</translation>
     </message>
     <message>
         <source>Der Router meldet sich von selbst in festen Abständen beim ACS.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador entra em contato com o ACS por conta própria, em intervalos fixos.</translation>
     </message>
     <message>
         <source>Meldeabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de contato</translation>
     </message>
     <message>
         <source>Wie oft sich der Router beim ACS meldet, z.B. 1d = einmal am Tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência o roteador entra em contato com o ACS, p. ex. 1d = uma vez por dia.</translation>
     </message>
     <message>
         <source>Benutzer für Verbindungsanfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário para solicitações de conexão</translation>
     </message>
     <message>
         <source>Mit diesem Namen weckt der ACS den Router. Leer = ohne Anmeldung, dann kann jeder, der den Port erreicht, eine Sitzung auslösen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com esse nome, o ACS desperta o roteador. Vazio = sem autenticação; nesse caso, qualquer um que alcance a porta pode iniciar uma sessão.</translation>
     </message>
     <message>
         <source>Passwort für Verbindungsanfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para solicitações de conexão</translation>
     </message>
     <message>
         <source>Passwort, mit dem der ACS den Router weckt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha com a qual o ACS desperta o roteador.</translation>
     </message>
     <message>
         <source>Port für Verbindungsanfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta para solicitações de conexão</translation>
     </message>
     <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesta porta TCP, o roteador aceita chamadas de despertar do ACS (padrão 7547). Pela internet, ela só é acessível se o firewall a liberar.</translation>
     </message>
     <message>
         <source>Provisionierungscode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de provisionamento</translation>
     </message>
     <message>
         <source>Optional: Kennung, die der Router dem ACS mitschickt, damit dieser die passende Konfiguration wählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: identificação que o roteador envia ao ACS para que ele escolha a configuração adequada.</translation>
     </message>
     <message>
         <source>Client-Zertifikat</source>
