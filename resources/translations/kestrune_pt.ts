@@ -1605,803 +1605,803 @@
     </message>
     <message>
         <source>Client-Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado do cliente</translation>
     </message>
     <message>
         <source>Optional: Name eines Zertifikats unter /certificate, mit dem sich der Router beim ACS ausweist. none = keins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: nome de um certificado em /certificate com o qual o roteador se identifica no ACS. none = nenhum.</translation>
     </message>
     <message>
         <source>Zertifikat prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar certificado</translation>
     </message>
     <message>
         <source>Prüft bei https das Zertifikat des ACS. Aus nur zum Testen, sonst kann sich ein fremder Server als ACS ausgeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com https, verifica o certificado do ACS. Desligue só para testes; caso contrário, um servidor estranho pode se passar pelo ACS.</translation>
     </message>
     <message>
         <source>Hotspot: Angemeldete Geräte</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: dispositivos conectados</translation>
     </message>
     <message>
         <source>Wer gerade über den Hotspot online ist, mit Adresse, Online-Zeit und Restzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem está online pelo Hotspot no momento, com endereço, tempo online e tempo restante.</translation>
     </message>
     <message>
         <source>RouterOS füllt diese Liste selbst, Einträge lassen sich nicht anlegen oder ändern. Der Papierkorb meldet ein Gerät ab, es muss sich danach neu anmelden. Zugänge selbst (Benutzername, Passwort, Grenzen) stehen unter &quot;Hotspot: Benutzer&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O próprio RouterOS preenche esta lista; não é possível criar nem alterar entradas. A lixeira faz o logout de um dispositivo, que depois precisa fazer login de novo. Os acessos em si (nome de usuário, senha, limites) ficam em &quot;Hotspot: usuários&quot;.</translation>
     </message>
     <message>
         <source>Gerät abmelden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer logout do dispositivo</translation>
     </message>
     <message>
         <source>Gerät wirklich abmelden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer mesmo o logout do dispositivo?</translation>
     </message>
     <message>
         <source>Abmelden</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer logout</translation>
     </message>
     <message>
         <source>MAC-Telnet aus isolierten Netzen sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear MAC-Telnet a partir de redes isoladas</translation>
     </message>
     <message>
         <source>MAC-Winbox aus isolierten Netzen sperren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear MAC-Winbox a partir de redes isoladas</translation>
     </message>
     <message>
         <source>Router-Erkennung in isolierten Netzen abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar a descoberta do roteador em redes isoladas</translation>
     </message>
     <message>
         <source>Interface-Liste &quot;ISOLATED&quot; sicherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantir que a lista de interfaces &quot;ISOLATED&quot; exista</translation>
     </message>
     <message>
         <source>Interface-Liste &quot;MANAGEMENT&quot; (LAN ohne isolierte Netze) sicherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantir que a lista de interfaces &quot;MANAGEMENT&quot; (LAN sem as redes isoladas) exista</translation>
     </message>
     <message>
         <source>Zugangsdaten für die Anmeldeseite, optional mit eigenen Grenzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso para a página de login, opcionalmente com limites próprios.</translation>
     </message>
     <message>
         <source>Der Eintrag &quot;default-trial&quot; gehört RouterOS (Zähler für die Anmeldeart trial) und bleibt am besten unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada &quot;default-trial&quot; pertence ao RouterOS (contador para o tipo de login trial) e é melhor deixá-la inalterada.</translation>
     </message>
     <message>
         <source>Wird auf der Anmeldeseite eingegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>É digitado na página de login.</translation>
     </message>
     <message>
         <source>Benutzer-Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de usuário</translation>
     </message>
     <message>
         <source>Grenzen für Bandbreite und Zeit, siehe &quot;Hotspot: Benutzer-Profile&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de banda e de tempo; veja &quot;Hotspot: perfis de usuário&quot;.</translation>
     </message>
     <message>
         <source>Hotspot-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Hotspot</translation>
     </message>
     <message>
         <source>Name des Hotspot-Servers, an dem dieser Benutzer gilt. all = an allen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do servidor Hotspot no qual este usuário vale. all = em todos.</translation>
     </message>
     <message>
         <source>Zeitguthaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédito de tempo</translation>
     </message>
     <message>
         <source>Gesamte Online-Zeit, danach ist keine Anmeldung mehr möglich. Leer = unbegrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo online total; depois dele, não é mais possível fazer login. Vazio = ilimitado.</translation>
     </message>
     <message>
         <source>Optional: Benutzer nur an diesem einen Gerät erlauben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: permitir o usuário somente neste dispositivo.</translation>
     </message>
     <message>
         <source>Freitext, z.B. für wen der Zugang ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto livre, p. ex. para quem é o acesso.</translation>
     </message>
     <message>
         <source>Zugang sperren, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o acesso sem excluí-lo.</translation>
     </message>
     <message>
         <source>Hotspot: Walled Garden</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: Walled Garden</translation>
     </message>
     <message>
         <source>Webseiten, die Gäste schon vor der Anmeldung erreichen (z.B. Impressum, Bezahlseite).</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas da web que os convidados podem acessar antes mesmo do login (p. ex. aviso legal, página de pagamento).</translation>
     </message>
     <message>
         <source>Gilt für Webzugriffe (HTTP), geprüft wird der Hostname. Für andere Dienste oder reine IP-Adressen gibt es &quot;Hotspot: Walled Garden (IP)&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale para acessos web (HTTP); o que é verificado é o nome do host. Para outros serviços ou endereços IP puros, existe &quot;Hotspot: Walled Garden (IP)&quot;.</translation>
     </message>
     <message>
         <source>Ziel-Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Host de destino</translation>
     </message>
     <message>
         <source>allow = ohne Anmeldung erreichbar, deny = auch nach der Anmeldung gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>allow = acessível sem login, deny = bloqueado mesmo após o login.</translation>
     </message>
     <message>
         <source>Ziel-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de destino</translation>
     </message>
     <message>
         <source>Optional, z.B. 443.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, p. ex. 443.</translation>
     </message>
     <message>
         <source>Pfad</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Optional: nur diese Unterseite, z.B. /agb.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: somente esta subpágina, p. ex. /termos.</translation>
     </message>
     <message>
         <source>Optional: nur für diesen Hotspot-Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: somente para este servidor Hotspot.</translation>
     </message>
     <message>
         <source>Freitext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto livre.</translation>
     </message>
     <message>
         <source>Eintrag inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a entrada sem excluí-la.</translation>
     </message>
     <message>
         <source>Hotspot: Walled Garden (IP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: Walled Garden (IP)</translation>
     </message>
     <message>
         <source>IP-Adressen und Ports, die Gäste schon vor der Anmeldung erreichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços IP e portas que os convidados podem acessar antes mesmo do login.</translation>
     </message>
     <message>
         <source>Für Dienste, die keine Webseiten sind, oder Ziele ohne Hostnamen. Für Webseiten reicht meist &quot;Hotspot: Walled Garden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para serviços que não são páginas da web ou para destinos sem nome de host. Para páginas da web, geralmente basta &quot;Hotspot: Walled Garden&quot;.</translation>
     </message>
     <message>
         <source>IP-Adresse oder Netz, z.B. 192.0.2.10 oder 192.0.2.0/24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP ou rede, p. ex. 192.0.2.10 ou 192.0.2.0/24.</translation>
     </message>
     <message>
         <source>accept = ohne Anmeldung erreichbar, drop/reject = gesperrt.</source>
-        <translation type="unfinished"></translation>
+        <translation>accept = acessível sem login, drop/reject = bloqueado.</translation>
     </message>
     <message>
         <source>Optional, z.B. tcp oder udp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, p. ex. tcp ou udp.</translation>
     </message>
     <message>
         <source>Optional, nur mit Protokoll tcp oder udp, z.B. 53.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional, somente com o protocolo tcp ou udp, p. ex. 53.</translation>
     </message>
     <message>
         <source>Statische Routen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas estáticas</translation>
     </message>
     <message>
         <source>Feste, manuell eingetragene Wegewahl zu Netzen, die nicht direkt angeschlossen sind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminhos fixos, cadastrados manualmente, para redes que não estão conectadas diretamente.</translation>
     </message>
     <message>
         <source>Zugangsdaten für PPPoE-/L2TP-/PPTP-/OpenVPN-Einwahl in den Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso para conexões PPPoE/L2TP/PPTP/OpenVPN de entrada no roteador.</translation>
     </message>
     <message>
         <source>Vorlagen (IP-Pool, DNS, Verschlüsselung) für PPP-Benutzer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos (pool de IPs, DNS, criptografia) para usuários PPP.</translation>
     </message>
     <message>
         <source>WLAN-Interfaces auf älteren/Standard-Wireless-Chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces Wi-Fi em chips wireless mais antigos/padrão.</translation>
     </message>
     <message>
         <source>WLAN-Interfaces auf neueren Wireless-Chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces Wi-Fi em chips wireless mais novos.</translation>
     </message>
     <message>
         <source>Begrenzt Up-/Download einer IP-Adresse oder eines Netzes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita o upload/download de um endereço IP ou de uma rede.</translation>
     </message>
     <message>
         <source>Der Name, unter dem sich der Router meldet (z.B. in Winbox/Terminal-Prompt).</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome com que o roteador se identifica (p. ex. no Winbox/no prompt do terminal).</translation>
     </message>
     <message>
         <source>Hält die Router-Uhr über einen Zeitserver synchron.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém o relógio do roteador sincronizado com um servidor de horário.</translation>
     </message>
     <message>
         <source>Die Zeitserver, die der Client abfragt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os servidores de horário que o cliente consulta.</translation>
     </message>
     <message>
         <source>Dynamisches Innennetz-Routing-Protokoll — tauscht Routen automatisch mit anderen OSPF-Routern aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de roteamento dinâmico para redes internas — troca rotas automaticamente com outros roteadores OSPF.</translation>
     </message>
     <message>
         <source>Routing-Protokoll für Verbindungen zwischen unabhängigen Netzen/Providern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de roteamento para conexões entre redes/provedores independentes.</translation>
     </message>
     <message>
         <source>Den Hotspot nicht auf das normale LAN legen, sonst muss sich jedes eigene Gerät anmelden. Besser ein eigenes, isoliertes Gästenetz anlegen (eigenes WLAN-Interface oder VLAN, z.B. mit &quot;Neues LAN anlegen&quot;) und den Hotspot dort einrichten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não coloque o Hotspot na LAN normal; caso contrário, todos os seus dispositivos precisarão fazer login. É melhor criar uma rede de convidados própria e isolada (interface Wi-Fi própria ou VLAN, p. ex. com &quot;Criar nova LAN&quot;) e configurar o Hotspot nela.</translation>
     </message>
     <message>
         <source>Für alles außer &quot;Standard-Internet über eine WAN-Schnittstelle&quot; (das übernimmt bereits die DHCP-Client-/PPPoE-Route automatisch).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para tudo, exceto a &quot;internet padrão por uma interface WAN&quot; (isso a rota do cliente DHCP/PPPoE já faz automaticamente).</translation>
     </message>
     <message>
         <source>Zielnetz</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede de destino</translation>
     </message>
     <message>
         <source>Netz mit Präfix, z.B. 10.0.0.0/24, oder 0.0.0.0/0 für eine Standardroute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede com prefixo, p. ex. 10.0.0.0/24, ou 0.0.0.0/0 para uma rota padrão.</translation>
     </message>
     <message>
         <source>Nächster Hop — IP-Adresse ohne Präfix (z.B. 192.168.88.254) oder Name eines Interfaces (z.B. ether1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo salto — endereço IP sem prefixo (p. ex. 192.168.88.254) ou nome de uma interface (p. ex. ether1).</translation>
     </message>
     <message>
         <source>Distanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>Priorität bei mehreren passenden Routen zum selben Ziel — kleinere Zahl wird bevorzugt, z.B. 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade quando há várias rotas para o mesmo destino — o número menor tem preferência, p. ex. 1.</translation>
     </message>
     <message>
         <source>Route inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a rota sem excluí-la.</translation>
     </message>
     <message>
         <source>OSPF-Instanzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Instâncias OSPF</translation>
     </message>
     <message>
         <source>Nur relevant, wenn mehrere Router im selben Netz eigenständig Routen lernen sollen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é relevante quando vários roteadores na mesma rede devem aprender rotas por conta própria.</translation>
     </message>
     <message>
         <source>Fehlkonfiguriertes OSPF kann Routen zu bestehenden Netzen überschreiben. Nur mit Netzwerkplan einsetzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um OSPF mal configurado pode sobrescrever rotas para redes existentes. Use somente com um plano de rede.</translation>
     </message>
     <message>
         <source>BGP-Verbindungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões BGP</translation>
     </message>
     <message>
         <source>Für Privat-/Kleinnetz i.d.R. nicht nötig — relevant bei eigenem Provider-unabhängigem Adressraum (Multihoming).</source>
-        <translation type="unfinished"></translation>
+        <translation>Em redes domésticas/pequenas, em geral não é necessário — relevante quando há um espaço de endereços próprio, independente de provedor (multihoming).</translation>
     </message>
     <message>
         <source>PPP-Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuários PPP</translation>
     </message>
     <message>
         <source>Jeder Benutzer kann optional einem Profil zugeordnet werden, das IP-Pool/DNS/Verschlüsselung vorgibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada usuário pode, opcionalmente, ser associado a um perfil que define pool de IPs/DNS/criptografia.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. gast1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. convidado1.</translation>
     </message>
     <message>
         <source>Ausreichend lang und zufällig wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma senha suficientemente longa e aleatória.</translation>
     </message>
     <message>
         <source>Für welche Einwahl-Art dieser Benutzer gilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para qual tipo de conexão este usuário vale.</translation>
     </message>
     <message>
         <source>Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Name eines zuvor angelegten PPP-Profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um perfil PPP criado anteriormente.</translation>
     </message>
     <message>
         <source>Lokale Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço local</translation>
     </message>
     <message>
         <source>IP-Adresse des Routers innerhalb dieser Verbindung, ohne Präfix, z.B. 10.10.10.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP do roteador dentro desta conexão, sem prefixo, p. ex. 10.10.10.1.</translation>
     </message>
     <message>
         <source>Adresse für den Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço para o cliente</translation>
     </message>
     <message>
         <source>Feste IP für diesen Benutzer (z.B. 10.10.10.2), oder Name eines Adress-Pools.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP fixo para este usuário (p. ex. 10.10.10.2) ou nome de um pool de endereços.</translation>
     </message>
     <message>
         <source>Benutzer inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o usuário sem excluí-lo.</translation>
     </message>
     <message>
         <source>PPP-Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis PPP</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. vpn-clients.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. clientes-vpn.</translation>
     </message>
     <message>
         <source>IP-Adresse des Routers, ohne Präfix, z.B. 10.10.10.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP do roteador, sem prefixo, p. ex. 10.10.10.1.</translation>
     </message>
     <message>
         <source>Adress-Pool für Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Pool de endereços para clientes</translation>
     </message>
     <message>
         <source>DNS-Server für Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DNS para clientes</translation>
     </message>
     <message>
         <source>L2TP-VPN-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor VPN L2TP</translation>
     </message>
     <message>
         <source>Nimmt eingehende L2TP-VPN-Einwahlen entgegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceita conexões VPN L2TP de entrada.</translation>
     </message>
     <message>
         <source>Ein einzelnes Server-weites An/Aus mit gemeinsamen Verschlüsselungs-Einstellungen — Benutzer selbst kommen von &quot;PPP-Benutzer&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma única chave liga/desliga para todo o servidor, com configurações de criptografia comuns — os próprios usuários vêm de &quot;Usuários PPP&quot;.</translation>
     </message>
     <message>
         <source>OpenVPN-Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor OpenVPN</translation>
     </message>
     <message>
         <source>Nimmt eingehende OpenVPN-Einwahlen entgegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceita conexões OpenVPN de entrada.</translation>
     </message>
     <message>
         <source>Braucht zusätzlich ein Zertifikat (&quot;/certificate&quot;) — Benutzer selbst kommen von &quot;PPP-Benutzer&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Também requer um certificado (&quot;/certificate&quot;) — os próprios usuários vêm de &quot;Usuários PPP&quot;.</translation>
     </message>
     <message>
         <source>WLAN (Legacy-Treiber)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi (driver legado)</translation>
     </message>
     <message>
         <source>Diese Interfaces existieren bereits ab Werk (ein WLAN-Chip = ein Interface) — hier werden sie nur konfiguriert, nicht neu angelegt. Ein Sicherheitsprofil (siehe &quot;WLAN-Sicherheitsprofile&quot;) muss vorher angelegt sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas interfaces já existem de fábrica (um chip Wi-Fi = uma interface) — aqui elas são apenas configuradas, não criadas. Um perfil de segurança (veja &quot;Perfis de segurança Wi-Fi&quot;) precisa ter sido criado antes.</translation>
     </message>
     <message>
         <source>Netzwerkname (SSID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da rede (SSID)</translation>
     </message>
     <message>
         <source>Der Name, den WLAN-Geräte in der Netzwerkliste sehen, z.B. MeinWLAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome que os dispositivos Wi-Fi veem na lista de redes, p. ex. MinhaRede.</translation>
     </message>
     <message>
         <source>Sicherheitsprofil</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de segurança</translation>
     </message>
     <message>
         <source>Name eines zuvor unter &quot;WLAN-Sicherheitsprofile&quot; angelegten Profils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um perfil criado anteriormente em &quot;Perfis de segurança Wi-Fi&quot;.</translation>
     </message>
     <message>
         <source>ap-bridge = Access Point (Normalfall), station = als Client mit einem anderen AP verbinden.</source>
-        <translation type="unfinished"></translation>
+        <translation>ap-bridge = access point (caso normal), station = conectar-se como cliente a outro AP.</translation>
     </message>
     <message>
         <source>WLAN-Interface inaktiv schalten, ohne es zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a interface Wi-Fi sem excluí-la.</translation>
     </message>
     <message>
         <source>WLAN-Sicherheitsprofile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de segurança Wi-Fi</translation>
     </message>
     <message>
         <source>Verschlüsselung/Passwort-Vorlagen für WLAN-Interfaces (Legacy-Treiber).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelos de criptografia/senha para interfaces Wi-Fi (driver legado).</translation>
     </message>
     <message>
         <source>Ein Profil wird angelegt und dann bei einem WLAN-Interface als &quot;security-profile&quot; eingetragen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um perfil é criado e depois informado em uma interface Wi-Fi como &quot;security-profile&quot;.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. heimnetz-wpa2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. casa-wpa2.</translation>
     </message>
     <message>
         <source>dynamic-keys ist der übliche WPA/WPA2-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>dynamic-keys é o modo WPA/WPA2 habitual.</translation>
     </message>
     <message>
         <source>Authentifizierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação</translation>
     </message>
     <message>
         <source>wpa2-psk = WPA2 mit gemeinsamem Passwort (Heimnetz-Standard).</source>
-        <translation type="unfinished"></translation>
+        <translation>wpa2-psk = WPA2 com senha compartilhada (padrão em redes domésticas).</translation>
     </message>
     <message>
         <source>WPA2-Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha WPA2</translation>
     </message>
     <message>
         <source>Mindestens 8 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No mínimo 8 caracteres.</translation>
     </message>
     <message>
         <source>WLAN (neuer wifiwave2/802.11ax-Treiber)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi (novo driver wifiwave2/802.11ax)</translation>
     </message>
     <message>
         <source>Anderes, verschachteltes Konfigurationsschema als der Legacy-Treiber (Punkt-Notation wie &quot;security.passphrase&quot;) — nicht mit &quot;/interface wireless&quot; mischen. Nur auf Geräten mit entsprechend neuem WLAN-Chip vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de configuração aninhado e diferente do driver legado (notação com ponto, como &quot;security.passphrase&quot;) — não misture com &quot;/interface wireless&quot;. Disponível apenas em dispositivos com um chip Wi-Fi novo o suficiente.</translation>
     </message>
     <message>
         <source>Diese App hat den .set-Pfad für den neuen Treiber noch nie gegen echte Hardware getestet — nach dem Anwenden unbedingt prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este app nunca testou o caminho .set do novo driver em hardware real — depois de aplicar, confira sem falta.</translation>
     </message>
     <message>
         <source>wpa2-psk,wpa3-psk deckt sowohl ältere als auch neuere Geräte ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>wpa2-psk,wpa3-psk atende tanto dispositivos mais antigos quanto mais novos.</translation>
     </message>
     <message>
         <source>Ziel-Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge de destino</translation>
     </message>
     <message>
         <source>Name der Bridge, der dieses WLAN-Netz zugeordnet wird (üblicherweise dieselbe wie das kabelgebundene LAN), z.B. bridge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da bridge à qual esta rede Wi-Fi é atribuída (normalmente a mesma da LAN cabeada), p. ex. bridge.</translation>
     </message>
     <message>
         <source>CAPsMAN-Zentrale</source>
-        <translation type="unfinished"></translation>
+        <translation>Central CAPsMAN</translation>
     </message>
     <message>
         <source>Zentrale Verwaltung mehrerer WLAN-Access-Points von einem Router aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciamento centralizado de vários access points Wi-Fi a partir de um roteador.</translation>
     </message>
     <message>
         <source>Nur relevant mit mehreren WLAN-Access-Points, die zentral verwaltet werden sollen — eigenes, umfangreiches Konfigurationsschema (Konfigurationen/Kanäle/Datapaths).</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é relevante com vários access points Wi-Fi que devem ser gerenciados de forma centralizada — esquema de configuração próprio e extenso (configurações/canais/datapaths).</translation>
     </message>
     <message>
         <source>Einfache Bandbreiten-Begrenzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitação de banda simples</translation>
     </message>
     <message>
         <source>Reicht für die meisten Heim-/Kleinnetz-Fälle ohne Mangle-Markierungen aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta para a maioria dos casos de redes domésticas/pequenas, sem marcações Mangle.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. limit-gast.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. limite-convidados.</translation>
     </message>
     <message>
         <source>Ziel</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>IP-Adresse oder Netz, das begrenzt wird, mit Präfix, z.B. 192.168.88.50/32.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP ou rede a ser limitada, com prefixo, p. ex. 192.168.88.50/32.</translation>
     </message>
     <message>
         <source>Max. Bandbreite (Upload/Download)</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda máx. (upload/download)</translation>
     </message>
     <message>
         <source>Zwei Werte getrennt durch &quot;/&quot;, z.B. 10M/50M (Upload/Download).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois valores separados por &quot;/&quot;, p. ex. 10M/50M (upload/download).</translation>
     </message>
     <message>
         <source>Burst-Bandbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda de burst</translation>
     </message>
     <message>
         <source>Optional: kurzzeitig erlaubte höhere Bandbreite, z.B. 15M/60M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: banda maior permitida por pouco tempo, p. ex. 15M/60M.</translation>
     </message>
     <message>
         <source>Begrenzung inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a limitação sem excluí-la.</translation>
     </message>
     <message>
         <source>Queue-Baum</source>
-        <translation type="unfinished"></translation>
+        <translation>Árvore de filas</translation>
     </message>
     <message>
         <source>Erweiterte, hierarchische Bandbreiten-Steuerung basierend auf Mangle-Markierungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle de banda avançado e hierárquico, baseado em marcações Mangle.</translation>
     </message>
     <message>
         <source>Statt einer festen Adresse wirkt ein Queue-Baum-Eintrag auf Verkehr mit einer bestimmten Mangle-Markierung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em vez de um endereço fixo, uma entrada da árvore de filas atua sobre o tráfego que tem uma determinada marcação Mangle.</translation>
     </message>
     <message>
         <source>Setzt eine passende Mangle-Regel voraus, die genau diese Markierung setzt (siehe Firewall: Mangle) — ohne die greift ein Queue-Baum-Eintrag ins Leere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer uma regra Mangle correspondente que defina exatamente essa marcação (veja Firewall: Mangle) — sem ela, uma entrada da árvore de filas não tem efeito.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. queue-gast.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. fila-convidados.</translation>
     </message>
     <message>
         <source>Übergeordnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pai</translation>
     </message>
     <message>
         <source>Ein Interface (z.B. der WAN-Port, etwa ether1) oder der Name eines anderen Queue-Baum-Eintrags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma interface (p. ex. a porta WAN, como ether1) ou o nome de outra entrada da árvore de filas.</translation>
     </message>
     <message>
         <source>Paket-/Verbindungsmarkierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcação de pacote/conexão</translation>
     </message>
     <message>
         <source>Name der Mangle-Markierung, auf die dieser Eintrag wirkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da marcação Mangle sobre a qual esta entrada atua.</translation>
     </message>
     <message>
         <source>Max. Bandbreite</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda máx.</translation>
     </message>
     <message>
         <source>Einzelwert, z.B. 20M.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor único, p. ex. 20M.</translation>
     </message>
     <message>
         <source>Router-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do roteador</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. MeinRouter.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. MeuRoteador.</translation>
     </message>
     <message>
         <source>Uhrzeit/Zeitzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário/fuso horário</translation>
     </message>
     <message>
         <source>Zeitzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Z.B. Europe/Berlin.</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ex. America/Sao_Paulo.</translation>
     </message>
     <message>
         <source>Mode-Taste</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão Mode</translation>
     </message>
     <message>
         <source>Steuert, welches Skript beim Drücken der physischen Mode-Taste am Router ausgeführt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define qual script é executado ao pressionar o botão físico Mode do roteador.</translation>
     </message>
     <message>
         <source>Manche RouterBOARD-Geräte (z.B. hEX, cAP, hAP ac², LtAP mini, einige CCR/CRS) haben eine physische Mode-Taste an der Seite. Hier lässt sich festlegen, ob und wie lange sie gedrückt werden muss, damit ein zuvor unter &quot;Skripte&quot; angelegtes Skript ausgeführt wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns dispositivos RouterBOARD (p. ex. hEX, cAP, hAP ac², LtAP mini, alguns CCR/CRS) têm um botão físico Mode na lateral. Aqui é possível definir se e por quanto tempo ele precisa ser pressionado para executar um script criado anteriormente em &quot;Scripts&quot;.</translation>
     </message>
     <message>
         <source>Ab RouterOS 7.1rc4 muss jede Aktivierung oder Änderung dieser Einstellung zusätzlich durch einen physischen Tastendruck (Reset- oder Mode-Taste) innerhalb von 60 Sekunden am Gerät selbst bestätigt werden — eine Änderung über diese App allein reicht nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir do RouterOS 7.1rc4, toda ativação ou alteração desta configuração precisa, além disso, ser confirmada no próprio dispositivo com o pressionamento de um botão físico (Reset ou Mode) em até 60 segundos — uma alteração feita apenas por este app não basta.</translation>
     </message>
     <message>
         <source>Mode-Taste ein-/ausschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar/desligar o botão Mode.</translation>
     </message>
     <message>
         <source>Haltedauer (Min..Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo pressionado (mín..máx)</translation>
     </message>
     <message>
         <source>Wie lange die Taste gedrückt gehalten werden muss, als Zeitspanne Min..Max, z.B. &quot;3s..5s&quot;. Verfügbar ab RouterOS 6.47beta60.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo o botão precisa ficar pressionado, como intervalo mín..máx, p. ex. &quot;3s..5s&quot;. Disponível a partir do RouterOS 6.47beta60.</translation>
     </message>
     <message>
         <source>Zeitserver (NTP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de horário (NTP)</translation>
     </message>
     <message>
         <source>Falsche Systemzeit kann Zertifikatsprüfungen (HTTPS/REST) und Log-Zeitstempel durcheinanderbringen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma hora do sistema errada pode atrapalhar verificações de certificado (HTTPS/REST) e os horários registrados no log.</translation>
     </message>
     <message>
         <source>Aktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativado</translation>
     </message>
     <message>
         <source>Zeitsynchronisation ein-/ausschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar/desligar a sincronização de horário.</translation>
     </message>
     <message>
         <source>Zeitserver</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de horário</translation>
     </message>
     <message>
         <source>Protokollierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de eventos</translation>
     </message>
     <message>
         <source>Was der Router mitschreibt und wohin (Speicher, Datei, Remote-Syslog, E-Mail).</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o roteador registra e para onde (memória, arquivo, syslog remoto, e-mail).</translation>
     </message>
     <message>
         <source>Besteht aus &quot;rules&quot; (was protokolliert wird) und &quot;actions&quot; (wohin) — hier generischer Zugriff, verwandte Teile über &quot;Eigener Menüpfad&quot; (z.B. &quot;/system logging action&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Consiste em &quot;rules&quot; (o que é registrado) e &quot;actions&quot; (para onde) — aqui há acesso genérico; as partes relacionadas ficam em &quot;Caminho de menu personalizado&quot; (p. ex. &quot;/system logging action&quot;).</translation>
     </message>
     <message>
         <source>Zeitplaner</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Führt ein hinterlegtes Skript zu festen Zeiten/Intervallen aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executa um script armazenado em horários/intervalos fixos.</translation>
     </message>
     <message>
         <source>Ein fehlerhaftes geplantes Skript kann unbeaufsichtigt wiederholt Änderungen vornehmen — vor dem Einplanen einmal manuell testen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um script agendado com erro pode fazer alterações repetidamente sem supervisão — teste-o uma vez manualmente antes de agendá-lo.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. taeglicher-neustart.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. reinicio-diario.</translation>
     </message>
     <message>
         <source>Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início</translation>
     </message>
     <message>
         <source>Z.B. 00:00:00 oder &quot;startup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ex. 00:00:00 ou &quot;startup&quot;.</translation>
     </message>
     <message>
         <source>Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>Wie oft wiederholt wird. Alles auf 0 lassen = nur einmal zur Startzeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência é repetido. Deixar tudo em 0 = só uma vez, na hora de início.</translation>
     </message>
     <message>
         <source>Auszuführendes Skript</source>
-        <translation type="unfinished"></translation>
+        <translation>Script a executar</translation>
     </message>
     <message>
         <source>Name eines zuvor unter &quot;Skripte&quot; angelegten Skripts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um script criado anteriormente em &quot;Scripts&quot;.</translation>
     </message>
     <message>
         <source>Zeitplan inaktiv schalten, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o agendamento sem excluí-lo.</translation>
     </message>
     <message>
         <source>Skripte</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>Gespeicherte RouterOS-Befehlsfolgen, die manuell oder per Scheduler ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequências de comandos do RouterOS salvas, executadas manualmente ou pelo agendador.</translation>
     </message>
     <message>
         <source>Skripte laufen mit den Rechten des Routers selbst — kein Unterschied zu manuell eingegebenen Befehlen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os scripts são executados com as permissões do próprio roteador — não há diferença em relação a comandos digitados manualmente.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. backup-taeglich.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. backup-diario.</translation>
     </message>
     <message>
         <source>Skript-Inhalt</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo do script</translation>
     </message>
     <message>
         <source>RouterOS-Befehle, z.B. &quot;:log info \&quot;Test\&quot;&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos do RouterOS, p. ex. &quot;:log info \&quot;Teste\&quot;&quot;.</translation>
     </message>
     <message>
         <source>Benutzerkonten</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas de usuário</translation>
     </message>
     <message>
         <source>Zugangskonten für den Router (Winbox/SSH/REST/Terminal).</source>
-        <translation type="unfinished"></translation>
+        <translation>Contas de acesso ao roteador (Winbox/SSH/REST/terminal).</translation>
     </message>
     <message>
         <source>Das zum Verbinden genutzte eigene Konto hier nicht versehentlich löschen oder herabstufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não exclua nem rebaixe por engano aqui a conta que você usa para se conectar.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. admin2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. admin2.</translation>
     </message>
     <message>
         <source>Rechte-Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de permissões</translation>
     </message>
     <message>
         <source>full = Vollzugriff, write = ohne Benutzerverwaltung, read = nur lesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>full = acesso total, write = sem gerenciamento de usuários, read = somente leitura.</translation>
     </message>
     <message>
         <source>Konto inaktiv schalten, ohne es zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a conta sem excluí-la.</translation>
     </message>
     <message>
         <source>Netwatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwatch</translation>
     </message>
     <message>
         <source>Überwacht laufend, ob eine Adresse erreichbar ist, und kann bei Statuswechsel ein Skript auslösen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora continuamente se um endereço está acessível e pode disparar um script quando o status muda.</translation>
     </message>
     <message>
         <source>Zu überwachende Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço a monitorar</translation>
     </message>
     <message>
         <source>IP-Adresse oder Hostname, ohne Präfix, z.B. 192.168.88.1 oder 8.8.8.8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP ou nome de host, sem prefixo, p. ex. 192.168.88.1 ou 8.8.8.8.</translation>
     </message>
     <message>
         <source>Prüf-Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de verificação</translation>
     </message>
     <message>
         <source>Wie oft die Erreichbarkeit geprüft wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência a acessibilidade é verificada.</translation>
     </message>
     <message>
         <source>Skript bei Erreichbarkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Script quando acessível</translation>
     </message>
     <message>
         <source>Name eines Skripts unter &quot;Skripte&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de um script em &quot;Scripts&quot;.</translation>
     </message>
     <message>
         <source>Skript bei Nichterreichbarkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Script quando inacessível</translation>
     </message>
     <message>
         <source>Überwachung inaktiv schalten, ohne sie zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa o monitoramento sem excluí-lo.</translation>
     </message>
     <message>
         <source>E-Mail-Versand</source>
-        <translation type="unfinished"></translation>
+        <translation>Envio de e-mail</translation>
     </message>
     <message>
         <source>Postausgangs-Server, den Scheduler/Netwatch/Skripte für Benachrichtigungen nutzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de saída de e-mails que o agendador, o Netwatch e os scripts usam para notificações.</translation>
     </message>
     <message>
         <source>Ein einzelner, geräteweiter Satz Einstellungen — kein Menü mit mehreren Einträgen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um único conjunto de configurações para o dispositivo inteiro — não é um menu com várias entradas.</translation>
     </message>
     <message>
         <source>Mailserver-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor de e-mail</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Meist 587 (STARTTLS) oder 465 (SSL).</source>
