@@ -2405,803 +2405,803 @@
     </message>
     <message>
         <source>Meist 587 (STARTTLS) oder 465 (SSL).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geralmente 587 (STARTTLS) ou 465 (SSL).</translation>
     </message>
     <message>
         <source>Absenderadresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do remetente</translation>
     </message>
     <message>
         <source>Zugangsdaten des Mailservers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso do servidor de e-mail.</translation>
     </message>
     <message>
         <source>Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Verbindung</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão</translation>
     </message>
     <message>
         <source>IP-Adresse oder Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP ou nome de host</translation>
     </message>
     <message>
         <source>Die Adresse deines Routers im Netzwerk. Werkseinstellung bei Mikrotik ist meist 192.168.88.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do seu roteador na rede. De fábrica, na MikroTik, geralmente é 192.168.88.1.</translation>
     </message>
     <message>
         <source>Der Admin-Benutzername deines Routers. Werkseinstellung ist meist &quot;admin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do usuário administrador do seu roteador. De fábrica, geralmente é &quot;admin&quot;.</translation>
     </message>
     <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha desse usuário. Se o roteador ainda estiver como veio de fábrica, muitas vezes ela é vazia.</translation>
     </message>
     <message>
         <source>Ist als WAN-DHCP-Client konfiguriert (bezieht selbst eine Adresse aus dem Internet)</source>
-        <translation type="unfinished"></translation>
+        <translation>Está configurada como cliente DHCP da WAN (obtém por conta própria um endereço da internet)</translation>
     </message>
     <message>
         <source>Wird von einer PPPoE-Einwahl verwendet</source>
-        <translation type="unfinished"></translation>
+        <translation>É usada por uma discagem PPPoE</translation>
     </message>
     <message>
         <source>Über diese Adresse ist die App gerade mit dem Router verbunden. Nach dem Freimachen bricht die Verbindung ab, und der Router ist nur noch über einen anderen Port oder eine andere Adresse erreichbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>O app está conectado ao roteador por este endereço neste momento. Depois da liberação, a conexão cai, e o roteador só fica acessível por outra porta ou outro endereço.</translation>
     </message>
     <message>
         <source>Konnte nicht prüfen, ob der Port frei ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar se a porta está livre.</translation>
     </message>
     <message>
         <source>Erneut prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar novamente</translation>
     </message>
     <message>
         <source>Datenvolumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de dados</translation>
     </message>
     <message>
         <source>Gesamtes Datenvolumen (Download und Upload), danach ist keine Anmeldung mehr möglich. In MB oder GB, oder eine Vorgabe wählen. Leer = unbegrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total de dados (download e upload); depois dele, não é mais possível fazer login. Em MB ou GB, ou escolha uma predefinição. Vazio = ilimitado.</translation>
     </message>
     <message>
         <source>unbegrenzt</source>
-        <translation type="unfinished"></translation>
+        <translation>ilimitado</translation>
     </message>
     <message>
         <source>Unbegrenzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilimitado</translation>
     </message>
     <message>
         <source>Vorgaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinições</translation>
     </message>
     <message>
         <source>Login-Seite hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar página de login</translation>
     </message>
     <message>
         <source>Lädt die Dateien der Anmeldeseite per SFTP auf den Router und trägt den Ordner oben bei „Ordner der Login-Seite“ ein. Die Vorlage der App ist eine schlichte Anmeldeseite in der eingestellten Sprache. Ein eigener Ordner braucht eine login.html; RouterOS-Platzhalter wie $(link-login-only) müssen darin erhalten bleiben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envia os arquivos da página de login ao roteador via SFTP e preenche a pasta acima, em “Pasta da página de login”. O modelo do app é uma página de login simples, no idioma configurado. Uma pasta própria precisa conter um login.html; os marcadores do RouterOS, como $(link-login-only), precisam ser mantidos nele.</translation>
     </message>
     <message>
         <source>Quelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Vorlage der App</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo do app</translation>
     </message>
     <message>
         <source>Ordner auf dem Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta no Mac</translation>
     </message>
     <message>
         <source>Kein Ordner gewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta escolhida</translation>
     </message>
     <message>
         <source>Zielordner auf dem Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino no roteador</translation>
     </message>
     <message>
         <source>Nur Buchstaben, Ziffern, - und _ (keine Umlaute, keine Leerzeichen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas letras, números, - e _ (sem acentos, sem espaços).</translation>
     </message>
     <message>
         <source>Hochladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Dateien hochgeladen nach</source>
-        <translation type="unfinished"></translation>
+        <translation>arquivos enviados para</translation>
     </message>
     <message>
         <source>Mit „Anlegen“ bzw. „Speichern“ unten übernimmt das Profil den Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com “Criar” ou “Salvar”, abaixo, o perfil passa a usar a pasta.</translation>
     </message>
     <message>
         <source>Im gewählten Ordner fehlt die Datei login.html.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta o arquivo login.html na pasta escolhida.</translation>
     </message>
     <message>
         <source>Der Ordner ist zu groß für den Speicher des Routers (höchstens 2 MB und 100 Dateien).</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta é grande demais para a memória do roteador (no máximo 2 MB e 100 arquivos).</translation>
     </message>
     <message>
         <source>Der Ordner konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a pasta.</translation>
     </message>
     <message>
         <source>Hotspot ist auf diesem Router gesperrt (Device-Mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>O Hotspot está bloqueado neste roteador (Device-Mode)</translation>
     </message>
     <message>
         <source>Von RouterOS nicht aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcado como inativo pelo RouterOS</translation>
     </message>
     <message>
         <source>Hotspot freischalten…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar Hotspot…</translation>
     </message>
     <message>
         <source>Hotspot freischalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar Hotspot?</translation>
     </message>
     <message>
         <source>Danach musst du innerhalb von 5 Minuten am Router bestätigen: Reset-Knopf kurz antippen (nicht gedrückt halten) oder Strom kurz trennen. Der Router startet dann neu, die Verbindung bricht kurz ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois disso, você precisa confirmar no roteador em até 5 minutos: toque rapidamente no botão Reset (sem segurar) ou desconecte a energia por um instante. O roteador então reinicia, e a conexão cai por um instante.</translation>
     </message>
     <message>
         <source>Jetzt am Router den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora toque rapidamente no botão Reset do roteador (sem segurar) ou desconecte a energia por um instante.</translation>
     </message>
     <message>
         <source>Router startet neu, warte auf die Verbindung…</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador está reiniciando; aguardando a conexão…</translation>
     </message>
     <message>
         <source>Am Router nicht rechtzeitig bestätigt. Es wurde nichts geändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A confirmação no roteador não foi feita a tempo. Nada foi alterado.</translation>
     </message>
     <message>
         <source>Der Router ist nach dem Neustart nicht wieder erreichbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não ficou acessível de novo após a reinicialização.</translation>
     </message>
     <message>
         <source>RouterOS startet Hotspot-Server hier nicht, weil der Device-Mode des Routers Hotspot ausschließt (ab Werk auf Heimroutern wie dem hAP lite). Freischalten geht nur mit einer Bestätigung am Gerät: Nach &quot;Hotspot freischalten…&quot; innerhalb von 5 Minuten den Reset-Knopf kurz antippen (nicht gedrückt halten) oder den Strom kurz trennen. Der Router startet danach neu, die übrige Konfiguration bleibt unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS não inicia servidores Hotspot aqui, porque o Device-Mode do roteador exclui o Hotspot (de fábrica em roteadores domésticos como o hAP lite). Só é possível liberar com uma confirmação no dispositivo: depois de &quot;Liberar Hotspot…&quot;, toque rapidamente no botão Reset em até 5 minutos (sem segurar) ou desconecte a energia por um instante. Em seguida, o roteador reinicia; o restante da configuração permanece inalterado.</translation>
     </message>
     <message>
         <source>Passwort merken</source>
-        <translation type="unfinished"></translation>
+        <translation>Lembrar senha</translation>
     </message>
     <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a senha no chaveiro.</translation>
     </message>
     <message>
         <source>Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a senha de backup no chaveiro.</translation>
     </message>
     <message>
         <source>Passwort verbergen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar senha</translation>
     </message>
     <message>
         <source>Passwort anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar senha</translation>
     </message>
     <message>
         <source>Speichert das Passwort verschlüsselt in der macOS-Schlüsselbundverwaltung, damit du es nicht jedes Mal neu eingeben musst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva a senha criptografada no Acesso às Chaves do macOS, para que você não precise digitá-la toda vez.</translation>
     </message>
     <message>
         <source>Verbinde…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando…</translation>
     </message>
     <message>
         <source>Verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado</translation>
     </message>
     <message>
         <source>Trennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Beendet die Verbindung zum Router. Zugangsdaten bleiben erhalten (falls gemerkt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra a conexão com o roteador. Os dados de acesso são mantidos (se tiverem sido lembrados).</translation>
     </message>
     <message>
         <source>Sichere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazendo backup…</translation>
     </message>
     <message>
         <source>Sichert die aktuelle Router-Konfiguration — sinnvoll direkt nach dem Verbinden, bevor du im Einrichten-Tab etwas änderst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz backup da configuração atual do roteador — recomendado logo após conectar, antes de você alterar algo na aba Configuração.</translation>
     </message>
     <message>
         <source>Zuletzt gesichert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Último backup:</translation>
     </message>
     <message>
         <source>Unbekanntes Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado desconhecido</translation>
     </message>
     <message>
         <source>Vertrauen und verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar e conectar</translation>
     </message>
     <message>
         <source>Der Router hat sich mit einem unbekannten Zertifikat gemeldet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador se apresentou com um certificado desconhecido.</translation>
     </message>
     <message>
         <source>Fingerabdruck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão digital:</translation>
     </message>
     <message>
         <source>Nur bestätigen, wenn dies dein eigenes Gerät im lokalen Netzwerk ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme somente se este for o seu próprio dispositivo na rede local.</translation>
     </message>
     <message>
         <source>SSH-Schlüssel geändert</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave SSH alterada</translation>
     </message>
     <message>
         <source>Der SSH-Schlüssel dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
-        <translation type="unfinished"></translation>
+        <translation>A chave SSH deste roteador é diferente daquela em que você confiou antes.</translation>
     </message>
     <message>
         <source>Nach einem Werksreset oder einer neuen RouterOS-Installation ist das normal. Sonst könnte jemand im Netzwerk den Router nachahmen — dann nicht bestätigen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após uma redefinição de fábrica ou uma nova instalação do RouterOS, isso é normal. Caso contrário, alguém na rede pode estar se passando pelo roteador — nesse caso, não confirme.</translation>
     </message>
     <message>
         <source>Unbekannter SSH-Schlüssel</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave SSH desconhecida</translation>
     </message>
     <message>
         <source>Der Router hat sich mit einem unbekannten SSH-Schlüssel gemeldet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador se apresentou com uma chave SSH desconhecida.</translation>
     </message>
     <message>
         <source>Sicherung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no backup</translation>
     </message>
     <message>
         <source>Wiederherstellung unvollständig</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração incompleta</translation>
     </message>
     <message>
         <source>Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, alles danach fehlt. Meldung des Routers:</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador aplicou o backup só até um comando com erro; tudo o que vinha depois está faltando. Mensagem do roteador:</translation>
     </message>
     <message>
         <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a configuração, por exemplo na aba Especialista, ou restaure outro backup.</translation>
     </message>
     <message>
         <source>Sicherung erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup criado</translation>
     </message>
     <message>
         <source>Die Sicherung wurde erfolgreich erstellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O backup foi criado com sucesso.</translation>
     </message>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>RouterOS-Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do RouterOS</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquitetura</translation>
     </message>
     <message>
         <source>Laufzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ativo</translation>
     </message>
     <message>
         <source>Modell (RB-Code)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo (código RB)</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Seriennummer kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar número de série</translation>
     </message>
     <message>
         <source>Erklärung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Explicação:</translation>
     </message>
     <message>
         <source>Was bedeutet</source>
-        <translation type="unfinished"></translation>
+        <translation>O que significa</translation>
     </message>
     <message>
         <source>Begriffe erklärt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos explicados:</translation>
     </message>
     <message>
         <source>Firmware-Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de firmware</translation>
     </message>
     <message>
         <source>Firmware (aktuell)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (atual)</translation>
     </message>
     <message>
         <source>Firmware (minimal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (mínimo)</translation>
     </message>
     <message>
         <source>Firmware (verfügbar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware (disponível)</translation>
     </message>
     <message>
         <source>Firmware-Update verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de firmware disponível</translation>
     </message>
     <message>
         <source>Aktualisiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando…</translation>
     </message>
     <message>
         <source>Firmware aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>Firmware aktuell</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware em dia</translation>
     </message>
     <message>
         <source>Starte neu…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciando…</translation>
     </message>
     <message>
         <source>Jetzt neu starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar agora</translation>
     </message>
     <message>
         <source>Nötig, damit die neu geschriebene Firmware aktiv wird — passiert nicht automatisch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário para que o firmware recém-gravado entre em vigor — não acontece automaticamente.</translation>
     </message>
     <message>
         <source>Software-Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização de software</translation>
     </message>
     <message>
         <source>Kanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal</translation>
     </message>
     <message>
         <source>Installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalado</translation>
     </message>
     <message>
         <source>Neueste Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão mais recente</translation>
     </message>
     <message>
         <source>Installiere…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalando…</translation>
     </message>
     <message>
         <source>Update installieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar atualização</translation>
     </message>
     <message>
         <source>Prüfe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message>
         <source>Jetzt prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Prüft bei MikroTik, ob eine neuere RouterOS-Version verfügbar ist. Braucht Internetzugang auf dem Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica com a MikroTik se há uma versão mais recente do RouterOS disponível. Requer acesso à internet no roteador.</translation>
     </message>
     <message>
         <source>Update-Befehl gesendet — der Router lädt herunter, installiert und startet danach automatisch neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de atualização enviado — o roteador baixa, instala e depois reinicia automaticamente.</translation>
     </message>
     <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se ao seu roteador para ver as informações do dispositivo.</translation>
     </message>
     <message>
         <source>RouterOS-Update installieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar atualização do RouterOS?</translation>
     </message>
     <message>
         <source>Installieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar</translation>
     </message>
     <message>
         <source>Lädt RouterOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixa o RouterOS</translation>
     </message>
     <message>
         <source>die neueste Version</source>
-        <translation type="unfinished"></translation>
+        <translation>na versão mais recente</translation>
     </message>
     <message>
         <source> herunter, installiert es und startet den Router danach automatisch neu. Die Verbindung geht dabei kurz verloren, die App verbindet sich danach automatisch wieder. Vorher am besten eine Sicherung erstellen (&quot;Sicherung jetzt erstellen&quot; oben).</source>
-        <translation type="unfinished"></translation>
+        <translation> e o instala; em seguida, o roteador reinicia automaticamente. A conexão cai por um instante, e o app se reconecta sozinho depois. Antes, é recomendável criar um backup (&quot;Criar backup agora&quot;, acima).</translation>
     </message>
     <message>
         <source>Update-Prüfung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na verificação de atualizações</translation>
     </message>
     <message>
         <source>Update-Installation fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na instalação da atualização</translation>
     </message>
     <message>
         <source>Routerboard-Firmware aktualisieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar o firmware da RouterBOARD?</translation>
     </message>
     <message>
         <source>Schreibt die neue Bootloader-Firmware auf den Router. Danach ist ein manueller Neustart nötig — passiert nicht automatisch. Dieser Befehl fragt in einer interaktiven Sitzung normalerweise erst nach Bestätigung; ob das über diese App genauso abläuft, ist nicht abschließend getestet (ähnlich interaktive Befehle liefen bisher aber problemlos). Falls die App hier ungewöhnlich lange ohne Rückmeldung bleibt, bitte melden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grava o novo firmware do bootloader no roteador. Depois disso, é necessária uma reinicialização manual — ela não acontece automaticamente. Numa sessão interativa, este comando normalmente pede confirmação antes; se isso funciona da mesma forma por este app ainda não foi testado de forma conclusiva (mas comandos interativos parecidos funcionaram sem problemas até agora). Se o app ficar aqui por um tempo incomumente longo sem resposta, por favor, avise.</translation>
     </message>
     <message>
         <source>Firmware-Aktualisierung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização do firmware</translation>
     </message>
     <message>
         <source>Neues Backup-Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha de backup</translation>
     </message>
     <message>
         <source>Backup-Passwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha de backup</translation>
     </message>
     <message>
         <source>Passwort wiederholen</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir senha</translation>
     </message>
     <message>
         <source>Passwort speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar senha</translation>
     </message>
     <message>
         <source>Passwort entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover senha</translation>
     </message>
     <message>
         <source>Verschlüsselt</source>
-        <translation type="unfinished"></translation>
+        <translation>Criptografado</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>desativado</translation>
     </message>
     <message>
         <source>Erscheinungsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparência</translation>
     </message>
     <message>
         <source>Wie System</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o sistema</translation>
     </message>
     <message>
         <source>Hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
     <message>
         <source>Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastel</translation>
     </message>
     <message>
         <source>Router im Netzwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteadores na rede</translation>
     </message>
     <message>
         <source>Suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Findet MikroTik-Router in diesem Netzwerk über ihre MAC-Adresse, auch solche ohne passende IP-Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra roteadores MikroTik nesta rede pelo endereço MAC, inclusive os que não têm um endereço IP compatível.</translation>
     </message>
     <message>
         <source>Noch nicht gesucht oder nichts gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma busca feita ainda, ou nada encontrado.</translation>
     </message>
     <message>
         <source>keine IP</source>
-        <translation type="unfinished"></translation>
+        <translation>sem IP</translation>
     </message>
     <message>
         <source>Keine IP: mit Winbox über die MAC-Adresse verbinden, siehe Handbuch &quot;Router nicht erreichbar&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem IP: conecte-se com o Winbox pelo endereço MAC; veja no manual &quot;Roteador inacessível&quot;.</translation>
     </message>
     <message>
         <source>MAC kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar MAC</translation>
     </message>
     <message>
         <source>Erstelle Sicherung…</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando backup…</translation>
     </message>
     <message>
         <source>Sende Befehl an den Router…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando comando ao roteador…</translation>
     </message>
     <message>
         <source>Lösche Eintrag…</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluindo entrada…</translation>
     </message>
     <message>
         <source>Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt wurden, brauchen weiterhin dieses frühere Passwort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os novos backups serão criptografados com esta senha. Sem ela, não será possível restaurá-los, nem mesmo em outro Mac. Backups criados com uma senha anterior continuam precisando dessa senha anterior.</translation>
     </message>
     <message>
         <source>Sicherungen enthalten WLAN-Schlüssel und andere Geheimnisse des Routers. Ohne Backup-Passwort werden sie unverschlüsselt gespeichert. Mindestens 8 Zeichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os backups contêm chaves Wi-Fi e outros segredos do roteador. Sem senha de backup, eles são salvos sem criptografia. No mínimo 8 caracteres.</translation>
     </message>
     <message>
         <source>Sicherungen werden unverschlüsselt gespeichert und enthalten WLAN-Schlüssel. Backup-Passwort in den Einstellungen festlegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os backups são salvos sem criptografia e contêm chaves Wi-Fi. Defina uma senha de backup nos Ajustes.</translation>
     </message>
     <message>
         <source>Router jetzt neu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar o roteador agora?</translation>
     </message>
     <message>
         <source>Neu starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Startet den Router sofort neu. Die Verbindung geht dabei kurz verloren, die App verbindet sich danach automatisch wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicia o roteador imediatamente. A conexão cai por um instante, e o app se reconecta automaticamente depois.</translation>
     </message>
     <message>
         <source>Neustart fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na reinicialização</translation>
     </message>
     <message>
         <source>Bekannte Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteadores conhecidos</translation>
     </message>
     <message>
         <source>Aktuell ausgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>Preenchido no formulário agora</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Standort (optional, z.B. Keller, 1. OG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local (opcional, p. ex. porão, 1º andar)</translation>
     </message>
     <message>
         <source>Entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Fertig</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Einfach</source>
-        <translation type="unfinished"></translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Grundeinrichtung: Internetverbindung (WAN), ein Heimnetzwerk (LAN) mit DHCP, WLAN und ein fest aktivierter Firewall-Grundschutz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração básica: conexão com a internet (WAN), uma rede doméstica (LAN) com DHCP, Wi-Fi e uma proteção básica de firewall sempre ativada.</translation>
     </message>
     <message>
         <source>Kein VLAN, keine mehreren getrennten Netzwerke, keine Netzwerk-Isolation — für später jederzeit über den Expertenmodus nachrüstbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem VLAN, sem várias redes separadas, sem isolamento de rede — tudo isso pode ser adicionado depois, a qualquer momento, pelo modo especialista.</translation>
     </message>
     <message>
         <source>Voller Zugriff: mehrere LAN-Interfaces mit je eigenem DHCP-Server, VLANs, Netzwerk-Isolation zwischen Netzwerken, und alle Firewall-Optionen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso total: várias interfaces LAN, cada uma com o seu próprio servidor DHCP, VLANs, isolamento entre redes e todas as opções de firewall.</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Avançar</translation>
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Modus wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher o modo</translation>
     </message>
     <message>
         <source>Internet-Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão com a internet</translation>
     </message>
     <message>
         <source>Anschluss (Port)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de conexão</translation>
     </message>
     <message>
         <source>Der Netzwerkport, über den dein Router mit dem Internet verbunden ist (z.B. das Kabel zu deinem Modem oder deiner Anschlussdose).</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta de rede pela qual o seu roteador está ligado à internet (p. ex. o cabo que vai para o seu modem ou para o ponto de acesso da operadora).</translation>
     </message>
     <message>
         <source>Verbindungsart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de conexão</translation>
     </message>
     <message>
         <source>Wie sich der Router beim Internetanbieter anmeldet. &quot;Automatisch (DHCP)&quot; passt für die meisten Kabel-/Glasfaseranschlüsse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como o roteador se autentica no provedor de internet. &quot;Automático (DHCP)&quot; serve para a maioria das conexões a cabo/fibra.</translation>
     </message>
     <message>
         <source>Automatisch (DHCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático (DHCP)</translation>
     </message>
     <message>
         <source>Statische IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP estático</translation>
     </message>
     <message>
         <source>PPPoE (DSL-Zugangsdaten)</source>
-        <translation type="unfinished"></translation>
+        <translation>PPPoE (dados de acesso DSL)</translation>
     </message>
     <message>
         <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador obtém o seu endereço de internet automaticamente do seu provedor. A escolha certa para a maioria das conexões a cabo/fibra.</translation>
     </message>
     <message>
         <source>Statische Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço estático</translation>
     </message>
     <message>
         <source>IP-Adresse (z.B. 203.0.113.5/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP (p. ex. 203.0.113.5/24)</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço IP fixo que o seu provedor atribuiu a você, incluindo a máscara de rede (o número depois da /, p. ex. /24).</translation>
     </message>
     <message>
         <source>Gateway (z.B. 203.0.113.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway (p. ex. 203.0.113.1)</translation>
     </message>
     <message>
         <source>Die Adresse des nächsten Geräts Richtung Internet — steht meist in den Unterlagen deines Anbieters.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do próximo equipamento em direção à internet — geralmente consta na documentação do seu provedor.</translation>
     </message>
     <message>
         <source>PPPoE-Zugangsdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso PPPoE</translation>
     </message>
     <message>
         <source>Zugangsdaten von deinem Internetanbieter für die Einwahl (z.B. bei DSL-Anschlüssen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de acesso fornecidos pelo seu provedor de internet para a discagem (p. ex. em conexões DSL).</translation>
     </message>
     <message>
         <source>Das zum Benutzernamen gehörende Passwort von deinem Internetanbieter.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha do seu provedor de internet que corresponde ao nome de usuário.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
-        <translation type="unfinished"></translation>
+        <translation>Você recebe esses dados de acesso do seu provedor de internet (p. ex. Vivo, Claro).</translation>
     </message>
     <message>
         <source>Internet einrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar internet</translation>
     </message>
     <message>
         <source>Netzwerk auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede em</translation>
     </message>
     <message>
         <source>Bridge-Ports konnten nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler as portas da bridge:</translation>
     </message>
     <message>
         <source>Bridge-Ports gelesen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas da bridge lidas:</translation>
     </message>
     <message>
         <source>Sichere aktuelle Konfiguration…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazendo backup da configuração atual…</translation>
     </message>
     <message>
         <source>Aktuelle Konfiguration gesichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup da configuração atual concluído</translation>
     </message>
     <message>
         <source>Netzwerk isolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolar rede</translation>
     </message>
     <message>
         <source>Wird angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Criando</translation>
     </message>
     <message>
         <source>Anwenden läuft</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando</translation>
     </message>
     <message>
         <source>Wichtig: Das Gerät muss die Verbindung jetzt selbst neu aufbauen (Netzwerkkabel kurz ziehen und stecken, WLAN aus und an, oder neu starten). Erst dann bekommt es automatisch wieder eine Adresse per DHCP, eventuell eine andere als bisher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importante: agora o dispositivo precisa restabelecer a conexão por conta própria (desconectar e reconectar o cabo de rede, desligar e ligar o Wi-Fi, ou reiniciar). Só então ele volta a receber automaticamente um endereço via DHCP, possivelmente diferente do anterior.</translation>
     </message>
     <message>
         <source>Sicherung übersprungen (manuelle Sicherung von eben)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ignorado (backup manual feito há pouco)</translation>
     </message>
     <message>
         <source>Übertrage Sicherung an den Router…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferindo o backup para o roteador…</translation>
     </message>
     <message>
         <source>Sicherung übertragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup transferido</translation>
     </message>
     <message>
         <source>Router spielt die Sicherung ein und startet neu…</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador está restaurando o backup e reiniciando…</translation>
     </message>
     <message>
         <source>Wiederherstellung an den Router gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração enviada ao roteador</translation>
     </message>
     <message>
         <source>Sicherung übersprungen (fehlgeschlagen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ignorado (falhou)</translation>
     </message>
     <message>
         <source>Setze Router auf Werkseinstellungen zurück…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinindo o roteador para as configurações de fábrica…</translation>
     </message>
     <message>
         <source>Zurücksetzen an den Router gesendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinição enviada ao roteador</translation>
     </message>
     <message>
         <source>Prüfe, ob der Router den Eintrag übernommen hat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se o roteador aceitou a entrada…</translation>
     </message>
     <message>
         <source>Eintrag beim Router bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada confirmada pelo roteador</translation>
     </message>
     <message>
         <source>Prüfe, ob der Router den Eintrag entfernt hat…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se o roteador removeu a entrada…</translation>
     </message>
     <message>
         <source>Eintrag beim Router entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada removida no roteador</translation>
     </message>
     <message>
         <source>Das wurde angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto foi criado</translation>
     </message>
     <message>
         <source>Bis zum Fehler ausgeführt</source>
