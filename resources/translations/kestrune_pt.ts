@@ -3205,803 +3205,803 @@
     </message>
     <message>
         <source>Bis zum Fehler ausgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Executado até o erro</translation>
     </message>
     <message>
         <source>Fehlgeschlagen bei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou em:</translation>
     </message>
     <message>
         <source>Isolation läuft</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento em andamento</translation>
     </message>
     <message>
         <source>Das wurde angewendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto foi aplicado</translation>
     </message>
     <message>
         <source>Ungültig. Erwartet: IPv4-Adresse mit Netzmaske, z.B. 192.168.88.0/24 (Zahl nach dem / von 1 bis 32).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido. Esperado: endereço IPv4 com máscara de rede, p. ex. 192.168.88.0/24 (número depois da / de 1 a 32).</translation>
     </message>
     <message>
         <source>Ungültig. Erwartet: IPv4-Adresse, z.B. 192.168.88.10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inválido. Esperado: endereço IPv4, p. ex. 192.168.88.10.</translation>
     </message>
     <message>
         <source>Der Netzwerkname darf höchstens 32 Bytes lang sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome da rede pode ter no máximo 32 bytes.</translation>
     </message>
     <message>
         <source>Das Passwort muss 8 bis 63 Zeichen lang sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha precisa ter de 8 a 63 caracteres.</translation>
     </message>
     <message>
         <source>Das Anlegen kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
-        <translation type="unfinished"></translation>
+        <translation>A criação pode demorar mais em roteadores com hardware fraco. Aguarde um momento, por favor.</translation>
     </message>
     <message>
         <source>DNS-Server: ungültige Eingabe (z.B. Punkt am Ende). Mehrere Adressen mit Komma trennen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor DNS: entrada inválida (p. ex. ponto no final). Separe vários endereços com vírgula.</translation>
     </message>
     <message>
         <source>ohne Bridge-/Interface-Feld übersprungen</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorados por não terem campo de bridge/interface</translation>
     </message>
     <message>
         <source>Anschluss/Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta/bridge</translation>
     </message>
     <message>
         <source>Der interne Netzwerk-Anschluss, an dem deine Geräte hängen (dein lokales Netzwerk, LAN).</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta de rede interna à qual os seus dispositivos estão ligados (a sua rede local, LAN).</translation>
     </message>
     <message>
         <source>Prüfe, ob der Port frei ist…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se a porta está livre…</translation>
     </message>
     <message>
         <source>Netzwerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes</translation>
     </message>
     <message>
         <source>Wie lange das Anwenden dauert, hängt stark von der Hardware des Routers ab — schwächere Modelle können deutlich länger brauchen. Modell und Architektur des verbundenen Routers stehen im Tab &quot;Verbinden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tempo para aplicar depende muito do hardware do roteador — modelos mais fracos podem levar bem mais tempo. O modelo e a arquitetura do roteador conectado aparecem na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Prüfe, ob hier schon ein Netzwerk eingerichtet ist…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se já há uma rede configurada aqui…</translation>
     </message>
     <message>
         <source>Vorhandenes Netzwerk erkannt und geladen — Felder unten zeigen die echten, bereits aktiven Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede existente detectada e carregada — os campos abaixo mostram os valores reais, já ativos.</translation>
     </message>
     <message>
         <source>Router-Adresse (z.B. 192.168.88.1/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do roteador (p. ex. 192.168.88.1/24)</translation>
     </message>
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço pelo qual o próprio roteador pode ser acessado nesta rede.</translation>
     </message>
     <message>
         <source>Netzwerk (z.B. 192.168.88.0/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede (p. ex. 192.168.88.0/24)</translation>
     </message>
     <message>
         <source>Der komplette Adressbereich dieses Netzwerks (z.B. /24 erlaubt bis zu 254 Geräte).</source>
-        <translation type="unfinished"></translation>
+        <translation>A faixa de endereços completa desta rede (p. ex. /24 permite até 254 dispositivos).</translation>
     </message>
     <message>
         <source>Automatische Adressvergabe von</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuição automática de endereços de</translation>
     </message>
     <message>
         <source>Ab welcher Adresse der Router automatisch Adressen an Geräte in diesem Netzwerk vergibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de qual endereço o roteador distribui endereços automaticamente aos dispositivos desta rede.</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation type="unfinished"></translation>
+        <translation>até</translation>
     </message>
     <message>
         <source>Bis zu welcher Adresse der Router automatisch Adressen an Geräte in diesem Netzwerk vergibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até qual endereço o roteador distribui endereços automaticamente aos dispositivos desta rede.</translation>
     </message>
     <message>
         <source>Adresse behalten für</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter o endereço por</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Horas</translation>
     </message>
     <message>
         <source>Jahre</source>
-        <translation type="unfinished"></translation>
+        <translation>Anos</translation>
     </message>
     <message>
         <source>Der Router hat die Vormerkung nicht übernommen. Bitte die Paketliste neu laden und es erneut versuchen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não aceitou o agendamento. Recarregue a lista de pacotes e tente de novo.</translation>
     </message>
     <message>
         <source>Läuft gerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Em andamento</translation>
     </message>
     <message>
         <source>Installierte Pakete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacotes instalados</translation>
     </message>
     <message>
         <source>Pakete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacotes</translation>
     </message>
     <message>
         <source>RouterOS besteht aus einem Grundpaket und Zusatzpaketen. Hier siehst du, welche installiert sind, und kannst weitere nachinstallieren oder entfernen. Der Router lädt die Pakete selbst von MikroTik herunter und startet danach neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS consiste em um pacote básico e em pacotes adicionais. Aqui você vê quais estão instalados e pode instalar outros ou removê-los. O próprio roteador baixa os pacotes da MikroTik e depois reinicia.</translation>
     </message>
     <message>
         <source>Verfügbar, nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponíveis, não instalados</translation>
     </message>
     <message>
         <source>Keine weiteren Pakete verfügbar. Mit &quot;Liste aktualisieren&quot; fragt der Router bei MikroTik nach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há outros pacotes disponíveis. Com &quot;Atualizar lista&quot;, o roteador consulta a MikroTik.</translation>
     </message>
     <message>
         <source>Pakete ändern und Router neu starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar os pacotes e reiniciar o roteador?</translation>
     </message>
     <message>
         <source>Ändern und neu starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar e reiniciar</translation>
     </message>
     <message>
         <source>Speicher und Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória e lista</translation>
     </message>
     <message>
         <source>Router fragt bei MikroTik nach verfügbaren Paketen…</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador está consultando a MikroTik sobre os pacotes disponíveis…</translation>
     </message>
     <message>
         <source>Lade Pakete…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando pacotes…</translation>
     </message>
     <message>
         <source>Freier Speicher auf dem Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória livre no roteador</translation>
     </message>
     <message>
         <source>Platz im Flash-Speicher des Routers. Neue Pakete brauchen etwa ihre angezeigte Größe, dazu etwas Reserve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço na memória flash do roteador. Novos pacotes ocupam mais ou menos o tamanho exibido, mais uma pequena reserva.</translation>
     </message>
     <message>
         <source>Liste aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar lista</translation>
     </message>
     <message>
         <source>Der Router fragt bei MikroTik nach, welche Pakete es für seine RouterOS-Version gibt. Braucht eine Internetverbindung am Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador consulta a MikroTik sobre quais pacotes existem para a versão do RouterOS dele. Requer conexão com a internet no roteador.</translation>
     </message>
     <message>
         <source>Auf dem Router schon vorgemerkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Já agendado no roteador</translation>
     </message>
     <message>
         <source>Diese Änderungen warten auf dem Router auf den nächsten Neustart, zum Beispiel aus WinBox oder einem abgebrochenen Lauf. Sie werden beim nächsten &quot;Anwenden&quot; mit ausgeführt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas alterações aguardam no roteador a próxima reinicialização; vêm, por exemplo, do WinBox ou de uma execução interrompida. Elas serão executadas junto no próximo &quot;Aplicar&quot;.</translation>
     </message>
     <message>
         <source>wird entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>será removido</translation>
     </message>
     <message>
         <source>wird installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>será instalado</translation>
     </message>
     <message>
         <source>Zurücknehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Nimmt die Vormerkung auf dem Router zurück. Kein Neustart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela o agendamento no roteador. Sem reinicialização.</translation>
     </message>
     <message>
         <source>Keine Beschreibung bekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma descrição conhecida.</translation>
     </message>
     <message>
         <source>Grundsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema básico</translation>
     </message>
     <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pacote básico não pode ser removido sem inutilizar o roteador.</translation>
     </message>
     <message>
         <source>Für die Installation vormerken. Erst &quot;Anwenden&quot; unten führt sie aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar para instalação. Só &quot;Aplicar&quot;, abaixo, a executa de fato.</translation>
     </message>
     <message>
         <source>Für das Entfernen vormerken. Erst &quot;Anwenden&quot; unten führt es aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendar para remoção. Só &quot;Aplicar&quot;, abaixo, a executa de fato.</translation>
     </message>
     <message>
         <source>Benötigter Speicher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória necessária:</translation>
     </message>
     <message>
         <source>Nicht genug freier Speicher auf dem Router. Entferne zuerst ein anderes Paket oder wähle weniger aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há memória livre suficiente no roteador. Remova primeiro outro pacote ou selecione menos.</translation>
     </message>
     <message>
         <source>Achtung: Ohne WLAN-Treiber ist das WLAN des Routers danach aus. Bist du per WLAN verbunden, bricht die Verbindung ab und kommt nicht wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção: sem o driver Wi-Fi, o Wi-Fi do roteador fica desligado depois. Se você estiver conectado por Wi-Fi, a conexão cai e não volta.</translation>
     </message>
     <message>
         <source>Hake oben an, was installiert oder entfernt werden soll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque acima o que deve ser instalado ou removido.</translation>
     </message>
     <message>
         <source>Anwenden (Router startet neu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar (o roteador reinicia)</translation>
     </message>
     <message>
         <source>Vor dem ersten Ändern legt die App eine Sicherung an. Dann lädt der Router die Pakete, startet neu, und die App verbindet sich wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes da primeira alteração, o app cria um backup. Em seguida, o roteador baixa os pacotes e reinicia, e o app se reconecta.</translation>
     </message>
     <message>
         <source>Der Router ist während des Neustarts kurz nicht erreichbar. Je nach Internetverbindung und Hardware dauert das ein bis drei Minuten.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador fica inacessível por um instante durante a reinicialização. Dependendo da conexão com a internet e do hardware, isso leva de um a três minutos.</translation>
     </message>
     <message>
         <source>installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>instalado</translation>
     </message>
     <message>
         <source>nicht installiert. Häufige Ursachen: keine Internetverbindung am Router oder zu wenig Speicher. Details im Router-Log (System &gt; Log).</source>
-        <translation type="unfinished"></translation>
+        <translation>não instalado. Causas comuns: roteador sem conexão com a internet ou com pouca memória. Detalhes no log do roteador (Sistema &gt; Log).</translation>
     </message>
     <message>
         <source>entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>removido</translation>
     </message>
     <message>
         <source>nicht entfernt. Details im Router-Log (System &gt; Log).</source>
-        <translation type="unfinished"></translation>
+        <translation>não removido. Detalhes no log do roteador (Sistema &gt; Log).</translation>
     </message>
     <message>
         <source>Installieren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar:</translation>
     </message>
     <message>
         <source>Entfernen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover:</translation>
     </message>
     <message>
         <source>Schon auf dem Router vorgemerkt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Já agendado no roteador:</translation>
     </message>
     <message>
         <source>Vorher wird eine Sicherung angelegt, falls noch keine existiert. Der Router lädt die Pakete von MikroTik herunter (braucht Internet) und startet neu. Die Verbindung ist dabei kurz weg, die App verbindet sich danach selbst wieder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes, é criado um backup, caso ainda não exista nenhum. O roteador baixa os pacotes da MikroTik (requer internet) e reinicia. A conexão cai por um instante, e o app se reconecta sozinho depois.</translation>
     </message>
     <message>
         <source>Einstellungen, die zu einem entfernten Paket gehören, können dabei verloren gehen. Die Sicherung enthält sie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações que pertencem a um pacote removido podem se perder nesse processo. O backup as contém.</translation>
     </message>
     <message>
         <source>Befehle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Änderungen an den Router senden…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando as alterações ao roteador…</translation>
     </message>
     <message>
         <source>Änderungen gesendet, Router lädt die Pakete und startet neu</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações enviadas; o roteador está baixando os pacotes e reiniciando</translation>
     </message>
     <message>
         <source>Warte auf den Neustart des Routers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a reinicialização do roteador…</translation>
     </message>
     <message>
         <source>Router startet neu</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador está reiniciando</translation>
     </message>
     <message>
         <source>Verbinde neu, sobald der Router wieder da ist…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando assim que o roteador voltar…</translation>
     </message>
     <message>
         <source>Wieder verbunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectado</translation>
     </message>
     <message>
         <source>Prüfe, ob die Änderungen angekommen sind…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando se as alterações foram aplicadas…</translation>
     </message>
     <message>
         <source>Ergebnis geprüft</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado verificado</translation>
     </message>
     <message>
         <source>Der Router hat nicht neu gestartet, die Änderungen wurden nicht ausgeführt. Prüfe die Internetverbindung des Routers und das Router-Log (System &gt; Log) und versuche es dann erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não reiniciou, e as alterações não foram executadas. Verifique a conexão com a internet do roteador e o log do roteador (Sistema &gt; Log) e tente de novo.</translation>
     </message>
     <message>
         <source>Paket installieren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar pacote:</translation>
     </message>
     <message>
         <source>Öffnet Experte &gt; Pakete mit diesem Paket vorgemerkt. Installiert wird erst nach deiner Bestätigung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre Especialista &gt; Pacotes com este pacote agendado. A instalação só acontece depois da sua confirmação.</translation>
     </message>
     <message>
         <source>Das Betriebssystem des Routers selbst. Kann nicht entfernt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema operacional do próprio roteador. Não pode ser removido.</translation>
     </message>
     <message>
         <source>Treiber und Werkzeuge für WLAN (bis 802.11ac) und 60-GHz-Funk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drivers e ferramentas para Wi-Fi (até 802.11ac) e rádio de 60 GHz.</translation>
     </message>
     <message>
         <source>Pflicht-Treiber für WLAN nach 802.11ax (Wi-Fi 6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver obrigatório para Wi-Fi 802.11ax (Wi-Fi 6).</translation>
     </message>
     <message>
         <source>Optionaler WLAN-Treiber für passende 802.11ac-Funkchips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver Wi-Fi opcional para chips de rádio 802.11ac compatíveis.</translation>
     </message>
     <message>
         <source>Hotspot: Anmeldeseite (Login-Portal) für Gäste-WLAN oder Gäste-LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotspot: página de login (portal de login) para Wi-Fi ou LAN de convidados.</translation>
     </message>
     <message>
         <source>Datenerfassung für US-Behörden (Gesetz CALEA). Im Heimnetz nicht nötig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleta de dados para autoridades dos EUA (lei CALEA). Não é necessário em redes domésticas.</translation>
     </message>
     <message>
         <source>Lässt Linux-Container direkt auf dem Router laufen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite executar contêineres Linux diretamente no roteador.</translation>
     </message>
     <message>
         <source>The Dude: Überwachung des ganzen Netzwerks mit Netzwerkkarte.</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dude: monitoramento da rede inteira, com mapa da rede.</translation>
     </message>
     <message>
         <source>Unterstützung für GPS-Empfänger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte a receptores GPS.</translation>
     </message>
     <message>
         <source>Internet der Dinge: MQTT, LoRa, Bluetooth, GPIO und Modbus (je nach Hardware).</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet das Coisas: MQTT, LoRa, Bluetooth, GPIO e Modbus (dependendo do hardware).</translation>
     </message>
     <message>
         <source>Platzhalter für alte LoRa-Einstellungen. LoRa steckt heute im Paket iot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço reservado para configurações antigas de LoRa. Hoje, o LoRa está no pacote iot.</translation>
     </message>
     <message>
         <source>Treiber für das eingebaute LTE-Modem, nur beim SXT LTE nötig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver para o modem LTE integrado; só é necessário no SXT LTE.</translation>
     </message>
     <message>
         <source>Netinstall-Server: spielt RouterOS über das Netzwerk auf andere MikroTik-Geräte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor Netinstall: instala o RouterOS pela rede em outros dispositivos MikroTik.</translation>
     </message>
     <message>
         <source>OpenFlow: Steuerung durch einen externen SDN-Controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFlow: controle por um controlador SDN externo.</translation>
     </message>
     <message>
         <source>Rechenzentrums-Funktionen für Datenträger: RAID, rsync, iSCSI, NFS, SMB und mehr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções de data center para armazenamento: RAID, rsync, iSCSI, NFS, SMB e mais.</translation>
     </message>
     <message>
         <source>TR-069: Fernverwaltung durch einen Internetanbieter.</source>
-        <translation type="unfinished"></translation>
+        <translation>TR-069: administração remota por um provedor de internet.</translation>
     </message>
     <message>
         <source>Überwachung einer angeschlossenen APC-USV (unterbrechungsfreie Stromversorgung).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoramento de um nobreak APC conectado (fonte de alimentação ininterrupta).</translation>
     </message>
     <message>
         <source>User Manager: Benutzerverwaltung für Hotspot und andere Dienste.</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: gerenciamento de usuários para Hotspot e outros serviços.</translation>
     </message>
     <message>
         <source>ZeroTier: virtuelles Netzwerk über das Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZeroTier: rede virtual pela internet.</translation>
     </message>
     <message>
         <source>Zusätzliche Netzwerkkarten-Treiber für Nicht-MikroTik-Hardware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drivers adicionais de placas de rede para hardware que não é da MikroTik.</translation>
     </message>
     <message>
         <source>Pflicht-Treiber für Switches der Serie CRS8xx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Driver obrigatório para switches da série CRS8xx.</translation>
     </message>
     <message>
         <source>Unterstützung für USB-Bluetooth-Adapter (ab Bluetooth LE 4.0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte a adaptadores Bluetooth USB (a partir do Bluetooth LE 4.0).</translation>
     </message>
     <message>
         <source>Diesen Bereich gibt es auf deinem Router nicht. Meist fehlt ein RouterOS-Paket (z.B. hotspot): &quot;/system package print&quot; zeigt verfügbare, nicht installierte Pakete mit Flag A.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta seção não existe no seu roteador. Geralmente falta um pacote do RouterOS (p. ex. hotspot): &quot;/system package print&quot; mostra os pacotes disponíveis e não instalados com a flag A.</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias</translation>
     </message>
     <message>
         <source>Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie erneuert werden muss. Jahr = 365 Tage, mindestens 1 Stunde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo um dispositivo mantém o endereço atribuído antes de precisar renová-lo. Ano = 365 dias; no mínimo 1 hora.</translation>
     </message>
     <message>
         <source>Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie erneuert werden muss.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo um dispositivo mantém o endereço atribuído antes de precisar renová-lo.</translation>
     </message>
     <message>
         <source>Von anderen Netzwerken isolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolar de outras redes</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede o tráfego de dados entre esta rede e todas as outras redes LAN/VLAN configuradas. O acesso à internet continua funcionando. É aplicado na etapa de firewall.</translation>
     </message>
     <message>
         <source>Netzwerk entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover rede</translation>
     </message>
     <message>
         <source>Weiteres LAN-Netzwerk hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar outra rede LAN</translation>
     </message>
     <message>
         <source>Heimnetzwerk einrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a rede doméstica</translation>
     </message>
     <message>
         <source>wird beim Anwenden freigemacht</source>
-        <translation type="unfinished"></translation>
+        <translation>será liberada ao aplicar</translation>
     </message>
     <message>
         <source>ist nicht frei</source>
-        <translation type="unfinished"></translation>
+        <translation>não está livre</translation>
     </message>
     <message>
         <source>Wähle oben einen anderen, freien Port — oder mache diesen jetzt frei. Die bestehende Konfiguration wird dabei entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha acima outra porta, que esteja livre — ou libere esta agora. A configuração existente será removida nesse processo.</translation>
     </message>
     <message>
         <source>Port jetzt freimachen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar a porta agora…</translation>
     </message>
     <message>
         <source>freimachen?</source>
-        <translation type="unfinished"></translation>
+        <translation>— liberar?</translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Wirklich sicher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza mesmo?</translation>
     </message>
     <message>
         <source>Ja, endgültig freimachen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, liberar definitivamente</translation>
     </message>
     <message>
         <source>Tatsächlich ausgeführt wird das erst mit &quot;Jetzt anwenden&quot; am Ende des Assistenten — bis dahin kannst du das rückgängig machen, indem du hier oben einen anderen Port wählst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso só é executado de fato com &quot;Aplicar agora&quot;, no final do assistente — até lá, você pode desfazer escolhendo outra porta aqui acima.</translation>
     </message>
     <message>
         <source>Folgendes wird entfernt, bevor</source>
-        <translation type="unfinished"></translation>
+        <translation>O seguinte será removido antes que</translation>
     </message>
     <message>
         <source>als neues Netzwerk eingerichtet wird:</source>
-        <translation type="unfinished"></translation>
+        <translation>seja configurada como nova rede:</translation>
     </message>
     <message>
         <source>Bestehender Datenverkehr über diesen Port (z.B. eine laufende Internetverbindung oder Geräte im bisherigen Netz) wird dadurch unterbrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tráfego de dados existente por esta porta (p. ex. uma conexão de internet ativa ou dispositivos na rede anterior) será interrompido.</translation>
     </message>
     <message>
         <source>Netzwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede</translation>
     </message>
     <message>
         <source>Zusätzliches Netzwerk einrichten (VLAN, optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar rede adicional (VLAN, opcional)</translation>
     </message>
     <message>
         <source>Erstellt ein zusätzliches Netzwerk mit eigenem Adressbereich und eigenem DHCP-Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cria uma rede adicional com faixa de endereços e servidor DHCP próprios.</translation>
     </message>
     <message>
         <source>Ein VLAN ist ein zusätzliches Netzwerk mit eigenem Adressbereich — z.B. für Gäste oder smarte Geräte. Ob es vom Hauptnetzwerk abgeschottet ist, legst du unten pro Netzwerk über &quot;Von anderen Netzwerken isolieren&quot; fest. Wenn du unsicher bist, ob du das brauchst, überspring diesen Schritt einfach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma VLAN é uma rede adicional com faixa de endereços própria — p. ex. para convidados ou dispositivos inteligentes. Se ela fica separada da rede principal, você define abaixo, para cada rede, em &quot;Isolar de outras redes&quot;. Se não tiver certeza de que precisa disso, simplesmente pule esta etapa.</translation>
     </message>
     <message>
         <source>Ein Name zur Wiedererkennung, z.B. &quot;Gäste&quot; oder &quot;Smart Home&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome para identificação, p. ex. &quot;Convidados&quot; ou &quot;Casa inteligente&quot;.</translation>
     </message>
     <message>
         <source>Eine eindeutige Nummer zur technischen Unterscheidung dieses Netzwerks. Muss nur innerhalb deines Routers einmalig sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número único para diferenciar tecnicamente esta rede. Só precisa ser único dentro do seu roteador.</translation>
     </message>
     <message>
         <source>Basis-Anschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta base</translation>
     </message>
     <message>
         <source>Der physische Anschluss, auf dem dieses zusätzliche Netzwerk aufbaut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A porta física sobre a qual esta rede adicional é construída.</translation>
     </message>
     <message>
         <source>Router-Adresse (z.B. 192.168.20.1/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do roteador (p. ex. 192.168.20.1/24)</translation>
     </message>
     <message>
         <source>Die Adresse des Routers innerhalb dieses zusätzlichen Netzwerks.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço do roteador dentro desta rede adicional.</translation>
     </message>
     <message>
         <source>Netzwerk (z.B. 192.168.20.0/24)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede (p. ex. 192.168.20.0/24)</translation>
     </message>
     <message>
         <source>Der komplette Adressbereich dieses zusätzlichen Netzwerks.</source>
-        <translation type="unfinished"></translation>
+        <translation>A faixa de endereços completa desta rede adicional.</translation>
     </message>
     <message>
         <source>Ab welcher Adresse Geräte in diesem Netzwerk automatisch eine Adresse bekommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de qual endereço os dispositivos desta rede recebem um endereço automaticamente.</translation>
     </message>
     <message>
         <source>Bis zu welcher Adresse Geräte in diesem Netzwerk automatisch eine Adresse bekommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Até qual endereço os dispositivos desta rede recebem um endereço automaticamente.</translation>
     </message>
     <message>
         <source>Weiteres Netzwerk hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar outra rede</translation>
     </message>
     <message>
         <source>Zusätzliche Netzwerke (VLAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes adicionais (VLAN)</translation>
     </message>
     <message>
         <source>An diesem Gerät wurde kein WLAN erkannt. Dieser Schritt wird übersprungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum Wi-Fi foi detectado neste dispositivo. Esta etapa será pulada.</translation>
     </message>
     <message>
         <source>Dein Gerät nutzt den neueren RouterOS-WiFi-Treiber (</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu dispositivo usa o driver Wi-Fi mais novo do RouterOS (</translation>
     </message>
     <message>
         <source>), den diese App noch nicht unterstützt. WLAN muss dafür vorerst manuell über Winbox eingerichtet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>), que este app ainda não suporta. Por enquanto, o Wi-Fi precisa ser configurado manualmente pelo Winbox.</translation>
     </message>
     <message>
         <source>WLAN auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi em</translation>
     </message>
     <message>
         <source>Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Schaltet WLAN auf diesem Funkmodul ein und vergibt Netzwerkname und Passwort.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga o Wi-Fi neste módulo de rádio e define o nome da rede e a senha.</translation>
     </message>
     <message>
         <source>Der Name, den Geräte in ihrer WLAN-Liste sehen und mit dem sie sich verbinden.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome que os dispositivos veem na lista de redes Wi-Fi e ao qual se conectam.</translation>
     </message>
     <message>
         <source>Passwort (mind. 8 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha (mín. 8 caracteres)</translation>
     </message>
     <message>
         <source>Das WLAN-Passwort (WPA2). Muss mindestens 8 Zeichen lang sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha do Wi-Fi (WPA2). Precisa ter no mínimo 8 caracteres.</translation>
     </message>
     <message>
         <source>WLAN (falls vorhanden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi (se houver)</translation>
     </message>
     <message>
         <source>Firewall-Grundschutz einrichten (empfohlen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar a proteção básica de firewall (recomendado)</translation>
     </message>
     <message>
         <source>Schützt deinen Router und deine Geräte vor unaufgeforderten Zugriffen aus dem Internet und ermöglicht deinen Geräten den Internetzugriff (NAT).</source>
-        <translation type="unfinished"></translation>
+        <translation>Protege o seu roteador e os seus dispositivos contra acessos não solicitados vindos da internet e permite que os seus dispositivos acessem a internet (NAT).</translation>
     </message>
     <message>
         <source>Firewall-Grundschutz ist im einfachen Modus immer aktiv.</source>
-        <translation type="unfinished"></translation>
+        <translation>No modo simples, a proteção básica de firewall está sempre ativa.</translation>
     </message>
     <message>
         <source>Richtet einen Standard-Schutz ein: Internetfreigabe (NAT) für dein Heimnetz, und blockiert unaufgeforderte Zugriffe aus dem Internet auf deinen Router und deine Geräte. Bestehende, selbst eingerichtete Regeln bleiben erhalten — die neuen Regeln werden vorangestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura uma proteção padrão: compartilhamento de internet (NAT) para a sua rede doméstica e bloqueio de acessos não solicitados da internet ao seu roteador e aos seus dispositivos. As regras existentes, configuradas por você, são mantidas — as novas regras são colocadas antes delas.</translation>
     </message>
     <message>
         <source>Bereits vorhandene Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras já existentes</translation>
     </message>
     <message>
         <source>Dein Router hat bereits eigene Firewall-Regeln. Die neuen Regeln werden vorangestellt, bestehende bleiben erhalten — prüfe nach dem Anwenden trotzdem die Reihenfolge, z.B. über Winbox oder &quot;/ip firewall filter print&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O seu roteador já tem regras de firewall próprias. As novas regras são colocadas antes, e as existentes são mantidas — mesmo assim, confira a ordem depois de aplicar, p. ex. pelo Winbox ou com &quot;/ip firewall filter print&quot;.</translation>
     </message>
     <message>
         <source>Isolierte Netzwerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes isoladas</translation>
     </message>
     <message>
         <source>Diese Netzwerke werden vom Datenverkehr aller anderen konfigurierten Netzwerke abgeschottet, sobald der Firewall-Grundschutz aktiv ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas redes ficam isoladas do tráfego de todas as outras redes configuradas assim que a proteção básica de firewall estiver ativa.</translation>
     </message>
     <message>
         <source>Firewall (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall (opcional)</translation>
     </message>
     <message>
         <source>Geplante Änderungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações planejadas</translation>
     </message>
     <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar detalhes (comandos do RouterOS)</translation>
     </message>
     <message>
         <source>Vor dem Anwenden wird automatisch eine Sicherung der aktuellen Konfiguration erstellt (Tab &quot;Sicherungen&quot;). Ein garantiertes automatisches Zurückrollen bei Verbindungsabbruch gibt es nicht — bei Problemen die Sicherung im Tab &quot;Sicherungen&quot; verwenden oder den Router lokal (Ethernet/Konsole) wiederherstellen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de aplicar, é criado automaticamente um backup da configuração atual (aba &quot;Backups&quot;). Não há garantia de reversão automática se a conexão cair — em caso de problemas, use o backup na aba &quot;Backups&quot; ou restaure o roteador localmente (Ethernet/console).</translation>
     </message>
     <message>
         <source>Einrichten abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a configuração?</translation>
     </message>
     <message>
         <source>Weiter ausfüllen</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar preenchendo</translation>
     </message>
     <message>
         <source>Alle in diesem Assistenten eingegebenen Werte gehen verloren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os valores digitados neste assistente serão perdidos.</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento</translation>
     </message>
     <message>
         <source>Änderungen erfolgreich angewendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações aplicadas com sucesso</translation>
     </message>
     <message>
         <source>Jetzt anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar agora</translation>
     </message>
     <message>
         <source>Übersicht &amp; Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar e aplicar</translation>
     </message>
     <message>
         <source>Anwenden fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao aplicar</translation>
     </message>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Ansicht zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir visualização</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Foco</translation>
     </message>
     <message>
         <source>Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf die ursprüngliche Anordnung zurück.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir disposição — devolve as caixas movidas manualmente à disposição original.</translation>
     </message>
     <message>
         <source>Lade Router-Konfiguration…</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando a configuração do roteador…</translation>
     </message>
     <message>
         <source>Konnte Konfiguration nicht laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a configuração</translation>
     </message>
     <message>
         <source>Keine Konfiguration gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma configuração encontrada</translation>
     </message>
     <message>
         <source>Der Router meldet aktuell keine Interfaces/Adressen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não informa nenhuma interface/endereço no momento.</translation>
     </message>
     <message>
         <source>Von</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>Nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Para</translation>
     </message>
     <message>
         <source>Öffnet dasselbe Bearbeiten-Formular wie im Experte-Tab und schreibt Änderungen direkt an den Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre o mesmo formulário de edição da aba Especialista e grava as alterações diretamente no roteador.</translation>
     </message>
     <message>
         <source>Verbindungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexões</translation>
     </message>
     <message>
         <source>Zeigt den kompletten IST-Zustand des verbundenen Routers als Diagramm: Interfaces links, darauf aufbauend IP-Adressen, DHCP/Pools, Routen und rechts die Firewall/NAT-Regeln, die auf sie zugreifen. Linien zeigen echte Abhängigkeiten (z.B. &quot;DHCP-Server nutzt diesen Pool&quot;), keine Vermutungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o estado REAL e completo do roteador conectado como diagrama: interfaces à esquerda; sobre elas, endereços IP, DHCP/pools, rotas e, à direita, as regras de firewall/NAT que se referem a elas. As linhas mostram dependências reais (p. ex. &quot;servidor DHCP usa este pool&quot;), não suposições.</translation>
     </message>
     <message>
         <source>Auf ein Feld klicken zeigt hier rechts Details und alle Verbindungen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicar em um campo mostra aqui, à direita, os detalhes e todas as conexões.</translation>
     </message>
     <message>
         <source>Nicht im Diagramm (aber im Experte-Tab erreichbar):</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do diagrama (mas acessível na aba Especialista):</translation>
     </message>
     <message>
         <source>Spalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Verbindungsarten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de conexão</translation>
     </message>
     <message>
         <source>Interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces</translation>
     </message>
     <message>
         <source>Pools &amp; DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Pools e DHCP</translation>
     </message>
     <message>
         <source>Routen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotas</translation>
     </message>
     <message>
         <source>Firewall &amp; NAT</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall e NAT</translation>
     </message>
     <message>
         <source>VLAN → Basis-Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN → interface base</translation>
     </message>
     <message>
         <source>Bridge-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta da bridge</translation>
     </message>
     <message>
         <source>WireGuard-Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer WireGuard</translation>
     </message>
     <message>
         <source>Interface → IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface → endereço IP</translation>
     </message>
     <message>
         <source>DHCP / Pool</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP / pool</translation>
     </message>
     <message>
         <source>Route → Interface</source>
