@@ -4005,807 +4005,811 @@
     </message>
     <message>
         <source>Route → Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rota → interface</translation>
     </message>
     <message>
         <source>Firewall/NAT → Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall/NAT → interface</translation>
     </message>
     <message>
         <source>Adress-Liste → Regel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de endereços → regra</translation>
     </message>
     <message>
         <source>Das VLAN-Interface baut auf dem Basis-Interface auf — es ist ein eigenes, per VLAN-Kennung getrenntes Netzwerk auf demselben physischen Anschluss.</source>
-        <translation type="unfinished"></translation>
+        <translation>A interface VLAN é construída sobre a interface base — ela é uma rede própria, separada por uma identificação de VLAN, na mesma porta física.</translation>
     </message>
     <message>
         <source>Dieser physische Port ist Mitglied dieser Bridge — Geräte an diesem Port verhalten sich, als hingen sie am selben Kabel wie alle anderen Bridge-Ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta porta física é membro desta bridge — os dispositivos nesta porta se comportam como se estivessem no mesmo cabo que todas as outras portas da bridge.</translation>
     </message>
     <message>
         <source>Dieser WireGuard-VPN-Tunnel läuft über dieses Interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este túnel VPN WireGuard passa por esta interface.</translation>
     </message>
     <message>
         <source>Diesem Interface ist diese IP-Adresse zugewiesen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este endereço IP está atribuído a esta interface.</translation>
     </message>
     <message>
         <source>Diese DHCP-Komponente (Server, Pool oder Netzwerk-Optionen) gehört zu diesem Interface bzw. dieser Adresse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este componente DHCP (servidor, pool ou opções de rede) pertence a esta interface ou a este endereço.</translation>
     </message>
     <message>
         <source>Diese Route führt über dieses Interface bzw. dieses Gateway.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta rota passa por esta interface ou por este gateway.</translation>
     </message>
     <message>
         <source>Diese Firewall- oder NAT-Regel bezieht sich auf dieses Interface (als Eingang oder Ausgang).</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta regra de firewall ou de NAT se refere a esta interface (como entrada ou saída).</translation>
     </message>
     <message>
         <source>Diese Regel prüft, ob eine Adresse in dieser Adress-Liste steht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta regra verifica se um endereço está nesta lista de endereços.</translation>
     </message>
     <message>
         <source>VPN: PPP-Benutzer/-Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN: usuários/perfis PPP</translation>
     </message>
     <message>
         <source>Queues/Bandbreiten-Steuerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas/controle de banda</translation>
     </message>
     <message>
         <source>System (Name/Uhrzeit/Scheduler/Skripte/Benutzerkonten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema (nome/horário/agendador/scripts/contas de usuário)</translation>
     </message>
     <message>
         <source>Werkzeuge (Netwatch/E-Mail)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas (Netwatch/e-mail)</translation>
     </message>
     <message>
         <source>Firewall: Mangle- und Raw-Regeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Firewall: regras Mangle e Raw</translation>
     </message>
     <message>
         <source>Suche Geräte im Netz…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando dispositivos na rede…</translation>
     </message>
     <message>
         <source>Konnte Geräte nicht laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar os dispositivos</translation>
     </message>
     <message>
         <source>Keine Ports gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta encontrada</translation>
     </message>
     <message>
         <source>Der Router meldet aktuell keine physischen Interfaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador não informa nenhuma interface física no momento.</translation>
     </message>
     <message>
         <source>Keine Geräte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo</translation>
     </message>
     <message>
         <source>Führe Netzwerk-Test aus…</source>
-        <translation type="unfinished"></translation>
+        <translation>Executando teste de rede…</translation>
     </message>
     <message>
         <source>Neu scannen</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear novamente</translation>
     </message>
     <message>
         <source>Aktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <source>Feste Zuweisung entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover atribuição estática</translation>
     </message>
     <message>
         <source>Feste IP zuweisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir IP estático</translation>
     </message>
     <message>
         <source>Kein DHCP-Lease — feste Zuweisung hier nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem concessão DHCP — atribuição estática não é possível aqui</translation>
     </message>
     <message>
         <source>DNS-Auflösung (nslookup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução DNS (nslookup)</translation>
     </message>
     <message>
         <source>Port-Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura de portas</translation>
     </message>
     <message>
         <source>Netzwerk-Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas de rede</translation>
     </message>
     <message>
         <source>Rohdaten anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dados brutos</translation>
     </message>
     <message>
         <source>Feste IP-Adresse zuweisen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir endereço IP estático?</translation>
     </message>
     <message>
         <source>Zuweisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Atribuir</translation>
     </message>
     <message>
         <source>wird dauerhaft an</source>
-        <translation type="unfinished"></translation>
+        <translation>será vinculado permanentemente a</translation>
     </message>
     <message>
         <source> gebunden — die Adresse ändert sich für dieses Gerät nicht mehr automatisch.</source>
-        <translation type="unfinished"></translation>
+        <translation> — o endereço deste dispositivo não mudará mais automaticamente.</translation>
     </message>
     <message>
         <source>
 
 Rückgängig machen: hier im LAN-Scanner-Tab über den &quot;Aktionen&quot;-Button beim Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do dispositivo</translation>
     </message>
     <message>
         <source> → &quot;Feste Zuweisung entfernen&quot;. Das Gerät bekommt danach aber nicht sofort</source>
-        <translation type="unfinished"></translation>
+        <translation> → &quot;Remover atribuição estática&quot;. Porém, depois disso o dispositivo não recebe de imediato</translation>
     </message>
     <message>
         <source> automatisch eine neue Adresse — dafür muss es die Verbindung kurz trennen und</source>
-        <translation type="unfinished"></translation>
+        <translation> um novo endereço automaticamente — para isso, ele precisa se desconectar por um instante e</translation>
     </message>
     <message>
         <source> neu aufbauen (Netzwerkkabel kurz ziehen/stecken, WLAN aus/an, oder neu starten).</source>
-        <translation type="unfinished"></translation>
+        <translation> se reconectar (desconectar e reconectar o cabo de rede, desligar e ligar o Wi-Fi, ou reiniciar).</translation>
     </message>
     <message>
         <source>
 
 Befehl:</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Comando:</translation>
     </message>
     <message>
         <source>Feste Zuweisung entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover atribuição estática?</translation>
     </message>
     <message>
         <source>Die feste Zuweisung für</source>
-        <translation type="unfinished"></translation>
+        <translation>A atribuição estática de</translation>
     </message>
     <message>
         <source> wird entfernt. RouterOS kennt keine direkte Umkehrung von &quot;Make Static&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation> será removida. O RouterOS não tem uma operação inversa direta para &quot;Make Static&quot;.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>IP-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP</translation>
     </message>
     <message>
         <source>MAC-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço MAC</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Kein DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem DHCP</translation>
     </message>
     <message>
         <source>Fest</source>
-        <translation type="unfinished"></translation>
+        <translation>Estático</translation>
     </message>
     <message>
         <source>Dynamisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinâmico</translation>
     </message>
     <message>
         <source>Rohdaten:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados brutos:</translation>
     </message>
     <message>
         <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os campos que o RouterOS retornou para esta entrada — útil caso o status/a porta pareça errado aqui.</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Schließen, ohne zu speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar sem salvar</translation>
     </message>
     <message>
         <source>Ausgeführt vom Router aus (eigene SSH-Verbindung) — testet die Erreichbarkeit vom Router zu diesem Gerät, nicht von diesem Mac.</source>
-        <translation type="unfinished"></translation>
+        <translation>Executado a partir do roteador (conexão SSH própria) — testa a acessibilidade do roteador até este dispositivo, não a partir deste Mac.</translation>
     </message>
     <message>
         <source>(keine Ausgabe)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sem saída)</translation>
     </message>
     <message>
         <source>Port-Scan:</source>
-        <translation type="unfinished"></translation>
+        <translation>Varredura de portas:</translation>
     </message>
     <message>
         <source>TCP-Verbindungsversuch auf gängige Ports, ausgeführt von diesem Mac aus (nicht vom Router) — rot = offen, grün = geschlossen (Gerät antwortet, aber nichts lauscht dort), grau = keine Antwort (Firewall, Gerät aus, oder Port gefiltert).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentativa de conexão TCP nas portas mais comuns, executada a partir deste Mac (não do roteador) — vermelho = aberta, verde = fechada (o dispositivo responde, mas nada está escutando ali), cinza = sem resposta (firewall, dispositivo desligado ou porta filtrada).</translation>
     </message>
     <message>
         <source>Offen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberta</translation>
     </message>
     <message>
         <source>Geschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechada</translation>
     </message>
     <message>
         <source>Keine Antwort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resposta</translation>
     </message>
     <message>
         <source>Sicherung wirklich wiederherstellen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar mesmo o backup?</translation>
     </message>
     <message>
         <source>Wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Falsches Routermodell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de roteador errado</translation>
     </message>
     <message>
         <source>Wiederherstellung fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na restauração</translation>
     </message>
     <message>
         <source>Keine Sicherungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum backup</translation>
     </message>
     <message>
         <source>Erstelle eine Sicherung, bevor du Änderungen am Router vornimmst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crie um backup antes de fazer alterações no roteador.</translation>
     </message>
     <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar este backup no roteador conectado — somente para exatamente o mesmo modelo de roteador.</translation>
     </message>
     <message>
         <source>Speicherort</source>
-        <translation type="unfinished"></translation>
+        <translation>Local de armazenamento</translation>
     </message>
     <message>
         <source>Ordner wählen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta…</translation>
     </message>
     <message>
         <source>Wähle einen eigenen Ordner für neue Sicherungen, z.B. auf einer externen Festplatte oder in iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta própria para os novos backups, p. ex. em um disco externo ou no iCloud Drive.</translation>
     </message>
     <message>
         <source>Standard verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o padrão</translation>
     </message>
     <message>
         <source>Setzt den Speicherort zurück auf den App-eigenen Standardordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volta o local de armazenamento para a pasta padrão do próprio app.</translation>
     </message>
     <message>
         <source>Gefahrenzone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de perigo</translation>
     </message>
     <message>
         <source>Setzt den Router komplett auf die vom Hersteller mitgelieferte Standardkonfiguration zurück — alle bisherigen Änderungen (Internet, Heimnetz, VLANs, WLAN, Firewall) gehen verloren. Der Router startet danach neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefine o roteador completamente para a configuração padrão fornecida pelo fabricante — todas as alterações feitas até agora (internet, rede doméstica, VLANs, Wi-Fi, firewall) são perdidas. Em seguida, o roteador reinicia.</translation>
     </message>
     <message>
         <source>Setze zurück…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinindo…</translation>
     </message>
     <message>
         <source>Werkseinstellungen wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar configurações de fábrica</translation>
     </message>
     <message>
         <source>Stellt die vom Hersteller vorinstallierte Standardkonfiguration des Routers wieder her. Nur für den Notfall, falls etwas schiefgelaufen ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaura a configuração padrão do roteador, pré-instalada pelo fabricante. Só para emergências, caso algo tenha dado errado.</translation>
     </message>
     <message>
         <source>Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando enviado — o roteador está reiniciando agora (pode levar 1-2 minutos). Depois, conecte-se novamente na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Wiederherstellung gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração enviada — o roteador está reiniciando agora (pode levar 1-2 minutos). Depois, conecte-se novamente na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro conecte-se ao roteador na aba 'Conectar'.</translation>
     </message>
     <message>
         <source>Sicherung jetzt erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar backup agora</translation>
     </message>
     <message>
         <source>Zurücksetzen fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na redefinição</translation>
     </message>
     <message>
         <source>Diese Sicherung stammt von einem</source>
-        <translation type="unfinished"></translation>
+        <translation>Este backup vem de um</translation>
     </message>
     <message>
         <source>, der verbundene Router meldet sich als</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas o roteador conectado se identifica como</translation>
     </message>
     <message>
         <source>. Wiederherstellen abgebrochen, um das Gerät nicht unbrauchbar zu machen (&quot;brick&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>. Restauração cancelada para não inutilizar o dispositivo (&quot;brick&quot;).</translation>
     </message>
     <message>
         <source>unbekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>WICHTIG: Diese Sicherung darf nur auf genau das Routermodell zurückgespielt werden, von dem sie stammt — sonst kann der Router unbrauchbar werden (&quot;brick&quot;). Sicherung:</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTANTE: este backup só pode ser restaurado exatamente no modelo de roteador de onde ele veio — caso contrário, o roteador pode ficar inutilizado (&quot;brick&quot;). Backup:</translation>
     </message>
     <message>
         <source>. Verbundener Router:</source>
-        <translation type="unfinished"></translation>
+        <translation>. Roteador conectado:</translation>
     </message>
     <message>
         <source>Dies löscht ALLE aktuellen Einstellungen restlos (auch die Werks-Grundkonfiguration, nicht nur deine eigenen Änderungen) und ersetzt sie durch den Inhalt der Sicherung. Der Router startet neu, diese App verliert danach die Verbindung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso apaga TODAS as configurações atuais por completo (inclusive a configuração básica de fábrica, não só as suas próprias alterações) e as substitui pelo conteúdo do backup. O roteador reinicia, e este app perde a conexão depois.</translation>
     </message>
     <message>
         <source>Falls die Wiederherstellung fehlschlägt, bleibt der Router leer stehen, nicht auf Werkseinstellungen zurückgefallen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a restauração falhar, o roteador fica vazio, e não volta às configurações de fábrica.</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Darstellung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Entspricht dem Flaggen-Menü in der Toolbar — beide steuern dieselbe Einstellung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corresponde ao menu de bandeiras na barra de ferramentas — ambos controlam a mesma configuração.</translation>
     </message>
     <message>
         <source>RouterOS-Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações do RouterOS</translation>
     </message>
     <message>
         <source>Beim Verbinden automatisch nach Updates suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações automaticamente ao conectar</translation>
     </message>
     <message>
         <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Após cada conexão bem-sucedida, verifica automaticamente se há uma versão mais recente do RouterOS disponível — corresponde ao botão &quot;Procurar atualizações&quot; na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de cores</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Kontrastreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto contraste</translation>
     </message>
     <message>
         <source>Gilt für die Bereiche im Experte-Tab, die Diagrammfarben in der Übersicht und die Status-Farben im LAN-Scanner (Fest/Dynamisch, offener/geschlossener Port). Pastell passt sich hell und dunkel an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale para as seções da aba Especialista, as cores do diagrama na Topologia e as cores de status no Scanner de LAN (estático/dinâmico, porta aberta/fechada). Pastel se adapta ao modo claro e ao escuro.</translation>
     </message>
     <message>
         <source>Textgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Klein</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Sehr groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito grande</translation>
     </message>
     <message>
         <source>Bedienelemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Kompakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Compacto</translation>
     </message>
     <message>
         <source>Komfortabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Confortável</translation>
     </message>
     <message>
         <source>Größe von Buttons, Feldern und Abständen in der ganzen App (&quot;Responsiveness&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho de botões, campos e espaçamentos em todo o app (&quot;Responsiveness&quot;).</translation>
     </message>
     <message>
         <source>Professioneller Netzwerker</source>
-        <translation type="unfinished"></translation>
+        <translation>Profissional de redes</translation>
     </message>
     <message>
         <source>Experten-Funktionen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar funções de especialista</translation>
     </message>
     <message>
         <source>Testumgebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente de teste</translation>
     </message>
     <message>
         <source>Virtuellen Router anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar roteador virtual</translation>
     </message>
     <message>
         <source>Ein in die App eingebauter, simulierter hAP lite zum Ausprobieren ohne eigenen Router. Erscheint im Tab &quot;Verbinden&quot;. Änderungen bleiben nur bis zum Beenden der App erhalten, am echten Netzwerk ändert sich nichts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um hAP lite simulado, integrado ao app, para experimentar sem ter um roteador próprio. Aparece na aba &quot;Conectar&quot;. As alterações só duram até o app ser fechado; nada muda na rede real.</translation>
     </message>
     <message>
         <source>Ein simulierter hAP lite in der App, zum Ausprobieren ohne eigenen Router. Änderungen bleiben nur bis zum Beenden der App erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um hAP lite simulado no app, para experimentar sem ter um roteador próprio. As alterações só duram até o app ser fechado.</translation>
     </message>
     <message>
         <source>Mit Testumgebung verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar ao ambiente de teste</translation>
     </message>
     <message>
         <source>Schaltet den Tab &quot;Experte&quot;, den Modus &quot;Experte&quot; im Einrichten-Assistenten und das Bearbeiten in der Übersicht frei. Diese Funktionen greifen direkt in die Router-Konfiguration ein und können bei falscher Anwendung den Zugriff auf den Router sperren. Ohne Haken sind sie ausgeblendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libera a aba &quot;Especialista&quot;, o modo &quot;Especialista&quot; no assistente de configuração e a edição na Topologia. Essas funções mexem diretamente na configuração do roteador e, se usadas de forma errada, podem bloquear o acesso ao roteador. Sem a marcação, elas ficam ocultas.</translation>
     </message>
     <message>
         <source>Netzwerke isolieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolar redes</translation>
     </message>
     <message>
         <source>Ein markiertes Netzwerk (Interface) wird von jedem anderen hier gelisteten Netzwerk getrennt (beide Richtungen). Die WAN-Schnittstelle (Internetzugang) wird nie mit isoliert und erscheint deshalb nicht in der Liste.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma rede (interface) marcada é separada de todas as outras redes listadas aqui (nos dois sentidos). A interface WAN (acesso à internet) nunca é isolada junto e, por isso, não aparece na lista.</translation>
     </message>
     <message>
         <source>Neue Regeln landen am Ende der Filter-Liste — eine bereits vorhandene, weiter oben stehende &quot;accept&quot;-Regel kann eine Isolations-Regel unerreichbar machen. Bei Bedarf danach unter &quot;Filter-Regeln&quot; die Reihenfolge prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novas regras vão para o fim da lista de filtro — uma regra &quot;accept&quot; já existente, posicionada mais acima, pode tornar uma regra de isolamento inalcançável. Se necessário, confira depois a ordem em &quot;Regras de filtro&quot;.</translation>
     </message>
     <message>
         <source>Zu isolierende Netzwerke</source>
-        <translation type="unfinished"></translation>
+        <translation>Redes a isolar</translation>
     </message>
     <message>
         <source>Wird angewendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicando</translation>
     </message>
     <message>
         <source>Isolation angewendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolamento aplicado.</translation>
     </message>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Mindestens ein Netzwerk markieren, um es von allen anderen zu trennen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque pelo menos uma rede para separá-la de todas as outras.</translation>
     </message>
     <message>
         <source>Neues LAN anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar nova LAN</translation>
     </message>
     <message>
         <source>Richtet ein eigenes Netzwerk (IP-Adresse, Adressbereich, DHCP-Server) auf einem Anschluss ein — dieselbe Führung wie der Einrichten-Assistent im Experten-Modus, ohne den ganzen Assistenten erneut durchlaufen zu müssen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura uma rede própria (endereço IP, faixa de endereços, servidor DHCP) em uma porta — com a mesma orientação do assistente de configuração no modo especialista, sem precisar percorrer o assistente inteiro de novo.</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impede o tráfego de dados entre esta rede e qualquer outra rede (interface) do roteador. O acesso à internet continua funcionando.</translation>
     </message>
     <message>
         <source>Netzwerk angelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede criada.</translation>
     </message>
     <message>
         <source>Verbinde neu…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando…</translation>
     </message>
     <message>
         <source>Ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionado</translation>
     </message>
     <message>
         <source>Schritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Etapa</translation>
     </message>
     <message>
         <source>von</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Überspringen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>Beendet die Einführung. Alle Einstellungen bleiben, wie sie jetzt sind, und lassen sich später im Einstellungen-Fenster ändern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra a introdução. Todas as configurações ficam como estão agora e podem ser alteradas depois na janela Ajustes.</translation>
     </message>
     <message>
         <source>Willkommen: Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas: idioma</translation>
     </message>
     <message>
         <source>Alles bereit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo pronto</translation>
     </message>
     <message>
         <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Kestrune. Esta breve introdução guia você pelas configurações mais importantes. Você pode pulá-la a qualquer momento.</translation>
     </message>
     <message>
         <source>Die Sprache gilt sofort für die ganze App, auch für den Menüeintrag &quot;Einstellungen…&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O idioma vale imediatamente para o app inteiro, inclusive para o item de menu &quot;Ajustes…&quot;.</translation>
     </message>
     <message>
         <source>Wenn du dir unsicher bist, lass den Haken weg. Du kannst ihn später jederzeit setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se não tiver certeza, deixe a caixa desmarcada. Você pode marcá-la depois, a qualquer momento.</translation>
     </message>
     <message>
         <source>Die Einrichtung ist abgeschlossen. Als Nächstes verbindest du dich im Tab &quot;Verbinden&quot; mit deinem Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração inicial está concluída. Agora, conecte-se ao seu roteador na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>Alle Einstellungen findest du später im Menü &quot;Einstellungen…&quot; (⌘,). Dort kannst du diese Einführung auch erneut starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você encontra todas as configurações depois no menu &quot;Ajustes…&quot; (⌘,). Lá você também pode iniciar esta introdução novamente.</translation>
     </message>
     <message>
         <source>Einführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>Einführung erneut starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a introdução novamente</translation>
     </message>
     <message>
         <source>Zeigt die geführte Einrichtung durch die Einstellungen noch einmal im Hauptfenster. Bereits gesetzte Einstellungen bleiben erhalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra novamente, na janela principal, a introdução guiada pelos ajustes. As configurações já definidas são mantidas.</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht erreichbar (fehlt oder Datenträger nicht angeschlossen).</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta escolhida não está acessível (não existe ou o disco não está conectado).</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta escolhida.</translation>
     </message>
     <message>
         <source>Port in Bridge einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar porta à bridge</translation>
     </message>
     <message>
         <source>Port in Bridge einfügen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar porta à bridge?</translation>
     </message>
     <message>
         <source>Gibt einen belegten Port (Ethernet oder WLAN) an eine Bridge zurück, zum Beispiel einen Port, der ein eigenes Netzwerk bekommen hat. Vorher wird alles entfernt, was noch an dem Port hängt (IP-Adresse, DHCP-Server, Isolations-Regeln).</source>
-        <translation type="unfinished"></translation>
+        <translation>Devolve uma porta ocupada (Ethernet ou Wi-Fi) a uma bridge, por exemplo uma porta que recebeu uma rede própria. Antes, é removido tudo o que ainda está ligado à porta (endereço IP, servidor DHCP, regras de isolamento).</translation>
     </message>
     <message>
         <source>Kein Port gefunden, der nicht schon in einer Bridge ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma porta encontrada que já não esteja em uma bridge.</translation>
     </message>
     <message>
         <source>Ethernet- und WLAN-Ports, die in keiner Bridge sind. Der Internet-Port (WAN) wird nicht angeboten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portas Ethernet e Wi-Fi que não estão em nenhuma bridge. A porta de internet (WAN) não é oferecida.</translation>
     </message>
     <message>
         <source>Die Bridge, in die der Port eingefügt wird. Meist &quot;bridge&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>A bridge à qual a porta será adicionada. Geralmente &quot;bridge&quot;.</translation>
     </message>
     <message>
         <source>Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção</translation>
     </message>
     <message>
         <source>Das wird vorher entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto será removido antes</translation>
     </message>
     <message>
         <source>Am Port hängt nichts, es wird nur die Bridge-Mitgliedschaft angelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há nada ligado à porta; apenas a associação à bridge será criada.</translation>
     </message>
     <message>
         <source>Achtung: Deine aktuelle Verbindung zum Router läuft womöglich über das Netzwerk dieses Ports. Nach dem Entfernen der IP-Adresse kann die Verbindung abbrechen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção: a sua conexão atual com o roteador talvez passe pela rede desta porta. Depois que o endereço IP for removido, a conexão pode cair.</translation>
     </message>
     <message>
         <source>Wird eingefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionando</translation>
     </message>
     <message>
         <source>Das wurde ausgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto foi executado</translation>
     </message>
     <message>
         <source>Port in Bridge eingefügt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta adicionada à bridge.</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isso pode demorar mais em roteadores com hardware fraco. Aguarde um momento, por favor.</translation>
     </message>
     <message>
         <source>Entfernen und einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover e adicionar</translation>
     </message>
     <message>
         <source>Das Netzwerk auf diesem Port (Adresse, DHCP, Isolations-Regeln) wird entfernt. Vorher wird eine Sicherung angelegt, falls noch keine existiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>A rede nesta porta (endereço, DHCP, regras de isolamento) será removida. Antes, é criado um backup, caso ainda não exista nenhum.</translation>
     </message>
     <message>
         <source>Nur Pakete, die über dieses Interface hereinkommen, z.B. ether1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente pacotes que entram por esta interface, p. ex. ether1.</translation>
     </message>
     <message>
         <source>Die Server-Liste selbst liegt in einem eigenen Menü (&quot;NTP-Zeitserver-Liste&quot;) — hier nur Ein/Aus und Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de servidores fica em um menu próprio (&quot;Lista de servidores de horário NTP&quot;) — aqui há só liga/desliga e modo.</translation>
     </message>
     <message>
         <source>Fast immer &quot;unicast&quot; (direkte Anfrage an feste Server).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quase sempre &quot;unicast&quot; (consulta direta a servidores fixos).</translation>
     </message>
     <message>
         <source>NTP-Zeitserver-Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de servidores de horário NTP</translation>
     </message>
     <message>
         <source>&quot;servers&quot; ist bei RouterOS 7.x kein Feld am NTP-Client selbst, sondern eine eigene Liste — jeder Server ist ein eigener Eintrag hier (statt kommagetrennt in einem Textfeld).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;servers&quot;, no RouterOS 7.x, não é um campo do próprio cliente NTP, mas uma lista à parte — cada servidor é uma entrada própria aqui (em vez de separados por vírgula em um campo de texto).</translation>
     </message>
     <message>
         <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar este servidor sem excluí-lo.</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão</translation>
     </message>
     <message>
         <source>Wird sofort ausgeführt, sobald du unten auf &quot;Anlegen&quot;/&quot;Speichern&quot; klickst.</source>
-        <translation type="unfinished"></translation>
+        <translation>É executado imediatamente assim que você clicar em &quot;Criar&quot;/&quot;Salvar&quot; abaixo.</translation>
     </message>
     <message>
         <source>Interface-Liste &quot;LAN&quot; sicherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantir que a lista de interfaces &quot;LAN&quot; exista</translation>
     </message>
     <message>
         <source>Bestehende Verbindungen zum Router erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir conexões existentes com o roteador</translation>
     </message>
     <message>
         <source>Ungültige Pakete zum Router verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar pacotes inválidos para o roteador</translation>
     </message>
     <message>
         <source>Ping (ICMP) vom Internet zum Router erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir ping (ICMP) da internet para o roteador</translation>
     </message>
     <message>
         <source>Restlichen Zugriff vom Internet auf den Router blockieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o restante do acesso da internet ao roteador</translation>
     </message>
     <message>
         <source>Bestehende Verbindungen durch den Router erlauben</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir conexões existentes através do roteador</translation>
     </message>
     <message>
         <source>Ungültige Pakete verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar pacotes inválidos</translation>
     </message>
     <message>
         <source>Unaufgeforderte Verbindungen aus dem Internet zu Geräten im Heimnetz blockieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear conexões não solicitadas da internet para dispositivos da rede doméstica</translation>
     </message>
     <message>
         <source>Freischalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Liberar</translation>
     </message>
     <message>
         <source>Keine Verbindung zum Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem conexão com o roteador.</translation>
     </message>
     <message>
         <source>Anmeldung fehlgeschlagen. Bitte Zugangsdaten prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no login. Verifique os dados de acesso.</translation>
     </message>
     <message>
         <source>IoT (MQTT, Modbus, LoRa, Bluetooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>IoT (MQTT, Modbus, LoRa, Bluetooth)</translation>
     </message>
     <message>
         <source>MQTT-Broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Brokers MQTT</translation>
     </message>
     <message>
         <source>Server, an die der Router MQTT-Nachrichten schickt oder von denen er sie abonniert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidores para os quais o roteador envia mensagens MQTT ou dos quais ele as recebe por assinatura.</translation>
     </message>
     <message>
         <source>MQTT ist ein schlankes Nachrichtenprotokoll für Sensoren und Smart Home (z.B. Home Assistant, Node-RED, ThingsBoard). Der Broker ist der zentrale Server, über den alle Nachrichten laufen. Hier trägst du ihn ein; &quot;Verbinden&quot; und &quot;Nachricht senden…&quot; stehen in der Liste. Ob die Verbindung steht, zeigt &quot;connected&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O MQTT é um protocolo de mensagens enxuto para sensores e casa inteligente (p. ex. Home Assistant, Node-RED, ThingsBoard). O broker é o servidor central pelo qual passam todas as mensagens. Aqui você o cadastra; &quot;Conectar&quot; e &quot;Enviar mensagem…&quot; ficam na lista. O campo &quot;connected&quot; mostra se a conexão está estabelecida.</translation>
     </message>
     <message>
         <source>Ohne SSL gehen Benutzername, Passwort und Nachrichten im Klartext durchs Netz. Bei Brokern im Internet SSL einschalten (meist Port 8883).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem SSL, o nome de usuário, a senha e as mensagens trafegam pela rede em texto puro. Para brokers na internet, ative o SSL (geralmente porta 8883).</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. homeassistant. Damit wird der Broker beim Senden und Abonnieren ausgewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. homeassistant. Com ele, o broker é selecionado ao enviar e ao assinar.</translation>
     </message>
     <message>
         <source>IP-Adresse oder Hostname des Brokers, z.B. 192.168.88.10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP ou nome de host do broker, p. ex. 192.168.88.10.</translation>
     </message>
     <message>
         <source>Standard 1883, mit SSL meist 8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão 1883; com SSL, geralmente 8883.</translation>
     </message>
     <message>
         <source>SSL</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL</translation>
     </message>
     <message>
         <source>Verschlüsselte Verbindung zum Broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexão criptografada com o broker.</translation>
     </message>
     <message>
         <source>Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado</translation>
     </message>
     <message>
         <source>Optional: Zertifikat unter /certificate für die SSL-Verbindung, z.B. das eines selbst signierten Brokers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: certificado em /certificate para a conexão SSL, p. ex. o de um broker autoassinado.</translation>
     </message>
     <message>
         <source>Anmeldung beim Broker. Leer = ohne Anmeldung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticação no broker. Vazio = sem autenticação.</translation>
     </message>
     <message>
         <source>Passwort für die Anmeldung beim Broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para a autenticação no broker.</translation>
     </message>
     <message>
         <source>Client-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do cliente</translation>
     </message>
     <message>
         <source>Eindeutiger Name, unter dem der Broker den Router kennt. Leer = RouterOS wählt einen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome único pelo qual o broker conhece o roteador. Vazio = o RouterOS escolhe um.</translation>
     </message>
     <message>
         <source>Keep-Alive (Sekunden)</source>
