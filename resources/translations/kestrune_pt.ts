@@ -4813,839 +4813,839 @@ Comando:</translation>
     </message>
     <message>
         <source>Keep-Alive (Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep-alive (segundos)</translation>
     </message>
     <message>
         <source>Wie oft der Router dem Broker ein Lebenszeichen schickt, 30 bis 64800 Sekunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência o roteador envia ao broker um sinal de vida, de 30 a 64800 segundos.</translation>
     </message>
     <message>
         <source>Automatisch verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar automaticamente</translation>
     </message>
     <message>
         <source>Baut die Verbindung immer wieder auf, wenn sie abreißt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restabelece a conexão sempre que ela cair.</translation>
     </message>
     <message>
         <source>Letzter Wille: Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Will: tópico</translation>
     </message>
     <message>
         <source>Optional: Topic, auf dem der Broker die Nachricht unten veröffentlicht, wenn der Router unerwartet wegfällt (z.B. router/status).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: tópico no qual o broker publica a mensagem abaixo se o roteador sair do ar inesperadamente (p. ex. router/status).</translation>
     </message>
     <message>
         <source>Letzter Wille: Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Will: mensagem</translation>
     </message>
     <message>
         <source>Optional: Nachricht für diesen Fall, z.B. offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: mensagem para esse caso, p. ex. offline.</translation>
     </message>
     <message>
         <source>Letzter Wille: QoS</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Will: QoS</translation>
     </message>
     <message>
         <source>Zustellgarantie: 0 = höchstens einmal, 1 = mindestens einmal, 2 = genau einmal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garantia de entrega: 0 = no máximo uma vez, 1 = pelo menos uma vez, 2 = exatamente uma vez.</translation>
     </message>
     <message>
         <source>Letzter Wille: behalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Last Will: reter</translation>
     </message>
     <message>
         <source>Der Broker hebt die Nachricht auf und gibt sie jedem neuen Abonnenten.</source>
-        <translation type="unfinished"></translation>
+        <translation>O broker guarda a mensagem e a entrega a cada novo assinante.</translation>
     </message>
     <message>
         <source>MQTT-Abos</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinaturas MQTT</translation>
     </message>
     <message>
         <source>Topics, die der Router bei einem Broker abonniert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópicos que o roteador assina em um broker.</translation>
     </message>
     <message>
         <source>Ein Abo empfängt alle Nachrichten auf einem Topic. Ein neues Abo greift erst, wenn der Broker neu verbunden wird (unter &quot;MQTT-Broker&quot; Trennen und Verbinden). Die letzten Nachrichten stehen unter &quot;MQTT: empfangene Nachrichten&quot;. Optional startet jede Nachricht ein Skript, das sie in $msgTopic und $msgData bekommt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma assinatura recebe todas as mensagens de um tópico. Uma nova assinatura só passa a valer quando o broker é reconectado (em &quot;Brokers MQTT&quot;, Desconectar e Conectar). As últimas mensagens ficam em &quot;MQTT: mensagens recebidas&quot;. Opcionalmente, cada mensagem inicia um script, que a recebe em $msgTopic e $msgData.</translation>
     </message>
     <message>
         <source>Broker</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker</translation>
     </message>
     <message>
         <source>Bei welchem Broker abonniert wird.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qual broker a assinatura é feita.</translation>
     </message>
     <message>
         <source>Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico</translation>
     </message>
     <message>
         <source>Z.B. haus/wohnzimmer/temperatur. + steht für eine Ebene, # für alle darunter (haus/#).</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ex. casa/sala/temperatura. + representa um nível, # todos os níveis abaixo (casa/#).</translation>
     </message>
     <message>
         <source>QoS</source>
-        <translation type="unfinished"></translation>
+        <translation>QoS</translation>
     </message>
     <message>
         <source>Skript bei Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Script ao receber mensagem</translation>
     </message>
     <message>
         <source>Optional: RouterOS-Skript, das bei jeder Nachricht läuft, z.B. :log info $msgData. $msgTopic und $msgData gibt es nur hier, nicht in Skripten unter System &gt; Skripte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: script do RouterOS executado a cada mensagem, p. ex. :log info $msgData. $msgTopic e $msgData só existem aqui, não em scripts de Sistema &gt; Scripts.</translation>
     </message>
     <message>
         <source>MQTT: empfangene Nachrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT: mensagens recebidas</translation>
     </message>
     <message>
         <source>Die zuletzt empfangenen Nachrichten aller Abos.</source>
-        <translation type="unfinished"></translation>
+        <translation>As mensagens recebidas mais recentemente, de todas as assinaturas.</translation>
     </message>
     <message>
         <source>RouterOS hebt bis zu 1024 Nachrichten auf, ältere werden überschrieben. Nur zum Ansehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O RouterOS guarda até 1024 mensagens; as mais antigas são sobrescritas. Somente para visualização.</translation>
     </message>
     <message>
         <source>Modbus</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus</translation>
     </message>
     <message>
         <source>Modbus-Gateway: reicht Modbus-TCP aus dem Netz an Geräte am seriellen RS485-Anschluss weiter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway Modbus: repassa o Modbus TCP vindo da rede para dispositivos na porta serial RS485.</translation>
     </message>
     <message>
         <source>Modbus ist ein Protokoll für Industrie- und Haustechnik (Zähler, Wechselrichter, Steuerungen). Der Router nimmt Anfragen auf dem TCP-Port an und gibt sie über RS485 an die Geräte weiter. Aus dem LAN geht das ohne weitere Regeln, aus dem Internet blockiert die Firewall den Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Modbus é um protocolo para automação industrial e predial (medidores, inversores, controladores). O roteador aceita solicitações na porta TCP e as repassa pela RS485 aos dispositivos. A partir da LAN, isso funciona sem outras regras; a partir da internet, o firewall bloqueia a porta.</translation>
     </message>
     <message>
         <source>Braucht einen RS485-Anschluss (z.B. RB924i). Geräte ohne seriellen Anschluss wie der hEX können das Gateway nicht nutzen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer uma porta RS485 (p. ex. RB924i). Dispositivos sem porta serial, como o hEX, não podem usar o gateway.</translation>
     </message>
     <message>
         <source>Ab Werk deaktiviert. Nein = Gateway läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativado de fábrica. Não = o gateway está funcionando.</translation>
     </message>
     <message>
         <source>TCP-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta TCP</translation>
     </message>
     <message>
         <source>Port für Modbus-TCP, Standard 502.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta para Modbus TCP, padrão 502.</translation>
     </message>
     <message>
         <source>Zeitlimit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo limite</translation>
     </message>
     <message>
         <source>Wie lange auf die Antwort eines Geräts gewartet wird, z.B. 1000ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo se espera pela resposta de um dispositivo, p. ex. 1000ms.</translation>
     </message>
     <message>
         <source>Sicherheitsregeln aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Regras de segurança desligadas</translation>
     </message>
     <message>
         <source>Ja = jede Adresse darf alle Funktionen nutzen. Nein = nur was unter &quot;Modbus: Sicherheitsregeln&quot; erlaubt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim = qualquer endereço pode usar todas as funções. Não = apenas o que estiver permitido em &quot;Modbus: regras de segurança&quot;.</translation>
     </message>
     <message>
         <source>Modbus: Sicherheitsregeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus: regras de segurança</translation>
     </message>
     <message>
         <source>Welche Adressen welche Modbus-Funktionen nutzen dürfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais endereços podem usar quais funções Modbus.</translation>
     </message>
     <message>
         <source>Greift nur, wenn unter &quot;Modbus&quot; die Sicherheitsregeln eingeschaltet sind, und nur für Modbus-TCP. Alles, was keine Regel erlaubt, wird blockiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só vale quando as regras de segurança estão ligadas em &quot;Modbus&quot;, e apenas para Modbus TCP. Tudo o que nenhuma regra permitir é bloqueado.</translation>
     </message>
     <message>
         <source>Adressbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de endereços</translation>
     </message>
     <message>
         <source>Netz oder Bereich, z.B. 192.168.88.0/24.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede ou faixa, p. ex. 192.168.88.0/24.</translation>
     </message>
     <message>
         <source>Erlaubte Funktionscodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Códigos de função permitidos</translation>
     </message>
     <message>
         <source>Kommagetrennt, z.B. 3,6 (3 = Register lesen, 6 = ein Register schreiben).</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por vírgula, p. ex. 3,6 (3 = ler registradores, 6 = gravar um registrador).</translation>
     </message>
     <message>
         <source>Frei wählbare Notiz.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotação livre.</translation>
     </message>
     <message>
         <source>Regel vorübergehend abschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a regra temporariamente.</translation>
     </message>
     <message>
         <source>LoRa</source>
-        <translation type="unfinished"></translation>
+        <translation>LoRa</translation>
     </message>
     <message>
         <source>LoRaWAN-Gateway: Funk-Sensoren über große Entfernung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway LoRaWAN: sensores sem fio a longas distâncias.</translation>
     </message>
     <message>
         <source>Braucht eine LoRa-Karte im Router (z.B. R11e-LR8). Ohne sie bleibt die Liste leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer uma placa LoRa no roteador (p. ex. R11e-LR8). Sem ela, a lista fica vazia.</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Bluetooth-LE-Scanner und -Sender, z.B. für Beacons und Temperatur-Tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner e transmissor Bluetooth LE, p. ex. para beacons e etiquetas de temperatura.</translation>
     </message>
     <message>
         <source>Braucht Bluetooth-Hardware im Router (z.B. RB924i-BT5) oder einen USB-Adapter mit dem Paket iot-bt-extra. Ohne sie bleibt die Liste leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer hardware Bluetooth no roteador (p. ex. RB924i-BT5) ou um adaptador USB com o pacote iot-bt-extra. Sem isso, a lista fica vazia.</translation>
     </message>
     <message>
         <source>Nachricht senden…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar mensagem…</translation>
     </message>
     <message>
         <source>MQTT-Nachricht senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar mensagem MQTT</translation>
     </message>
     <message>
         <source>Topic, z.B. haus/licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico, p. ex. casa/luz</translation>
     </message>
     <message>
         <source>Nachricht</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Beim Broker behalten (retain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reter no broker (retain)</translation>
     </message>
     <message>
         <source>Senden</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Login SSH recusado: senha incorreta, ou o roteador só aceita chaves SSH para este usuário. Solução no roteador: /ip ssh set password-authentication=yes</translation>
     </message>
     <message>
         <source>Leeren</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Neueste 100 von</source>
-        <translation type="unfinished"></translation>
+        <translation>As 100 mais recentes de</translation>
     </message>
     <message>
         <source>Filter nach Topic oder Inhalt, z.B. tele/</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por tópico ou conteúdo, p. ex. tele/</translation>
     </message>
     <message>
         <source>User Manager (RADIUS)</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager (RADIUS)</translation>
     </message>
     <message>
         <source>User Manager: Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: configurações</translation>
     </message>
     <message>
         <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor RADIUS do roteador: ligar e desligar, portas.</translation>
     </message>
     <message>
         <source>User Manager prüft Anmeldungen für Hotspot, VPN (PPP) und WLAN zentral und kann Zeit-, Daten- und Bandbreitenlimits vergeben. Die Dienste fragen ihn per RADIUS. Damit das passiert, muss jeder fragende Router unter &quot;User Manager: Router&quot; stehen und selbst einen RADIUS-Server eingetragen haben (/radius); läuft beides auf demselben Router, ist das 127.0.0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O User Manager verifica de forma centralizada os logins de Hotspot, VPN (PPP) e Wi-Fi e pode atribuir limites de tempo, de dados e de banda. Os serviços o consultam via RADIUS. Para isso, cada roteador que faz consultas precisa estar em &quot;User Manager: roteadores&quot; e ter ele mesmo um servidor RADIUS cadastrado (/radius); se ambos rodam no mesmo roteador, esse endereço é 127.0.0.1.</translation>
     </message>
     <message>
         <source>Startet den RADIUS-Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o servidor RADIUS.</translation>
     </message>
     <message>
         <source>Profile verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar perfis</translation>
     </message>
     <message>
         <source>Ja = Benutzer brauchen ein Profil mit Limits (z.B. 1 Tag, 5 GB). Nein = Benutzer und Passwort reichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim = os usuários precisam de um perfil com limites (p. ex. 1 dia, 5 GB). Não = usuário e senha bastam.</translation>
     </message>
     <message>
         <source>Port Anmeldung</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de autenticação</translation>
     </message>
     <message>
         <source>UDP-Port für Anmeldeanfragen, Standard 1812.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta UDP para solicitações de autenticação, padrão 1812.</translation>
     </message>
     <message>
         <source>Port Abrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta de contabilização</translation>
     </message>
     <message>
         <source>UDP-Port für Sitzungsdaten (Zeit, Datenmenge), Standard 1813.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta UDP para dados de sessão (tempo, volume de dados), padrão 1813.</translation>
     </message>
     <message>
         <source>User Manager: Router</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: roteadores</translation>
     </message>
     <message>
         <source>Router und Access Points, die bei User Manager anfragen dürfen (RADIUS-Clients).</source>
-        <translation type="unfinished"></translation>
+        <translation>Roteadores e access points que podem consultar o User Manager (clientes RADIUS).</translation>
     </message>
     <message>
         <source>Für den eigenen Router: Adresse 127.0.0.1. Das gemeinsame Geheimnis muss genau so auch unter /radius auf dem fragenden Router stehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o próprio roteador: endereço 127.0.0.1. O segredo compartilhado precisa constar exatamente igual também em /radius, no roteador que faz as consultas.</translation>
     </message>
     <message>
         <source>Ein kurzes oder geratenes Geheimnis lässt fremde Geräte Anmeldungen prüfen. Lang und zufällig wählen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um segredo curto ou fácil de adivinhar permite que dispositivos estranhos verifiquem logins. Escolha um longo e aleatório.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. lokal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. local.</translation>
     </message>
     <message>
         <source>IP-Adresse des fragenden Routers, für sich selbst 127.0.0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP do roteador que faz as consultas; para ele mesmo, 127.0.0.1.</translation>
     </message>
     <message>
         <source>Gemeinsames Geheimnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Segredo compartilhado</translation>
     </message>
     <message>
         <source>Passwort zwischen User Manager und dem fragenden Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha entre o User Manager e o roteador que faz as consultas.</translation>
     </message>
     <message>
         <source>CoA-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta CoA</translation>
     </message>
     <message>
         <source>Port, über den User Manager laufende Sitzungen ändern oder beenden kann, Standard 3799.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta pela qual o User Manager pode alterar ou encerrar sessões em andamento, padrão 3799.</translation>
     </message>
     <message>
         <source>Eintrag vorübergehend abschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativa a entrada temporariamente.</translation>
     </message>
     <message>
         <source>User Manager: Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: usuários</translation>
     </message>
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de acesso com os quais convidados e dispositivos fazem login.</translation>
     </message>
     <message>
         <source>Ein Benutzer meldet sich mit Name und Passwort am Hotspot oder per VPN an. Mit &quot;Profile verwenden&quot; in den Einstellungen braucht er zusätzlich ein Profil (unter &quot;Benutzer-Profile&quot; zuweisen).</source>
-        <translation type="unfinished"></translation>
+        <translation>Um usuário faz login com nome e senha no Hotspot ou via VPN. Com &quot;Usar perfis&quot; ativado nas configurações, ele precisa também de um perfil (atribuído em &quot;Perfis de usuário&quot;).</translation>
     </message>
     <message>
         <source>Name für die Anmeldung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome para o login.</translation>
     </message>
     <message>
         <source>Passwort für die Anmeldung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha para o login.</translation>
     </message>
     <message>
         <source>Gruppe</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Legt die erlaubten Anmeldeverfahren fest. Meist default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define os métodos de autenticação permitidos. Geralmente default.</translation>
     </message>
     <message>
         <source>Gleichzeitige Anmeldungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Logins simultâneos</translation>
     </message>
     <message>
         <source>Wie viele Geräte gleichzeitig mit diesem Zugang online sein dürfen, z.B. 1 oder unlimited.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos dispositivos podem estar online ao mesmo tempo com este acesso, p. ex. 1 ou unlimited.</translation>
     </message>
     <message>
         <source>Nur von Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente do dispositivo</translation>
     </message>
     <message>
         <source>Optional: erlaubt die Anmeldung nur von dieser MAC-Adresse (Hotspot) oder Anrufer-ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: permite o login somente a partir deste endereço MAC (Hotspot) ou ID de chamador.</translation>
     </message>
     <message>
         <source>Sperrt den Benutzer, ohne ihn zu löschen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueia o usuário sem excluí-lo.</translation>
     </message>
     <message>
         <source>User Manager: Gruppen</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: grupos</translation>
     </message>
     <message>
         <source>Welche Anmeldeverfahren (PAP, CHAP, EAP...) Benutzer einer Gruppe nutzen dürfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais métodos de autenticação (PAP, CHAP, EAP...) os usuários de um grupo podem usar.</translation>
     </message>
     <message>
         <source>Die Gruppen default und default-anonymous legt RouterOS selbst an. Für Hotspot und VPN reicht default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os grupos default e default-anonymous são criados pelo próprio RouterOS. Para Hotspot e VPN, default basta.</translation>
     </message>
     <message>
         <source>User Manager: Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: perfis</translation>
     </message>
     <message>
         <source>Zugangspakete, z.B. &quot;1 Tag&quot; oder &quot;10 GB&quot;. Die Grenzen selbst stehen unter &quot;Limits&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pacotes de acesso, p. ex. &quot;1 dia&quot; ou &quot;10 GB&quot;. Os limites em si ficam em &quot;Limites&quot;.</translation>
     </message>
     <message>
         <source>Ein Profil bündelt Laufzeit und Limits. Es wirkt nur, wenn in den Einstellungen &quot;Profile verwenden&quot; an ist. Welche Limits zu einem Profil gehören, legt &quot;Profil-Limits&quot; fest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um perfil reúne validade e limites. Ele só tem efeito se &quot;Usar perfis&quot; estiver ativado nas configurações. Quais limites pertencem a um perfil é definido em &quot;Limites de perfil&quot;.</translation>
     </message>
     <message>
         <source>Z.B. tagespass.</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ex. passe-diario.</translation>
     </message>
     <message>
         <source>Anzeigename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de exibição</translation>
     </message>
     <message>
         <source>Name, den Benutzer auf der Webseite von User Manager sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome que os usuários veem na página web do User Manager.</translation>
     </message>
     <message>
         <source>Gültigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Validade</translation>
     </message>
     <message>
         <source>Wie lange das Profil insgesamt gilt, z.B. 1d oder 30d. unlimited = unbegrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo o perfil vale no total, p. ex. 1d ou 30d. unlimited = ilimitado.</translation>
     </message>
     <message>
         <source>Beginnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>assigned = ab Zuweisung, first-auth = ab der ersten Anmeldung (gut für Gutscheine).</source>
-        <translation type="unfinished"></translation>
+        <translation>assigned = a partir da atribuição, first-auth = a partir do primeiro login (bom para vouchers).</translation>
     </message>
     <message>
         <source>User Manager: Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: limites</translation>
     </message>
     <message>
         <source>Grenzen für Datenmenge, Online-Zeit und Geschwindigkeit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites de volume de dados, tempo online e velocidade.</translation>
     </message>
     <message>
         <source>Ein Limit wirkt erst, wenn es unter &quot;Profil-Limits&quot; einem Profil zugeordnet ist. Leer = keine Grenze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um limite só tem efeito quando está associado a um perfil em &quot;Limites de perfil&quot;. Vazio = sem limite.</translation>
     </message>
     <message>
         <source>Z.B. 5gb-10mbit.</source>
-        <translation type="unfinished"></translation>
+        <translation>P. ex. 5gb-10mbit.</translation>
     </message>
     <message>
         <source>Datenmenge gesamt</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total de dados</translation>
     </message>
     <message>
         <source>Download und Upload zusammen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download e upload somados.</translation>
     </message>
     <message>
         <source>Download-Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de download</translation>
     </message>
     <message>
         <source>Nur Download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente download.</translation>
     </message>
     <message>
         <source>Upload-Menge</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de upload</translation>
     </message>
     <message>
         <source>Nur Upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente upload.</translation>
     </message>
     <message>
         <source>Online-Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo online</translation>
     </message>
     <message>
         <source>Wie lange der Benutzer insgesamt online sein darf.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por quanto tempo, no total, o usuário pode ficar online.</translation>
     </message>
     <message>
         <source>Geschwindigkeit Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de upload</translation>
     </message>
     <message>
         <source>Höchstgeschwindigkeit vom Gerät zum Router, z.B. 2M (2 Mbit/s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máxima do dispositivo para o roteador, p. ex. 2M (2 Mbit/s).</translation>
     </message>
     <message>
         <source>Geschwindigkeit Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de download</translation>
     </message>
     <message>
         <source>Höchstgeschwindigkeit vom Router zum Gerät, z.B. 10M (10 Mbit/s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade máxima do roteador para o dispositivo, p. ex. 10M (10 Mbit/s).</translation>
     </message>
     <message>
         <source>Zähler zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar contadores</translation>
     </message>
     <message>
         <source>Setzt Datenmenge und Online-Zeit regelmäßig auf null, z.B. daily = jeden Tag neues Kontingent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zera regularmente o volume de dados e o tempo online, p. ex. daily = nova cota todos os dias.</translation>
     </message>
     <message>
         <source>User Manager: Profil-Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: limites de perfil</translation>
     </message>
     <message>
         <source>Ordnet Limits einem Profil zu, optional nur zu bestimmten Zeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associa limites a um perfil, opcionalmente só em determinados horários.</translation>
     </message>
     <message>
         <source>Ein Profil kann mehrere Limits haben, z.B. tagsüber langsam und nachts schnell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um perfil pode ter vários limites, p. ex. lento durante o dia e rápido à noite.</translation>
     </message>
     <message>
         <source>Das Profil, für das die Grenze gilt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil ao qual o limite se aplica.</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Die Grenze aus &quot;Limits&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite definido em &quot;Limites&quot;.</translation>
     </message>
     <message>
         <source>Ab Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário inicial</translation>
     </message>
     <message>
         <source>Beginn des Zeitfensters, z.B. 08:00:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Início da janela de tempo, p. ex. 08:00:00.</translation>
     </message>
     <message>
         <source>Bis Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário final</translation>
     </message>
     <message>
         <source>Ende des Zeitfensters, z.B. 18:00:00.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim da janela de tempo, p. ex. 18:00:00.</translation>
     </message>
     <message>
         <source>Wochentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias da semana</translation>
     </message>
     <message>
         <source>Kommagetrennt auf Englisch, z.B. monday,tuesday. Leer = alle Tage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Separados por vírgula, em inglês, p. ex. monday,tuesday. Vazio = todos os dias.</translation>
     </message>
     <message>
         <source>User Manager: Benutzer-Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: perfis de usuário</translation>
     </message>
     <message>
         <source>Welcher Benutzer welches Profil hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual usuário tem qual perfil.</translation>
     </message>
     <message>
         <source>Erst die Zuweisung gibt einem Benutzer Laufzeit und Limits. Der Zustand zeigt, ob das Profil läuft oder verbraucht ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só a atribuição dá a um usuário validade e limites. O estado mostra se o perfil está em uso ou esgotado.</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>Der Benutzer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário.</translation>
     </message>
     <message>
         <source>Das Profil, das er bekommt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil que ele recebe.</translation>
     </message>
     <message>
         <source>User Manager: Sitzungen</source>
-        <translation type="unfinished"></translation>
+        <translation>User Manager: sessões</translation>
     </message>
     <message>
         <source>Laufende und beendete Anmeldungen mit Zeit und Datenmenge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logins em andamento e encerrados, com tempo e volume de dados.</translation>
     </message>
     <message>
         <source>Sitzungen erscheinen nur, wenn der fragende Router Abrechnungsdaten schickt (im Hotspot-Profil radius-accounting=yes).</source>
-        <translation type="unfinished"></translation>
+        <translation>As sessões só aparecem se o roteador que faz as consultas enviar dados de contabilização (no perfil do Hotspot, radius-accounting=yes).</translation>
     </message>
     <message>
         <source>RADIUS-Server (für Hotspot, VPN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor RADIUS (para Hotspot, VPN)</translation>
     </message>
     <message>
         <source>Bei welchem RADIUS-Server dieser Router Anmeldungen prüft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em qual servidor RADIUS este roteador verifica os logins.</translation>
     </message>
     <message>
         <source>Gegenstück zu &quot;User Manager: Router&quot;: Hier trägt der fragende Router den Server ein. Für User Manager auf demselben Router: Adresse 127.0.0.1, gleiches Geheimnis, Dienst z.B. hotspot. Danach im Hotspot-Profil &quot;RADIUS verwenden&quot; einschalten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrapartida de &quot;User Manager: roteadores&quot;: aqui o roteador que faz as consultas cadastra o servidor. Para o User Manager no mesmo roteador: endereço 127.0.0.1, o mesmo segredo, serviço p. ex. hotspot. Depois, ative &quot;Usar RADIUS&quot; no perfil do Hotspot.</translation>
     </message>
     <message>
         <source>Dienste</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços</translation>
     </message>
     <message>
         <source>Welche Dienste hier fragen, kommagetrennt: hotspot, ppp, login, wireless, dhcp, ipsec, dot1x.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais serviços fazem consultas aqui, separados por vírgula: hotspot, ppp, login, wireless, dhcp, ipsec, dot1x.</translation>
     </message>
     <message>
         <source>Server-Adresse</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor</translation>
     </message>
     <message>
         <source>IP-Adresse des RADIUS-Servers, für User Manager auf diesem Router 127.0.0.1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço IP do servidor RADIUS; para o User Manager neste roteador, 127.0.0.1.</translation>
     </message>
     <message>
         <source>Muss mit dem Geheimnis unter &quot;User Manager: Router&quot; übereinstimmen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisa coincidir com o segredo em &quot;User Manager: roteadores&quot;.</translation>
     </message>
     <message>
         <source>The Dude: Server</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dude: servidor</translation>
     </message>
     <message>
         <source>Netzwerk-Überwachung von MikroTik: der Server läuft auf dem Router.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoramento de rede da MikroTik: o servidor roda no roteador.</translation>
     </message>
     <message>
         <source>The Dude zeichnet eine Karte des Netzes, prüft Geräte und Dienste regelmäßig und meldet Ausfälle. Hier schaltest du nur den Server ein. Eingerichtet wird alles mit dem Dude-Client (Windows; auf dem Mac nur über Wine oder eine VM), der sich mit Router-Adresse, Benutzer und Passwort verbindet.</source>
-        <translation type="unfinished"></translation>
+        <translation>O The Dude desenha um mapa da rede, verifica dispositivos e serviços regularmente e avisa sobre falhas. Aqui você só liga o servidor. Toda a configuração é feita com o cliente Dude (Windows; no Mac, só via Wine ou uma VM), que se conecta com o endereço do roteador, o usuário e a senha.</translation>
     </message>
     <message>
         <source>Die Dude-Datenbank wächst mit jedem überwachten Gerät und schreibt laufend. Auf Routern mit kleinem Flash (z.B. hEX, 16 MB) den Datenordner auf einen USB-Stick oder eine SD-Karte legen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados do Dude cresce a cada dispositivo monitorado e grava continuamente. Em roteadores com pouca memória flash (p. ex. hEX, 16 MB), coloque a pasta de dados em um pen drive USB ou em um cartão SD.</translation>
     </message>
     <message>
         <source>Startet den Dude-Server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicia o servidor Dude.</translation>
     </message>
     <message>
         <source>Datenordner</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de dados</translation>
     </message>
     <message>
         <source>Wo die Datenbank liegt, z.B. dude (interner Flash) oder usb1/dude (USB-Stick).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde fica o banco de dados, p. ex. dude (flash interna) ou usb1/dude (pen drive USB).</translation>
     </message>
     <message>
         <source>The Dude: Geräte</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dude: dispositivos</translation>
     </message>
     <message>
         <source>Geräte, die der Dude-Server überwacht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos que o servidor Dude monitora.</translation>
     </message>
     <message>
         <source>Die Liste füllt der Dude-Client (Netz durchsuchen, Gerät hinzufügen). Nur zum Ansehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista é preenchida pelo cliente Dude (varrer a rede, adicionar dispositivo). Somente para visualização.</translation>
     </message>
     <message>
         <source>The Dude: Dienste</source>
-        <translation type="unfinished"></translation>
+        <translation>The Dude: serviços</translation>
     </message>
     <message>
         <source>Überwachte Dienste der Geräte (z.B. ping, http, dns).</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços monitorados dos dispositivos (p. ex. ping, http, dns).</translation>
     </message>
     <message>
         <source>Die Liste füllt der Dude-Client. Nur zum Ansehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista é preenchida pelo cliente Dude. Somente para visualização.</translation>
     </message>
     <message>
         <source>GPS</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS</translation>
     </message>
     <message>
         <source>Position und genaue Uhrzeit von einem GPS-Empfänger (USB oder eingebaut).</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição e hora exata a partir de um receptor GPS (USB ou integrado).</translation>
     </message>
     <message>
         <source>Mit einem GPS-Empfänger kennt der Router seine Position und kann seine Uhr ohne Internet stellen. Den Empfänger wählst du über den seriellen Port, den er am Router bekommt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com um receptor GPS, o roteador conhece a sua posição e pode acertar o relógio sem internet. Você escolhe o receptor pela porta serial que ele recebe no roteador.</translation>
     </message>
     <message>
         <source>Braucht einen GPS-Empfänger am Router. Ohne ihn gibt es keinen Port zur Auswahl (nur none).</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer um receptor GPS no roteador. Sem ele, não há porta para escolher (só none).</translation>
     </message>
     <message>
         <source>Liest den GPS-Empfänger aus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lê o receptor GPS.</translation>
     </message>
     <message>
         <source>Serieller Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta serial</translation>
     </message>
     <message>
         <source>Port des Empfängers, z.B. usb1 oder serial0. none = keiner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do receptor, p. ex. usb1 ou serial0. none = nenhuma.</translation>
     </message>
     <message>
         <source>Systemzeit setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acertar a hora do sistema</translation>
     </message>
     <message>
         <source>Stellt die Router-Uhr nach der GPS-Zeit, praktisch ohne Internet oder NTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerta o relógio do roteador pela hora do GPS, útil sem internet ou NTP.</translation>
     </message>
     <message>
         <source>Koordinatenformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato das coordenadas</translation>
     </message>
     <message>
         <source>dd = Grad mit Dezimalstellen, ddmm = Grad und Minuten, dms = Grad, Minuten, Sekunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>dd = graus com casas decimais, ddmm = graus e minutos, dms = graus, minutos, segundos.</translation>
     </message>
     <message>
         <source>USV (UPS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobreak (UPS)</translation>
     </message>
     <message>
         <source>Überwacht eine USV am USB-Port und fährt den Router bei Stromausfall geordnet herunter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitora um nobreak na porta USB e desliga o roteador de forma ordenada em caso de queda de energia.</translation>
     </message>
     <message>
         <source>Bei Stromausfall läuft der Router auf Batterie weiter. Er geht in den Ruhezustand, wenn die Zeit ohne Netzstrom abgelaufen ist oder die Restlaufzeit unter die Grenze fällt, und startet wieder, wenn der Strom zurück ist. So geht keine Konfiguration durch eine leere Batterie kaputt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uma queda de energia, o roteador continua funcionando com a bateria. Ele entra em hibernação quando o tempo sem energia da rede se esgota ou a autonomia restante cai abaixo do limite, e volta a ligar quando a energia retorna. Assim, nenhuma configuração é danificada por uma bateria descarregada.</translation>
     </message>
     <message>
         <source>Braucht eine USV mit USB-Anschluss am Router. Ohne sie bleibt der Eintrag wirkungslos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Requer um nobreak com conexão USB no roteador. Sem ele, a entrada não tem efeito.</translation>
     </message>
     <message>
         <source>Frei wählbar, z.B. usv.</source>
-        <translation type="unfinished"></translation>
+        <translation>De livre escolha, p. ex. nobreak.</translation>
     </message>
     <message>
         <source>Port der USV, z.B. usbhid1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do nobreak, p. ex. usbhid1.</translation>
     </message>
     <message>
         <source>Ruhezustand nach</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibernar após</translation>
     </message>
     <message>
         <source>So lange ohne Netzstrom, dann Ruhezustand. 0 = stattdessen nach Restlaufzeit entscheiden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo sem energia da rede antes da hibernação. 0 = em vez disso, decidir pela autonomia restante.</translation>
     </message>
     <message>
         <source>Mindest-Restlaufzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Autonomia mínima restante</translation>
     </message>
     <message>
         <source>Fällt die Restlaufzeit der Batterie darunter, geht der Router in den Ruhezustand, z.B. 5m. never = erst bei Batterie fast leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se a autonomia restante da bateria cair abaixo deste valor, o roteador entra em hibernação, p. ex. 5m. never = só quando a bateria estiver quase vazia.</translation>
     </message>
     <message>
         <source>Piepton der USV</source>
-        <translation type="unfinished"></translation>
+        <translation>Bipe do nobreak</translation>
     </message>
     <message>
         <source>immediate = sofort bei Stromausfall, delayed = verzögert, low-battery = erst bei schwacher Batterie, none = nie.</source>
-        <translation type="unfinished"></translation>
+        <translation>immediate = imediatamente na queda de energia, delayed = com atraso, low-battery = só com bateria fraca, none = nunca.</translation>
     </message>
     <message>
         <source>OpenFlow</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenFlow</translation>
     </message>
     <message>
         <source>Lässt einen SDN-Controller die Switch-Ports des Routers steuern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite que um controlador SDN controle as portas de switch do roteador.</translation>
     </message>
     <message>
         <source>Mit OpenFlow entscheidet ein externer Controller (z.B. ONOS oder Ryu), wie Pakete zwischen den Ports weitergeleitet werden. Unterpunkte wie flow, group, meter und port erreichst du über &quot;Eigener Menüpfad&quot;, z.B. /openflow port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com o OpenFlow, um controlador externo (p. ex. ONOS ou Ryu) decide como os pacotes são encaminhados entre as portas. Subitens como flow, group, meter e port podem ser acessados por &quot;Caminho de menu personalizado&quot;, p. ex. /openflow port.</translation>
     </message>
     <message>
         <source>Ohne Controller im Netz hat das keine Wirkung. Ein falsch eingestellter Controller kann den Datenverkehr an den eingebundenen Ports stoppen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem um controlador na rede, isso não tem efeito. Um controlador mal configurado pode interromper o tráfego de dados nas portas vinculadas.</translation>
     </message>
     <message>
         <source>Netinstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Netinstall</translation>
     </message>
     <message>
         <source>Der Router installiert andere MikroTik-Geräte über das Netz neu.</source>
-        <translation type="unfinished"></translation>
+        <translation>O roteador reinstala outros dispositivos MikroTik pela rede.</translation>
     </message>
     <message>
         <source>Jede Regel legt fest, welches Gerät (Port, MAC-Adresse) welche RouterOS-Version und welche Zusatzpakete bekommt, optional mit Skript. Das Zielgerät muss im Netinstall-Modus starten (Reset-Taste beim Einschalten gedrückt halten). Gefundene Geräte stehen unter /tool netinstall devices, der Ordner für Downloads unter /tool netinstall settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada regra define qual dispositivo (porta, endereço MAC) recebe qual versão do RouterOS e quais pacotes adicionais, opcionalmente com script. O dispositivo de destino precisa iniciar no modo Netinstall (segure o botão Reset ao ligá-lo). Os dispositivos encontrados ficam em /tool netinstall devices, e a pasta de downloads, em /tool netinstall settings.</translation>
     </message>
     <message>
         <source>Netinstall löscht auf dem Zielgerät alles, je nach Regel auch die Konfiguration. Die Regel nur an den Port binden, an dem das Zielgerät hängt.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Netinstall apaga tudo no dispositivo de destino, dependendo da regra inclusive a configuração. Vincule a regra somente à porta à qual o dispositivo de destino está ligado.</translation>
     </message>
     <message>
         <source>CALEA (Mitschnitt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CALEA (interceptação)</translation>
     </message>
     <message>
         <source>Schneidet Datenverkehr bestimmter Adressen mit, für Behörden nach US-Recht (CALEA).</source>
-        <translation type="unfinished"></translation>
+        <translation>Intercepta o tráfego de dados de determinados endereços, para autoridades, segundo a lei dos EUA (CALEA).</translation>
     </message>
     <message>
         <source>Jede Regel nennt Fall-ID und Fallname, die Zieladresse oder den Port und schreibt den Verkehr als pcap-Datei auf den Router. Für Heimnetze nicht gedacht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada regra indica o ID e o nome do caso, o endereço de destino ou a porta, e grava o tráfego como arquivo pcap no roteador. Não se destina a redes domésticas.</translation>
     </message>
     <message>
         <source>Fremden Datenverkehr mitzuschneiden ist in Deutschland ohne Rechtsgrundlage strafbar. Nur mit klarer Erlaubnis und nur für den eigenen Verkehr nutzen; pcap-Dateien füllen außerdem schnell den Flash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interceptar o tráfego de dados de terceiros sem base legal é crime na Alemanha (e também no Brasil). Use somente com autorização clara e somente para o seu próprio tráfego; além disso, os arquivos pcap enchem a memória flash rapidamente.</translation>
     </message>
     <message>
         <source>Hostname, * steht für einen beliebigen Teil, z.B. *.example.com für alle Subdomains.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de host; * representa uma parte qualquer, p. ex. *.example.com para todos os subdomínios.</translation>
     </message>
     <message>
         <source>Adresse des Verwaltungsservers mit https und Port, z.B. https://acs.example.com:7548.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor de administração com https e porta, p. ex. https://acs.example.com:7548.</translation>
     </message>
     <message>
         <source>Hostname oder Adresse eines Zeitservers, z.B. pool.ntp.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de host ou endereço de um servidor de horário, p. ex. pool.ntp.org.</translation>
     </message>
     <message>
         <source>Hostname oder Adresse des Postausgangsservers, z.B. smtp.example.com.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de host ou endereço do servidor de saída de e-mails, p. ex. smtp.example.com.</translation>
     </message>
     <message>
         <source>Absenderadresse, z.B. router@example.com.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do remetente, p. ex. roteador@example.com.</translation>
     </message>
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual servidor traduz nomes da internet (p. ex. www.example.com) em endereços para os dispositivos desta rede. Geralmente o próprio roteador.</translation>
     </message>
 </context>
 </TS>
