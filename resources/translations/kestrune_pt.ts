@@ -5621,7 +5621,7 @@ Comando:</translation>
     </message>
     <message>
         <source>Fremden Datenverkehr mitzuschneiden ist in Deutschland ohne Rechtsgrundlage strafbar. Nur mit klarer Erlaubnis und nur für den eigenen Verkehr nutzen; pcap-Dateien füllen außerdem schnell den Flash.</source>
-        <translation>Interceptar o tráfego de dados de terceiros sem base legal é crime na Alemanha (e também no Brasil). Use somente com autorização clara e somente para o seu próprio tráfego; além disso, os arquivos pcap enchem a memória flash rapidamente.</translation>
+        <translation>Interceptar o tráfego de dados de terceiros sem base legal é crime na Alemanha. Use somente com autorização clara e somente para o seu próprio tráfego; além disso, os arquivos pcap enchem a memória flash rapidamente.</translation>
     </message>
     <message>
         <source>Hostname, * steht für einen beliebigen Teil, z.B. *.example.com für alle Subdomains.</source>
