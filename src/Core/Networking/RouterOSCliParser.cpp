@@ -39,7 +39,99 @@ QMap<QString, QString> colonPairs(const QString &output)
     return pairs;
 }
 
+bool isKeyCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+           || u == u'.' || u == u'-';
+}
+
+bool isUpperHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F');
+}
+
+// Undoes RouterOSCommand::quoted, reading from just after the opening quote;
+// `pos` ends after the closing quote, or at the end of an unterminated value.
+QString unquotedValue(const QString &line, qsizetype &pos)
+{
+    QString value;
+    const qsizetype size = line.size();
+    while (pos < size) {
+        const QChar c = line.at(pos++);
+        if (c == QLatin1Char('"'))
+            return value;
+        if (c != QLatin1Char('\\') || pos >= size) {
+            value += c;
+            continue;
+        }
+        const QChar escaped = line.at(pos);
+        if (pos + 1 < size && isUpperHexDigit(escaped) && isUpperHexDigit(line.at(pos + 1))) {
+            value += QChar(line.mid(pos, 2).toUShort(nullptr, 16));
+            pos += 2;
+            continue;
+        }
+        ++pos;
+        switch (escaped.unicode()) {
+        case u'n': value += QLatin1Char('\n'); break;
+        case u'r': value += QLatin1Char('\r'); break;
+        case u't': value += QLatin1Char('\t'); break;
+        case u'a': value += QLatin1Char('\a'); break;
+        case u'b': value += QLatin1Char('\b'); break;
+        case u'f': value += QLatin1Char('\f'); break;
+        case u'v': value += QLatin1Char('\v'); break;
+        case u'_': value += QLatin1Char(' '); break;
+        default: value += escaped; // \\, \", \$, \? and anything unknown
+        }
+    }
+    return value;
+}
+
+qsizetype wordEnd(const QString &line, qsizetype from)
+{
+    const qsizetype blank = line.indexOf(QLatin1Char(' '), from);
+    return blank < 0 ? line.size() : blank;
+}
+
 } // namespace
+
+QMap<QString, QString> RouterOSCliParser::scriptArguments(const QString &line)
+{
+    QMap<QString, QString> result;
+    QString openKey; // an unquoted value, which the following plain words extend
+    const qsizetype size = line.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        if (line.at(pos) == QLatin1Char(' ')) {
+            ++pos;
+            continue;
+        }
+        qsizetype keyEnd = pos;
+        while (keyEnd < size && isKeyCharacter(line.at(keyEnd)))
+            ++keyEnd;
+        if (keyEnd > pos && keyEnd < size && line.at(keyEnd) == QLatin1Char('=')) {
+            const QString key = line.mid(pos, keyEnd - pos);
+            pos = keyEnd + 1;
+            if (pos < size && line.at(pos) == QLatin1Char('"')) {
+                ++pos;
+                result.insert(key, unquotedValue(line, pos));
+                openKey.clear();
+            } else {
+                const qsizetype end = wordEnd(line, pos);
+                result.insert(key, line.mid(pos, end - pos));
+                openKey = key;
+                pos = end;
+            }
+            continue;
+        }
+        const qsizetype end = wordEnd(line, pos);
+        if (!openKey.isEmpty())
+            result[openKey] += QLatin1Char(' ') + line.mid(pos, end - pos);
+        pos = end;
+    }
+    return result;
+}
 
 QMap<QString, QString> RouterOSCliParser::keyValues(const QString &line)
 {

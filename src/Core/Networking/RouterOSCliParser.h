@@ -16,6 +16,12 @@ namespace RouterOSCliParser {
 // first key are ignored, a later equal key replaces the earlier value.
 QMap<QString, QString> keyValues(const QString &line);
 
+// The key=value pairs of one script line as RouterOSCommand writes them
+// (add comment="say \"hi\" x=1" name=a): a quoted value may hold blanks,
+// equal signs and escapes, which are undone; an unquoted value reads as in
+// keyValues. Words before the first key ("add") are ignored.
+QMap<QString, QString> scriptArguments(const QString &line);
+
 // "key: value" lines of "/system resource print".
 RouterDeviceInfo parseDeviceInfo(const QString &output);
 

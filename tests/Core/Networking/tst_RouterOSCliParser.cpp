@@ -1,3 +1,4 @@
+#include "Core/Models/RouterOSCommand.h"
 #include "Core/Networking/RouterOSCliParser.h"
 #include "support/TestEnvironment.h"
 
@@ -38,6 +39,45 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(Map, expected);
         QCOMPARE(RouterOSCliParser::keyValues(line), expected);
+    }
+
+    void scriptArguments_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Map>("expected");
+        QTest::newRow("command word ignored")
+            << "add chain=input action=\"accept\"" << Map{{"chain", "input"}, {"action", "accept"}};
+        QTest::newRow("quoted blanks, equals and quotes stay in the value")
+            << "add comment=\"say \\\"hi\\\"  name=x\" name=\"a\""
+            << Map{{"comment", "say \"hi\"  name=x"}, {"name", "a"}};
+        QTest::newRow("escapes undone")
+            << "add comment=\"c:\\\\dir \\$HOME\\n\\r\\t\\1B\\_\\?\""
+            << Map{{"comment", "c:\\dir $HOME\n\r\t\x1b ?"}};
+        QTest::newRow("empty quoted value") << "add servers=\"\"" << Map{{"servers", ""}};
+        QTest::newRow("unquoted value takes plain words")
+            << "add comment=LAN side \"main\" = primary name=br lan"
+            << Map{{"comment", "LAN side \"main\" = primary"}, {"name", "br lan"}};
+        QTest::newRow("unterminated quote runs to the end")
+            << "add comment=\"open end" << Map{{"comment", "open end"}};
+        QTest::newRow("words after a quoted value are dropped")
+            << "add name=\"a\" stray" << Map{{"name", "a"}};
+    }
+    void scriptArguments()
+    {
+        QFETCH(QString, line);
+        QFETCH(Map, expected);
+        QCOMPARE(RouterOSCliParser::scriptArguments(line), expected);
+    }
+
+    void scriptArgumentsReadWhatQuotingWrote()
+    {
+        const QStringList values{"plain", "two  blanks", "quote \" and \\ and $x", "x=1 y=2",
+                                 "line\nbreak\tand\x01" "control\x7f", "", "\\1B", "trailing \\"};
+        for (const QString &value : values) {
+            const QString line = QStringLiteral("add a=") + RouterOSCommand::quoted(value)
+                                 + QStringLiteral(" b=") + RouterOSCommand::quoted(value);
+            QCOMPARE(RouterOSCliParser::scriptArguments(line), (Map{{"a", value}, {"b", value}}));
+        }
     }
 
     void deviceInfo()

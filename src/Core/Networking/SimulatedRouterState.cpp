@@ -1,0 +1,344 @@
+#include "Core/Networking/SimulatedRouterState.h"
+
+#include "Core/Async/Clock.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Models/TextLines.h"
+#include "Core/Networking/RouterOSCliParser.h"
+
+#include <QMutexLocker>
+#include <QStringList>
+
+namespace {
+
+QString interfaceMenu() { return QStringLiteral("/interface"); }
+
+// RouterOS writes switches either way: "yes" and "true" are one value.
+QString normalisedSwitch(const QString &value)
+{
+    const QString lower = value.toLower();
+    if (lower == QLatin1String("yes") || lower == QLatin1String("true"))
+        return QStringLiteral("true");
+    if (lower == QLatin1String("no") || lower == QLatin1String("false"))
+        return QStringLiteral("false");
+    return value;
+}
+
+// The first item whose field (or id, for ".id") is exactly `value`.
+qsizetype itemIndex(const QList<RouterOSMenuItem> &items, const QString &field, const QString &value)
+{
+    const bool byId = field == QLatin1String(".id");
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        const RouterOSMenuItem &item = items.at(index);
+        if (byId ? item.id == value
+                 : item.fields.contains(field) && item.fields.value(field) == value)
+            return index;
+    }
+    throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+}
+
+QString exportLine(const RouterOSMenuItem &item)
+{
+    QStringList parts;
+    for (auto it = item.fields.cbegin(); it != item.fields.cend(); ++it)
+        parts << it.key() + QLatin1Char('=') + RouterOSCommand::quoted(it.value());
+    return QStringLiteral("add ") + parts.join(QLatin1Char(' '));
+}
+
+QString pingOutput(const QString &target)
+{
+    QStringList lines;
+    for (int i = 0; i < 4; ++i)
+        lines << QStringLiteral("  ") + QString::number(i) + QLatin1Char(' ') + target
+                     + QStringLiteral("  56  64 ") + QString::number(i + 1) + QStringLiteral("ms");
+    lines << QStringLiteral(
+        "    sent=4 received=4 packet-loss=0% min-rtt=1ms avg-rtt=2ms max-rtt=4ms");
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString tracerouteOutput(const QString &target)
+{
+    return QStringLiteral("# ADDRESS        LOSS  SENT  LAST  AVG  BEST  WORST\n1 ") + target
+           + QStringLiteral("  0%  1  1ms  1  1  1");
+}
+
+} // namespace
+
+SimulatedRouterState::SimulatedRouterState(Clock &clock)
+    : m_clock(clock),
+      m_bootTime(clock.now()),
+      m_menus(SimulatedRouterFactoryConfiguration::menus()),
+      m_nextId(100),
+      m_packages(initialPackages())
+{
+}
+
+const QSet<QString> &SimulatedRouterState::readOnlyMenus()
+{
+    static const QSet<QString> menus{QStringLiteral("/system routerboard"),
+                                     QStringLiteral("/system package update"), interfaceMenu()};
+    return menus;
+}
+
+QList<RouterPackage> SimulatedRouterState::initialPackages()
+{
+    const QString version = SimulatedRouterFactoryConfiguration::routerOSVersion();
+    return {
+        RouterPackage{QStringLiteral("wireless"), false, false, {}, 675942, version},
+        RouterPackage{QStringLiteral("routeros"), false, false, {}, 7235174, version},
+        RouterPackage{QStringLiteral("hotspot"), true, true, {}, 135270, {}},
+        RouterPackage{QStringLiteral("tr069-client"), true, true, {}, 122982, {}},
+    };
+}
+
+QString SimulatedRouterState::uptime() const
+{
+    std::chrono::milliseconds boot;
+    {
+        QMutexLocker locker(&m_lock);
+        boot = m_bootTime;
+    }
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(m_clock.now() - boot).count();
+    return QString::number(minutes / 60) + QLatin1Char('h') + QString::number(minutes % 60)
+           + QLatin1Char('m');
+}
+
+QList<RouterOSMenuItem> SimulatedRouterState::menuItems(const QString &menuPath) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_menus.value(menuPath);
+}
+
+QSet<QString> SimulatedRouterState::fieldValues(const QString &menuPath, const QString &whereField,
+                                                const QString &whereValue,
+                                                const QString &returnField) const
+{
+    const QString wanted = normalisedSwitch(whereValue);
+    QSet<QString> values;
+    for (const RouterOSMenuItem &item : menuItems(menuPath)) {
+        if (!item.fields.contains(whereField) || !item.fields.contains(returnField))
+            continue;
+        if (normalisedSwitch(item.fields.value(whereField)) == wanted)
+            values.insert(item.fields.value(returnField));
+    }
+    return values;
+}
+
+QList<NetworkInterface> SimulatedRouterState::interfaces() const
+{
+    QList<NetworkInterface> interfaces;
+    for (const RouterOSMenuItem &item : menuItems(interfaceMenu())) {
+        NetworkInterface interface;
+        interface.name = item.value(QStringLiteral("name"));
+        interface.type = item.value(QStringLiteral("type"));
+        interface.running = item.value(QStringLiteral("running")) == QLatin1String("true");
+        interface.disabled = item.value(QStringLiteral("disabled")) == QLatin1String("true");
+        if (item.fields.contains(QStringLiteral("mac-address")))
+            interface.macAddress = item.value(QStringLiteral("mac-address"));
+        interfaces.append(interface);
+    }
+    return interfaces;
+}
+
+FirewallRuleCounts SimulatedRouterState::firewallRuleCounts() const
+{
+    return FirewallRuleCounts{menuItems(QStringLiteral("/ip firewall filter")).size(),
+                              menuItems(QStringLiteral("/ip firewall nat")).size()};
+}
+
+QString SimulatedRouterState::nextItemId()
+{
+    return SimulatedRouterFactoryConfiguration::itemId(++m_nextId);
+}
+
+void SimulatedRouterState::apply(const RouterOSCommand &command)
+{
+    command.validate();
+
+    const RouterOSCommand::Operation &operation = command.operation();
+    if (operation.kind() == RouterOSCommand::Operation::Kind::run)
+        return;
+
+    QMutexLocker locker(&m_lock);
+    QList<RouterOSMenuItem> items = m_menus.value(command.menuPath());
+    switch (operation.kind()) {
+    case RouterOSCommand::Operation::Kind::set: {
+        qsizetype index = 0;
+        if (!operation.matchField().isEmpty())
+            index = itemIndex(items, operation.matchField(), operation.matchValue());
+        else if (items.isEmpty())
+            throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+        QMap<QString, QString> &fields = items[index].fields;
+        for (auto it = command.arguments().cbegin(); it != command.arguments().cend(); ++it)
+            fields.insert(it.key(), it.value());
+        break;
+    }
+    case RouterOSCommand::Operation::Kind::remove:
+        items.removeAt(itemIndex(items, operation.matchField(), operation.matchValue()));
+        break;
+    case RouterOSCommand::Operation::Kind::action: {
+        const qsizetype index = itemIndex(items, operation.matchField(), operation.matchValue());
+        if (operation.name() == QLatin1String("make-static"))
+            items[index].fields.insert(QStringLiteral("dynamic"), QStringLiteral("false"));
+        break;
+    }
+    case RouterOSCommand::Operation::Kind::add: {
+        QMap<QString, QString> fields = command.arguments();
+        fields.remove(QStringLiteral("place-before"));
+        if (!fields.contains(QStringLiteral("disabled")))
+            fields.insert(QStringLiteral("disabled"), QStringLiteral("false"));
+        items.append(RouterOSMenuItem{nextItemId(), fields});
+        break;
+    }
+    case RouterOSCommand::Operation::Kind::run:
+        return;
+    }
+    m_menus.insert(command.menuPath(), items);
+}
+
+QString SimulatedRouterState::exportConfiguration(const QDateTime &now) const
+{
+    const QString version = SimulatedRouterFactoryConfiguration::routerOSVersion();
+    QStringList lines{
+        QStringLiteral("# ") + now.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+            + QStringLiteral(" +0000 by RouterOS ") + version,
+        QStringLiteral("# software id = TEST-ENV"),
+        QStringLiteral("#"),
+        QStringLiteral("# model = ") + SimulatedRouterFactoryConfiguration::model(),
+        QStringLiteral("# serial number = ") + SimulatedRouterFactoryConfiguration::serialNumber(),
+    };
+    QMutexLocker locker(&m_lock);
+    for (auto menu = m_menus.cbegin(); menu != m_menus.cend(); ++menu) {
+        if (readOnlyMenus().contains(menu.key()) || menu.value().isEmpty())
+            continue;
+        lines << menu.key();
+        for (const RouterOSMenuItem &item : menu.value())
+            lines << exportLine(item);
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void SimulatedRouterState::uploadScript(const QString &remoteName, const QString &contents)
+{
+    QMutexLocker locker(&m_lock);
+    m_uploadedScripts.insert(remoteName, contents);
+}
+
+void SimulatedRouterState::applyRestoreScript(const QString &remoteName)
+{
+    QMutexLocker locker(&m_lock);
+    const auto script = m_uploadedScripts.constFind(remoteName);
+    if (script == m_uploadedScripts.cend())
+        return;
+    const QString contents = script.value();
+    m_uploadedScripts.erase(script);
+    m_menus = restoredMenus(contents);
+}
+
+// Runs under the lock. Only "add" lines below a menu line count; values
+// come back exactly as the export quoted them.
+SimulatedRouterState::Menus SimulatedRouterState::restoredMenus(const QString &script)
+{
+    Menus menus;
+    for (const QString &path : readOnlyMenus()) {
+        if (m_menus.contains(path))
+            menus.insert(path, m_menus.value(path));
+    }
+    QString currentMenu;
+    for (const QString &line : TextLines::nonEmptyLines(script)) {
+        if (line.startsWith(QLatin1Char('/')) && !line.contains(QLatin1Char('='))) {
+            currentMenu = line;
+            continue;
+        }
+        if (currentMenu.isEmpty() || !line.startsWith(QLatin1String("add ")))
+            continue;
+        menus[currentMenu].append(
+            RouterOSMenuItem{nextItemId(), RouterOSCliParser::scriptArguments(line)});
+    }
+    return menus;
+}
+
+void SimulatedRouterState::resetMenus()
+{
+    SimulatedRouterFactoryConfiguration::Menus factory = SimulatedRouterFactoryConfiguration::menus();
+    QMutexLocker locker(&m_lock);
+    m_menus.swap(factory);
+}
+
+void SimulatedRouterState::resetAll()
+{
+    SimulatedRouterFactoryConfiguration::Menus factory = SimulatedRouterFactoryConfiguration::menus();
+    QMutexLocker locker(&m_lock);
+    m_menus.swap(factory);
+    m_bootTime = m_clock.now();
+    m_nextId = 100;
+    m_uploadedScripts.clear();
+    m_packages = initialPackages();
+}
+
+QString SimulatedRouterState::diagnosticOutput(const QString &command) const
+{
+    const QStringList words = command.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // The target is the word after the command words, whatever follows it.
+    if (command.startsWith(QLatin1String("/ping")))
+        return pingOutput(words.value(1));
+    if (command.startsWith(QLatin1String("/tool traceroute")))
+        return tracerouteOutput(words.value(2));
+    return resolvedName(command);
+}
+
+QString SimulatedRouterState::resolvedName(const QString &command) const
+{
+    for (const RouterOSMenuItem &lease : menuItems(QStringLiteral("/ip dhcp-server lease"))) {
+        const QString hostName = lease.value(QStringLiteral("host-name"));
+        // A lease without a host name would otherwise answer every lookup.
+        if (!hostName.isEmpty() && command.contains(hostName))
+            return hostName + QStringLiteral(".lan: ") + lease.value(QStringLiteral("address"));
+    }
+    return QStringLiteral("failure: dns name does not exist");
+}
+
+QList<RouterPackage> SimulatedRouterState::packages() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_packages;
+}
+
+void SimulatedRouterState::runPackageAction(RouterPackageAction action, const QString &name)
+{
+    QMutexLocker locker(&m_lock);
+    for (RouterPackage &package : m_packages) {
+        if (package.name != name)
+            continue;
+        switch (action) {
+        case RouterPackageAction::enable:
+            package.scheduled = package.isAvailable
+                                    ? QStringLiteral("Use \"apply-changes\" to proceed with install")
+                                    : QString();
+            break;
+        case RouterPackageAction::disable:
+            if (package.isAvailable)
+                package.scheduled.clear();
+            break;
+        case RouterPackageAction::uninstall:
+            package.scheduled = QStringLiteral("scheduled for uninstall");
+            break;
+        }
+        return;
+    }
+    throw RouterOSError::invalidResponse(QStringLiteral("no such item (/system/package/")
+                                         + rawValue(action) + QStringLiteral("; line 1)"));
+}
+
+void SimulatedRouterState::applyPackageChanges()
+{
+    QMutexLocker locker(&m_lock);
+    for (RouterPackage &package : m_packages) {
+        if (package.scheduled.isEmpty())
+            continue;
+        const bool install = package.isScheduledForInstall();
+        package.isAvailable = !install;
+        package.isDisabled = !install;
+        package.version = install ? SimulatedRouterFactoryConfiguration::routerOSVersion() : QString();
+        package.scheduled.clear();
+    }
+}
