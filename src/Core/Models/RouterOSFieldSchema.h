@@ -10,11 +10,10 @@
 // texts, shown through L10n.
 struct RouterOSFieldSchema
 {
-    // How the value is edited. Only the two pick kinds carry a payload.
+    // How the value is edited. Only enumPick and menuItemPick carry a payload.
     class Kind
     {
     public:
-        // Declaration order is the order of the kinds everywhere.
         enum class Type { enumPick, menuItemPick, text, boolean, integer, interfacePick, duration, dataVolume };
 
         // One of fixed RouterOS values, offered in this order; an option may
