@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation>Apply</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Terminal</source>

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <ctime>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <vector>
