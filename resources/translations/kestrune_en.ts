@@ -5651,5 +5651,37 @@ Command:</translation>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
     </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Zahl, z.B. 500 oder 1,5.</source>
+        <translation>Invalid. Expected: a number, e.g. 500 or 1.5.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Menge größer als 0.</source>
+        <translation>Invalid. Expected: an amount greater than 0.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Menge ist kleiner als ein Byte.</source>
+        <translation>Invalid. The amount is less than one byte.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Menge ist zu groß.</source>
+        <translation>Invalid. The amount is too large.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Zeitspanne wie 1d2h30m10s oder eine Zahl von Sekunden, z.B. 90.</source>
+        <translation>Invalid. Expected: a duration such as 1d2h30m10s or a number of seconds, e.g. 90.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Eine Zeitspanne kann nicht negativ sein.</source>
+        <translation>Invalid. A duration cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Jede Einheit (d, h, m, s) darf nur einmal vorkommen.</source>
+        <translation>Invalid. Each unit (d, h, m, s) may appear only once.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Zeitspanne ist zu groß.</source>
+        <translation>Invalid. The duration is too large.</translation>
+    </message>
 </context>
 </TS>

@@ -5647,5 +5647,41 @@ Comando:</translation>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Qual servidor traduz nomes da internet (p. ex. www.example.com) em endereços para os dispositivos desta rede. Geralmente o próprio roteador.</translation>
     </message>
+    <message>
+        <source>Unbekannter Fehler.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Zahl, z.B. 500 oder 1,5.</source>
+        <translation>Inválido. Esperado: um número, p. ex. 500 ou 1,5.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Menge größer als 0.</source>
+        <translation>Inválido. Esperado: uma quantidade maior que 0.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Menge ist kleiner als ein Byte.</source>
+        <translation>Inválido. A quantidade é menor que um byte.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Menge ist zu groß.</source>
+        <translation>Inválido. A quantidade é grande demais.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Erwartet: eine Zeitspanne wie 1d2h30m10s oder eine Zahl von Sekunden, z.B. 90.</source>
+        <translation>Inválido. Esperado: uma duração como 1d2h30m10s ou um número de segundos, p. ex. 90.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Eine Zeitspanne kann nicht negativ sein.</source>
+        <translation>Inválido. Uma duração não pode ser negativa.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Jede Einheit (d, h, m, s) darf nur einmal vorkommen.</source>
+        <translation>Inválido. Cada unidade (d, h, m, s) pode aparecer apenas uma vez.</translation>
+    </message>
+    <message>
+        <source>Ungültig. Die Zeitspanne ist zu groß.</source>
+        <translation>Inválido. A duração é grande demais.</translation>
+    </message>
 </context>
 </TS>
