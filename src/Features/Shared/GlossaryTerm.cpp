@@ -450,9 +450,9 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
         return {QStringLiteral("Route"),
                 QStringLiteral("Route"),
                 QStringLiteral("Eine Route sagt dem Router, über welchen Weg er ein bestimmtes Netz erreicht. Wie ein Wegweiser an der Kreuzung: \"Alle anderen Richtungen über die Hauptstraße\". Die wichtigste ist die Standard-Route (0.0.0.0/0) ins Internet, die der DHCP-Client oder die PPPoE-Einwahl meist von selbst anlegt; die Übersicht zeigt alle Routen mit ihren Interfaces."),
-                QStringLiteral("A route tells the router which way to take to reach a certain network. Like a signpost at a crossroads: \"All other directions via the main road\". The most important one is the default route (0.0.0.0/0) to the internet, which the DHCP client or the PPPoE dial-in usually creates on its own; the overview shows all routes with their interfaces."),
+                QStringLiteral("A route tells the router which way to take to reach a certain network. Like a signpost at a crossroads: \"All other directions via the main road\". The most important one is the default route (0.0.0.0/0) to the internet, which the DHCP client or the PPPoE dial-in usually creates on its own; the Topology tab shows all routes with their interfaces."),
                 QStringLiteral("Rota"),
-                QStringLiteral("Uma rota diz ao roteador por qual caminho ele chega a uma determinada rede. Como uma placa num cruzamento: \"Todas as outras direções pela avenida principal\". A mais importante é a rota padrão (0.0.0.0/0) para a internet, que o cliente DHCP ou a conexão PPPoE normalmente criam sozinhos; a visão geral mostra todas as rotas com suas interfaces.")};
+                QStringLiteral("Uma rota diz ao roteador por qual caminho ele chega a uma determinada rede. Como uma placa num cruzamento: \"Todas as outras direções pela avenida principal\". A mais importante é a rota padrão (0.0.0.0/0) para a internet, que o cliente DHCP ou a conexão PPPoE normalmente criam sozinhos; a aba Topologia mostra todas as rotas com suas interfaces.")};
     case backup:
         return {QStringLiteral("Sicherung"),
                 QStringLiteral("Backup"),
