@@ -186,7 +186,7 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
                 QStringLiteral("Netzwerk-Isolation trennt ein Netzwerk von deinen anderen Netzwerken: Die Geräte darin kommen ins Internet, aber nicht an die Geräte der anderen Netze. Wie eine Einliegerwohnung mit eigenem Eingang, aber ohne Tür zu den übrigen Zimmern. Die App setzt das mit Firewall-Regeln um, die den Verkehr zwischen den Netzen in beide Richtungen verwerfen; wäre die Verwaltung des Routers aus dem isolierten Netz erreichbar, sperrt sie auch diese."),
                 QStringLiteral("Network isolation separates one network from your other networks: the devices in it reach the internet, but not the devices of the other networks. Like a granny flat with its own entrance but no door to the other rooms. The app does this with firewall rules that drop traffic between the networks in both directions; where the router's management would be reachable from the isolated network, it blocks that too."),
                 QStringLiteral("Isolamento de rede"),
-                QStringLiteral("O isolamento de rede separa uma rede das suas outras redes: os aparelhos nela chegam à internet, mas não aos aparelhos das outras redes. Como uma edícula com entrada própria, mas sem porta para os outros cômodos. O app faz isso com regras de firewall que descartam o tráfego entre as redes nos dois sentidos; quando a administração do roteador ficaria acessível pela rede isolada, ele também a bloqueia.")};
+                QStringLiteral("O isolamento de rede separa uma rede das suas outras redes: os aparelhos nela chegam à internet, mas não aos aparelhos das outras redes. Como uma edícula com entrada própria, mas sem porta para os outros cômodos. O app faz isso com regras de firewall que descartam o tráfego entre as redes nos dois sentidos; quando a administração do roteador estiver acessível pela rede isolada, ele também a bloqueia.")};
     case firewall:
         return {QStringLiteral("Firewall"),
                 QStringLiteral("Firewall"),
@@ -246,7 +246,7 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
     case gateway:
         return {QStringLiteral("Gateway"),
                 QStringLiteral("Gateway"),
-                QStringLiteral("Das Gateway ist das nächste Gerät auf dem Weg ins Internet; an es schickt der Router alles, was nicht in deine eigenen Netze gehört. Wie der Briefkasten an der Ecke: Alles, was das Haus verlässt, wird dort eingeworfen. Bei einer statischen Adresse nennt dir dein Anbieter das Gateway; in deinem Heimnetz ist der Router selbst das Gateway deiner Geräte, z.B. 192.168.88.1."),
+                QStringLiteral("Das Gateway ist das nächste Gerät auf dem Weg ins Internet: Dorthin schickt der Router alles, was nicht in deine eigenen Netze gehört. Wie der Briefkasten an der Ecke: Alles, was das Haus verlässt, wird dort eingeworfen. Bei einer statischen Adresse nennt dir dein Anbieter das Gateway; in deinem Heimnetz ist der Router selbst das Gateway deiner Geräte, z.B. 192.168.88.1."),
                 QStringLiteral("The gateway is the next device on the way to the internet; the router sends it everything that does not belong to your own networks. Like the post box on the corner: everything that leaves the house goes in there. With a static address your provider tells you the gateway; in your home network the router itself is your devices' gateway, e.g. 192.168.88.1."),
                 QStringLiteral("Gateway"),
                 QStringLiteral("O gateway é o próximo aparelho no caminho para a internet; o roteador envia a ele tudo o que não pertence às suas próprias redes. Como a caixa de correio da esquina: tudo o que sai da casa é colocado lá. Com um endereço estático, o seu provedor informa o gateway; na sua rede local, o próprio roteador é o gateway dos seus aparelhos, por exemplo 192.168.88.1.")};
@@ -389,7 +389,7 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
                 QStringLiteral("Die Firmware (bei MikroTik \"RouterBOOT\") ist das kleine Startprogramm des Routers, das vor RouterOS läuft. Wie der Hausanschluss im Keller, der da sein muss, bevor im Haus das Licht angeht. Die App zeigt dir, ob eine neuere Firmware bereitliegt, und schreibt sie auf Wunsch; wirksam wird sie erst nach einem Neustart, den du selbst auslöst."),
                 QStringLiteral("The firmware (on MikroTik routers \"RouterBOOT\") is the router's small start-up program that runs before RouterOS. Like the mains connection in the basement, which has to be there before any light in the house comes on. The app shows you whether newer firmware is ready and writes it if you want; it only takes effect after a restart that you start yourself."),
                 QStringLiteral("Firmware"),
-                QStringLiteral("O firmware (nos roteadores MikroTik, \"RouterBOOT\") é o pequeno programa de inicialização do roteador, que roda antes do RouterOS. Como a entrada de energia no porão, que precisa existir antes de qualquer luz da casa acender. O app mostra se há um firmware mais novo pronto e o grava se você quiser; ele só passa a valer depois de uma reinicialização que você mesmo dispara.")};
+                QStringLiteral("O firmware (nos roteadores MikroTik, \"RouterBOOT\") é o pequeno programa de inicialização do roteador, que roda antes do RouterOS. Como a entrada de energia da casa, que precisa existir antes de qualquer luz acender. O app mostra se há um firmware mais novo pronto e o grava se você quiser; ele só passa a valer depois de uma reinicialização que você mesmo dispara.")};
     case updateChannel:
         return {QStringLiteral("Update-Kanal"),
                 QStringLiteral("Update channel"),
@@ -421,7 +421,7 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
     case ping:
         return {QStringLiteral("Ping"),
                 QStringLiteral("Ping"),
-                QStringLiteral("Ping schickt ein kurzes Signal an ein Gerät und misst, wie schnell die Antwort zurückkommt. Wie ein Rufen in den Flur: Kommt ein \"Hier!\" zurück, ist jemand da. Im LAN-Scanner schickt der Router selbst den Ping; bleibt die Antwort aus, muss das Gerät nicht aus sein, denn manche Geräte antworten absichtlich nicht."),
+                QStringLiteral("Ping schickt ein kurzes Signal an ein Gerät und misst, wie schnell die Antwort zurückkommt. Wie ein Ruf in den Flur: Kommt ein \"Hier!\" zurück, ist jemand da. Im LAN-Scanner schickt der Router selbst den Ping; bleibt die Antwort aus, muss das Gerät nicht aus sein, denn manche Geräte antworten absichtlich nicht."),
                 QStringLiteral("Ping sends a short signal to a device and measures how fast the answer comes back. Like calling out into the hallway: if a \"Here!\" comes back, someone is there. In the LAN scanner the router itself sends the ping; if no answer comes, the device is not necessarily off, because some devices deliberately don't answer."),
                 QStringLiteral("Ping"),
                 QStringLiteral("O ping envia um sinal curto a um aparelho e mede a rapidez com que a resposta volta. Como chamar alguém no corredor: se voltar um \"Aqui!\", tem alguém lá. No scanner de LAN, quem envia o ping é o próprio roteador; se não houver resposta, o aparelho não está necessariamente desligado, porque alguns aparelhos não respondem de propósito.")};
@@ -431,7 +431,7 @@ GlossaryTerm::Entry GlossaryTerm::entry() const
                 QStringLiteral("Traceroute zeigt den Weg, den Daten zu einem Ziel nehmen, Station für Station. Wie eine Sendungsverfolgung, die jedes Verteilzentrum eines Pakets auflistet. Im LAN-Scanner führt der Router den Traceroute aus; zu Geräten im eigenen Netz ist der Weg meist nur eine Station lang."),
                 QStringLiteral("Traceroute shows the path that data takes to a destination, stop by stop. Like parcel tracking that lists every sorting centre a parcel passes. In the LAN scanner the router runs the traceroute; to devices in your own network the path is usually just one stop long."),
                 QStringLiteral("Traceroute"),
-                QStringLiteral("O traceroute mostra o caminho que os dados fazem até um destino, parada por parada. Como o rastreamento de uma encomenda, que lista cada centro de distribuição por onde ela passa. No scanner de LAN, quem executa o traceroute é o roteador; até aparelhos da sua própria rede o caminho costuma ter uma parada só.")};
+                QStringLiteral("O traceroute mostra o caminho que os dados fazem até um destino, parada por parada. Como o rastreamento de uma encomenda, que lista cada centro de distribuição por onde ela passa. No scanner de LAN, quem executa o traceroute é o roteador; para aparelhos da sua própria rede, o caminho costuma ter uma parada só.")};
     case nslookup:
         return {QStringLiteral("DNS-Auflösung (nslookup)"),
                 QStringLiteral("DNS lookup (nslookup)"),

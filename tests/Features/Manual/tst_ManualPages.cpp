@@ -276,6 +276,16 @@ private Q_SLOTS:
         }
     }
 
+    void pagesAreCompiledIn_data() { addPageRows(); }
+
+    void pagesAreCompiledIn()
+    {
+        QFETCH(QString, fileName);
+        QFile resource(QStringLiteral(":/manual/") + fileName);
+        QVERIFY2(resource.open(QIODevice::ReadOnly), qPrintable(resource.fileName()));
+        QCOMPARE(QString::fromUtf8(resource.readAll()), readPage(fileName));
+    }
+
     void pagesAreTranslationsOfOneAnother()
     {
         const QString german = readPage(QStringLiteral("Manual.html"));
