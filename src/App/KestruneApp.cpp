@@ -96,7 +96,12 @@ QWidget *KestruneApp::openWindow(const QString &identifier)
 QWidget *KestruneApp::createWindow(const QString &identifier)
 {
     if (identifier == QLatin1String(WindowOpener::settingsWindow))
-        return singleWindow(new SettingsView, QStringLiteral("Einstellungen"));
+    {
+        QWidget *window = singleWindow(new SettingsView, QStringLiteral("Einstellungen"));
+        // As large as its content, no larger and no smaller.
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        return window;
+    }
     if (identifier == QLatin1String(WindowOpener::manualWindow)) {
         QWidget *window = singleWindow(new ManualView(m_manualNavigator.get()), QStringLiteral("Handbuch"));
         window->resize(860, 680);

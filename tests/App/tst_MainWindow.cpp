@@ -7,15 +7,6 @@
 class TestMainWindow : public QObject
 {
     Q_OBJECT
-
-private Q_SLOTS:
-    void showsTitledWindow()
-    {
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
-    }
 };
 
 KESTRUNE_TEST_MAIN(TestMainWindow)

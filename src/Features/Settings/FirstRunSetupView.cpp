@@ -18,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,7 +27,7 @@ constexpr int stepCount = 5;
 FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *parent)
     : QDialog(parent), m_onFinish(std::move(onFinish)), m_texts(new TranslatedTexts(this)),
       m_counter(new QLabel), m_title(new QLabel), m_progress(new QProgressBar),
-      m_scroll(new QScrollArea), m_steps(new QStackedWidget), m_skip(new QPushButton),
+      m_scroll(new QScrollArea), m_skip(new QPushButton),
       m_back(new QPushButton), m_next(new QPushButton), m_finish(new QPushButton)
 {
     setWindowModality(Qt::WindowModal);
@@ -57,17 +56,13 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
     layout->addLayout(header);
 
     auto *appearance = new AppearanceSettingsView;
-    appearance->layout()->setContentsMargins(0, 4, 0, 4);
-    m_steps->addWidget(buildLanguageStep());
-    m_steps->addWidget(appearance);
-    m_steps->addWidget(buildExpertStep());
-    m_steps->addWidget(buildUpdatesStep());
-    m_steps->addWidget(buildFinishStep());
-    m_steps->setContentsMargins(20, 8, 20, 8);
+    appearance->layout()->setContentsMargins(0, 0, 0, 0);
+    m_pages = {buildLanguageStep(), appearance, buildExpertStep(), buildUpdatesStep(), buildFinishStep()};
+    for (QWidget *page : std::as_const(m_pages))
+        page->setParent(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidget(m_steps);
     layout->addWidget(m_scroll, 1);
 
     auto *divider = new QFrame;
@@ -126,13 +121,21 @@ void FirstRunSetupView::showStep()
     m_counter->setText(counterText(m_step, language));
     m_title->setText(L10n::t(m_step.title(), language));
     m_progress->setValue(m_step.rawValue() + 1);
-    m_steps->setCurrentIndex(m_step.rawValue());
-    // Each step is as tall as its own content, not as the tallest step.
-    for (int index = 0; index < m_steps->count(); ++index)
-        m_steps->widget(index)->setSizePolicy(QSizePolicy::Preferred, index == m_step.rawValue()
-                                                                          ? QSizePolicy::Preferred
-                                                                          : QSizePolicy::Ignored);
-    m_steps->adjustSize();
+    // Only the current step sits in the scroll area, so it scrolls only
+    // when that step is taller than the sheet.
+    QWidget *page = m_pages.at(m_step.rawValue());
+    if (m_scroll->widget() != page->parentWidget() || !m_scroll->widget()) {
+        if (QWidget *previous = m_scroll->takeWidget()) {
+            previous->layout()->itemAt(0)->widget()->setParent(this);
+            previous->deleteLater();
+        }
+        auto *frame = new QWidget;
+        auto *margins = new QVBoxLayout(frame);
+        margins->setContentsMargins(20, 8, 20, 8);
+        margins->addWidget(page);
+        page->show();
+        m_scroll->setWidget(frame);
+    }
     const bool last = !m_step.next();
     m_back->setVisible(m_step.previous().has_value());
     m_next->setVisible(!last);

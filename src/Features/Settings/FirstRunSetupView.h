@@ -10,7 +10,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
-class QStackedWidget;
 class TranslatedTexts;
 
 // The first-run introduction: five steps through the most important
@@ -63,7 +62,7 @@ private:
     QLabel *m_title;
     QProgressBar *m_progress;
     QScrollArea *m_scroll;
-    QStackedWidget *m_steps;
+    QList<QWidget *> m_pages;
     QPushButton *m_skip;
     QPushButton *m_back;
     QPushButton *m_next;

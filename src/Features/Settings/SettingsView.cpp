@@ -6,43 +6,12 @@
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TranslatedTexts.h"
 
-#include <QEvent>
-#include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
-namespace {
-
-// A stack as tall as its current page at the settings width, so the window
-// grows and shrinks with the selected tab.
-class CurrentPageStack : public QStackedWidget
-{
-public:
-    QSize sizeHint() const override
-    {
-        QWidget *page = currentWidget();
-        if (!page)
-            return {SettingsView::contentWidth, 0};
-        const int height = page->hasHeightForWidth() ? page->heightForWidth(SettingsView::contentWidth)
-                                                     : page->sizeHint().height();
-        return {SettingsView::contentWidth, height};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        // Texts that change (language, text size) change the page's height.
-        if (event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QStackedWidget::event(event);
-    }
-};
-
-} // namespace
 
 SettingsView::SettingsView(QWidget *parent)
-    : QWidget(parent), m_tabs(new QTabBar), m_pages(new CurrentPageStack),
+    : QWidget(parent), m_tabs(new QTabBar), m_pages(new QWidget),
       m_general(new GeneralSettingsView), m_appearance(new AppearanceSettingsView)
 {
     auto *layout = new QVBoxLayout(this);
@@ -63,12 +32,20 @@ SettingsView::SettingsView(QWidget *parent)
 
     m_general->setFixedWidth(contentWidth);
     m_appearance->setFixedWidth(contentWidth);
-    m_pages->addWidget(m_general);
-    m_pages->addWidget(m_appearance);
+    auto *pageLayout = new QVBoxLayout(m_pages);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
-        m_pages->setCurrentIndex(index);
-        m_pages->updateGeometry();
-    });
+    // Only the selected page is in the layout, so the window is exactly as
+    // tall as that page.
+    auto showPage = [this, pageLayout](int index) {
+        QWidget *shown = index == 0 ? static_cast<QWidget *>(m_general) : m_appearance;
+        QWidget *hidden = index == 0 ? static_cast<QWidget *>(m_appearance) : m_general;
+        pageLayout->removeWidget(hidden);
+        hidden->hide();
+        pageLayout->addWidget(shown);
+        shown->show();
+    };
+    connect(m_tabs, &QTabBar::currentChanged, this, showPage);
+    showPage(0);
 }

@@ -4,7 +4,6 @@
 
 class AppearanceSettingsView;
 class GeneralSettingsView;
-class QStackedWidget;
 class QTabBar;
 
 // The settings window's content: the tabs "Allgemein" and "Darstellung",
@@ -24,7 +23,7 @@ public:
 
 private:
     QTabBar *m_tabs;
-    QStackedWidget *m_pages;
+    QWidget *m_pages;
     GeneralSettingsView *m_general;
     AppearanceSettingsView *m_appearance;
 };

@@ -11,14 +11,14 @@ BlockLabeledRow::BlockLabeledRow(QWidget *label, QWidget *value, QWidget *parent
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if (auto *text = qobject_cast<QLabel *>(label)) {
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto *valueText = qobject_cast<QLabel *>(value);
     // A control sits centred beside its label; two texts share their top line.
-    layout->addWidget(label, 1, valueText ? Qt::AlignTop : Qt::AlignVCenter);
+    if (auto *text = qobject_cast<QLabel *>(label)) {
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | (valueText ? Qt::AlignTop : Qt::AlignVCenter));
+    }
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    layout->addWidget(label, 1);
     layout->addSpacing(12);
     if (auto *text = valueText) {
         text->setWordWrap(true);
