@@ -26,7 +26,6 @@ InfoPopover::InfoPopover(QWidget *anchor)
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
 }
 
 void InfoPopover::setContent(const QString &title, const QString &text)
