@@ -58,8 +58,11 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
     auto *appearance = new AppearanceSettingsView;
     appearance->layout()->setContentsMargins(0, 0, 0, 0);
     m_pages = {buildLanguageStep(), appearance, buildExpertStep(), buildUpdatesStep(), buildFinishStep()};
-    for (QWidget *page : std::as_const(m_pages))
+    // Pages wait hidden until their step is shown.
+    for (QWidget *page : std::as_const(m_pages)) {
         page->setParent(this);
+        page->hide();
+    }
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -126,7 +129,9 @@ void FirstRunSetupView::showStep()
     QWidget *page = m_pages.at(m_step.rawValue());
     if (m_scroll->widget() != page->parentWidget() || !m_scroll->widget()) {
         if (QWidget *previous = m_scroll->takeWidget()) {
-            previous->layout()->itemAt(0)->widget()->setParent(this);
+            QWidget *shown = previous->layout()->itemAt(0)->widget();
+            shown->setParent(this);
+            shown->hide();
             previous->deleteLater();
         }
         auto *frame = new QWidget;

@@ -37,6 +37,11 @@ private Q_SLOTS:
         QCOMPARE(sheet.counterLabel()->text(), QStringLiteral("Schritt 1 von 5"));
         QVERIFY(!sheet.backButton()->isVisible());
         QVERIFY(sheet.nextButton()->isDefault());
+        // Only the current step's controls are on the sheet.
+        QList<QCheckBox *> boxes = sheet.findChildren<QCheckBox *>();
+        QCOMPARE(boxes.size(), 2);
+        for (QCheckBox *box : boxes)
+            QVERIFY(!box->isVisible());
         sheet.nextButton()->click();
         sheet.nextButton()->click();
         QCOMPARE(sheet.step(), FirstRunSetupStep::expert);
@@ -44,6 +49,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.titleLabel()->text(), QStringLiteral("Professioneller Netzwerker"));
         QCOMPARE(sheet.progressBar()->value(), 3);
         QCOMPARE(sheet.progressBar()->maximum(), 5);
+        QCOMPARE(std::count_if(boxes.begin(), boxes.end(), [](QCheckBox *box) { return box->isVisible(); }), 1);
         QVERIFY(sheet.backButton()->isVisible());
         sheet.setStep(FirstRunSetupStep::finish);
         QVERIFY(!sheet.nextButton()->isVisible());
