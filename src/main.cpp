@@ -1,6 +1,8 @@
-#include "App/MainWindow.h"
+#include "App/KestruneApp.h"
+#include "Core/Async/Clock.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -8,8 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationVersion(QStringLiteral(KESTRUNE_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
 
-    MainWindow window;
-    window.show();
+    KestruneApp kestrune(Clock::steady());
+    kestrune.start();
     return app.exec();
 }

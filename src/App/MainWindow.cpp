@@ -1,12 +1,267 @@
 #include "App/MainWindow.h"
 
-#include <QLabel>
+#include "App/LanguageMenuButton.h"
+#include "App/PendingScreenView.h"
+#include "App/SplashView.h"
+#include "Core/Async/Clock.h"
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/WindowOpener.h"
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TabSpec
+{
+    MainWindow::Tab tab;
+    const char *title;
+    const char *symbol;
+};
+
+const QList<TabSpec> &tabSpecs()
+{
+    static const QList<TabSpec> specs{
+        {MainWindow::Tab::connect, "Verbinden", "network"},
+        {MainWindow::Tab::setup, "Einrichten", "checklist"},
+        {MainWindow::Tab::overview, "Übersicht", "point.3.connected.trianglepath.dotted"},
+        {MainWindow::Tab::devices, "LAN-Scanner", "laptopcomputer.and.iphone"},
+        {MainWindow::Tab::expert, "Experte", "wrench.and.screwdriver"},
+        {MainWindow::Tab::backup, "Sicherungen", "clock.arrow.circlepath"},
+    };
+    return specs;
+}
+
+bool professionalEnabled()
+{
+    return AppPreferences::instance().flag(
+        QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+}
+
+bool firstRunCompleted()
+{
+    return AppPreferences::instance().flag(QLatin1String(AppPreferences::firstRunSetupCompletedKey), false);
+}
+
+QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, CancelToken token,
+                                  std::function<void()> hide)
+{
+    co_await clock.sleep(MainWindow::splashDuration, token);
+    // Cut short (the window goes away): hide at once all the same.
+    if (window)
+        hide();
+}
+
+} // namespace
+
+MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent)
+    : QMainWindow(parent), m_clock(clock), m_navigator(navigator)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
-    auto *placeholder = new QLabel(QStringLiteral("Kestrune"), this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
     resize(1100, 760);
+    buildTabs();
+    buildToolbar();
+    buildMenus();
+    retranslate();
+
+    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(AppPreferences::appLanguageKey))
+            retranslate();
+        else if (key == QLatin1String(AppPreferences::professionalNetworkerEnabledKey))
+            updateExpertTab();
+        else if (key == QLatin1String(AppPreferences::firstRunSetupCompletedKey))
+            updateFirstRunSheet();
+    });
+
+    // The reconnect banner (bottom of the tabs) and the SSH host-key alert
+    // attach here once the connection service exists.
+}
+
+MainWindow::~MainWindow() { m_cancel.cancel(); }
+
+void MainWindow::buildTabs()
+{
+    m_centre = new QWidget;
+    auto *layout = new QVBoxLayout(m_centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget;
+    m_tabs->setDocumentMode(true);
+    m_tabs->setIconSize(QSize(18, 18));
+    layout->addWidget(m_tabs);
+    setCentralWidget(m_centre);
+
+    // Each tab's screen is made once and kept while the window exists. The
+    // screens are given the connection service here as they arrive:
+    // ConnectView, SetupView, OverviewView (told whether it is the selected
+    // tab), DevicesView, ExpertView and BackupListView.
+    for (const TabSpec &spec : tabSpecs())
+        m_content.insert(spec.tab, new PendingScreenView(QString::fromLatin1(spec.symbol),
+                                                         QString::fromUtf8(spec.title)));
+    for (const TabSpec &spec : tabSpecs()) {
+        if (spec.tab == Tab::expert && !professionalEnabled())
+            continue;
+        m_tabs->addTab(m_content.value(spec.tab), SymbolIcon::icon(QString::fromLatin1(spec.symbol)),
+                       QString());
+    }
+    m_tabs->setCurrentIndex(indexOf(Tab::connect));
+
+    m_splash = new SplashView(m_clock, m_centre);
+    m_splash->setGeometry(m_centre->rect());
+    m_splash->raise();
+    m_centre->installEventFilter(this);
+}
+
+void MainWindow::buildToolbar()
+{
+    auto *toolbar = new QToolBar;
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->toggleViewAction()->setVisible(false);
+    toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+    m_languageMenu = new LanguageMenuButton;
+    toolbar->addWidget(m_languageMenu);
+    addToolBar(Qt::TopToolBarArea, toolbar);
+}
+
+void MainWindow::buildMenus()
+{
+    m_appMenu = menuBar()->addMenu(QStringLiteral("Kestrune"));
+    m_settingsAction = m_appMenu->addAction(QString());
+    m_settingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settingsAction->setShortcutContext(Qt::ApplicationShortcut);
+    m_settingsAction->setMenuRole(QAction::PreferencesRole);
+    connect(m_settingsAction, &QAction::triggered, this,
+            [] { WindowOpener::instance().open(QLatin1String(WindowOpener::settingsWindow)); });
+    m_appMenu->addSeparator();
+    m_quitAction = m_appMenu->addAction(QString());
+    m_quitAction->setShortcut(QKeySequence::Quit);
+    m_quitAction->setShortcutContext(Qt::ApplicationShortcut);
+    m_quitAction->setMenuRole(QAction::QuitRole);
+    connect(m_quitAction, &QAction::triggered, qApp, &QApplication::quit);
+
+    m_helpMenu = menuBar()->addMenu(QString());
+    m_manualAction = m_helpMenu->addAction(QString());
+    m_manualAction->setShortcut(QKeySequence::HelpContents);
+    m_manualAction->setShortcutContext(Qt::ApplicationShortcut);
+    connect(m_manualAction, &QAction::triggered, this,
+            [] { WindowOpener::instance().open(QLatin1String(WindowOpener::manualWindow)); });
+}
+
+void MainWindow::retranslate()
+{
+    const QString language = AppPreferences::instance().language();
+    for (const TabSpec &spec : tabSpecs()) {
+        const int index = indexOf(spec.tab);
+        if (index >= 0)
+            m_tabs->setTabText(index, L10n::t(QString::fromUtf8(spec.title), language));
+    }
+    m_settingsAction->setText(L10n::t(QStringLiteral("Einstellungen"), language) + QStringLiteral("…"));
+    m_quitAction->setText(L10n::t(QStringLiteral("Beenden"), language));
+    m_helpMenu->setTitle(L10n::t(QStringLiteral("Hilfe"), language));
+    m_manualAction->setText(L10n::t(QStringLiteral("Handbuch"), language));
+    setLocale(QLocale(language));
+}
+
+int MainWindow::indexOf(Tab tab) const { return m_tabs->indexOf(m_content.value(tab)); }
+
+QList<MainWindow::Tab> MainWindow::visibleTabs() const
+{
+    QList<Tab> tabs;
+    for (int index = 0; index < m_tabs->count(); ++index)
+        tabs.append(m_content.key(m_tabs->widget(index)));
+    return tabs;
+}
+
+MainWindow::Tab MainWindow::selectedTab() const { return m_content.key(m_tabs->currentWidget(), Tab::connect); }
+
+void MainWindow::selectTab(Tab tab)
+{
+    const int index = indexOf(tab);
+    if (index >= 0)
+        m_tabs->setCurrentIndex(index);
+}
+
+void MainWindow::updateExpertTab()
+{
+    const bool enabled = professionalEnabled();
+    const int index = indexOf(Tab::expert);
+    if (enabled && index < 0) {
+        const Tab current = selectedTab();
+        const TabSpec &spec = tabSpecs().at(int(Tab::expert));
+        m_tabs->insertTab(indexOf(Tab::backup), m_content.value(Tab::expert),
+                          SymbolIcon::icon(QString::fromLatin1(spec.symbol)),
+                          L10n::t(QString::fromUtf8(spec.title), AppPreferences::instance().language()));
+        selectTab(current);
+    } else if (!enabled && index >= 0) {
+        const bool wasSelected = selectedTab() == Tab::expert;
+        const Tab current = selectedTab();
+        m_tabs->removeTab(index);
+        selectTab(wasSelected ? Tab::connect : current);
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_splashTimerStarted)
+        return;
+    m_splashTimerStarted = true;
+    m_splash->show();
+    hideSplashLater(this, m_clock, m_cancel, [this] { hideSplash(); });
+}
+
+void MainWindow::hideSplash()
+{
+    if (!m_showSplash)
+        return;
+    m_showSplash = false;
+    // The splash fades out over 0.4 s; the state changes at once.
+    auto *fade = new QGraphicsOpacityEffect(m_splash);
+    m_splash->setGraphicsEffect(fade);
+    auto *animation = new QPropertyAnimation(fade, "opacity", m_splash);
+    animation->setDuration(400);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    SplashView *splash = m_splash;
+    m_splash = nullptr;
+    connect(animation, &QPropertyAnimation::finished, splash, &QObject::deleteLater);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    Q_EMIT splashHidden();
+    updateFirstRunSheet();
+}
+
+void MainWindow::updateFirstRunSheet()
+{
+    const bool wanted = !firstRunCompleted() && !m_showSplash;
+    if (wanted && !m_sheet) {
+        m_sheet = new FirstRunSetupView([] {
+            AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+        }, this);
+        m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+        m_sheet->open();
+    } else if (!wanted && m_sheet) {
+        m_sheet->dismiss();
+        m_sheet = nullptr;
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_centre && event->type() == QEvent::Resize && m_splash)
+        m_splash->setGeometry(m_centre->rect());
+    return QMainWindow::eventFilter(watched, event);
 }

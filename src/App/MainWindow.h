@@ -1,11 +1,79 @@
 #pragma once
 
-#include <QMainWindow>
+#include "Core/Async/CancelToken.h"
+#include "Features/Settings/FirstRunSetupView.h"
 
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+class Clock;
+
+class LanguageMenuButton;
+class ManualNavigator;
+class QTabWidget;
+class SplashView;
+
+// The main window: the tabs of the program's screens (the expert tab only
+// with expert functions on), the language menu in the toolbar, the splash
+// over the tabs for the first five seconds and, after it, the first-run
+// introduction as a sheet until it has been completed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    enum class Tab { connect, setup, overview, devices, expert, backup };
+
+    static constexpr std::chrono::milliseconds splashDuration{5000};
+
+    MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QTabWidget *tabs() const { return m_tabs; }
+    QList<Tab> visibleTabs() const;
+    Tab selectedTab() const;
+    void selectTab(Tab tab);
+    QWidget *tabContent(Tab tab) const { return m_content.value(tab); }
+
+    bool showSplash() const { return m_showSplash; }
+    SplashView *splash() const { return m_splash; }
+    FirstRunSetupView *firstRunSheet() const { return m_sheet; }
+    LanguageMenuButton *languageMenu() const { return m_languageMenu; }
+    QAction *settingsAction() const { return m_settingsAction; }
+    QAction *manualAction() const { return m_manualAction; }
+
+Q_SIGNALS:
+    void splashHidden();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildTabs();
+    void buildToolbar();
+    void buildMenus();
+    void retranslate();
+    void updateExpertTab();
+    void hideSplash();
+    void updateFirstRunSheet();
+    int indexOf(Tab tab) const;
+
+    Clock &m_clock;
+    ManualNavigator *m_navigator;
+    CancelToken m_cancel;
+    QTabWidget *m_tabs = nullptr;
+    QHash<Tab, QWidget *> m_content;
+    QWidget *m_centre = nullptr;
+    SplashView *m_splash = nullptr;
+    bool m_showSplash = true;
+    bool m_splashTimerStarted = false;
+    QPointer<FirstRunSetupView> m_sheet;
+    LanguageMenuButton *m_languageMenu = nullptr;
+    QMenu *m_appMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_quitAction = nullptr;
+    QAction *m_manualAction = nullptr;
 };

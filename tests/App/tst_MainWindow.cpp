@@ -1,20 +1,246 @@
+#include "App/KestruneApp.h"
+#include "App/LanguageMenuButton.h"
 #include "App/MainWindow.h"
+#include "App/SplashMotion.h"
+#include "App/SplashView.h"
+#include "Core/Async/ManualClock.h"
+#include "Core/Localization/L10n.h"
+#include "Core/Localization/LanguageTable.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Manual/ManualNavigator.h"
+#include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Settings/SettingsView.h"
+#include "Features/Shared/WindowOpener.h"
+#include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
 #include <QTest>
+
+using namespace std::chrono_literals;
 
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    void showsTitledWindow()
+    ManualClock *m_clock = nullptr;
+    std::unique_ptr<KestruneApp> m_app;
+
+    static AppPreferences &preferences() { return AppPreferences::instance(); }
+
+    MainWindow *startApp()
     {
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowTitle(), QStringLiteral("Kestrune"));
+        m_app = std::make_unique<KestruneApp>(*m_clock);
+        m_app->start(false);
+        if (!QTest::qWaitForWindowExposed(m_app->mainWindow()))
+            return nullptr;
+        return m_app->mainWindow();
+    }
+
+    void passSplash(MainWindow *window)
+    {
+        QVERIFY(waitUntil([&] { return m_clock->pendingSleepCount() > 0; }));
+        m_clock->advance(MainWindow::splashDuration);
+        QVERIFY(waitUntil([&] { return !window->showSplash(); }));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        m_clock = new ManualClock;
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        delete m_clock;
+        m_clock = nullptr;
+    }
+
+    void firstLaunchShowsSplashThenTheIntroduction()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        // Defaults are registered before any window reads them.
+        QCOMPARE(preferences().value(QStringLiteral("testEnvironmentEnabled")).toBool(), true);
+        QVERIFY(!preferences().value(QStringLiteral("appLanguage")).isValid());
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::connect);
+        QVERIFY(window->showSplash());
+        QVERIFY(window->splash()->isVisible());
+        QCOMPARE(window->splash()->geometry(), window->centralWidget()->rect());
+        QVERIFY(!window->firstRunSheet());
+
+        QVERIFY(waitUntil([&] { return m_clock->pendingSleepCount() > 0; }));
+        m_clock->advance(4900ms);
+        QTest::qWait(20);
+        QVERIFY(window->showSplash());
+        m_clock->advance(100ms);
+        QVERIFY(waitUntil([&] { return !window->showSplash(); }));
+        QVERIFY(window->firstRunSheet());
+        QVERIFY(window->firstRunSheet()->isVisible());
+        QCOMPARE(window->firstRunSheet()->windowModality(), Qt::WindowModal);
+
+        // Neither Escape nor closing ends it; finishing does, for good.
+        FirstRunSetupView *sheet = window->firstRunSheet();
+        QTest::keyClick(sheet, Qt::Key_Escape);
+        QVERIFY(!sheet->close());
+        QVERIFY(window->firstRunSheet());
+        sheet->skipButton()->click();
+        QVERIFY(!window->firstRunSheet());
+        QCOMPARE(preferences().flag(QStringLiteral("firstRunSetupCompleted"), false), true);
+    }
+
+    void completedIntroductionStaysAwayUntilRestarted()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        passSplash(window);
+        QTest::qWait(20);
+        QVERIFY(!window->firstRunSheet());
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), false);
+        QVERIFY(window->firstRunSheet());
+        QCOMPARE(window->firstRunSheet()->step(), FirstRunSetupStep::language);
+    }
+
+    void expertTabFollowsThePreference()
+    {
+        using Tab = MainWindow::Tab;
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        QCOMPARE(window->visibleTabs(), (QList<Tab>{Tab::connect, Tab::setup, Tab::overview, Tab::devices, Tab::backup}));
+        window->selectTab(Tab::devices);
+        preferences().setValue(QStringLiteral("professionalNetworkerEnabled"), true);
+        QCOMPARE(window->visibleTabs(),
+                 (QList<Tab>{Tab::connect, Tab::setup, Tab::overview, Tab::devices, Tab::expert, Tab::backup}));
+        QCOMPARE(window->selectedTab(), Tab::devices);
+        QCOMPARE(window->tabs()->tabText(4), L10n::t(QStringLiteral("Experte"), QStringLiteral("de")));
+        window->selectTab(Tab::expert);
+        preferences().setValue(QStringLiteral("professionalNetworkerEnabled"), false);
+        QCOMPARE(window->visibleTabs().size(), 5);
+        QCOMPARE(window->selectedTab(), Tab::connect);
+    }
+
+    void languageSwitchesEveryOpenWindow()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        QWidget *settings = m_app->openWindow(QStringLiteral("settings"));
+        QWidget *manual = m_app->openWindow(QStringLiteral("manual"));
+        QCOMPARE(window->languageMenu()->text(), LanguageTable::flagFor(QStringLiteral("de")));
+
+        const QString en = QStringLiteral("en");
+        QAction *english = window->languageMenu()->menu()->findChild<QAction *>(en);
+        QVERIFY(english);
+        QCOMPARE(english->text(), QStringLiteral("English"));
+        english->trigger();
+        QCOMPARE(preferences().language(), en);
+        QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇬🇧"));
+        QCOMPARE(window->languageMenu()->toolTip(), L10n::t(QStringLiteral("Sprache"), en));
+        QCOMPARE(window->tabs()->tabText(0), L10n::t(QStringLiteral("Verbinden"), en));
+        QCOMPARE(window->settingsAction()->text(), L10n::t(QStringLiteral("Einstellungen"), en) + QStringLiteral("…"));
+        QCOMPARE(settings->windowTitle(), L10n::t(QStringLiteral("Einstellungen"), en));
+        QCOMPARE(manual->windowTitle(), L10n::t(QStringLiteral("Handbuch"), en));
+        QCOMPARE(window->locale().name().left(2), en);
+
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
+        QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇩🇪"));
+    }
+
+    void singleWindowsOpenOnceAndComeToTheFront()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        window->settingsAction()->trigger();
+        QWidget *settings = m_app->window(QStringLiteral("settings"));
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QCOMPARE(settings->windowTitle(), QStringLiteral("Einstellungen"));
+        QCOMPARE(window->settingsAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        window->settingsAction()->trigger();
+        QCOMPARE(m_app->window(QStringLiteral("settings")), settings);
+        // The window takes exactly the size of its content.
+        QCOMPARE(settings->minimumSize(), settings->maximumSize());
+        QCOMPARE(settings->width(), SettingsView::contentWidth);
+
+        WindowOpener::instance().open(QStringLiteral("speedtest"));
+        QWidget *speedTest = m_app->window(QStringLiteral("speedtest"));
+        QVERIFY(speedTest);
+        QCOMPARE(speedTest->size(), QSize(900, 820));
+        QCOMPARE(speedTest->windowTitle(), QStringLiteral("Speedtest"));
+
+        settings->close();
+        QTRY_VERIFY(!m_app->window(QStringLiteral("settings")));
+        QVERIFY(window->isVisible());
+        QVERIFY(m_app->openWindow(QStringLiteral("settings")));
+    }
+
+    void trustStoresUseTheirKeys()
+    {
+        startApp();
+        QCOMPARE(m_app->certificateTrust()->key(), QStringLiteral("Kestrune.TrustedCertificateFingerprints"));
+        QCOMPARE(m_app->sshHostKeyTrust()->key(), QStringLiteral("Kestrune.TrustedSSHHostKeyFingerprints"));
+        QVERIFY(m_app->manualNavigator());
+        QVERIFY(!m_app->manualNavigator()->pendingAnchor());
+    }
+
+    void splashNetworkAppearsAfterItsDelay()
+    {
+        QWidget host;
+        host.resize(900, 700);
+        auto *splash = new SplashView(*m_clock, &host);
+        splash->resize(host.size());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(splash->started());
+        QVERIFY(!splash->showNetwork());
+        m_clock->advance(1800ms);
+        QTest::qWait(20);
+        QVERIFY(!splash->showNetwork());
+        m_clock->advance(100ms);
+        QVERIFY(waitUntil([&] { return splash->showNetwork(); }));
+    }
+
+    void mascotKeyframes_data()
+    {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<double>("squash");
+        QTest::addColumn<double>("look");
+        QTest::addColumn<double>("wifi");
+        QTest::newRow("start") << 0.0 << -620.0 << -480.0 << 1.0 << 0.0 << 0.0;
+        QTest::newRow("landing") << 0.8 << 0.0 << 0.0 << 0.8 << 0.0 << 0.0;
+        QTest::newRow("second landing") << 1.3 << 0.0 << 0.0 << 0.86 << 0.0 << 0.0;
+        QTest::newRow("wifi shown, turned right") << 2.35 << 0.0 << 0.0 << 1.0 << 40.0 << 1.0;
+        QTest::newRow("facing front again") << 4.55 << 0.0 << 0.0 << 1.0 << 0.0 << 1.0;
+    }
+
+    void mascotKeyframes()
+    {
+        QFETCH(double, time);
+        const SplashMotion motion = SplashMotion::at(time);
+        QTEST(std::round(motion.x * 100) / 100, "x");
+        QTEST(std::round(motion.y * 100) / 100, "y");
+        QTEST(std::round(motion.squash * 100) / 100, "squash");
+        QTEST(std::round(motion.look * 100) / 100, "look");
+        QTEST(std::round(motion.wifi * 100) / 100, "wifi");
+    }
+
+    void networkItemsPopInOrder()
+    {
+        QCOMPARE(SplashMotion::networkItems().size(), 10);
+        QCOMPARE(SplashMotion::popScale(0), 0.0);
+        QVERIFY(SplashMotion::popScale(0.2) > 1.0); // the spring overshoots
+        QVERIFY(std::abs(SplashMotion::popScale(2.0) - 1.0) < 0.01);
+        QCOMPARE(SplashMotion::networkItems().at(6).label, QStringLiteral("192.168.88.1"));
+        QCOMPARE(SplashMotion::networkItems().at(6).delay, 0.2);
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Features/Shared/UIDensity.h"
+
+#include <QProxyStyle>
+
+// The program's widget style: Fusion with controls a little smaller or
+// larger according to the chosen density.
+class AppStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit AppStyle(UIDensity::ControlSize controlSize);
+
+    UIDensity::ControlSize controlSize() const { return m_controlSize; }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+
+private:
+    int extraHeight() const;
+
+    UIDensity::ControlSize m_controlSize;
+};

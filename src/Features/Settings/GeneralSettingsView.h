@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Core/Models/RouterOSMenuCategory.h"
+
+#include <QWidget>
+
+class BlockSection;
+class QPushButton;
+class ToggleSwitch;
+class TranslatedTexts;
+
+// The settings window's first tab: language, update check, introduction,
+// expert functions, test environment and licences.
+class GeneralSettingsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GeneralSettingsView(QWidget *parent = nullptr);
+
+    ToggleSwitch *autoCheckUpdatesSwitch() const { return m_autoCheckUpdates; }
+    ToggleSwitch *professionalSwitch() const { return m_professional; }
+    ToggleSwitch *testEnvironmentSwitch() const { return m_testEnvironment; }
+    QPushButton *restartIntroductionButton() const { return m_restartIntroduction; }
+    QPushButton *showLicensesButton() const { return m_showLicenses; }
+
+private:
+    BlockSection *addCard(RouterOSMenuCategory category, const char *header);
+    ToggleSwitch *addSwitchRow(BlockSection *card, const char *label, const char *key, bool initial);
+    void showLicenses();
+
+    TranslatedTexts *m_texts;
+    ToggleSwitch *m_autoCheckUpdates = nullptr;
+    ToggleSwitch *m_professional = nullptr;
+    ToggleSwitch *m_testEnvironment = nullptr;
+    QPushButton *m_restartIntroduction = nullptr;
+    QPushButton *m_showLicenses = nullptr;
+};

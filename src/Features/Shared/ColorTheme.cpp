@@ -1,0 +1,105 @@
+#include "Features/Shared/ColorTheme.h"
+
+#include "Features/Shared/NamedColor.h"
+#include "Features/Shared/PastelColor.h"
+
+namespace {
+
+const QStringList &rawValues()
+{
+    static const QStringList values{QStringLiteral("pastel"), QStringLiteral("standard"),
+                                    QStringLiteral("highContrast")};
+    return values;
+}
+
+// The three colour families every menu category falls into, besides
+// interfaces and addressing.
+enum class CategoryFamily { interfaces, ipAddressing, firewall, routing, service };
+
+CategoryFamily familyOf(RouterOSMenuCategory category)
+{
+    if (category.isFirewall())
+        return CategoryFamily::firewall;
+    if (category == RouterOSMenuCategory::interfaces)
+        return CategoryFamily::interfaces;
+    if (category == RouterOSMenuCategory::ipAddressing)
+        return CategoryFamily::ipAddressing;
+    if (category == RouterOSMenuCategory::routing)
+        return CategoryFamily::routing;
+    return CategoryFamily::service;
+}
+
+} // namespace
+
+QString ColorTheme::rawValue() const { return rawValues().at(int(m_value)); }
+
+std::optional<ColorTheme> ColorTheme::fromRawValue(const QString &rawValue)
+{
+    const qsizetype index = rawValues().indexOf(rawValue);
+    if (index < 0)
+        return std::nullopt;
+    return ColorTheme(Value(index));
+}
+
+QList<ColorTheme> ColorTheme::allCases() { return {pastel, standard, highContrast}; }
+
+QColor ColorTheme::color(RouterOSMenuCategory category, bool dark) const
+{
+    struct Row
+    {
+        int pastelRow;
+        PastelColor standardColor;
+        PastelColor highContrastColor;
+    };
+    const Row row = [&]() -> Row {
+    switch (familyOf(category)) {
+    case CategoryFamily::interfaces: return {1, NamedColor::blue, NamedColor::yellow};
+    case CategoryFamily::ipAddressing: return {2, NamedColor::teal, NamedColor::green};
+    case CategoryFamily::firewall: return {5, NamedColor::red, NamedColor::indigo};
+    case CategoryFamily::routing: return {4, NamedColor::orange, NamedColor::cyan};
+    case CategoryFamily::service: break;
+    }
+    return {3, NamedColor::purple, NamedColor::pink};
+    }();
+    switch (m_value) {
+    case pastel: return PastelColor::paletteRow(row.pastelRow).resolved(dark);
+    case standard: return row.standardColor.resolved(dark);
+    case highContrast: return row.highContrastColor.resolved(dark);
+    }
+    return {};
+}
+
+QColor ColorTheme::pastelBlock(RouterOSMenuCategory category, bool dark)
+{
+    if (category.isFirewall())
+        return PastelColor::paletteRow(18).resolved(dark);
+    switch (category.value()) {
+    case RouterOSMenuCategory::wireless: return PastelColor::paletteRow(14).resolved(dark);
+    case RouterOSMenuCategory::interfaces: return PastelColor::paletteRow(15).resolved(dark);
+    case RouterOSMenuCategory::vpn: return PastelColor::paletteRow(16).resolved(dark);
+    case RouterOSMenuCategory::ipAddressing: return PastelColor::paletteRow(17).resolved(dark);
+    case RouterOSMenuCategory::routing: return PastelColor::paletteRow(19).resolved(dark);
+    case RouterOSMenuCategory::system: return PastelColor::paletteRow(20).resolved(dark);
+    case RouterOSMenuCategory::queues: return PastelColor::paletteRow(21).resolved(dark);
+    case RouterOSMenuCategory::tools: return PastelColor::paletteRow(22).resolved(dark);
+    case RouterOSMenuCategory::userManager: return PastelColor::paletteRow(23).resolved(dark);
+    case RouterOSMenuCategory::iot: return PastelColor::paletteRow(24).resolved(dark);
+    default: return PastelColor::paletteRow(18).resolved(dark);
+    }
+}
+
+QColor ColorTheme::blockTint(std::optional<RouterOSMenuCategory> category, const QString &themeRaw,
+                             bool dark)
+{
+    if (!category) {
+        QColor grey = NamedColor::secondary.resolved(dark);
+        grey.setAlphaF(0.12f);
+        return grey;
+    }
+    const std::optional<ColorTheme> theme = fromRawValue(themeRaw);
+    if (!theme || *theme == pastel)
+        return pastelBlock(*category, dark);
+    QColor tint = theme->color(*category, dark);
+    tint.setAlphaF(0.12f);
+    return tint;
+}

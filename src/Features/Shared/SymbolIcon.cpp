@@ -1,0 +1,60 @@
+#include "Features/Shared/SymbolIcon.h"
+
+#include "Features/Shared/TintedSvgIconEngine.h"
+
+#include <QHash>
+
+namespace {
+
+const QHash<QString, QString> &themeNames()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("network"), QStringLiteral("network-wired")},
+        {QStringLiteral("checklist"), QString()},
+        {QStringLiteral("point.3.connected.trianglepath.dotted"), QStringLiteral("network-workgroup")},
+        {QStringLiteral("laptopcomputer.and.iphone"), QString()},
+        {QStringLiteral("wrench.and.screwdriver"), QStringLiteral("applications-engineering")},
+        {QStringLiteral("clock.arrow.circlepath"), QStringLiteral("document-open-recent")},
+        {QStringLiteral("questionmark.circle"), QStringLiteral("help-contents")},
+        {QStringLiteral("info.circle"), QStringLiteral("dialog-information")},
+        {QStringLiteral("gearshape"), QStringLiteral("preferences-system")},
+        {QStringLiteral("paintpalette"), QStringLiteral("preferences-desktop-theme")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("dialog-warning")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("emblem-default")},
+        {QStringLiteral("wifi"), QStringLiteral("network-wireless")},
+        {QStringLiteral("wifi.router"), QString()},
+        {QStringLiteral("desktopcomputer"), QStringLiteral("computer")},
+        {QStringLiteral("laptopcomputer"), QString()},
+        {QStringLiteral("iphone"), QStringLiteral("phone")},
+        {QStringLiteral("server.rack"), QStringLiteral("network-server")},
+        {QStringLiteral("gauge"), QString()},
+    };
+    return names;
+}
+
+} // namespace
+
+QString SymbolIcon::themeName(const QString &symbol) { return themeNames().value(symbol); }
+
+QString SymbolIcon::fallbackPath(const QString &symbol)
+{
+    return QStringLiteral(":/icons/") + symbol + QStringLiteral(".svg");
+}
+
+QStringList SymbolIcon::knownSymbols() { return themeNames().keys(); }
+
+QIcon SymbolIcon::icon(const QString &symbol, QPalette::ColorRole role)
+{
+    const QIcon bundled(new TintedSvgIconEngine(fallbackPath(symbol), role));
+    const QString name = themeName(symbol);
+    if (name.isEmpty() || !QIcon::hasThemeIcon(name))
+        return bundled;
+    return QIcon::fromTheme(name, bundled);
+}
+
+QPixmap SymbolIcon::pixmap(const QString &symbol, const QSize &size, const QColor &color,
+                           qreal devicePixelRatio)
+{
+    return TintedSvgIconEngine::render(fallbackPath(symbol), size, color, devicePixelRatio);
+}

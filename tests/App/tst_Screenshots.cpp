@@ -1,0 +1,131 @@
+#include "App/KestruneApp.h"
+#include "App/MainWindow.h"
+#include "App/SplashView.h"
+#include "Core/Async/ManualClock.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Manual/ManualNavigator.h"
+#include "Features/Manual/ManualView.h"
+#include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Settings/SettingsView.h"
+#include "support/AsyncTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
+#include <QTest>
+
+// Renders the main window, the settings window, the first-run introduction
+// and the manual in every language, light and dark, into build/screenshots/,
+// and checks that no text is cut off in any of them.
+class TestScreenshots : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_folder;
+    ManualClock m_clock;
+    std::unique_ptr<KestruneApp> m_app;
+
+    void save(QWidget *widget, const QString &name)
+    {
+        QTest::qWait(30);
+        const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
+        QVERIFY2(widget->grab().save(path), qPrintable(path));
+        const QStringList clipped = clippedTexts(widget);
+        QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
+    }
+
+    static QString manualFolder()
+    {
+        if (QFile::exists(QStringLiteral(":/manual/Manual.html")))
+            return QStringLiteral(":/manual");
+        return qEnvironmentVariable("KESTRUNE_SOURCE_DIR") + QStringLiteral("/tests/Features/Manual/pages");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_folder = qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR");
+        if (m_folder.isEmpty()) {
+            QDir dir(QCoreApplication::applicationDirPath());
+            while (!dir.exists(QStringLiteral("CMakeCache.txt")) && dir.cdUp()) {
+            }
+            m_folder = dir.absoluteFilePath(QStringLiteral("screenshots"));
+        }
+        QVERIFY(QDir().mkpath(m_folder));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+        m_app = std::make_unique<KestruneApp>(m_clock);
+        m_app->start(false);
+        m_app->mainWindow()->resize(1100, 720);
+        QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
+    }
+
+    void cleanupTestCase() { m_app.reset(); }
+
+    void render_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("appearance");
+        for (const char *language : {"de", "en", "pt"}) {
+            for (const char *appearance : {"light", "dark"})
+                QTest::addRow("%s-%s", language, appearance) << QString::fromLatin1(language) << QString::fromLatin1(appearance);
+        }
+    }
+
+    void render()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, appearance);
+        AppPreferences &preferences = AppPreferences::instance();
+        preferences.setValue(QLatin1String(AppPreferences::appLanguageKey), language);
+        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), appearance);
+        const QString suffix = language + QLatin1Char('-') + appearance;
+        MainWindow *window = m_app->mainWindow();
+
+        if (window->showSplash()) {
+            // The splash halfway through its story, then gone.
+            m_clock.advance(std::chrono::milliseconds(1900));
+            QVERIFY(waitUntil([&] { return window->splash()->showNetwork(); }));
+            m_clock.advance(std::chrono::milliseconds(1400));
+            save(window, QStringLiteral("splash-") + suffix);
+            m_clock.advance(std::chrono::milliseconds(2000));
+            QVERIFY(waitUntil([&] { return !window->showSplash(); }));
+            QTest::qWait(500);
+        }
+        save(window, QStringLiteral("main-") + suffix);
+
+        auto *settings = m_app->openWindow(QStringLiteral("settings"));
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        auto *view = settings->findChild<SettingsView *>();
+        view->tabBar()->setCurrentIndex(0);
+        save(settings, QStringLiteral("settings-general-") + suffix);
+        view->tabBar()->setCurrentIndex(1);
+        save(settings, QStringLiteral("settings-appearance-") + suffix);
+        settings->close();
+
+        FirstRunSetupView sheet([] {}, window);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        save(&sheet, QStringLiteral("introduction-language-") + suffix);
+        sheet.setStep(FirstRunSetupStep::appearance);
+        save(&sheet, QStringLiteral("introduction-appearance-") + suffix);
+        sheet.setStep(FirstRunSetupStep::expert);
+        save(&sheet, QStringLiteral("introduction-expert-") + suffix);
+        sheet.setStep(FirstRunSetupStep::finish);
+        save(&sheet, QStringLiteral("introduction-finish-") + suffix);
+        sheet.dismiss();
+
+        ManualNavigator navigator;
+        ManualView manual(&navigator, manualFolder());
+        manual.resize(860, 640);
+        manual.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manual));
+        save(&manual, QStringLiteral("manual-") + suffix);
+    }
+};
+
+KESTRUNE_TEST_MAIN(TestScreenshots)
+#include "tst_Screenshots.moc"

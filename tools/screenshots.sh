@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders the main window, the settings window, the first-run introduction
+# and the manual in every language, light and dark, into build/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build --target tst_Screenshots
+KESTRUNE_SOURCE_DIR="$PWD" KESTRUNE_SCREENSHOT_DIR="$PWD/build/screenshots" \
+    QT_QPA_PLATFORM=offscreen build/tests/tst_Screenshots
+echo "Screenshots in build/screenshots/"
