@@ -5683,5 +5683,17 @@ Command:</translation>
         <source>Ungültig. Die Zeitspanne ist zu groß.</source>
         <translation>Invalid. The duration is too large.</translation>
     </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
+        <translation>The app uses open-source libraries (LGPL, MIT, BSD and Apache 2.0 licences). Their licence texts belong with every copy of the app.</translation>
+    </message>
 </context>
 </TS>

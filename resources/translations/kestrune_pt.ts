@@ -5683,5 +5683,17 @@ Comando:</translation>
         <source>Ungültig. Die Zeitspanne ist zu groß.</source>
         <translation>Inválido. A duração é grande demais.</translation>
     </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
+        <translation>O app usa bibliotecas de código aberto (licenças LGPL, MIT, BSD e Apache 2.0). Os textos das licenças acompanham toda cópia do app.</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,10 @@ private:
         QVERIFY2(widget->grab().save(path), qPrintable(path));
         const QStringList clipped = clippedTexts(widget);
         QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
+        if (!name.contains(QLatin1String("-de-")) && !name.startsWith(QLatin1String("manual-"))) {
+            const QStringList german = germanLookingTexts(widget);
+            QVERIFY2(german.isEmpty(), qPrintable(name + QStringLiteral(" shows German: ") + german.join(QStringLiteral(" | "))));
+        }
     }
 
     static QString manualFolder()

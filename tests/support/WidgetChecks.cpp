@@ -1,6 +1,15 @@
 #include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QLabel>
 #include <QWidget>
 
@@ -38,4 +47,62 @@ QStringList clippedTexts(QWidget *root)
             problems << describe(button, button->text());
     }
     return problems;
+}
+
+namespace {
+
+bool looksGerman(const QString &text)
+{
+    static const QRegularExpression umlauts(QStringLiteral("[äöüÄÖÜß]"));
+    static const QRegularExpression words(QStringLiteral(
+        "\\b(der|die|und|oder|nicht|ist|sind|mit|für|von|zum|zur|auf|ein|eine|einen|"
+        "wird|werden|bitte|Hilfe|Beenden|Einstellungen|Fenster|Verbinden|Sicherung|Zeige|"
+        "Schließen|Speichern|Abbrechen|Zurück|Weiter)\\b"));
+    return umlauts.match(text).hasMatch() || words.match(text).hasMatch();
+}
+
+void collectActions(const QList<QAction *> &actions, QStringList &texts)
+{
+    for (QAction *action : actions) {
+        texts << action->text() << action->toolTip();
+        if (QMenu *menu = action->menu())
+            collectActions(menu->actions(), texts);
+    }
+}
+
+} // namespace
+
+QStringList germanLookingTexts(QWidget *root)
+{
+    QStringList texts{root->windowTitle()};
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(root) && widget != root)
+            continue;
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts << group->title();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->placeholderText();
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i) << tabs->tabToolTip(i);
+        }
+        collectActions(widget->actions(), texts);
+    }
+    if (auto *window = qobject_cast<QMainWindow *>(root); window && window->menuBar())
+        collectActions(window->menuBar()->actions(), texts);
+
+    QStringList german;
+    for (const QString &text : std::as_const(texts)) {
+        const QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+        if (!plain.isEmpty() && looksGerman(plain) && !german.contains(plain))
+            german << plain;
+    }
+    return german;
 }

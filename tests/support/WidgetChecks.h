@@ -8,3 +8,9 @@ class QWidget;
 // line labels narrower than their text, wrapping labels shorter than their
 // lines, buttons smaller than their text. Returns one line per problem.
 QStringList clippedTexts(QWidget *root);
+
+// Visible texts of `root` (labels, buttons, tabs, group titles, tooltips,
+// menu entries, placeholders, the window title) that still read as German:
+// umlauts, "ß" or common German words. Meant for windows shown in English or
+// Portuguese, to catch texts that are not keys of the translation tables.
+QStringList germanLookingTexts(QWidget *root);
