@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -98,17 +99,24 @@ QByteArrayView lastNonEmptyLine(QByteArrayView text)
     qsizetype end = text.size();
     while (const qsizetype breakLength = lineBreakBefore(text, end))
         end -= breakLength;
+    // Only these bytes can end a line break; the rest need no closer look.
+    const auto mayEndLineBreak = [](unsigned char c) {
+        return (c >= '\n' && c <= '\r') || c == 0x85 || c == 0xA8 || c == 0xA9;
+    };
     qsizetype start = end;
-    while (start > 0 && lineBreakBefore(text, start) == 0)
+    while (start > 0
+           && (!mayEndLineBreak(byteAt(text, start - 1)) || lineBreakBefore(text, start) == 0))
         --start;
     return text.sliced(start, end - start);
 }
 
-bool isBase64Letter(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+'
-           || c == '/';
-}
+constexpr std::array<bool, 256> base64Letters = [] {
+    std::array<bool, 256> table{};
+    for (const char letter :
+         QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
+        table[static_cast<unsigned char>(letter)] = true;
+    return table;
+}();
 
 // The number of bytes a strict Base64 text decodes to: standard alphabet, "="
 // padding to whole groups of four, nothing else (no white space).
@@ -119,24 +127,36 @@ std::optional<qsizetype> decodedBase64Length(QByteArrayView text)
     qsizetype padding = 0;
     while (padding < 2 && text[text.size() - 1 - padding] == '=')
         ++padding;
-    const qsizetype letters = text.size() - padding;
-    for (qsizetype i = 0; i < letters; ++i) {
-        if (!isBase64Letter(byteAt(text, i)))
-            return std::nullopt;
-    }
+    const auto *letters = reinterpret_cast<const unsigned char *>(text.data());
+    if (!std::all_of(letters, letters + text.size() - padding,
+                     [](unsigned char c) { return base64Letters[c]; }))
+        return std::nullopt;
     return text.size() / 4 * 3 - padding;
 }
 
-// Bytes [offset, offset + count) of what a text checked by
-// decodedBase64Length() decodes to, decoding only the groups that hold them.
-QByteArray decodedBytes(QByteArrayView base64, qsizetype offset, qsizetype count)
+// Reads byte ranges of what a text checked by decodedBase64Length() decodes
+// to, decoding only the groups that hold them.
+class Base64Reader
 {
-    const qsizetype firstGroup = offset / 3;
-    const qsizetype lastGroup = (offset + count - 1) / 3;
-    const QByteArray groups = QByteArray::fromRawData(base64.data() + firstGroup * 4,
-                                                      (lastGroup - firstGroup + 1) * 4);
-    return QByteArray::fromBase64(groups).sliced(offset - firstGroup * 3, count);
-}
+public:
+    explicit Base64Reader(QByteArrayView text) : m_text(text) {}
+
+    // Bytes [offset, offset + count); valid until the next read.
+    const unsigned char *read(qsizetype offset, qsizetype count)
+    {
+        const qsizetype firstGroup = offset / 3;
+        const qsizetype groups = (offset + count - 1) / 3 - firstGroup + 1;
+        m_buffer.resize(static_cast<std::size_t>(groups * 3));
+        EVP_DecodeBlock(m_buffer.data(),
+                        reinterpret_cast<const unsigned char *>(m_text.data() + firstGroup * 4),
+                        static_cast<int>(groups * 4));
+        return m_buffer.data() + (offset - firstGroup * 3);
+    }
+
+private:
+    QByteArrayView m_text;
+    std::vector<unsigned char> m_buffer;
+};
 
 // Appends the Base64 form of a byte stream to a buffer, without line breaks.
 class Base64Writer
@@ -327,13 +347,15 @@ QByteArray BackupEncryption::decrypt(QByteArrayView fileText, const QString &pas
     if (!length || *length < headLength + tagLength)
         throw Failure::wrongPassword();
 
-    const QByteArray head = decodedBytes(line, 0, headLength);
-    const auto *headBytes = reinterpret_cast<const unsigned char *>(head.constData());
-    QByteArray tag = decodedBytes(line, *length - tagLength, tagLength);
+    Base64Reader payload(line);
+    std::array<unsigned char, headLength> head{};
+    std::copy_n(payload.read(0, headLength), headLength, head.begin());
+    std::array<unsigned char, tagLength> tag{};
+    std::copy_n(payload.read(*length - tagLength, tagLength), tagLength, tag.begin());
     SecretKey key;
-    if (!deriveKey(password, headBytes, key))
+    if (!deriveKey(password, head.data(), key))
         throw Failure::wrongPassword();
-    const CipherContext cipher = makeCipher(false, key, headBytes + saltLength);
+    const CipherContext cipher = makeCipher(false, key, head.data() + saltLength);
     if (!cipher)
         throw Failure::wrongPassword();
 
@@ -341,11 +363,10 @@ QByteArray BackupEncryption::decrypt(QByteArrayView fileText, const QString &pas
     QByteArray plain(end - headLength, Qt::Uninitialized);
     qsizetype written = 0;
     for (qsizetype offset = headLength; offset < end; offset += chunkSize) {
-        const QByteArray sealed = decodedBytes(line, offset, std::min(chunkSize, end - offset));
+        const int count = static_cast<int>(std::min(chunkSize, end - offset));
         int produced = 0;
         if (EVP_DecryptUpdate(cipher.get(), reinterpret_cast<unsigned char *>(plain.data() + written),
-                              &produced, reinterpret_cast<const unsigned char *>(sealed.constData()),
-                              static_cast<int>(sealed.size()))
+                              &produced, payload.read(offset, count), count)
             != 1) {
             wipe(plain);
             throw Failure::wrongPassword();
