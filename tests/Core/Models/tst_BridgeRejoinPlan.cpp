@@ -1,4 +1,5 @@
 #include "Core/Models/BridgeRejoinPlan.h"
+#include "support/CommandTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -35,22 +36,6 @@ struct Listings
                                       pools, networks, members, rules);
     }
 };
-
-QStringList cliLines(const QList<RouterOSCommand> &commands)
-{
-    QStringList lines;
-    for (const RouterOSCommand &command : commands)
-        lines << command.cliLine();
-    return lines;
-}
-
-QStringList summaries(const QList<RouterOSCommand> &commands)
-{
-    QStringList texts;
-    for (const RouterOSCommand &command : commands)
-        texts << command.summary();
-    return texts;
-}
 
 const QString bridgeAdd = QStringLiteral("/interface bridge port add bridge=\"bridge\" interface=\"ether2\"");
 const QString bridgeAddSummary = QStringLiteral("ether2 in Bridge bridge einfügen");

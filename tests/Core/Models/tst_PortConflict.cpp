@@ -1,4 +1,5 @@
 #include "Core/Models/PortConflict.h"
+#include "support/CommandTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -8,22 +9,6 @@ using Reason = PortConflict::Reason;
 Q_DECLARE_METATYPE(PortConflict::Reason)
 
 namespace {
-
-QStringList cliLines(const QList<RouterOSCommand> &commands)
-{
-    QStringList lines;
-    for (const RouterOSCommand &command : commands)
-        lines << command.cliLine();
-    return lines;
-}
-
-QStringList summaries(const QList<RouterOSCommand> &commands)
-{
-    QStringList texts;
-    for (const RouterOSCommand &command : commands)
-        texts << command.summary();
-    return texts;
-}
 
 const QString bridgeDetach = QStringLiteral("/interface bridge port remove [find interface=\"ether2\"]");
 const QString addressRemove = QStringLiteral("/ip address remove [find interface=\"ether2\"]");
