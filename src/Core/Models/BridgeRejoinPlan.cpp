@@ -1,0 +1,224 @@
+#include "Core/Models/BridgeRejoinPlan.h"
+
+#include <QSet>
+
+namespace {
+
+const QString interfaceField = QStringLiteral("interface");
+
+bool isOnPort(const RouterOSMenuItem &item, const QString &port)
+{
+    const auto value = item.fields.constFind(interfaceField);
+    return value != item.fields.cend() && *value == port;
+}
+
+// The text before the first "/", or the whole text.
+QString ipPart(const QString &address)
+{
+    return address.section(QLatin1Char('/'), 0, 0);
+}
+
+// An optional sign and ASCII digits, nothing else. Values beyond any useful
+// range saturate, so that they still count as whole numbers out of range.
+std::optional<qint64> wholeNumber(QStringView text)
+{
+    bool negative = false;
+    if (!text.isEmpty() && (text.front() == QLatin1Char('+') || text.front() == QLatin1Char('-'))) {
+        negative = text.front() == QLatin1Char('-');
+        text = text.sliced(1);
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    constexpr qint64 saturated = qint64(1) << 40;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = std::min(saturated, value * 10 + (c.unicode() - u'0'));
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+BridgeRejoinPlan::BridgeRejoinPlan(const QString &interfaceName, const QString &bridgeName)
+    : m_interfaceName(interfaceName), m_bridgeName(bridgeName)
+{
+}
+
+BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QString &bridgeName,
+                                        const QList<RouterOSMenuItem> &addresses,
+                                        const QList<RouterOSMenuItem> &dhcpServers,
+                                        const QList<RouterOSMenuItem> &pools,
+                                        const QList<RouterOSMenuItem> &dhcpNetworks,
+                                        const QList<RouterOSMenuItem> &interfaceListMembers,
+                                        const QList<RouterOSMenuItem> &filterRules)
+{
+    const QString &port = interfaceName;
+    BridgeRejoinPlan plan(interfaceName, bridgeName);
+
+    const QString addressField = QStringLiteral("address");
+    QSet<QString> addressesElsewhere;
+    QSet<QString> ipsElsewhere;
+    for (const RouterOSMenuItem &row : addresses) {
+        const auto address = row.fields.constFind(addressField);
+        if (address == row.fields.cend())
+            continue;
+        if (isOnPort(row, port)) {
+            plan.m_addresses.append(*address);
+        } else {
+            addressesElsewhere.insert(*address);
+            ipsElsewhere.insert(ipPart(*address));
+        }
+    }
+
+    const QString nameField = QStringLiteral("name");
+    const QString poolField = QStringLiteral("address-pool");
+    QSet<QString> poolsElsewhere;
+    for (const RouterOSMenuItem &server : dhcpServers) {
+        if (!isOnPort(server, port) && server.fields.contains(poolField))
+            poolsElsewhere.insert(server.fields.value(poolField));
+    }
+    QSet<QString> existingPools;
+    for (const RouterOSMenuItem &pool : pools) {
+        if (pool.fields.contains(nameField))
+            existingPools.insert(pool.fields.value(nameField));
+    }
+    for (const RouterOSMenuItem &server : dhcpServers) {
+        if (!isOnPort(server, port))
+            continue;
+        if (server.fields.contains(nameField))
+            plan.m_dhcpServerNames.append(server.fields.value(nameField));
+        if (server.fields.contains(poolField)) {
+            const QString pool = server.fields.value(poolField);
+            if (existingPools.contains(pool) && !poolsElsewhere.contains(pool))
+                plan.m_poolNames.append(pool);
+        }
+    }
+
+    QSet<QString> portOnlyIps;
+    for (const QString &address : std::as_const(plan.m_addresses)) {
+        portOnlyIps.insert(ipPart(address));
+        if (addressesElsewhere.contains(address))
+            plan.m_addressesMatchedByPort = true;
+    }
+    portOnlyIps.subtract(ipsElsewhere);
+    const QString gatewayField = QStringLiteral("gateway");
+    for (const RouterOSMenuItem &network : dhcpNetworks) {
+        const auto gateway = network.fields.constFind(gatewayField);
+        if (gateway != network.fields.cend() && portOnlyIps.contains(*gateway))
+            plan.m_networkGateways.append(*gateway);
+    }
+
+    for (const RouterOSMenuItem &member : interfaceListMembers) {
+        if (isOnPort(member, port))
+            ++plan.m_interfaceListMemberCount;
+    }
+    const QString inField = QStringLiteral("in-interface");
+    const QString outField = QStringLiteral("out-interface");
+    for (const RouterOSMenuItem &rule : filterRules) {
+        const auto in = rule.fields.constFind(inField);
+        if (in != rule.fields.cend() && *in == port)
+            ++plan.m_filterRulesByInInterface;
+        const auto out = rule.fields.constFind(outField);
+        if (out != rule.fields.cend() && *out == port)
+            ++plan.m_filterRulesByOutInterface;
+    }
+    return plan;
+}
+
+QList<RouterOSCommand> BridgeRejoinPlan::commands() const
+{
+    using Operation = RouterOSCommand::Operation;
+    const QString &port = m_interfaceName;
+    const QString remove = QStringLiteral(" entfernen");
+    QList<RouterOSCommand> commands;
+
+    const QString filterMenu = QStringLiteral("/ip firewall filter");
+    for (int i = 0; i < m_filterRulesByInInterface; ++i)
+        commands.append(RouterOSCommand(
+            filterMenu, Operation::remove(QStringLiteral("in-interface"), port), {},
+            QStringLiteral("Firewall-Regel mit Eingang ") + port + remove));
+    for (int i = 0; i < m_filterRulesByOutInterface; ++i)
+        commands.append(RouterOSCommand(
+            filterMenu, Operation::remove(QStringLiteral("out-interface"), port), {},
+            QStringLiteral("Firewall-Regel mit Ausgang ") + port + remove));
+    for (const QString &server : m_dhcpServerNames)
+        commands.append(RouterOSCommand(QStringLiteral("/ip dhcp-server"),
+                                        Operation::remove(QStringLiteral("name"), server), {},
+                                        QStringLiteral("DHCP-Server ") + server + remove));
+    for (const QString &gateway : m_networkGateways)
+        commands.append(
+            RouterOSCommand(QStringLiteral("/ip dhcp-server network"),
+                            Operation::remove(QStringLiteral("gateway"), gateway), {},
+                            QStringLiteral("DHCP-Netzwerk mit Gateway ") + gateway + remove));
+    for (const QString &pool : m_poolNames)
+        commands.append(RouterOSCommand(QStringLiteral("/ip pool"),
+                                        Operation::remove(QStringLiteral("name"), pool), {},
+                                        QStringLiteral("Adressbereich ") + pool + remove));
+    for (const QString &address : m_addresses) {
+        const Operation match = m_addressesMatchedByPort
+                                    ? Operation::remove(interfaceField, port)
+                                    : Operation::remove(QStringLiteral("address"), address);
+        commands.append(RouterOSCommand(QStringLiteral("/ip address"), match, {},
+                                        QStringLiteral("IP-Adresse ") + address
+                                            + QStringLiteral(" von ") + port + remove));
+    }
+    for (int i = 0; i < m_interfaceListMemberCount; ++i)
+        commands.append(RouterOSCommand(QStringLiteral("/interface list member"),
+                                        Operation::remove(interfaceField, port), {},
+                                        port + QStringLiteral(" aus Interface-Liste") + remove));
+    commands.append(RouterOSCommand(
+        QStringLiteral("/interface bridge port"), Operation::add(),
+        {{QStringLiteral("bridge"), m_bridgeName}, {interfaceField, port}},
+        port + QStringLiteral(" in Bridge ") + m_bridgeName + QStringLiteral(" einfügen")));
+    return commands;
+}
+
+bool BridgeRejoinPlan::mightCutConnection(const QString &host) const
+{
+    const std::optional<quint32> hostValue = ipv4Value(host);
+    if (!hostValue)
+        return false;
+    for (const QString &value : m_addresses) {
+        // Leading "/" characters are ignored; the first "/" after the
+        // address separates the prefix.
+        QStringView rest(value);
+        while (rest.startsWith(QLatin1Char('/')))
+            rest = rest.sliced(1);
+        if (rest.isEmpty())
+            continue;
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+        const QStringView addressText = slash < 0 ? rest : rest.first(slash);
+        const QStringView prefixText = slash < 0 ? QStringView() : rest.sliced(slash + 1);
+
+        const std::optional<quint32> address = ipv4Value(addressText.toString());
+        if (!address)
+            continue;
+        qint64 prefix = 32;
+        if (const std::optional<qint64> number = wholeNumber(prefixText)) {
+            if (*number < 0 || *number > 32)
+                continue;
+            prefix = *number;
+        }
+        const quint32 mask = prefix == 0 ? 0 : ~quint32(0) << (32 - prefix);
+        if (((*hostValue ^ *address) & mask) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::optional<quint32> BridgeRejoinPlan::ipv4Value(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != 4)
+        return std::nullopt;
+    quint32 value = 0;
+    for (const QString &part : parts) {
+        const std::optional<qint64> number = wholeNumber(part);
+        if (!number || *number < 0 || *number > 255)
+            return std::nullopt;
+        value = (value << 8) | quint32(*number);
+    }
+    return value;
+}

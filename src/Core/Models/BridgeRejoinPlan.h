@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/Models/RouterOSCommand.h"
+#include "Core/Models/RouterOSMenuItem.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What still hangs on a port as an interface of its own before it rejoins a
+// bridge (filter rules, DHCP servers with their pools and networks, addresses,
+// interface-list memberships), and the commands that clear it and add it to
+// the bridge. A snapshot of the router at the time of the reads.
+class BridgeRejoinPlan
+{
+public:
+    // From the complete listings of "/ip address", "/ip dhcp-server",
+    // "/ip pool", "/ip dhcp-server network", "/interface list member" and
+    // "/ip firewall filter", in the order read. Comparisons are exact; a
+    // missing field never equals a value.
+    static BridgeRejoinPlan make(const QString &interfaceName, const QString &bridgeName,
+                                 const QList<RouterOSMenuItem> &addresses,
+                                 const QList<RouterOSMenuItem> &dhcpServers,
+                                 const QList<RouterOSMenuItem> &pools,
+                                 const QList<RouterOSMenuItem> &dhcpNetworks,
+                                 const QList<RouterOSMenuItem> &interfaceListMembers,
+                                 const QList<RouterOSMenuItem> &filterRules);
+
+    const QString &interfaceName() const { return m_interfaceName; }
+    const QString &bridgeName() const { return m_bridgeName; }
+    // The port's address values (192.168.88.1/24), in row order.
+    const QStringList &addresses() const { return m_addresses; }
+    const QStringList &dhcpServerNames() const { return m_dhcpServerNames; }
+    // Pools of the port's DHCP servers that exist and that no other server uses.
+    const QStringList &poolNames() const { return m_poolNames; }
+    // Gateways of the DHCP networks whose gateway is an IP of this port alone.
+    const QStringList &networkGateways() const { return m_networkGateways; }
+    int interfaceListMemberCount() const { return m_interfaceListMemberCount; }
+    int filterRulesByInInterface() const { return m_filterRulesByInInterface; }
+    int filterRulesByOutInterface() const { return m_filterRulesByOutInterface; }
+    // One of the port's address values also stands on another interface, so
+    // a remove by value could take that one: the address removes then match
+    // on the port instead, one per address.
+    bool addressesMatchedByPort() const { return m_addressesMatchedByPort; }
+
+    // Filter rules, DHCP servers, DHCP networks, pools, addresses and list
+    // memberships removed, then the port added to the bridge.
+    QList<RouterOSCommand> commands() const;
+
+    // Whether `host` (an IPv4 address; a name never matches) lies in the
+    // network of one of the port's addresses.
+    bool mightCutConnection(const QString &host) const;
+
+    bool operator==(const BridgeRejoinPlan &other) const = default;
+
+private:
+    BridgeRejoinPlan(const QString &interfaceName, const QString &bridgeName);
+
+    // "192.168.88.1" -> its 32-bit value; four parts of 0 to 255, each an
+    // optionally signed decimal integer text (leading zeros allowed).
+    static std::optional<quint32> ipv4Value(const QString &text);
+
+    QString m_interfaceName;
+    QString m_bridgeName;
+    QStringList m_addresses;
+    QStringList m_dhcpServerNames;
+    QStringList m_poolNames;
+    QStringList m_networkGateways;
+    int m_interfaceListMemberCount = 0;
+    int m_filterRulesByInInterface = 0;
+    int m_filterRulesByOutInterface = 0;
+    bool m_addressesMatchedByPort = false;
+};
