@@ -5695,5 +5695,21 @@ Command:</translation>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
         <translation>The app uses open-source libraries (LGPL, MIT, BSD and Apache 2.0 licences). Their licence texts belong with every copy of the app.</translation>
     </message>
+    <message>
+        <source>Zufallszahlen nicht verfügbar</source>
+        <translation>Random numbers unavailable</translation>
+    </message>
+    <message>
+        <source>Die Sicherung konnte nicht verschlüsselt werden.</source>
+        <translation>The backup could not be encrypted.</translation>
+    </message>
+    <message>
+        <source>Diese Sicherung ist verschlüsselt. Bitte in den Einstellungen das Backup-Passwort eintragen, mit dem sie erstellt wurde.</source>
+        <translation>This backup is encrypted. Please enter the backup password it was made with in the settings.</translation>
+    </message>
+    <message>
+        <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
+        <translation>The backup password does not match this backup (perhaps it was made with an earlier password).</translation>
+    </message>
 </context>
 </TS>

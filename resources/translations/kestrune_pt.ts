@@ -5695,5 +5695,21 @@ Comando:</translation>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
         <translation>O app usa bibliotecas de código aberto (licenças LGPL, MIT, BSD e Apache 2.0). Os textos das licenças acompanham toda cópia do app.</translation>
     </message>
+    <message>
+        <source>Zufallszahlen nicht verfügbar</source>
+        <translation>Números aleatórios indisponíveis</translation>
+    </message>
+    <message>
+        <source>Die Sicherung konnte nicht verschlüsselt werden.</source>
+        <translation>Não foi possível criptografar o backup.</translation>
+    </message>
+    <message>
+        <source>Diese Sicherung ist verschlüsselt. Bitte in den Einstellungen das Backup-Passwort eintragen, mit dem sie erstellt wurde.</source>
+        <translation>Este backup está criptografado. Informe nos Ajustes a senha de backup com a qual ele foi criado.</translation>
+    </message>
+    <message>
+        <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
+        <translation>A senha de backup não corresponde a este backup (talvez ele tenha sido criado com uma senha anterior).</translation>
+    </message>
 </context>
 </TS>
