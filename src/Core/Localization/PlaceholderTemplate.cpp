@@ -163,6 +163,9 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Ungültiger Skriptname: \"%@\". Erlaubt sind Buchstaben, Ziffern, _ . / - und die Endung .rsc."_s,
          u"Invalid script name: \"%@\". Allowed are letters, digits, _ . / - and the extension .rsc."_s,
          u"Nome de script inválido: \"%@\". São permitidos letras, dígitos, _ . / - e a extensão .rsc."_s},
+        {u"Die Sicherung konnte nicht gespeichert werden: %@"_s,
+         u"The backup could not be saved: %@"_s,
+         u"Não foi possível salvar o backup: %@"_s},
     };
     return table;
 }
