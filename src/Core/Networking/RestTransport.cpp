@@ -4,6 +4,7 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/Fingerprint.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -79,14 +80,23 @@ QString valueText(const QJsonValue &value)
     return {};
 }
 
-RouterOSMenuItem menuItem(const QJsonObject &object)
+// Property names repeat in every item of a menu: one shared copy of each
+// keeps long lists small.
+using PropertyNames = QHash<QString, QString>;
+
+RouterOSMenuItem menuItem(const QJsonObject &object, PropertyNames &names)
 {
     RouterOSMenuItem item;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.key() == QLatin1String(".id"))
+        const QString key = it.key();
+        if (key == QLatin1String(".id")) {
             item.id = valueText(it.value());
-        else
-            item.fields.insert(it.key(), valueText(it.value()));
+            continue;
+        }
+        auto name = names.constFind(key);
+        if (name == names.constEnd())
+            name = names.insert(key, key);
+        item.fields.insert(*name, valueText(it.value()));
     }
     if (item.id.isEmpty())
         item.id = QStringLiteral("singleton");
@@ -378,16 +388,18 @@ QCoro::Task<FirewallRuleCounts> RestTransport::fetchFirewallRuleCounts()
 QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuPath)
 {
     const QString path = RouterOSCommand::restPath(menuPath);
-    const QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
+    QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
     const QJsonDocument document = QJsonDocument::fromJson(body);
+    body = QByteArray();
     QList<RouterOSMenuItem> items;
+    PropertyNames names;
     if (isArrayOfObjects(document)) {
         const QJsonArray array = document.array();
         items.reserve(array.size());
         for (const QJsonValue &value : array)
-            items.append(menuItem(value.toObject()));
+            items.append(menuItem(value.toObject(), names));
     } else if (document.isObject()) {
-        items.append(menuItem(document.object()));
+        items.append(menuItem(document.object(), names));
     } else {
         throw RouterOSError::invalidResponse(path);
     }
