@@ -25,15 +25,22 @@ QByteArray run(const QString &program, const QStringList &arguments, const QByte
     return process.readAllStandardOutput();
 }
 
+// dbus-send, from the D-Bus tools the test run installs anyway.
+QByteArray dbusCall(const QString &destination, const QString &path, const QString &method,
+                    const QStringList &arguments)
+{
+    return run(QStringLiteral("dbus-send"),
+               QStringList{"--session", "--print-reply", "--dest=" + destination, path, method} + arguments);
+}
+
 bool secretServiceAnswers()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return false;
-    const QByteArray reply = run(QStringLiteral("gdbus"),
-                                 {"call", "--session", "--dest", "org.freedesktop.DBus",
-                                  "--object-path", "/org/freedesktop/DBus", "--method",
-                                  "org.freedesktop.DBus.NameHasOwner", "org.freedesktop.secrets"});
-    return reply.trimmed() == "(true,)";
+    const QByteArray reply = dbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                      "org.freedesktop.DBus.NameHasOwner",
+                                      {"string:org.freedesktop.secrets"});
+    return reply.contains("boolean true");
 }
 
 #define REQUIRE_SECRET_SERVICE()                                                                   \
@@ -49,29 +56,25 @@ QString uniqueAccount(const QString &prefix)
 // The object path of the secret-service item of an account.
 QString itemPath(const QString &service, const QString &account)
 {
-    const QByteArray reply = run(
-        QStringLiteral("gdbus"),
-        {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path",
-         "/org/freedesktop/secrets", "--method", "org.freedesktop.Secret.Service.SearchItems",
-         QStringLiteral("{'user': '%1', 'server': '%2'}").arg(account, service)});
-    const auto match = QRegularExpression(QStringLiteral("objectpath '([^']+)'")).match(QString::fromUtf8(reply));
+    const QByteArray reply = dbusCall("org.freedesktop.secrets", "/org/freedesktop/secrets",
+                                      "org.freedesktop.Secret.Service.SearchItems",
+                                      {QStringLiteral("dict:string:string:user,%1,server,%2").arg(account, service)});
+    const auto match = QRegularExpression(QStringLiteral("object path \"([^\"]+)\"")).match(QString::fromUtf8(reply));
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QByteArray itemLabel(const QString &path)
+QString itemLabel(const QString &path)
 {
-    return run(QStringLiteral("gdbus"),
-               {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", path,
-                "--method", "org.freedesktop.DBus.Properties.Get", "org.freedesktop.Secret.Item", "Label"})
-        .trimmed();
+    const QByteArray reply = dbusCall("org.freedesktop.secrets", path, "org.freedesktop.DBus.Properties.Get",
+                                      {"string:org.freedesktop.Secret.Item", "string:Label"});
+    const auto match = QRegularExpression(QStringLiteral("string \"([^\"]*)\"")).match(QString::fromUtf8(reply));
+    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 void setItemLabel(const QString &path, const QString &label)
 {
-    run(QStringLiteral("gdbus"),
-        {"call", "--session", "--dest", "org.freedesktop.secrets", "--object-path", path,
-         "--method", "org.freedesktop.DBus.Properties.Set", "org.freedesktop.Secret.Item", "Label",
-         QStringLiteral("<'%1'>").arg(label)});
+    dbusCall("org.freedesktop.secrets", path, "org.freedesktop.DBus.Properties.Set",
+             {"string:org.freedesktop.Secret.Item", "string:Label", "variant:string:" + label});
 }
 
 } // namespace
@@ -129,13 +132,14 @@ private Q_SLOTS:
 
         // A write would set the item's label anew; marking it shows whether one happened.
         setItemLabel(path, "untouched");
-        QCOMPARE(itemLabel(path), QByteArray("(<'untouched'>,)"));
+        QCOMPARE(itemLabel(path), QStringLiteral("untouched"));
         QVERIFY(QCoro::waitFor(keychain.save("geheim", account)));
-        QCOMPARE(itemLabel(path), QByteArray("(<'untouched'>,)"));
+        QCOMPARE(itemLabel(path), QStringLiteral("untouched"));
 
         // A new password is written, into the same item.
         QVERIFY(QCoro::waitFor(keychain.save("neu", account)));
-        QVERIFY(itemLabel(path) != QByteArray("(<'untouched'>,)"));
+        QVERIFY(!itemLabel(path).isEmpty());
+        QVERIFY(itemLabel(path) != QStringLiteral("untouched"));
         QCOMPARE(itemPath(keychain.service(), account), path);
         QCOMPARE(QCoro::waitFor(keychain.loadPassword(account)), std::optional<QString>("neu"));
         QCoro::waitFor(keychain.deletePassword(account));
