@@ -179,8 +179,10 @@ bool RestTransport::isPinned(const std::optional<QString> &fingerprint) const
 void RestTransport::checkPin(QNetworkReply *reply)
 {
     const auto fingerprint = Fingerprint::sha256(reply->sslConfiguration().peerCertificateChain());
-    if (isPinned(fingerprint))
+    if (isPinned(fingerprint)) {
+        m_acceptedFingerprint = fingerprint;
         return;
+    }
     if (fingerprint)
         m_lastRejectedFingerprint = fingerprint;
     reply->abort();
@@ -276,6 +278,13 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
     };
 
     m_lastRejectedFingerprint.reset();
+    // A kept-alive connection was checked against the pin of its handshake;
+    // once the trusted fingerprint is another one, it must not carry requests.
+    if (m_manager && m_acceptedFingerprint
+        && m_certificateTrust.fingerprint(m_credentials.host) != m_acceptedFingerprint) {
+        m_manager->clearConnectionCache();
+        m_acceptedFingerprint.reset();
+    }
     const auto limit = method == "GET" ? readLimit : writeLimit;
     // Made in a statement of its own: GCC 12 destroys lambda captures twice
     // when the lambda is a temporary of a co_await expression.

@@ -81,6 +81,7 @@ private:
     FingerprintTrustStore m_certificateTrust;
     Clock &m_clock;
     std::optional<QString> m_lastRejectedFingerprint;
+    std::optional<QString> m_acceptedFingerprint; // of the connections kept alive
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QList<QPointer<QNetworkReply>> m_running;
 };

@@ -204,6 +204,17 @@ private Q_SLOTS:
         QCOMPARE(server->requests().size(), 2);
     }
 
+    void connectionKeptAliveNeedsTheCurrentPin()
+    {
+        trustServer();
+        auto rest = transport();
+        QVERIFY(!awaitFailure(rest->connect()));
+        trustStore().trust(QStringLiteral("127.0.0.1"), TestCertificate::selfSigned().fingerprint());
+        QCOMPARE(routerError(awaitFailure(rest->connect())),
+                 RouterOSError::untrustedCertificate(server->fingerprint()));
+        QCOMPARE(server->requests().size(), 1);
+    }
+
     void httpErrors_data()
     {
         QTest::addColumn<int>("status");
