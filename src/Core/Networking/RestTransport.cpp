@@ -84,6 +84,15 @@ QString valueText(const QJsonValue &value)
 // keeps long lists small.
 using PropertyNames = QHash<QString, QString>;
 
+QString shared(PropertyNames &texts, const QString &text)
+{
+    const auto known = texts.constFind(text);
+    if (known != texts.constEnd())
+        return *known;
+    texts.insert(text, text);
+    return text;
+}
+
 RouterOSMenuItem menuItem(const QJsonObject &object, PropertyNames &names)
 {
     RouterOSMenuItem item;
@@ -93,10 +102,7 @@ RouterOSMenuItem menuItem(const QJsonObject &object, PropertyNames &names)
             item.id = valueText(it.value());
             continue;
         }
-        auto name = names.constFind(key);
-        if (name == names.constEnd())
-            name = names.insert(key, key);
-        item.fields.insert(*name, valueText(it.value()));
+        item.fields.insert(shared(names, key), valueText(it.value()));
     }
     if (item.id.isEmpty())
         item.id = QStringLiteral("singleton");
@@ -511,5 +517,6 @@ QCoro::Task<void> RestTransport::disconnect()
     }
     if (m_manager)
         m_manager.release()->deleteLater();
+    m_acceptedFingerprint.reset();
     co_return;
 }
