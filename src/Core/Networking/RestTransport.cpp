@@ -3,6 +3,7 @@
 #include "Core/Async/WithTimeout.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/Fingerprint.h"
+#include "Core/Networking/RestMenuReader.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -404,6 +405,11 @@ QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuP
 {
     const QString path = RouterOSCommand::restPath(menuPath);
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
+    // RouterOS lists in the usual form go the fast way; anything else through
+    // the JSON parser, with the same result.
+    std::optional<QList<RouterOSMenuItem>> plain = RestMenuReader::read(body);
+    if (plain)
+        co_return std::move(*plain);
     const QJsonDocument document = QJsonDocument::fromJson(body);
     body = QByteArray();
     QList<RouterOSMenuItem> items;
