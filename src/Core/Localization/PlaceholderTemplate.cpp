@@ -163,6 +163,18 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Ungültiger Skriptname: \"%@\". Erlaubt sind Buchstaben, Ziffern, _ . / - und die Endung .rsc."_s,
          u"Invalid script name: \"%@\". Allowed are letters, digits, _ . / - and the extension .rsc."_s,
          u"Nome de script inválido: \"%@\". São permitidos letras, dígitos, _ . / - e a extensão .rsc."_s},
+        {u"REST-Verbindung fehlgeschlagen: %@"_s,
+         u"REST connection failed: %@"_s,
+         u"Falha na conexão REST: %@"_s},
+        {u"Router-Suche nicht möglich (%@). Läuft auf diesem Mac schon ein anderes Programm, das Port 5678 belegt, zum Beispiel Winbox?"_s,
+         u"Router search not possible (%@). Is another program on this Mac already using port 5678, for example Winbox?"_s,
+         u"Não é possível procurar roteadores (%@). Há outro programa neste Mac usando a porta 5678, por exemplo o Winbox?"_s},
+        {u"Eintrag unter %@ hat keine .id"_s,
+         u"Entry under %@ has no .id"_s,
+         u"Entrada em %@ não tem .id"_s},
+        {u"Kein Eintrag mit %@=%@ unter %@ gefunden"_s,
+         u"No entry with %@=%@ found under %@"_s,
+         u"Nenhuma entrada com %@=%@ encontrada em %@"_s},
     };
     return table;
 }
