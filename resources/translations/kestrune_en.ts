@@ -5711,5 +5711,37 @@ Command:</translation>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>The backup password does not match this backup (perhaps it was made with an earlier password).</translation>
     </message>
+    <message>
+        <source>Verbindung abgelehnt.</source>
+        <translation>Connection refused.</translation>
+    </message>
+    <message>
+        <source>Der Router hat die Verbindung geschlossen.</source>
+        <translation>The router closed the connection.</translation>
+    </message>
+    <message>
+        <source>Adresse nicht gefunden.</source>
+        <translation>Address not found.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung der Verbindung.</source>
+        <translation>The connection timed out.</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen.</source>
+        <translation>Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>Die TLS-Verbindung konnte nicht aufgebaut werden.</source>
+        <translation>The TLS connection could not be established.</translation>
+    </message>
+    <message>
+        <source>Das Netzwerk ist nicht erreichbar.</source>
+        <translation>The network is unreachable.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Routers ist ungültig.</source>
+        <translation>The router's address is invalid.</translation>
+    </message>
 </context>
 </TS>

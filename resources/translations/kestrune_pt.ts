@@ -5711,5 +5711,37 @@ Comando:</translation>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>A senha de backup não corresponde a este backup (talvez ele tenha sido criado com uma senha anterior).</translation>
     </message>
+    <message>
+        <source>Verbindung abgelehnt.</source>
+        <translation>Conexão recusada.</translation>
+    </message>
+    <message>
+        <source>Der Router hat die Verbindung geschlossen.</source>
+        <translation>O roteador encerrou a conexão.</translation>
+    </message>
+    <message>
+        <source>Adresse nicht gefunden.</source>
+        <translation>Endereço não encontrado.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung der Verbindung.</source>
+        <translation>Tempo de conexão esgotado.</translation>
+    </message>
+    <message>
+        <source>Vorgang abgebrochen.</source>
+        <translation>Operação cancelada.</translation>
+    </message>
+    <message>
+        <source>Die TLS-Verbindung konnte nicht aufgebaut werden.</source>
+        <translation>Não foi possível estabelecer a conexão TLS.</translation>
+    </message>
+    <message>
+        <source>Das Netzwerk ist nicht erreichbar.</source>
+        <translation>A rede não está acessível.</translation>
+    </message>
+    <message>
+        <source>Die Adresse des Routers ist ungültig.</source>
+        <translation>O endereço do roteador é inválido.</translation>
+    </message>
 </context>
 </TS>

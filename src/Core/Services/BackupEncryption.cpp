@@ -406,15 +406,18 @@ bool BackupEncryption::isEncrypted(QByteArrayView fileText)
 QCoro::Task<QByteArray> BackupEncryption::encryptInBackground(QByteArray exportText,
                                                              QString password)
 {
-    co_return co_await runOnWorker([exportText = std::move(exportText),
-                                    password = std::move(password)] {
+    // The job is made in a statement of its own: GCC 12 destroys a lambda
+    // temporary inside a co_await expression twice.
+    auto job = [exportText = std::move(exportText), password = std::move(password)] {
         return encrypt(exportText, password);
-    });
+    };
+    co_return co_await runOnWorker(std::move(job));
 }
 
 QCoro::Task<QByteArray> BackupEncryption::decryptInBackground(QByteArray fileText, QString password)
 {
-    co_return co_await runOnWorker([fileText = std::move(fileText), password = std::move(password)] {
+    auto job = [fileText = std::move(fileText), password = std::move(password)] {
         return decrypt(fileText, password);
-    });
+    };
+    co_return co_await runOnWorker(std::move(job));
 }

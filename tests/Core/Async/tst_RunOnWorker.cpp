@@ -21,10 +21,11 @@ private Q_SLOTS:
         QThread *workedOn = nullptr;
         QThread *resumedOn = nullptr;
         const int result = QCoro::waitFor([&]() -> QCoro::Task<int> {
-            const int value = co_await runOnWorker([&workedOn] {
+            auto job = [&workedOn] {
                 workedOn = QThread::currentThread();
                 return 42;
-            });
+            };
+            const int value = co_await runOnWorker(job);
             resumedOn = QThread::currentThread();
             co_return value;
         }());
@@ -88,7 +89,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(&context, [&startedOn, &resumedOn] {
             [](std::atomic<QThread *> &started, std::atomic<QThread *> &resumed) -> QCoro::Task<void> {
                 started = QThread::currentThread();
-                co_await runOnWorker([] { return 1; });
+                auto job = [] { return 1; };
+                co_await runOnWorker(job);
                 resumed = QThread::currentThread();
             }(startedOn, resumedOn);
         });

@@ -248,6 +248,14 @@ private Q_SLOTS:
             << u"Invalid script name: \"my script.rsc\". Allowed are letters, digits, _ . / - and the extension .rsc."_s;
         QTest::newRow("unknown error") << descriptionOf([] { throw 42; }) << u"Unknown error."_s;
         QTest::newRow("unknown value") << unknownValue() << u"unknown"_s;
+        QTest::newRow("REST failure")
+            << u"REST-Verbindung fehlgeschlagen: Zeitüberschreitung (5s) — Router antwortet nicht."_s
+            << u"REST connection failed: Timed out (5s) — the router is not responding."_s;
+        QTest::newRow("REST refused") << u"REST-Verbindung fehlgeschlagen: Verbindung abgelehnt."_s
+                                      << u"REST connection failed: Connection refused."_s;
+        QTest::newRow("REST missing item")
+            << u"Unerwartete Antwort vom Router: Kein Eintrag mit name=pool1 unter ip/pool gefunden"_s
+            << u"Unexpected response from the router: No entry with name=pool1 found under ip/pool"_s;
     }
 
     void programSentences()

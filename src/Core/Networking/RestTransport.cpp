@@ -1,0 +1,528 @@
+#include "Core/Networking/RestTransport.h"
+
+#include "Core/Async/WithTimeout.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Networking/Fingerprint.h"
+#include "Core/Networking/RestMenuReader.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+#include <algorithm>
+#include <utility>
+
+struct RestTransport::Outcome
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QString errorString;
+    std::optional<int> status;
+    QByteArray body;
+};
+
+namespace {
+
+const QString failurePrefix = QStringLiteral("REST-Verbindung fehlgeschlagen: ");
+
+// German wording of the network errors a router connection meets; anything
+// rarer keeps Qt's own text.
+QString describeNetworkError(QNetworkReply::NetworkError error, const QString &qtText)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Verbindung abgelehnt.");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Der Router hat die Verbindung geschlossen.");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Adresse nicht gefunden.");
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Zeitüberschreitung der Verbindung.");
+    case QNetworkReply::OperationCanceledError:
+        return QStringLiteral("Vorgang abgebrochen.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("Die TLS-Verbindung konnte nicht aufgebaut werden.");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("Das Netzwerk ist nicht erreichbar.");
+    default:
+        return qtText;
+    }
+}
+
+QString encodedSegment(const QString &text)
+{
+    // Everything a path segment may hold stays as it is ("*1F"); "/", "?",
+    // "#" and "%" are encoded.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!$&'()*+,;=:@"));
+}
+
+// A JSON value as the text RouterOS would print for it.
+QString valueText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return value.toVariant().toString();
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        break;
+    }
+    return {};
+}
+
+// Property names repeat in every item of a menu: one shared copy of each
+// keeps long lists small.
+using PropertyNames = QHash<QString, QString>;
+
+QString shared(PropertyNames &texts, const QString &text)
+{
+    const auto known = texts.constFind(text);
+    if (known != texts.constEnd())
+        return *known;
+    texts.insert(text, text);
+    return text;
+}
+
+RouterOSMenuItem menuItem(const QJsonObject &object, PropertyNames &names)
+{
+    RouterOSMenuItem item;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == QLatin1String(".id")) {
+            item.id = valueText(it.value());
+            continue;
+        }
+        item.fields.insert(shared(names, key), valueText(it.value()));
+    }
+    if (item.id.isEmpty())
+        item.id = QStringLiteral("singleton");
+    return item;
+}
+
+bool isArrayOfObjects(const QJsonDocument &document)
+{
+    if (!document.isArray())
+        return false;
+    const QJsonArray array = document.array();
+    return std::all_of(array.begin(), array.end(),
+                       [](const QJsonValue &value) { return value.isObject(); });
+}
+
+// RouterOS writes switches either way: "yes" equals "true", "no" "false".
+QString normalizedSwitch(const QString &value)
+{
+    const QString lower = value.toLower();
+    if (lower == QLatin1String("yes") || lower == QLatin1String("true"))
+        return QStringLiteral("true");
+    if (lower == QLatin1String("no") || lower == QLatin1String("false"))
+        return QStringLiteral("false");
+    return value;
+}
+
+} // namespace
+
+RestTransport::RestTransport(RouterOSCredentials credentials, FingerprintTrustStore certificateTrust,
+                             Clock &clock)
+    : m_credentials(std::move(credentials)), m_certificateTrust(std::move(certificateTrust)),
+      m_clock(clock)
+{
+}
+
+RestTransport::~RestTransport()
+{
+    for (const QPointer<QNetworkReply> &reply : std::as_const(m_running)) {
+        if (reply)
+            reply->abort();
+    }
+}
+
+QNetworkAccessManager &RestTransport::manager()
+{
+    if (!m_manager) {
+        m_manager = std::make_unique<QNetworkAccessManager>();
+        m_manager->setProxy(QNetworkProxy::NoProxy);
+        m_manager->setCache(nullptr);
+        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        m_manager->setStrictTransportSecurityEnabled(false);
+    }
+    return *m_manager;
+}
+
+std::optional<QUrl> RestTransport::url(const QStringList &segments) const
+{
+    if (m_credentials.httpsPort < 1 || m_credentials.httpsPort > 65535)
+        return std::nullopt;
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(m_credentials.host);
+    if (url.host().isEmpty())
+        return std::nullopt;
+    url.setPort(int(m_credentials.httpsPort));
+    QStringList encoded;
+    for (const QString &segment : segments)
+        encoded << encodedSegment(segment);
+    url.setPath(QStringLiteral("/rest/") + encoded.join(QLatin1Char('/')), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+bool RestTransport::isPinned(const std::optional<QString> &fingerprint) const
+{
+    return fingerprint && m_certificateTrust.fingerprint(m_credentials.host) == fingerprint;
+}
+
+void RestTransport::checkPin(QNetworkReply *reply)
+{
+    const auto fingerprint = Fingerprint::sha256(reply->sslConfiguration().peerCertificateChain());
+    if (isPinned(fingerprint)) {
+        m_acceptedFingerprint = fingerprint;
+        return;
+    }
+    if (fingerprint)
+        m_lastRejectedFingerprint = fingerprint;
+    reply->abort();
+}
+
+QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest request,
+                                                           QByteArray method,
+                                                           std::optional<QByteArray> body,
+                                                           CancelToken token)
+{
+    auto outcome = std::make_shared<Outcome>();
+    AsyncEvent done;
+    QNetworkReply *reply = body ? manager().sendCustomRequest(request, method, *body)
+                                : manager().sendCustomRequest(request, method);
+    m_running.removeAll(QPointer<QNetworkReply>());
+    m_running.append(reply);
+
+    // A self-signed chain is let through only for the trusted certificate.
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                     [this, reply](const QList<QSslError> &errors) {
+                         const auto fingerprint = Fingerprint::sha256(
+                             reply->sslConfiguration().peerCertificateChain());
+                         if (isPinned(fingerprint))
+                             reply->ignoreSslErrors(errors);
+                         else if (fingerprint)
+                             m_lastRejectedFingerprint = fingerprint;
+                     });
+    // The handshake is done and nothing has been sent yet: the pin is checked
+    // here whatever the chain, so a certificate that validates is no pass.
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkPin(reply); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
+        outcome->error = reply->error();
+        outcome->errorString = reply->errorString();
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid())
+            outcome->status = status.toInt();
+        outcome->body = reply->readAll();
+        reply->deleteLater();
+        done.set();
+    });
+    // Should the reply go without finishing (its manager deleted), the wait
+    // still ends.
+    QObject::connect(reply, &QObject::destroyed, [outcome, done] {
+        if (done.isSet())
+            return;
+        outcome->error = QNetworkReply::OperationCanceledError;
+        done.set();
+    });
+    auto registration = token.onCancel([guard = QPointer<QNetworkReply>(reply)] {
+        QMetaObject::invokeMethod(guard.data(), [guard] {
+            if (guard)
+                guard->abort();
+        });
+    });
+    co_await done.wait();
+    co_return *outcome;
+}
+
+QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray method,
+                                            JsonBody jsonBody)
+{
+    const QString path = segments.join(QLatin1Char('/'));
+    const std::optional<QUrl> target = url(segments);
+    if (!target)
+        throw RouterOSError::transportUnavailable(
+            failurePrefix + QStringLiteral("Die Adresse des Routers ist ungültig."));
+
+    QNetworkRequest request(*target);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    const QByteArray login = (m_credentials.username + QLatin1Char(':') + m_credentials.password).toUtf8();
+    request.setRawHeader("Authorization", "Basic " + login.toBase64());
+
+    std::optional<QByteArray> body;
+    if (jsonBody) {
+        QJsonObject object;
+        for (auto it = jsonBody->cbegin(); it != jsonBody->cend(); ++it)
+            object.insert(it.key(), it.value());
+        body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    }
+
+    const auto failure = [this](const QString &description) {
+        if (m_lastRejectedFingerprint)
+            return RouterOSError::untrustedCertificate(*m_lastRejectedFingerprint);
+        return RouterOSError::transportUnavailable(failurePrefix + description);
+    };
+
+    m_lastRejectedFingerprint.reset();
+    // A kept-alive connection was checked against the pin of its handshake;
+    // once the trusted fingerprint is another one, it must not carry requests.
+    if (m_manager && m_acceptedFingerprint
+        && m_certificateTrust.fingerprint(m_credentials.host) != m_acceptedFingerprint) {
+        m_manager->clearConnectionCache();
+        m_acceptedFingerprint.reset();
+    }
+    const auto limit = method == "GET" ? readLimit : writeLimit;
+    // Made in a statement of its own: GCC 12 destroys lambda captures twice
+    // when the lambda is a temporary of a co_await expression.
+    QCoro::Task<Outcome> timed = withTimeout(
+        m_clock, limit, [this, request, method, body](CancelToken token) {
+            return perform(request, method, body, token);
+        });
+    Outcome outcome;
+    try {
+        outcome = co_await std::move(timed);
+    } catch (const RouterOSError &timeout) {
+        throw failure(timeout.errorDescription());
+    }
+
+    if (!outcome.status) {
+        if (outcome.error != QNetworkReply::NoError)
+            throw failure(describeNetworkError(outcome.error, outcome.errorString));
+        throw RouterOSError::invalidResponse(path);
+    }
+    const int status = *outcome.status;
+    if (status == 401)
+        throw RouterOSError::authenticationFailed();
+    if (status >= 200 && status <= 299)
+        co_return outcome.body;
+    const QString statusText = QStringLiteral("HTTP ") + QString::number(status);
+    const QJsonDocument reply = QJsonDocument::fromJson(outcome.body);
+    const QJsonValue detail = reply.isObject() ? reply.object().value(QLatin1String("detail"))
+                                               : QJsonValue();
+    if (detail.isString())
+        throw RouterOSError::invalidResponse(statusText + QStringLiteral(": ") + detail.toString());
+    throw RouterOSError::invalidResponse(statusText);
+}
+
+QCoro::Task<QJsonDocument> RestTransport::get(QString path)
+{
+    const QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw RouterOSError::invalidResponse(path);
+    co_return document;
+}
+
+QCoro::Task<void> RestTransport::sendTo(QString path, QString item, QByteArray method,
+                                        JsonBody jsonBody)
+{
+    QStringList segments = path.split(QLatin1Char('/'));
+    segments << item;
+    co_await send(segments, method, std::move(jsonBody));
+}
+
+QCoro::Task<void> RestTransport::connect() { co_await fetchDeviceInfo(); }
+
+QCoro::Task<RouterDeviceInfo> RestTransport::fetchDeviceInfo()
+{
+    const QString path = QStringLiteral("system/resource");
+    const QJsonDocument document = co_await get(path);
+    const QJsonObject object = document.object();
+    const QJsonValue board = object.value(QLatin1String("board-name"));
+    const QJsonValue version = object.value(QLatin1String("version"));
+    const QJsonValue architecture = object.value(QLatin1String("architecture-name"));
+    if (!document.isObject() || !board.isString() || !version.isString() || !architecture.isString())
+        throw RouterOSError::invalidResponse(path);
+    const QJsonValue uptime = object.value(QLatin1String("uptime"));
+    co_return RouterDeviceInfo{board.toString(), version.toString(), architecture.toString(),
+                               uptime.isString() ? uptime.toString() : QStringLiteral("-")};
+}
+
+QCoro::Task<QList<NetworkInterface>> RestTransport::fetchInterfaces()
+{
+    const QString path = QStringLiteral("interface");
+    const QJsonDocument document = co_await get(path);
+    if (!isArrayOfObjects(document))
+        throw RouterOSError::invalidResponse(path);
+    QList<NetworkInterface> interfaces;
+    for (const QJsonValue &value : document.array()) {
+        const QJsonObject object = value.toObject();
+        const QJsonValue name = object.value(QLatin1String("name"));
+        const QJsonValue type = object.value(QLatin1String("type"));
+        if (!name.isString() || !type.isString())
+            continue;
+        NetworkInterface row;
+        row.name = name.toString();
+        row.type = type.toString();
+        row.running = object.value(QLatin1String("running")) == QJsonValue(QStringLiteral("true"));
+        row.disabled = object.value(QLatin1String("disabled")) == QJsonValue(QStringLiteral("true"));
+        const QJsonValue mac = object.value(QLatin1String("mac-address"));
+        if (mac.isString())
+            row.macAddress = mac.toString();
+        interfaces.append(row);
+    }
+    co_return interfaces;
+}
+
+QCoro::Task<FirewallRuleCounts> RestTransport::fetchFirewallRuleCounts()
+{
+    FirewallRuleCounts counts;
+    for (const QString &path : {QStringLiteral("ip/firewall/filter"), QStringLiteral("ip/firewall/nat")}) {
+        const QJsonDocument document = co_await get(path);
+        if (!isArrayOfObjects(document))
+            throw RouterOSError::invalidResponse(path);
+        if (path.endsWith(QLatin1String("filter")))
+            counts.filterRuleCount = document.array().size();
+        else
+            counts.natRuleCount = document.array().size();
+    }
+    co_return counts;
+}
+
+QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuPath)
+{
+    const QString path = RouterOSCommand::restPath(menuPath);
+    QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
+    // RouterOS lists in the usual form go the fast way; anything else through
+    // the JSON parser, with the same result.
+    std::optional<QList<RouterOSMenuItem>> plain = RestMenuReader::read(body);
+    if (plain)
+        co_return std::move(*plain);
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    body = QByteArray();
+    QList<RouterOSMenuItem> items;
+    PropertyNames names;
+    if (isArrayOfObjects(document)) {
+        const QJsonArray array = document.array();
+        items.reserve(array.size());
+        for (const QJsonValue &value : array)
+            items.append(menuItem(value.toObject(), names));
+    } else if (document.isObject()) {
+        items.append(menuItem(document.object(), names));
+    } else {
+        throw RouterOSError::invalidResponse(path);
+    }
+    co_return items;
+}
+
+QCoro::Task<QSet<QString>> RestTransport::fetchFieldValues(QString menuPath, QString whereField,
+                                                           QString whereValue, QString returnField)
+{
+    const QString path = RouterOSCommand::restPath(menuPath);
+    const QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    QSet<QString> values;
+    if (!isArrayOfObjects(document))
+        co_return values;
+    const QString target = normalizedSwitch(whereValue);
+    for (const QJsonValue &entry : document.array()) {
+        const QJsonObject object = entry.toObject();
+        const QJsonValue where = object.value(whereField);
+        bool matches = false;
+        if (where.isString())
+            matches = normalizedSwitch(where.toString()) == target;
+        else if (where.isBool())
+            matches = normalizedSwitch(valueText(where)) == target;
+        else
+            matches = target == QLatin1String("false"); // RouterOS leaves false flags out
+        const QJsonValue value = object.value(returnField);
+        if (matches && value.isString())
+            values.insert(value.toString());
+    }
+    co_return values;
+}
+
+QCoro::Task<QString> RestTransport::findItemID(QString path, QString matchField, QString matchValue)
+{
+    const QJsonDocument document = co_await get(path);
+    if (!isArrayOfObjects(document))
+        throw RouterOSError::invalidResponse(path);
+    for (const QJsonValue &entry : document.array()) {
+        const QJsonObject object = entry.toObject();
+        const QJsonValue value = object.value(matchField);
+        if (!value.isString() || value.toString() != matchValue)
+            continue;
+        const QJsonValue id = object.value(QLatin1String(".id"));
+        // The id becomes one path segment: "." and ".." would leave the menu.
+        if (!id.isString() || id.toString().isEmpty() || id.toString() == QLatin1String(".")
+            || id.toString() == QLatin1String(".."))
+            throw RouterOSError::invalidResponse(QStringLiteral("Eintrag unter ") + path
+                                                 + QStringLiteral(" hat keine .id"));
+        co_return id.toString();
+    }
+    throw RouterOSError::invalidResponse(QStringLiteral("Kein Eintrag mit ") + matchField
+                                         + QLatin1Char('=') + matchValue + QStringLiteral(" unter ")
+                                         + path + QStringLiteral(" gefunden"));
+}
+
+QCoro::Task<void> RestTransport::apply(RouterOSCommand command)
+{
+    command.validate();
+    const QString path = RouterOSCommand::restPath(command.menuPath());
+    const RouterOSCommand::Operation &operation = command.operation();
+    const QMap<QString, QString> arguments = command.arguments();
+    switch (operation.kind()) {
+    case RouterOSCommand::Operation::Kind::set:
+        if (operation.matchField().isEmpty()) {
+            const QString set = QStringLiteral("set");
+            co_await sendTo(path, set, QByteArrayLiteral("POST"), arguments);
+        } else {
+            const QString id = co_await findItemID(path, operation.matchField(), operation.matchValue());
+            co_await sendTo(path, id, QByteArrayLiteral("PATCH"), arguments);
+        }
+        break;
+    case RouterOSCommand::Operation::Kind::remove: {
+        const QString id = co_await findItemID(path, operation.matchField(), operation.matchValue());
+        co_await sendTo(path, id, QByteArrayLiteral("DELETE"), std::nullopt);
+        break;
+    }
+    case RouterOSCommand::Operation::Kind::action: {
+        const QString id = co_await findItemID(path, operation.matchField(), operation.matchValue());
+        QMap<QString, QString> numbers;
+        numbers.insert(QStringLiteral("numbers"), id);
+        co_await sendTo(path, operation.name(), QByteArrayLiteral("POST"), numbers);
+        break;
+    }
+    case RouterOSCommand::Operation::Kind::run:
+        co_await sendTo(path, operation.name(), QByteArrayLiteral("POST"), arguments);
+        break;
+    case RouterOSCommand::Operation::Kind::add:
+        co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("PUT"), arguments);
+        break;
+    }
+}
+
+QCoro::Task<void> RestTransport::disconnect()
+{
+    const QList<QPointer<QNetworkReply>> running = std::exchange(m_running, {});
+    for (const QPointer<QNetworkReply> &reply : running) {
+        if (reply)
+            reply->abort();
+    }
+    if (m_manager)
+        m_manager.release()->deleteLater();
+    m_acceptedFingerprint.reset();
+    co_return;
+}

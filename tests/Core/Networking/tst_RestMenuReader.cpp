@@ -1,0 +1,115 @@
+#include "Core/Networking/RestMenuReader.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+// What the general JSON parser makes of the same text, for the form the
+// reader knows: texts and true/false under plain names.
+QList<RouterOSMenuItem> parsedByQt(const QByteArray &json)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    QJsonArray objects = document.isObject() ? QJsonArray{document.object()} : document.array();
+    QList<RouterOSMenuItem> items;
+    for (const QJsonValue &entry : objects) {
+        RouterOSMenuItem item;
+        const QJsonObject object = entry.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString value = it.value().isBool() ? (it.value().toBool() ? "true" : "false")
+                                                      : it.value().toString();
+            if (it.key() == QLatin1String(".id"))
+                item.id = value;
+            else
+                item.fields.insert(it.key(), value);
+        }
+        if (item.id.isEmpty())
+            item.id = QStringLiteral("singleton");
+        items.append(item);
+    }
+    return items;
+}
+
+QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
+
+} // namespace
+
+class TestRestMenuReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTheUsualForm_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("list") << q("[{'.id':'*1','name':'ether1','running':'true'},{'.id':'*2','name':'br lan'}]");
+        QTest::newRow("empty list") << q(" [ ] ");
+        QTest::newRow("one object") << q("{'name':'gw'}");
+        QTest::newRow("empty id") << q("[{'.id':'','comment':''}]");
+        QTest::newRow("blanks everywhere") << q("\r\n[ {\t'.id' : '*A' ,\n'x':'y' } , { } ]\n");
+        QTest::newRow("booleans") << q("[{'dynamic':true,'disabled':false}]");
+        QTest::newRow("escapes") << q("[{'comment':'LAN side \\'main\\' = primary\\\\ \\/ \\n\\t\\r\\b\\f'}]");
+        QTest::newRow("unicode escapes") << q("[{'name':'K\\u00fcche \\ud83d\\ude00'}]");
+        QTest::newRow("raw UTF-8") << QByteArray("[{\"name\":\"Küche – Büro\",\"comment\":\"日本\"}]");
+        QTest::newRow("mixed") << QByteArray("[{\"name\":\"Küche\\n2\"}]");
+    }
+
+    void readsTheUsualForm()
+    {
+        QFETCH(QByteArray, json);
+        const auto items = RestMenuReader::read(json);
+        QVERIFY(items);
+        QCOMPARE(*items, parsedByQt(json));
+    }
+
+    void escapesAreDecoded()
+    {
+        const auto items = RestMenuReader::read(q("[{'comment':'a\\'b\\u00e4\\nc'}]"));
+        QVERIFY(items);
+        QCOMPARE(items->first().value("comment"), QStringLiteral("a\"bä\nc"));
+    }
+
+    void leavesEverythingElseToTheParser_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("number") << q("[{'bytes':12}]");
+        QTest::newRow("null") << q("[{'x':null}]");
+        QTest::newRow("nested") << q("[{'x':{'y':'z'}}]");
+        QTest::newRow("list value") << q("[{'x':['y']}]");
+        QTest::newRow("text in the list") << q("['a']");
+        QTest::newRow("repeated name") << q("[{'x':'1','x':'2'}]");
+        QTest::newRow("repeated id") << q("[{'.id':'*1','.id':'*2'}]");
+        QTest::newRow("escaped name") << q("[{'\\u0078':'1'}]");
+        QTest::newRow("not JSON") << QByteArray("<html>");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("trailing comma") << q("[{'x':'1'},]");
+        QTest::newRow("missing colon") << q("[{'x' '1'}]");
+        QTest::newRow("unterminated") << q("[{'x':'1");
+        QTest::newRow("text after the list") << q("[] x");
+        QTest::newRow("control character") << QByteArray("[{\"x\":\"a\nb\"}]");
+        QTest::newRow("invalid UTF-8") << QByteArray("[{\"x\":\"\xC3\x28\"}]");
+        QTest::newRow("lone surrogate") << q("[{'x':'\\ud83d'}]");
+        QTest::newRow("unknown escape") << q("[{'x':'\\q'}]");
+        QTest::newRow("short unicode escape") << q("[{'x':'\\u00'}]");
+        QTest::newRow("truncated word") << q("[{'x':tru}]");
+    }
+
+    void leavesEverythingElseToTheParser()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY(!RestMenuReader::read(json));
+    }
+
+    void namesAreShared()
+    {
+        const auto items = RestMenuReader::read(q("[{'name':'a'},{'name':'b'}]"));
+        QVERIFY(items && items->size() == 2);
+        QVERIFY(items->at(0).fields.firstKey().isSharedWith(items->at(1).fields.firstKey()));
+    }
+};
+
+KESTRUNE_TEST_MAIN_CORE(TestRestMenuReader)
+#include "tst_RestMenuReader.moc"

@@ -1,0 +1,104 @@
+#include "support/NetworkNamespacePair.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace {
+
+// The inode of a network namespace identifies it.
+ino_t namespaceInode(const char *path)
+{
+    struct stat info{};
+    return ::stat(path, &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+NetworkNamespacePair::NetworkNamespacePair()
+{
+    const QString tag = QString::number(QCoreApplication::applicationPid(), 36)
+                        + QString::number(QRandomGenerator::global()->bounded(36 * 36), 36);
+    m_names[0] = QStringLiteral("kt") + tag + QStringLiteral("a");
+    m_names[1] = QStringLiteral("kt") + tag + QStringLiteral("b");
+}
+
+NetworkNamespacePair::~NetworkNamespacePair()
+{
+    // Deleting a namespace also removes its end of the veth pair.
+    for (int side = 0; side < 2; ++side) {
+        if (m_created[side])
+            ip({QStringLiteral("netns"), QStringLiteral("delete"), m_names[side]});
+    }
+}
+
+QString NetworkNamespacePair::name(int side) const { return m_names[side]; }
+
+bool NetworkNamespacePair::ip(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("ip"), arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        m_error = QStringLiteral("ip ") + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
+                  + QString::fromLocal8Bit(process.readAllStandardError()).trimmed()
+                  + process.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool NetworkNamespacePair::create()
+{
+    if (::geteuid() != 0) {
+        m_error = QStringLiteral("network namespaces need root");
+        return false;
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!ip({"netns", "add", m_names[side]}))
+            return false;
+        m_created[side] = true;
+    }
+    // The veth ends are made inside the namespaces at once, never in ours.
+    if (!ip({"-n", m_names[0], "link", "add", "veth0", "type", "veth", "peer", "name", "veth1",
+             "netns", m_names[1]}))
+        return false;
+    for (int side = 0; side < 2; ++side) {
+        const QString device = QStringLiteral("veth%1").arg(side);
+        if (!ip({"-n", m_names[side], "address", "add", QStringLiteral("10.231.0.%1/24").arg(side + 1),
+                 "dev", device})
+            || !ip({"-n", m_names[side], "link", "set", device, "up"})
+            || !ip({"-n", m_names[side], "link", "set", "lo", "up"})
+            || !ip({"-n", m_names[side], "route", "add", "default", "dev", device}))
+            return false;
+    }
+    return true;
+}
+
+bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) const
+{
+    const QByteArray path = QFile::encodeName(QStringLiteral("/run/netns/") + m_names[side]);
+    bool entered = false;
+    std::thread thread([&] {
+        const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        const bool switched = ::setns(descriptor, CLONE_NEWNET) == 0;
+        ::close(descriptor);
+        // Make sure this thread really is inside before anything is sent.
+        if (!switched || namespaceInode("/proc/thread-self/ns/net") != namespaceInode(path.constData()))
+            return;
+        entered = true;
+        work();
+    });
+    thread.join();
+    return entered;
+}

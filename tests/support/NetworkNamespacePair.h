@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Two network namespaces made for one test run and joined by a veth pair
+// (10.231.0.1/24 in the first, 10.231.0.2/24 in the second, each with a
+// default route over its end), so that a test may broadcast without touching
+// a real interface. Needs root; removed again when destroyed.
+class NetworkNamespacePair
+{
+public:
+    NetworkNamespacePair();
+    ~NetworkNamespacePair();
+    NetworkNamespacePair(const NetworkNamespacePair &) = delete;
+    NetworkNamespacePair &operator=(const NetworkNamespacePair &) = delete;
+
+    // False, with the reason in error(), when the namespaces could not be made.
+    bool create();
+    const QString &error() const { return m_error; }
+
+    QString name(int side) const; // side 0 or 1
+
+    // Runs `work` on a new thread that has entered the namespace of `side`
+    // and waits for it. Sockets made there stay in that namespace. The work
+    // does not run at all when the thread could not enter the namespace;
+    // the result is then false.
+    bool runIn(int side, const std::function<void()> &work) const;
+
+private:
+    bool ip(const QStringList &arguments);
+
+    QString m_names[2];
+    bool m_created[2] = {false, false};
+    QString m_error;
+};
