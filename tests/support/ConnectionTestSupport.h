@@ -14,7 +14,8 @@ inline char *toString(const ConnectionState &state)
     return qstrdup(state.debugText().toUtf8().constData());
 }
 
-// Runs a task to its end on a local event loop.
+// Runs a task that succeeds to its end on a local event loop (QCoro's
+// waitFor never returns for a task that fails: use awaitFailure there).
 template<typename T>
 T awaitTask(QCoro::Task<T> task)
 {

@@ -6,6 +6,7 @@
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/ExclusiveFileWriter.h"
+#include "Core/Services/KeychainService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,8 +54,12 @@ std::shared_ptr<RouterOSShell> BackupService::makeShell(const RouterOSCredential
 QCoro::Task<std::optional<QString>> BackupService::loadBackupPassword() const
 {
     std::optional<QString> password;
-    if (m_environment.loadBackupPassword)
+    if (m_environment.loadBackupPassword) {
         password = co_await m_environment.loadBackupPassword();
+    } else {
+        const KeychainService keychain;
+        password = co_await keychain.loadPassword(QLatin1String(KeychainService::backupEncryptionAccount));
+    }
     // An empty stored password would encrypt with a key anyone can derive:
     // it counts as none.
     if (password && password->isEmpty())

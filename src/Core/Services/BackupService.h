@@ -23,7 +23,6 @@ class BackupService
 {
 public:
     static constexpr const char *backupDirectoryPathKey = "Kestrune.BackupDirectoryPath";
-    static constexpr const char *backupEncryptionAccount = "backup-encryption";
 
     using PasswordSource = std::function<QCoro::Task<std::optional<QString>>()>;
     using DateSource = std::function<QDateTime()>;

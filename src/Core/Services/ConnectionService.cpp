@@ -1,6 +1,7 @@
 #include "Core/Services/ConnectionService.h"
 
 #include "Core/Models/ErrorDescription.h"
+#include "Core/Networking/RestTransport.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ApplicationActivity.h"
 #include "Core/Services/BackupService.h"
@@ -42,10 +43,10 @@ bool isRouterRefusal(std::exception_ptr failure)
 
 const QString skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
-std::shared_ptr<RouterOSTransport> newRestTransport(const RouterOSCredentials &, const FingerprintTrustStore &,
-                                                    Clock &)
+std::shared_ptr<RouterOSTransport> newRestTransport(const RouterOSCredentials &credentials,
+                                                    const FingerprintTrustStore &trust, Clock &clock)
 {
-    throw RouterOSError::transportUnavailable(QStringLiteral("REST-Verbindung nicht verfügbar."));
+    return std::make_shared<RestTransport>(credentials, trust, clock);
 }
 
 std::shared_ptr<RouterOSTransport> newSSHTransport(const RouterOSCredentials &, const FingerprintTrustStore &,
