@@ -43,7 +43,8 @@ QCoro::Task<RouterDeviceInfo> FakeRouter::fetchDeviceInfo()
     leave(QStringLiteral("fetchDeviceInfo"), {});
     if (deviceInfoFailure)
         throw *deviceInfoFailure;
-    co_return deviceInfo;
+    // QCoro moves from an lvalue that is co_returned: hand out a copy.
+    co_return RouterDeviceInfo(deviceInfo);
 }
 
 QCoro::Task<QList<NetworkInterface>> FakeRouter::fetchInterfaces()
@@ -112,7 +113,7 @@ QCoro::Task<QString> FakeRouter::runDiagnosticCommand(QString command)
 {
     co_await enter(QStringLiteral("runDiagnosticCommand"), command);
     leave(QStringLiteral("runDiagnosticCommand"), command);
-    co_return diagnosticOutput;
+    co_return QString(diagnosticOutput);
 }
 
 QCoro::Task<QString> FakeRouter::exportConfiguration()
@@ -121,7 +122,7 @@ QCoro::Task<QString> FakeRouter::exportConfiguration()
     leave(QStringLiteral("exportConfiguration"), {});
     if (const auto failure = failingMenus.constFind(QStringLiteral("/export")); failure != failingMenus.cend())
         throw *failure;
-    co_return exportText;
+    co_return QString(exportText);
 }
 
 QCoro::Task<void> FakeRouter::flushConnections(QString firstNetwork, QString secondNetwork)
