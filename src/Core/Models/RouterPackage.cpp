@@ -1,17 +1,18 @@
 #include "Core/Models/RouterPackage.h"
 
+#include "Core/Models/DecimalInteger.h"
 #include "Core/Models/TextLines.h"
 
 #include <QStringList>
-
-#include <charconv>
 
 namespace {
 
 // Package fields are trimmed of spaces and tabs only.
 bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-bool isPackageName(const QString &name)
+} // namespace
+
+bool RouterPackage::isValidName(const QString &name)
 {
     if (name.isEmpty())
         return false;
@@ -22,28 +23,6 @@ bool isPackageName(const QString &name)
     }
     return true;
 }
-
-// Decimal with an optional sign, within 64 bits; anything else is 0.
-qint64 parseSize(const QString &text)
-{
-    const QByteArray digits = text.toLatin1(); // anything outside Latin-1 becomes '?'
-    const char *begin = digits.constData();
-    const char *end = begin + digits.size();
-    if (begin != end && *begin == '+') {
-        ++begin;
-        if (begin != end && *begin == '-')
-            return 0;
-    }
-    if (begin == end)
-        return 0;
-    qint64 value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || stop != end)
-        return 0;
-    return value;
-}
-
-} // namespace
 
 bool RouterPackage::isScheduledForInstall() const
 {
@@ -59,14 +38,14 @@ std::optional<RouterPackage> RouterPackage::parse(const QString &line)
     QStringList trimmed;
     for (const QString &field : fields)
         trimmed << TextLines::trimmedWhere(field, isSpaceOrTab);
-    if (!isPackageName(trimmed.at(0)))
+    if (!isValidName(trimmed.at(0)))
         return std::nullopt;
     RouterPackage package;
     package.name = trimmed.at(0);
     package.isAvailable = trimmed.at(1) == QLatin1String("true");
     package.isDisabled = trimmed.at(2) == QLatin1String("true");
     package.scheduled = trimmed.at(3);
-    package.sizeBytes = parseSize(trimmed.at(4));
+    package.sizeBytes = parseDecimalInteger(trimmed.at(4)).value_or(0);
     package.version = trimmed.at(5);
     return package;
 }
