@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 
 // Turns the chunks of a command's standard output and standard error into
-// one text in arrival order. Each stream has its own stateful UTF-8 decoder,
-// so a character split between two chunks stays one character; malformed
-// bytes become U+FFFD.
+// one text in arrival order. Each stream keeps the unfinished UTF-8 sequence
+// at the end of a chunk until the next chunk of that stream completes it, so
+// a character split between two reads stays one character; malformed bytes
+// become U+FFFD.
+//
+// (QStringDecoder's own state is not used: in Qt 6.4 it swallows the byte
+// that follows an unfinished sequence when the next chunk does not continue
+// it.)
 class SSHOutputDecoder
 {
 public:
@@ -22,7 +28,10 @@ public:
     QString finish();
 
 private:
-    QStringDecoder m_standardOutput;
-    QStringDecoder m_standardError;
+    QString decodeWhole(QByteArrayView bytes);
+
+    QStringDecoder m_decoder;
+    QByteArray m_pendingOutput;
+    QByteArray m_pendingError;
     QString m_text;
 };

@@ -36,7 +36,12 @@ private Q_SLOTS:
         QTest::newRow("malformed byte") << QList<Chunk>{{"a\xff" "b", false}}
                                         << QStringLiteral("a\uFFFDb");
         QTest::newRow("cut off at the end") << QList<Chunk>{{"ok \xe2\x82", false}}
-                                            << QStringLiteral("ok \uFFFD");
+                                            << QStringLiteral("ok \uFFFD\uFFFD");
+        QTest::newRow("unfinished sequence, then plain text")
+            << QList<Chunk>{{"K\xe4", false}, {"se", false}} << QStringLiteral("K\uFFFDse");
+        QTest::newRow("four-byte character over three reads")
+            << QList<Chunk>{{"\xf0\x9f", false}, {"\x98", false}, {"\x80!", false}}
+            << QStringLiteral("\U0001F600!");
         QTest::newRow("byte order mark stays")
             << QList<Chunk>{{"\xef\xbb\xbfx", false}} << QStringLiteral("\uFEFFx");
         QTest::newRow("nothing") << QList<Chunk>{} << QString();
