@@ -383,10 +383,13 @@ QStringList SSHTestServer::commands() const
     return commands;
 }
 
-void SSHTestServer::clearCommands()
+void SSHTestServer::clearLogs()
 {
-    QFile file(path(QStringLiteral("state/commands")));
-    file.resize(0);
+    for (const char *log : {"state/commands", "state/sftp.log"}) {
+        QFile file(path(QString::fromLatin1(log)));
+        if (file.exists())
+            file.resize(0);
+    }
 }
 
 QString SSHTestServer::sshdLog() const
@@ -400,3 +403,10 @@ QString SSHTestServer::sftpLog() const
 }
 
 QString SSHTestServer::homePath() const { return path(QStringLiteral("home")); }
+
+void SSHTestServer::createHomeFolder(const QString &relativePath) const
+{
+    const QString folder = homePath() + QLatin1Char('/') + relativePath;
+    QDir().mkpath(folder);
+    ::chown(QFile::encodeName(folder).constData(), testUid, testGid);
+}

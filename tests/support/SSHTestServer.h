@@ -60,12 +60,15 @@ public:
 
     // Every command line the forced command ran, in order.
     QStringList commands() const;
-    void clearCommands();
+    // Empties the command log and the SFTP log.
+    void clearLogs();
     // sshd's own log (LogLevel DEBUG1) and sftp-server's log (DEBUG1).
     QString sshdLog() const;
     QString sftpLog() const;
     // The test user's home folder, where SFTP paths are rooted.
     QString homePath() const;
+    // Makes a folder below the home folder that the test user owns.
+    void createHomeFolder(const QString &relativePath) const;
 
 private:
     bool prepare();

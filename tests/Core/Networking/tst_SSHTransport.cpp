@@ -29,7 +29,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server->clearCommands();
+        m_server->clearLogs();
         m_server->setDefaultAnswer(SSHTestAnswer());
     }
 

@@ -45,7 +45,7 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server->clearCommands();
+        m_server->clearLogs();
         m_server->setDefaultAnswer(SSHTestAnswer());
     }
 
@@ -135,7 +135,7 @@ private Q_SLOTS:
     {
         ManualClock clock;
         auto transport = connectedTransport(*m_server, clock);
-        m_server->clearCommands();
+        m_server->clearLogs();
         const QString a = QStringLiteral("/interface wifi print without-paging terse show-ids");
         m_server->setAnswer(a, SSHTestAnswer().waitForGate("wifi"));
         auto outcome = startInBackground(transport->fetchMenuItems("/interface wifi"));
