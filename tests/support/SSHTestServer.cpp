@@ -305,12 +305,21 @@ RouterOSCredentials SSHTestServer::credentials() const
     return credentials;
 }
 
+QList<QByteArray> SSHTestServer::publicKey() const
+{
+    // "<type> <base64 blob> <comment>"
+    const QList<QByteArray> fields = readFile(path(QStringLiteral("keys/host.pub"))).split(' ');
+    return fields.size() < 2 ? QList<QByteArray>{QByteArray(), QByteArray()} : fields.first(2);
+}
+
 QString SSHTestServer::hostKeyFingerprint() const
 {
-    const QList<QByteArray> fields = readFile(path(QStringLiteral("keys/host.pub"))).split(' ');
-    if (fields.size() < 2)
-        return {};
-    return Fingerprint::sha256(QByteArray::fromBase64(fields.at(1)));
+    return Fingerprint::sha256(QByteArray::fromBase64(publicKey().at(1)));
+}
+
+QByteArray SSHTestServer::knownHostsLine() const
+{
+    return "[" + host().toLatin1() + "]:" + QByteArray::number(m_port) + ' ' + publicKey().join(' ') + '\n';
 }
 
 void SSHTestServer::trustHostKey() const

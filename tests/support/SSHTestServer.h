@@ -49,6 +49,8 @@ public:
 
     // The SHA-256 fingerprint of the host key sshd presents.
     QString hostKeyFingerprint() const;
+    // The host key as a known_hosts line, for OpenSSH's own client.
+    QByteArray knownHostsLine() const;
     // Stores that fingerprint for host() in the SSH host-key trust store.
     void trustHostKey() const;
 
@@ -76,6 +78,7 @@ private:
     void writeConfig() const;
     void writeAnswer(const QString &folder, const SSHTestAnswer &answer);
     QString path(const QString &relative) const;
+    QList<QByteArray> publicKey() const;
 
     Profile m_profile;
     std::unique_ptr<QTemporaryDir> m_root;
