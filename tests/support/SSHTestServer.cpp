@@ -401,6 +401,12 @@ void SSHTestServer::clearLogs()
     }
 }
 
+void SSHTestServer::reset()
+{
+    clearLogs();
+    setDefaultAnswer(SSHTestAnswer());
+}
+
 QString SSHTestServer::sshdLog() const
 {
     return m_root ? QString::fromUtf8(readFile(path(QStringLiteral("sshd.log")))) : QString();

@@ -64,6 +64,8 @@ public:
     QStringList commands() const;
     // Empties the command log and the SFTP log.
     void clearLogs();
+    // Between tests: empty logs, and every command answered with nothing.
+    void reset();
     // sshd's own log (LogLevel DEBUG1) and sftp-server's log (DEBUG1).
     QString sshdLog() const;
     QString sftpLog() const;

@@ -557,8 +557,8 @@ void SSHSession::Worker::pump(ssh_channel channel, const ChannelState &state,
     while (!state.closed && !ssh_channel_is_closed(channel) && !isLost()) {
         if (between)
             between();
-        if (ssh_event_dopoll(event, pumpPollMilliseconds) == SSH_ERROR && errno != EINTR)
-            break;
+        if (ssh_event_dopoll(event, pumpPollMilliseconds) == SSH_ERROR)
+            break; // the callers tell a lost session from a refused one
     }
     ssh_event_remove_fd(event, wakeSignal->fd());
     ssh_event_remove_session(event, session);

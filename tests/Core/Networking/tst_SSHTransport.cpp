@@ -23,14 +23,12 @@ class TestSSHTransport : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_server = std::make_unique<SSHTestServer>();
-        KESTRUNE_START_SSHD(*m_server);
+        KESTRUNE_START_SSHD(m_server);
     }
 
     void init()
     {
-        m_server->clearLogs();
-        m_server->setDefaultAnswer(SSHTestAnswer());
+        m_server.reset();
     }
 
     void sessionsLeaveNoDescriptorsBehind()
@@ -38,12 +36,12 @@ private Q_SLOTS:
         const auto openDescriptors = [] {
             return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
         };
-        m_server->trustHostKey();
-        RouterOSCredentials refused = m_server->credentials();
+        m_server.trustHostKey();
+        RouterOSCredentials refused = m_server.credentials();
         refused.password = QStringLiteral("wrong");
         const qsizetype before = openDescriptors();
         for (int round = 0; round < 3; ++round) {
-            SSHTransport transport(m_server->credentials(), sshHostKeyTrust());
+            SSHTransport transport(m_server.credentials(), sshHostKeyTrust());
             awaitValue(transport.connect());
             awaitValue(transport.run(QStringLiteral("/nothing"), 30s));
             awaitValue(transport.disconnect());
@@ -55,10 +53,10 @@ private Q_SLOTS:
 
     void connectsAndRunsOverOneSession()
     {
-        m_server->setAnswer("/system identity print", SSHTestAnswer::output("name: MikroTik\r\n"));
-        const auto logins = [this] { return m_server->sshdLog().count(QStringLiteral("Accepted password for kestrune")); };
+        m_server.setAnswer("/system identity print", SSHTestAnswer::output("name: MikroTik\r\n"));
+        const auto logins = [this] { return m_server.sshdLog().count(QStringLiteral("Accepted password for kestrune")); };
         const qsizetype loginsBefore = logins();
-        auto transport = connectedTransport(*m_server);
+        auto transport = connectedTransport(m_server);
         QCOMPARE(transport->kind(), RouterOSTransportKind::ssh);
         QCOMPARE(awaitValue(transport->run("/system identity print", 30s)),
                  QStringLiteral("name: MikroTik\r\n"));
@@ -120,8 +118,8 @@ private Q_SLOTS:
 
     void refusedPasswordGetsItsOwnText()
     {
-        m_server->trustHostKey();
-        RouterOSCredentials credentials = m_server->credentials();
+        m_server.trustHostKey();
+        RouterOSCredentials credentials = m_server.credentials();
         credentials.password = QStringLiteral("not-the-password");
         SSHTransport transport(credentials, sshHostKeyTrust());
         const auto error = exceptionAs<RouterOSError>(awaitFailure(transport.connect()));
@@ -136,7 +134,7 @@ private Q_SLOTS:
     {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        RouterOSCredentials credentials = m_server->credentials();
+        RouterOSCredentials credentials = m_server.credentials();
         credentials.sshPort = closed.serverPort();
         closed.close();
         SSHTransport transport(credentials, sshHostKeyTrust());
@@ -162,7 +160,7 @@ private Q_SLOTS:
         // Accepts the TCP connection and never sends a banner.
         QTcpServer mute;
         QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
-        RouterOSCredentials credentials = m_server->credentials();
+        RouterOSCredentials credentials = m_server.credentials();
         credentials.sshPort = mute.serverPort();
         SSHTransport transport(credentials, sshHostKeyTrust());
         const auto error = exceptionAs<RouterOSError>(awaitFailure(transport.connect()));
@@ -179,17 +177,17 @@ private Q_SLOTS:
 
     void withoutSessionNothingIsSent()
     {
-        SSHTransport transport(m_server->credentials(), sshHostKeyTrust());
+        SSHTransport transport(m_server.credentials(), sshHostKeyTrust());
         const auto error = exceptionAs<RouterOSError>(awaitFailure(transport.run("/system reboot", 30s)));
         QVERIFY(error && error->kind() == RouterOSError::Kind::notConnected);
         awaitValue(transport.disconnect());
         awaitValue(transport.disconnect());
 
-        auto connected = connectedTransport(*m_server);
+        auto connected = connectedTransport(m_server);
         awaitValue(connected->disconnect());
         const auto afterwards = exceptionAs<RouterOSError>(awaitFailure(connected->run("/system reboot", 30s)));
         QVERIFY(afterwards && afterwards->kind() == RouterOSError::Kind::notConnected);
-        QCOMPARE(m_server->commands(), QStringList());
+        QCOMPARE(m_server.commands(), QStringList());
     }
 
     void exitStatus_data()
@@ -212,8 +210,8 @@ private Q_SLOTS:
         QFETCH(bool, returnOutputOnFailure);
         QFETCH(QString, result);
         QFETCH(QString, failure);
-        m_server->setAnswer("/ip adress print", SSHTestAnswer::output(output, 1));
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer("/ip adress print", SSHTestAnswer::output(output, 1));
+        auto transport = connectedTransport(m_server);
         auto task = transport->run("/ip adress print", 30s, returnOutputOnFailure);
         if (failure.isEmpty()) {
             QCOMPARE(awaitValue(std::move(task)), result);
@@ -230,10 +228,10 @@ private Q_SLOTS:
     {
         // The umlaut's two bytes come in separate packets, standard error
         // in between.
-        m_server->setAnswer("/log print",
+        m_server.setAnswer("/log print",
                             SSHTestAnswer().out("Gr\xc3").pause(200).err("[warn]").pause(200).out("\xbc\xc3\x9f" "e\r\n"));
-        m_server->setAnswer("/only-errors", SSHTestAnswer().err("to standard error\n"));
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer("/only-errors", SSHTestAnswer().err("to standard error\n"));
+        auto transport = connectedTransport(m_server);
         QCOMPARE(awaitValue(transport->run("/log print", 30s)), QStringLiteral("Gr[warn]üße\r\n"));
         QCOMPARE(awaitValue(transport->run("/only-errors", 30s)), QStringLiteral("to standard error\n"));
     }
@@ -243,24 +241,24 @@ private Q_SLOTS:
         QByteArray big;
         for (int line = 0; big.size() < 3 * 1024 * 1024; ++line)
             big += "add address=10.0." + QByteArray::number(line % 250) + ".1/24 comment=\"Zeile " + QByteArray::number(line) + "\"\r\n";
-        m_server->setAnswer("/export terse show-sensitive", SSHTestAnswer::output(big));
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer("/export terse show-sensitive", SSHTestAnswer::output(big));
+        auto transport = connectedTransport(m_server);
         QCOMPARE(awaitValue(transport->exportConfiguration()), QString::fromUtf8(big));
     }
 
     void commandLimitCutsTheSessionOff()
     {
         ManualClock clock;
-        auto transport = connectedTransport(*m_server, clock);
-        m_server->setAnswer("/tool sniffer quick", SSHTestAnswer().waitForGate("sniffer").out("late"));
+        auto transport = connectedTransport(m_server, clock);
+        m_server.setAnswer("/tool sniffer quick", SSHTestAnswer().waitForGate("sniffer").out("late"));
         auto outcome = startInBackground(transport->run("/tool sniffer quick", 30s));
-        QVERIFY(waitUntil([this] { return m_server->commands().contains("/tool sniffer quick"); }));
+        QVERIFY(waitUntil([this] { return m_server.commands().contains("/tool sniffer quick"); }));
         QVERIFY(advanceUntil(clock, 30s, [&outcome] { return outcome->done; }, 2));
         const auto error = exceptionAs<RouterOSError>(outcome->error);
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::transportUnavailable(
                              QStringLiteral("Zeitüberschreitung (30s) — Router antwortet nicht.")));
-        m_server->openGate("sniffer");
+        m_server.openGate("sniffer");
         // The blocked call was unblocked by cutting the session off.
         const auto lost = exceptionAs<SSHError>(awaitFailure(transport->run("/nothing", 30s)));
         QVERIFY(lost && lost->kind() == SSHError::Kind::sessionLost);
@@ -269,8 +267,8 @@ private Q_SLOTS:
 
     void droppedSessionIsAnSSHFailure()
     {
-        m_server->setAnswer("/system reboot", SSHTestAnswer().out("Rebooting...\r\n").pause(100).dropSession());
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer("/system reboot", SSHTestAnswer().out("Rebooting...\r\n").pause(100).dropSession());
+        auto transport = connectedTransport(m_server);
         const auto error = exceptionAs<SSHError>(awaitFailure(transport->run("/system reboot", 30s)));
         QVERIFY(error);
         QCOMPARE(error->kind(), SSHError::Kind::sessionLost);
@@ -278,7 +276,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<SSHTestServer> m_server;
+    SSHTestServer m_server;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransport)

@@ -48,37 +48,35 @@ class TestSSHTransportDeviceMode : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_server = std::make_unique<SSHTestServer>();
-        KESTRUNE_START_SSHD(*m_server);
+        KESTRUNE_START_SSHD(m_server);
     }
 
     void init()
     {
-        m_server->clearLogs();
-        m_server->setDefaultAnswer(SSHTestAnswer());
+        m_server.reset();
     }
 
     void countdownThatEndsIsNotAConfirmation()
     {
-        m_server->setAnswer(hotspotCommand, SSHTestAnswer()
+        m_server.setAnswer(hotspotCommand, SSHTestAnswer()
                                                 .out("  update: please activate by turning power off\r\n"
                                                      "  or pressing reset button\r\n  in 5 min\r\n")
                                                 .pause(300)
                                                 .out(" \r\n \r\n")
                                                 .pause(300)
                                                 .out("  in 4 min\r\n"));
-        auto transport = connectedTransport(*m_server);
+        auto transport = connectedTransport(m_server);
         Messages messages;
         QCOMPARE(awaitValue(transport->requestDeviceModeChange("hotspot=yes", messages.receiver())), false);
         QCOMPARE(messages.all(), (QStringList{"in 5 min", "in 4 min"}));
-        QCOMPARE(m_server->commands(), QStringList{hotspotCommand});
+        QCOMPARE(m_server.commands(), QStringList{hotspotCommand});
         awaitValue(transport->disconnect());
     }
 
     void refusalNamesTheWholeCommand()
     {
-        m_server->setAnswer("/system device-mode update fetch=yes", SSHTestAnswer::output("failure: not allowed\r\n", 1));
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer("/system device-mode update fetch=yes", SSHTestAnswer::output("failure: not allowed\r\n", 1));
+        auto transport = connectedTransport(m_server);
         const auto error = exceptionAs<RouterOSError>(
             awaitFailure(transport->requestDeviceModeChange("fetch=yes", {})));
         QVERIFY(error);
@@ -99,8 +97,8 @@ private Q_SLOTS:
         SSHTestAnswer answer;
         if (afterOutput)
             answer.out("  in 5 min\r\n").pause(300);
-        m_server->setAnswer(hotspotCommand, answer.dropSession());
-        auto transport = connectedTransport(*m_server);
+        m_server.setAnswer(hotspotCommand, answer.dropSession());
+        auto transport = connectedTransport(m_server);
         auto task = transport->requestDeviceModeChange("hotspot=yes", {});
         if (afterOutput) {
             QCOMPARE(awaitValue(std::move(task)), true);
@@ -114,41 +112,41 @@ private Q_SLOTS:
     void silenceAfterALateFirstMessageIsAConfirmation()
     {
         ManualClock clock;
-        auto transport = connectedTransport(*m_server, clock);
-        m_server->setAnswer(hotspotCommand,
+        auto transport = connectedTransport(m_server, clock);
+        m_server.setAnswer(hotspotCommand,
                             SSHTestAnswer().waitForGate("first").out("  in 5 min\r\n").waitForGate("never"));
         Messages messages;
         auto outcome = startInBackground(transport->requestDeviceModeChange("hotspot=yes", messages.receiver()));
-        QVERIFY(waitUntil([this] { return m_server->commands().contains(hotspotCommand); }));
+        QVERIFY(waitUntil([this] { return m_server.commands().contains(hotspotCommand); }));
         // 25 s without a word do not count as no answer yet.
         for (int second = 0; second < 25; ++second) {
             QVERIFY(waitUntil([&clock] { return clock.pendingSleepCount() == 1; }));
             clock.advance(1s);
         }
-        m_server->openGate("first");
+        m_server.openGate("first");
         QVERIFY(waitUntil([&messages] { return !messages.all().isEmpty(); }));
         QVERIFY(!outcome->done);
         QVERIFY(advanceUntil(clock, 1s, [&outcome] { return outcome->done; }, 15));
         QVERIFY(!outcome->error);
         QCOMPARE(outcome->value, std::optional<bool>(true));
         QCOMPARE(messages.all(), QStringList{"in 5 min"});
-        m_server->openGate("never");
+        m_server.openGate("never");
         awaitValue(transport->disconnect());
     }
 
     void noMessageAtAllIsNoAnswer()
     {
         ManualClock clock;
-        auto transport = connectedTransport(*m_server, clock);
-        m_server->setAnswer(hotspotCommand, SSHTestAnswer().waitForGate("mute"));
+        auto transport = connectedTransport(m_server, clock);
+        m_server.setAnswer(hotspotCommand, SSHTestAnswer().waitForGate("mute"));
         auto outcome = startInBackground(transport->requestDeviceModeChange("hotspot=yes", {}));
-        QVERIFY(waitUntil([this] { return m_server->commands().contains(hotspotCommand); }));
+        QVERIFY(waitUntil([this] { return m_server.commands().contains(hotspotCommand); }));
         QVERIFY(advanceUntil(clock, 1s, [&outcome] { return outcome->done; }, 40));
         const auto error = exceptionAs<RouterOSError>(outcome->error);
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::transportUnavailable(
                              QStringLiteral("Zeitüberschreitung — Router antwortet nicht.")));
-        m_server->openGate("mute");
+        m_server.openGate("mute");
         awaitValue(transport->disconnect());
     }
 
@@ -165,11 +163,11 @@ private Q_SLOTS:
     void onlyAFeatureSwitchedOnIsSent()
     {
         QFETCH(QString, setting);
-        auto transport = connectedTransport(*m_server);
+        auto transport = connectedTransport(m_server);
         const auto error = exceptionAs<RouterOSError>(awaitFailure(transport->requestDeviceModeChange(setting, {})));
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::invalidResponse(QStringLiteral("Ungültige Device-Mode-Einstellung: ") + setting));
-        QCOMPARE(m_server->commands(), QStringList());
+        QCOMPARE(m_server.commands(), QStringList());
         awaitValue(transport->disconnect());
 
         const auto notConnected = exceptionAs<RouterOSError>(
@@ -178,7 +176,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<SSHTestServer> m_server;
+    SSHTestServer m_server;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransportDeviceMode)

@@ -32,9 +32,8 @@ class TestSSHTransportReads : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_server = std::make_unique<SSHTestServer>();
-        KESTRUNE_START_SSHD(*m_server);
-        m_transport = connectedTransport(*m_server);
+        KESTRUNE_START_SSHD(m_server);
+        m_transport = connectedTransport(m_server);
     }
 
     void cleanupTestCase()
@@ -45,19 +44,18 @@ private Q_SLOTS:
 
     void init()
     {
-        m_server->clearLogs();
-        m_server->setDefaultAnswer(SSHTestAnswer());
+        m_server.reset();
     }
 
     void menuWithIdsIsReadWithOneCommand()
     {
-        m_server->setAnswer("/ip address print without-paging terse show-ids",
+        m_server.setAnswer("/ip address print without-paging terse show-ids",
                             SSHTestAnswer::output(
                                 "*1     address=192.168.88.1/24 network=192.168.88.0 interface=bridge lan "
                                 "comment=LAN side \"main\" = primary\r\n"
                                 "*80000004 XD address=10.0.0.1/8 network=10.0.0.0 interface=ether1\r\n"));
         const QList<RouterOSMenuItem> items = awaitValue(m_transport->fetchMenuItems("/ip address"));
-        QCOMPARE(m_server->commands(), QStringList{"/ip address print without-paging terse show-ids"});
+        QCOMPARE(m_server.commands(), QStringList{"/ip address print without-paging terse show-ids"});
         QCOMPARE(items, (QList<RouterOSMenuItem>{
                             {"*1", Fields{{"address", "192.168.88.1/24"},
                                           {"network", "192.168.88.0"},
@@ -113,40 +111,40 @@ private Q_SLOTS:
         QFETCH(QStringList, commands);
         QFETCH(QList<RouterOSMenuItem>, items);
         for (const Reply &reply : replies)
-            m_server->setAnswer(reply.command, SSHTestAnswer::output(reply.output, reply.exitCode));
+            m_server.setAnswer(reply.command, SSHTestAnswer::output(reply.output, reply.exitCode));
         QCOMPARE(awaitValue(m_transport->fetchMenuItems("/ip route")), items);
-        QCOMPARE(m_server->commands(), commands);
+        QCOMPARE(m_server.commands(), commands);
     }
 
     void menuReadStopsAtOtherFailures()
     {
         const QString a = QStringLiteral("/ip pool print without-paging terse show-ids");
         const QString b = QStringLiteral("/ip pool print without-paging terse");
-        m_server->setAnswer(a, SSHTestAnswer::output("", 1));
-        m_server->setAnswer(b, SSHTestAnswer::output("no such item\r\n", 1));
+        m_server.setAnswer(a, SSHTestAnswer::output("", 1));
+        m_server.setAnswer(b, SSHTestAnswer::output("no such item\r\n", 1));
         const auto error = exceptionAs<RouterOSError>(awaitFailure(m_transport->fetchMenuItems("/ip pool")));
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::invalidResponse(
                              QStringLiteral("RouterOS meldete Fehler (Exit-Code 1) für \"%1\": no such item").arg(b)));
-        QCOMPARE(m_server->commands(), (QStringList{a, b}));
+        QCOMPARE(m_server.commands(), (QStringList{a, b}));
     }
 
     void menuReadTimeoutIsNotRetried()
     {
         ManualClock clock;
-        auto transport = connectedTransport(*m_server, clock);
-        m_server->clearLogs();
+        auto transport = connectedTransport(m_server, clock);
+        m_server.clearLogs();
         const QString a = QStringLiteral("/interface wifi print without-paging terse show-ids");
-        m_server->setAnswer(a, SSHTestAnswer().waitForGate("wifi"));
+        m_server.setAnswer(a, SSHTestAnswer().waitForGate("wifi"));
         auto outcome = startInBackground(transport->fetchMenuItems("/interface wifi"));
-        QVERIFY(waitUntil([&] { return m_server->commands().contains(a); }));
+        QVERIFY(waitUntil([&] { return m_server.commands().contains(a); }));
         QVERIFY(advanceUntil(clock, 30s, [&outcome] { return outcome->done; }, 2));
         const auto error = exceptionAs<RouterOSError>(outcome->error);
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::transportUnavailable(
                              QStringLiteral("Zeitüberschreitung (30s) — Router antwortet nicht.")));
-        m_server->openGate("wifi");
-        QCOMPARE(m_server->commands(), QStringList{a});
+        m_server.openGate("wifi");
+        QCOMPARE(m_server.commands(), QStringList{a});
         awaitValue(transport->disconnect());
     }
 
@@ -155,16 +153,16 @@ private Q_SLOTS:
         const auto error = exceptionAs<RouterOSError>(
             awaitFailure(m_transport->fetchMenuItems("/ip address; /system reboot")));
         QVERIFY(error && error->kind() == RouterOSError::Kind::invalidResponse);
-        QCOMPARE(m_server->commands(), QStringList());
+        QCOMPARE(m_server.commands(), QStringList());
     }
 
     void deviceInfoAndInterfaces()
     {
-        m_server->setAnswer("/system resource print without-paging",
+        m_server.setAnswer("/system resource print without-paging",
                             SSHTestAnswer::output("                   uptime: 3d21:09:59\r\n"
                                                   "                  version: 7.24.5 (stable)\r\n"
                                                   "               board-name: hAP ax^2\r\n"));
-        m_server->setAnswer("/interface print without-paging terse",
+        m_server.setAnswer("/interface print without-paging terse",
                             SSHTestAnswer::output(" 0  R  name=ether1 type=ether mac-address=48:A9:8A:00:00:01\r\n"
                                                   " 1  X  name=wifi 2 type=wifi\r\n"));
         QCOMPARE(awaitValue(m_transport->fetchDeviceInfo()),
@@ -188,8 +186,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, filter);
         QFETCH(QByteArray, nat);
         QFETCH(bool, readable);
-        m_server->setAnswer("/ip firewall filter print count-only", SSHTestAnswer::output(filter));
-        m_server->setAnswer("/ip firewall nat print count-only", SSHTestAnswer::output(nat));
+        m_server.setAnswer("/ip firewall filter print count-only", SSHTestAnswer::output(filter));
+        m_server.setAnswer("/ip firewall nat print count-only", SSHTestAnswer::output(nat));
         auto task = m_transport->fetchFirewallRuleCounts();
         if (readable) {
             QCOMPARE(awaitValue(std::move(task)), (FirewallRuleCounts{12, 0}));
@@ -204,7 +202,7 @@ private Q_SLOTS:
     {
         const QString script = QStringLiteral(
             ":foreach i in=[/interface bridge port find disabled=yes] do={:put [/interface bridge port get $i interface]}");
-        m_server->setAnswer(script, SSHTestAnswer::output("ether2\r\n  ether3 \r\n\r\nether2\r\n"));
+        m_server.setAnswer(script, SSHTestAnswer::output("ether2\r\n  ether3 \r\n\r\nether2\r\n"));
         QCOMPARE(awaitValue(m_transport->fetchFieldValues("/interface bridge port", "disabled", "yes", "interface")),
                  (QSet<QString>{"ether2", "ether3"}));
 
@@ -212,16 +210,16 @@ private Q_SLOTS:
         QCOMPARE(awaitValue(m_transport->fetchFieldValues("/ip dhcp-server lease", "comment",
                                                           "a \"b\" $c \\d\ne", "address")),
                  QSet<QString>());
-        QCOMPARE(m_server->commands().last(),
+        QCOMPARE(m_server.commands().last(),
                  QStringLiteral(":foreach i in=[/ip dhcp-server lease find comment=\"a \\\"b\\\" \\$c \\\\d\\ne\"] "
                                 "do={:put [/ip dhcp-server lease get $i address]}"));
     }
 
     void diagnosticCommandKeepsItsOutput()
     {
-        m_server->setAnswer("/ping 10.9.9.9 count=1",
+        m_server.setAnswer("/ping 10.9.9.9 count=1",
                             SSHTestAnswer::output("  SEQ HOST      SIZE TTL TIME  STATUS\r\n    0 10.9.9.9                 timeout\r\n", 1));
-        m_server->setAnswer("/ping nowhere count=1", SSHTestAnswer::output("", 1));
+        m_server.setAnswer("/ping nowhere count=1", SSHTestAnswer::output("", 1));
         QCOMPARE(awaitValue(m_transport->runDiagnosticCommand("/ping 10.9.9.9 count=1")),
                  QStringLiteral("  SEQ HOST      SIZE TTL TIME  STATUS\r\n    0 10.9.9.9                 timeout\r\n"));
         const auto error = exceptionAs<RouterOSError>(awaitFailure(m_transport->runDiagnosticCommand("/ping nowhere count=1")));
@@ -232,20 +230,20 @@ private Q_SLOTS:
 
     void exportFallsBackWithoutSecrets()
     {
-        m_server->setAnswer("/export terse show-sensitive", SSHTestAnswer::output("expected end of command\r\n", 1));
-        m_server->setAnswer("/export terse", SSHTestAnswer::output("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
+        m_server.setAnswer("/export terse show-sensitive", SSHTestAnswer::output("expected end of command\r\n", 1));
+        m_server.setAnswer("/export terse", SSHTestAnswer::output("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
         QCOMPARE(awaitValue(m_transport->exportConfiguration()),
                  QStringLiteral("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
-        QCOMPARE(m_server->commands(), (QStringList{"/export terse show-sensitive", "/export terse"}));
+        QCOMPARE(m_server.commands(), (QStringList{"/export terse show-sensitive", "/export terse"}));
     }
 
     void exportHasItsOwnLimit()
     {
         ManualClock clock;
-        auto transport = connectedTransport(*m_server, clock);
-        m_server->setAnswer("/export terse show-sensitive", SSHTestAnswer().waitForGate("export"));
+        auto transport = connectedTransport(m_server, clock);
+        m_server.setAnswer("/export terse show-sensitive", SSHTestAnswer().waitForGate("export"));
         auto outcome = startInBackground(transport->exportConfiguration());
-        QVERIFY(waitUntil([this] { return m_server->commands().contains("/export terse show-sensitive"); }));
+        QVERIFY(waitUntil([this] { return m_server.commands().contains("/export terse show-sensitive"); }));
         QVERIFY(waitUntil([&clock] { return clock.pendingSleepCount() == 1; }));
         clock.advance(239s);
         QVERIFY(advanceUntil(clock, 1s, [&outcome] { return outcome->done; }, 2));
@@ -253,12 +251,12 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::transportUnavailable(
                              QStringLiteral("Zeitüberschreitung (240s) — Router antwortet nicht.")));
-        m_server->openGate("export");
+        m_server.openGate("export");
         awaitValue(transport->disconnect());
     }
 
 private:
-    std::unique_ptr<SSHTestServer> m_server;
+    SSHTestServer m_server;
     std::unique_ptr<SSHTransport> m_transport;
 };
 

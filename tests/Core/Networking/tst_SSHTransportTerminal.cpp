@@ -18,15 +18,14 @@ class TestSSHTransportTerminal : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        m_server = std::make_unique<SSHTestServer>();
-        KESTRUNE_START_SSHD(*m_server);
-        m_server->trustHostKey();
+        KESTRUNE_START_SSHD(m_server);
+        m_server.trustHostKey();
     }
 
     void init()
     {
-        RouterOSCredentials credentials = m_server->credentials();
-        credentials.username = m_server->terminalUserName();
+        RouterOSCredentials credentials = m_server.credentials();
+        credentials.username = m_server.terminalUserName();
         m_transport = std::make_unique<SSHTransport>(credentials, sshHostKeyTrust());
         awaitValue(m_transport->connect());
         m_output.clear();
@@ -50,7 +49,7 @@ private Q_SLOTS:
         // Bytes that are no UTF-8 arrive unchanged.
         QVERIFY(m_output.contains("\xff\xfe"));
         QVERIFY(!m_outputOnOtherThread);
-        QVERIFY(m_server->sshdLog().contains(QStringLiteral("Accepted password for kestrune+t")));
+        QVERIFY(m_server.sshdLog().contains(QStringLiteral("Accepted password for kestrune+t")));
     }
 
     void finishedInputLeavesTheSessionRunning()
@@ -92,7 +91,7 @@ private:
         };
     }
 
-    std::unique_ptr<SSHTestServer> m_server;
+    SSHTestServer m_server;
     std::unique_ptr<SSHTransport> m_transport;
     QByteArray m_output;
     bool m_outputOnOtherThread = false;
