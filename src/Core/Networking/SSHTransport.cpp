@@ -321,8 +321,7 @@ QCoro::Task<void> SSHTransport::disconnect()
     std::shared_ptr<SSHSession> session;
     {
         std::lock_guard lock(m_clientMutex);
-        session = std::move(m_client);
-        m_client.reset();
+        session = std::exchange(m_client, nullptr);
     }
     if (session)
         co_await session->close();
