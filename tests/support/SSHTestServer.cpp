@@ -14,6 +14,8 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -277,6 +279,8 @@ bool SSHTestServer::launch()
                             QStringLiteral("sh"), path(QStringLiteral("passwd")),
                             path(QStringLiteral("sshd_config")), path(QStringLiteral("sshd.log"))});
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes or is killed takes its sshd with it.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start();
     if (!m_process.waitForStarted(5000))
         return false;
