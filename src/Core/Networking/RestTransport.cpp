@@ -2,6 +2,7 @@
 
 #include "Core/Async/WithTimeout.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Models/RouterOSSwitch.h"
 #include "Core/Networking/Fingerprint.h"
 #include "Core/Networking/RestMenuReader.h"
 
@@ -119,16 +120,6 @@ bool isArrayOfObjects(const QJsonDocument &document)
                        [](const QJsonValue &value) { return value.isObject(); });
 }
 
-// RouterOS writes switches either way: "yes" equals "true", "no" "false".
-QString normalizedSwitch(const QString &value)
-{
-    const QString lower = value.toLower();
-    if (lower == QLatin1String("yes") || lower == QLatin1String("true"))
-        return QStringLiteral("true");
-    if (lower == QLatin1String("no") || lower == QLatin1String("false"))
-        return QStringLiteral("false");
-    return value;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Core/Async/Clock.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Models/RouterOSSwitch.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Networking/RouterOSCliParser.h"
 
@@ -12,16 +13,6 @@ namespace {
 
 QString interfaceMenu() { return QStringLiteral("/interface"); }
 
-// RouterOS writes switches either way: "yes" and "true" are one value.
-QString normalisedSwitch(const QString &value)
-{
-    const QString lower = value.toLower();
-    if (lower == QLatin1String("yes") || lower == QLatin1String("true"))
-        return QStringLiteral("true");
-    if (lower == QLatin1String("no") || lower == QLatin1String("false"))
-        return QStringLiteral("false");
-    return value;
-}
 
 // The first item whose field (or id, for ".id") is exactly `value`.
 qsizetype itemIndex(const QList<RouterOSMenuItem> &items, const QString &field, const QString &value)
@@ -112,12 +103,12 @@ QSet<QString> SimulatedRouterState::fieldValues(const QString &menuPath, const Q
                                                 const QString &whereValue,
                                                 const QString &returnField) const
 {
-    const QString wanted = normalisedSwitch(whereValue);
+    const QString wanted = normalizedSwitch(whereValue);
     QSet<QString> values;
     for (const RouterOSMenuItem &item : menuItems(menuPath)) {
         if (!item.fields.contains(whereField) || !item.fields.contains(returnField))
             continue;
-        if (normalisedSwitch(item.fields.value(whereField)) == wanted)
+        if (normalizedSwitch(item.fields.value(whereField)) == wanted)
             values.insert(item.fields.value(returnField));
     }
     return values;
