@@ -14,14 +14,6 @@ inline char *toString(const ConnectionState &state)
     return qstrdup(state.debugText().toUtf8().constData());
 }
 
-// Runs a task that succeeds to its end on a local event loop (QCoro's
-// waitFor never returns for a task that fails: use awaitFailure there).
-template<typename T>
-T awaitTask(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-
 // A factory that hands out `router` every time it is called.
 inline ConnectionService::TransportFactory factoryOf(const std::shared_ptr<FakeRouter> &router)
 {

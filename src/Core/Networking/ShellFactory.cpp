@@ -1,6 +1,6 @@
 #include "Core/Networking/ShellFactory.h"
 
-#include "Core/Models/RouterOSError.h"
+#include "Core/Networking/SSHTransport.h"
 #include "Core/Networking/SimulatedRouter.h"
 
 bool ShellFactory::isTestEnvironment(const QString &host)
@@ -12,8 +12,10 @@ std::shared_ptr<RouterOSShell> ShellFactory::make(const RouterOSCredentials &cre
 {
     if (isTestEnvironment(credentials.host))
         return SimulatedRouter::shared();
-    Q_UNUSED(clock);
-    throw RouterOSError::transportUnavailable(QStringLiteral("SSH-Verbindung nicht verfügbar."));
+    // A store on the same stored trust as the connection service's.
+    return std::make_shared<SSHTransport>(credentials,
+                                          FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)),
+                                          clock);
 }
 
 ShellFactory::Maker ShellFactory::standard(Clock &clock)

@@ -2,6 +2,7 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Networking/RestTransport.h"
+#include "Core/Networking/SSHTransport.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ApplicationActivity.h"
 #include "Core/Services/BackupService.h"
@@ -49,10 +50,10 @@ std::shared_ptr<RouterOSTransport> newRestTransport(const RouterOSCredentials &c
     return std::make_shared<RestTransport>(credentials, trust, clock);
 }
 
-std::shared_ptr<RouterOSTransport> newSSHTransport(const RouterOSCredentials &, const FingerprintTrustStore &,
-                                                   Clock &)
+std::shared_ptr<RouterOSTransport> newSSHTransport(const RouterOSCredentials &credentials,
+                                                   const FingerprintTrustStore &trust, Clock &clock)
 {
-    throw RouterOSError::transportUnavailable(QStringLiteral("SSH-Verbindung nicht verfügbar."));
+    return std::make_shared<SSHTransport>(credentials, trust, clock);
 }
 
 } // namespace
@@ -634,6 +635,30 @@ QCoro::Task<void> ConnectionService::flushConnections(QString firstNetwork, QStr
         return session.flushConnections(firstNetwork, secondNetwork);
     };
     co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<void> ConnectionService::runTerminal(int columns, int rows, SSHTransport::TerminalInputStream input,
+                                                std::function<void(QByteArray)> onOutput, CancelToken cancel)
+{
+    if (!m_credentials)
+        throw RouterOSError::notConnected();
+    if (ShellFactory::isTestEnvironment(m_credentials->host))
+        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
+    RouterOSCredentials login = *m_credentials;
+    login.username += QStringLiteral("+t");
+    const auto transport = std::make_shared<SSHTransport>(login, m_sshHostKeyTrust, m_clock);
+    co_await transport->connect();
+    CancelRegistration closeOnCancel = cancel.onCancel([transport] { transport->disconnect(); });
+    std::exception_ptr failure;
+    try {
+        co_await transport->runTerminal(columns, rows, input, onOutput);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOnCancel.reset();
+    co_await transport->disconnect();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 // --- Health monitoring and reconnection -------------------------------------

@@ -15,6 +15,7 @@
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RouterOSTransport.h"
 #include "Core/Networking/SSHHostKeyRejection.h"
+#include "Core/Networking/SSHTransport.h"
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionState.h"
 
@@ -182,6 +183,11 @@ public:
                                               CancelToken cancel = CancelToken());
     QCoro::Task<QString> uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder);
     QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork);
+    // An interactive terminal, logged in as the user name + "+t" (RouterOS
+    // then does not probe the terminal's abilities); returns when the
+    // session has ended. Cancelling `cancel` closes it. The test environment has none.
+    QCoro::Task<void> runTerminal(int columns, int rows, SSHTransport::TerminalInputStream input,
+                                  std::function<void(QByteArray)> onOutput, CancelToken cancel = CancelToken());
 
     // For a feature that has just restarted the router: waits until the
     // connection is back (or the user disconnected).

@@ -90,7 +90,7 @@ private Q_SLOTS:
 
     void aBackupIsTheExportInANewPrivateFile()
     {
-        const BackupRecord record = awaitTask(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
+        const BackupRecord record = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
         QCOMPARE(record.id, QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"));
         QCOMPARE(record.host, QStringLiteral("192.168.88.1"));
         QCOMPARE(QFileInfo(record.filePath).absolutePath(), BackupService::defaultDirectory());
@@ -106,9 +106,9 @@ private Q_SLOTS:
 
     void twoBackupsInOneSecondAreKeptBoth()
     {
-        const BackupRecord first = awaitTask(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
+        const BackupRecord first = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
         shell->exportText = QStringLiteral("# second\n");
-        const BackupRecord second = awaitTask(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
+        const BackupRecord second = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
         QCOMPARE(second.id, QStringLiteral("192.168.88.1_2025-03-03_14-05-09-2.rsc"));
         QCOMPARE(contentsOf(second.filePath), QByteArray("# second\n"));
         QVERIFY(contentsOf(first.filePath).startsWith("# model = RB750Gr3"));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, password);
         QFETCH(QString, name);
         storedPassword = password;
-        const BackupRecord record = awaitTask(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
+        const BackupRecord record = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
         QCOMPARE(record.id, name);
         const QByteArray written = contentsOf(record.filePath);
         if (name.endsWith(QLatin1String(".enc"))) {
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void aHostCannotLeaveTheBackupFolder()
     {
         const BackupRecord record =
-            awaitTask(service().createBackup(credentialsFor(QStringLiteral("../../outside/x"))));
+            awaitValue(service().createBackup(credentialsFor(QStringLiteral("../../outside/x"))));
         QCOMPARE(QFileInfo(record.filePath).absolutePath(), BackupService::defaultDirectory());
         QCOMPARE(record.host, QStringLiteral("../../outside/x"));
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
         const QString folder = TestEnvironment::rootPath() + QStringLiteral("/chosen/nested/Backups");
         QDir(TestEnvironment::rootPath() + QStringLiteral("/chosen")).removeRecursively();
         QSettings().setValue(QLatin1String(BackupService::backupDirectoryPathKey), folder);
-        const BackupRecord record = awaitTask(service().createBackup(credentialsFor(QStringLiteral("10.0.0.1"))));
+        const BackupRecord record = awaitValue(service().createBackup(credentialsFor(QStringLiteral("10.0.0.1"))));
         QCOMPARE(QFileInfo(record.filePath).absolutePath(), folder);
         QCOMPARE(modeOf(folder), 0700);
     }
@@ -243,14 +243,14 @@ private Q_SLOTS:
             return QDir(BackupService::defaultDirectory()).entryList(QDir::Files).size();
         };
         // Without credentials nothing happens.
-        awaitTask(service().ensureSessionBackup(&connection));
+        awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 0);
         QVERIFY(!connection.hasExpertToolBackedUpThisSession());
 
-        awaitTask(connection.connect(credentialsFor(QString(SimulatedRouter::reservedHost))));
+        awaitValue(connection.connect(credentialsFor(QString(SimulatedRouter::reservedHost))));
         connection.setLastManualBackupDate(clock.now());
         clock.advance(599s);
-        awaitTask(service().ensureSessionBackup(&connection));
+        awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 0);
 
         // A failing backup leaves the flag unset.
@@ -260,12 +260,12 @@ private Q_SLOTS:
         QVERIFY(!connection.hasExpertToolBackedUpThisSession());
 
         shell->connectFailure.reset();
-        awaitTask(service().ensureSessionBackup(&connection));
+        awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 1);
         QVERIFY(connection.hasExpertToolBackedUpThisSession());
-        awaitTask(service().ensureSessionBackup(&connection));
+        awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 1);
-        awaitTask(connection.disconnect());
+        awaitValue(connection.disconnect());
     }
 
     void theSimulatedRouterIsBackedUpWithoutNetwork()
@@ -275,7 +275,7 @@ private Q_SLOTS:
                                                        },
                                                        {}});
         const BackupRecord record =
-            awaitTask(plain.createBackup(credentialsFor(QString(SimulatedRouter::reservedHost))));
+            awaitValue(plain.createBackup(credentialsFor(QString(SimulatedRouter::reservedHost))));
         QVERIFY(record.id.startsWith(QLatin1String("testumgebung.invalid_")));
         QVERIFY(contentsOf(record.filePath).contains("/ip address"));
     }
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QFETCH(QString, log);
         QFETCH(std::optional<QString>, expected);
         shell->diagnosticOutput = log;
-        QCOMPARE(awaitTask(service().restoreScriptError(credentialsFor(QStringLiteral("10.0.0.1")))), expected);
+        QCOMPARE(awaitValue(service().restoreScriptError(credentialsFor(QStringLiteral("10.0.0.1")))), expected);
         QCOMPARE(shell->log.last(), QStringLiteral("disconnect"));
     }
 
@@ -309,12 +309,12 @@ private Q_SLOTS:
                   "unlocked gnome-keyring in a private D-Bus session.");
         const KeychainService keychain;
         const QString account = QLatin1String(KeychainService::backupEncryptionAccount);
-        QVERIFY(awaitTask(keychain.save(QStringLiteral("kennwort"), account)));
+        QVERIFY(awaitValue(keychain.save(QStringLiteral("kennwort"), account)));
         BackupService::Environment environment;
         environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
         const BackupRecord record =
-            awaitTask(BackupService(environment).createBackup(credentialsFor(QStringLiteral("10.0.0.1"))));
-        awaitTask(keychain.deletePassword(account));
+            awaitValue(BackupService(environment).createBackup(credentialsFor(QStringLiteral("10.0.0.1"))));
+        awaitValue(keychain.deletePassword(account));
         QVERIFY(record.id.endsWith(QLatin1String(".rsc.enc")));
         QCOMPARE(BackupEncryption::decrypt(contentsOf(record.filePath), QStringLiteral("kennwort")),
                  shell->exportText.toUtf8());

@@ -77,7 +77,7 @@ class TestConnectionService : public QObject
         return environment;
     }
 
-    void connectTo(const QString &host) { awaitTask(service->connect(credentialsFor(host))); }
+    void connectTo(const QString &host) { awaitValue(service->connect(credentialsFor(host))); }
 
 private Q_SLOTS:
     void init()
@@ -94,7 +94,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
     }
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QCOMPARE(service->credentials()->host, QStringLiteral("192.0.2.1"));
         QVERIFY(sshBuilt.isEmpty());
 
-        awaitTask(service->trustCurrentCertificateAndRetry(fingerprintA));
+        awaitValue(service->trustCurrentCertificateAndRetry(fingerprintA));
         QCOMPARE(certificates().fingerprint(QStringLiteral("192.0.2.1")), fingerprintA);
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
         QCOMPARE(restBuilt.size(), 2);
@@ -331,7 +331,7 @@ private Q_SLOTS:
         service->beginWrite();
         service->endWrite();
 
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         QCOMPARE(service->state(), State::idle());
         QCOMPARE(transport->disconnectCount, 1);
         QVERIFY(!service->activeTransport());
@@ -346,7 +346,7 @@ private Q_SLOTS:
         QCOMPARE(service->writeGeneration(), 1);
 
         // Without a transport it still ends in idle.
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         QCOMPARE(service->state(), State::idle());
     }
 
@@ -367,9 +367,9 @@ private Q_SLOTS:
         };
         QCoro::Task<void> connecting = service->connect(credentialsFor(QStringLiteral("192.0.2.1")));
         QCOMPARE(service->state(), State::connecting());
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         restBuilt.first()->openGate(QStringLiteral("connect"));
-        awaitTask(std::move(connecting));
+        awaitValue(std::move(connecting));
 
         QCOMPARE(service->state(), State::idle());
         QVERIFY(!service->activeTransport());
@@ -410,7 +410,7 @@ private Q_SLOTS:
         connectTo(QStringLiteral("192.0.2.1"));
         // Another router's check stays pending.
         QCOMPARE(service->pendingRestoreCheckHost(), QStringLiteral("192.0.2.9"));
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
 
         connectTo(QStringLiteral("192.0.2.9"));
         QVERIFY(!service->pendingRestoreCheckHost());

@@ -67,7 +67,7 @@ class TestConnectionServiceCalls : public QObject
 
     void connectRouter(const std::shared_ptr<FakeRouter> &target)
     {
-        awaitTask(service->connect(credentialsFor(QStringLiteral("192.0.2.1")), factoryOf(target),
+        awaitValue(service->connect(credentialsFor(QStringLiteral("192.0.2.1")), factoryOf(target),
                                    factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
         QVERIFY(service->state().isConnected());
         target->log.clear();
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
     }
 
@@ -162,8 +162,8 @@ private Q_SLOTS:
         QCoro::Task<void> disconnecting = service->disconnect();
         // The next router answers a new connection; the queued call keeps the old one.
         const auto next = std::make_shared<FakeRouter>();
-        awaitTask(std::move(disconnecting));
-        awaitTask(service->connect(credentialsFor(QStringLiteral("192.0.2.2")), factoryOf(next), factoryOf(next)));
+        awaitValue(std::move(disconnecting));
+        awaitValue(service->connect(credentialsFor(QStringLiteral("192.0.2.2")), factoryOf(next), factoryOf(next)));
         router->openGate(QStringLiteral("fetchMenuItems"));
         QVERIFY(waitUntil([&] { return queued.finished; }));
         QVERIFY(starts(*router).contains(QStringLiteral("fetchFieldValues /ip arp")));
@@ -340,7 +340,7 @@ private Q_SLOTS:
         };
         QList<QString> willApply;
         QStringList didApply;
-        const QStringList lines = awaitTask(service->applyFilterCommandsSkippingDuplicates(
+        const QStringList lines = awaitValue(service->applyFilterCommandsSkippingDuplicates(
             commands, [&willApply](const RouterOSCommand &next) { willApply.append(next.summary()); },
             [&didApply](const QString &line) { didApply.append(line); }));
         const QStringList expected{QStringLiteral("Mitglied"),
@@ -358,7 +358,7 @@ private Q_SLOTS:
     void filterCommandsOnAnEmptyTableAreApplied()
     {
         connectRouter(router);
-        const QStringList lines = awaitTask(service->applyFilterCommandsSkippingDuplicates(
+        const QStringList lines = awaitValue(service->applyFilterCommandsSkippingDuplicates(
             {command(QStringLiteral("/ip firewall filter"), Operation::add(), {{QStringLiteral("comment"), QStringLiteral("x")}},
                      QStringLiteral("Regel"))}));
         QCOMPARE(lines, QStringList{QStringLiteral("Regel")});
@@ -385,7 +385,7 @@ private Q_SLOTS:
 
     void filterCommandsWithoutAConnection()
     {
-        QVERIFY(awaitTask(service->applyFilterCommandsSkippingDuplicates({})).isEmpty());
+        QVERIFY(awaitValue(service->applyFilterCommandsSkippingDuplicates({})).isEmpty());
         bool called = false;
         const std::exception_ptr failure = awaitFailure(service->applyFilterCommandsSkippingDuplicates(
             {command(QStringLiteral("/ip firewall filter"), Operation::add(), {})},
@@ -415,13 +415,13 @@ private Q_SLOTS:
         const RouterOSCommand write = command(QStringLiteral("/ip hotspot profile"),
                                               Operation::set(QStringLiteral("name"), QStringLiteral("default")),
                                               {{QStringLiteral("html-directory"), QStringLiteral("flash/hotspot")}});
-        awaitTask(service->applyViaSSH(write));
+        awaitValue(service->applyViaSSH(write));
         QCOMPARE(shell->log, QStringList({QStringLiteral("connect"), QStringLiteral("end connect"),
                                           QStringLiteral("apply ") + write.cliLine(),
                                           QStringLiteral("end apply ") + write.cliLine(), QStringLiteral("disconnect")}));
-        QCOMPARE(awaitTask(service->uploadHotspotLoginPage({{QStringLiteral("login.html"), "<html>"}}, QStringLiteral("hotspot"))),
+        QCOMPARE(awaitValue(service->uploadHotspotLoginPage({{QStringLiteral("login.html"), "<html>"}}, QStringLiteral("hotspot"))),
                  QStringLiteral("flash/hotspot/1"));
-        awaitTask(service->flushConnections(QStringLiteral("10.0.0.0/24"), QStringLiteral("10.0.1.0/24")));
+        awaitValue(service->flushConnections(QStringLiteral("10.0.0.0/24"), QStringLiteral("10.0.1.0/24")));
         QCOMPARE(shell->disconnectCount, 3);
         QCOMPARE(shellCredentials.first(), *service->credentials());
         // The main connection was not used.
@@ -467,14 +467,14 @@ private Q_SLOTS:
         ConnectionService plain(FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
                                 FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)),
                                 ConnectionService::Environment{&clock, &activity, {}, {}, {}});
-        awaitTask(plain.connect(credentialsFor(QString(SimulatedRouter::reservedHost))));
+        awaitValue(plain.connect(credentialsFor(QString(SimulatedRouter::reservedHost))));
         const QString name = QStringLiteral("pool-%1").arg(QDateTime::currentMSecsSinceEpoch());
-        awaitTask(plain.applyViaSSH(command(QStringLiteral("/ip pool"), Operation::add(),
+        awaitValue(plain.applyViaSSH(command(QStringLiteral("/ip pool"), Operation::add(),
                                             {{QStringLiteral("name"), name}, {QStringLiteral("ranges"), QStringLiteral("10.9.0.2-10.9.0.9")}})));
-        const QList<RouterOSMenuItem> pools = awaitTask(plain.fetchMenuItems(QStringLiteral("/ip pool")));
+        const QList<RouterOSMenuItem> pools = awaitValue(plain.fetchMenuItems(QStringLiteral("/ip pool")));
         QVERIFY(std::any_of(pools.cbegin(), pools.cend(),
                             [&name](const RouterOSMenuItem &pool) { return pool.value(QStringLiteral("name")) == name; }));
-        awaitTask(plain.disconnect());
+        awaitValue(plain.disconnect());
     }
 };
 

@@ -60,7 +60,7 @@ class TestConnectionServiceHealth : public QObject
 
     void connectNow()
     {
-        awaitTask(service->connect(credentials(), factory(RouterOSTransportKind::rest),
+        awaitValue(service->connect(credentials(), factory(RouterOSTransportKind::rest),
                                    factory(RouterOSTransportKind::ssh)));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
     }
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
         QCOMPARE(clock.pendingSleepCount(), 0);
     }
@@ -197,7 +197,7 @@ private Q_SLOTS:
         clock.advance(30s);
         QVERIFY(waitUntil([this] { return service->secondsUntilNextReconnectAttempt() == 5; }));
         const int transportsBefore = built.size();
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         QCOMPARE(service->state(), State::idle());
         QVERIFY(!service->isReconnecting());
         QCOMPARE(service->reconnectAttemptCount(), 0);
@@ -226,7 +226,7 @@ private Q_SLOTS:
     void reconnectAfterRestart()
     {
         // Not connected: returns at once and starts nothing.
-        awaitTask(service->reconnectAfterRestart());
+        awaitValue(service->reconnectAfterRestart());
         QVERIFY(built.isEmpty());
 
         connectNow();

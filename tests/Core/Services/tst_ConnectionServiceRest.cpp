@@ -71,7 +71,7 @@ class TestConnectionServiceRest : public QObject
 
     void connectNow()
     {
-        awaitTask(service->connect(credentials()));
+        awaitValue(service->connect(credentials()));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
         server->clearRequests();
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
         server.reset();
         sshPort.reset();
@@ -113,13 +113,13 @@ private Q_SLOTS:
 
     void anUntrustedCertificateStopsBeforeSSH()
     {
-        awaitTask(service->connect(credentials()));
+        awaitValue(service->connect(credentials()));
         QCOMPARE(service->state(), State::needsCertificateConfirmation(server->fingerprint()));
         QVERIFY(server->requests().isEmpty());
         QTest::qWait(50);
         QCOMPARE(sshConnections, 0);
 
-        awaitTask(service->trustCurrentCertificateAndRetry(server->fingerprint()));
+        awaitValue(service->trustCurrentCertificateAndRetry(server->fingerprint()));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
         QCOMPARE(service->deviceInfo()->boardName, QStringLiteral("hAP ax2"));
         QCOMPARE(service->routerBoardInfo()->serialNumber, QStringLiteral("HE0812345"));
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCoro::Task<QList<RouterOSMenuItem>> first = service->fetchMenuItems(QStringLiteral("/ip address"));
         QCoro::Task<QList<RouterOSMenuItem>> second = service->fetchMenuItems(QStringLiteral("/ip pool"));
         QCoro::Task<QList<RouterOSMenuItem>> third = service->fetchMenuItems(QStringLiteral("/ip route"));
-        awaitTask(std::move(third));
+        awaitValue(std::move(third));
         QVERIFY(first.isReady() && second.isReady());
         QCOMPARE(targets(server->requests()),
                  QList<QByteArray>({"GET /rest/ip/address", "GET /rest/ip/pool", "GET /rest/ip/route"}));
@@ -172,13 +172,13 @@ private Q_SLOTS:
         QCoro::Task<QList<RouterOSMenuItem>> running = service->fetchMenuItems(QStringLiteral("/ip address"));
         QCoro::Task<QList<RouterOSMenuItem>> queued = service->fetchMenuItems(QStringLiteral("/ip pool"));
         QVERIFY(waitUntil([this] { return server->handshakesStarted() > 0 || !server->requests().isEmpty(); }));
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         awaitFailure(std::move(running));
         awaitFailure(std::move(queued));
         RouterOSCredentials next = credentials();
         next.host = QStringLiteral("localhost");
         next.httpsPort = other.port();
-        awaitTask(service->connect(next));
+        awaitValue(service->connect(next));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
         QVERIFY(targets(server->requests()).contains("GET /rest/ip/pool"));
         QVERIFY(!targets(other.requests()).contains("GET /rest/ip/pool"));
