@@ -105,7 +105,8 @@ QCoro::Task<void> FakeRouter::disconnect()
     connected = false;
     log.append(QStringLiteral("disconnect"));
     // Closing the session ends a wait for the button press.
-    openGate(QStringLiteral("requestDeviceModeChange"));
+    if (m_deviceModeWaiting)
+        openGate(QStringLiteral("requestDeviceModeChange"));
     co_return;
 }
 
@@ -152,7 +153,9 @@ QCoro::Task<bool> FakeRouter::requestDeviceModeChange(QString setting, std::func
     const auto gate = m_gates.constFind(QStringLiteral("requestDeviceModeChange"));
     if (gate != m_gates.cend()) {
         const AsyncEvent event = *gate;
+        m_deviceModeWaiting = true;
         co_await event.wait();
+        m_deviceModeWaiting = false;
     }
     // A session closed while waiting ends the wait without a confirmation.
     if (!connected)

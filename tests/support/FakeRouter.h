@@ -89,4 +89,5 @@ private:
 
     RouterOSTransportKind m_kind;
     QMap<QString, AsyncEvent> m_gates;
+    bool m_deviceModeWaiting = false;
 };
