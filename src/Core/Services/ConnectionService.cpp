@@ -44,6 +44,25 @@ bool isRouterRefusal(std::exception_ptr failure)
 
 const QString skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
+// A transport from `factory`, connected, or why that failed.
+struct ConnectAttempt
+{
+    std::shared_ptr<RouterOSTransport> transport;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<ConnectAttempt> makeAndConnect(ConnectionService::TransportFactory factory)
+{
+    ConnectAttempt attempt;
+    try {
+        attempt.transport = factory();
+        co_await attempt.transport->connect();
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
+}
+
 std::shared_ptr<RouterOSTransport> newRestTransport(const RouterOSCredentials &credentials,
                                                     const FingerprintTrustStore &trust, Clock &clock)
 {
@@ -172,58 +191,44 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     publish(m_credentials, credentials);
     m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
 
-    std::shared_ptr<RouterOSTransport> rest;
-    std::exception_ptr restFailure;
-    try {
-        rest = makeRestTransport();
-        co_await rest->connect();
-    } catch (...) {
-        restFailure = std::current_exception();
-    }
+    const ConnectAttempt rest = co_await makeAndConnect(makeRestTransport);
     if (attempt != m_attempt) {
         // Disconnected or connecting elsewhere meanwhile: no session is left open.
-        if (!restFailure)
-            co_await rest->disconnect();
+        if (!rest.failure)
+            co_await rest.transport->disconnect();
         co_return;
     }
-    if (!restFailure) {
-        co_await finishConnecting(rest, false);
+    if (!rest.failure) {
+        co_await finishConnecting(rest.transport, false);
         if (attempt == m_attempt)
             co_await verifySSHTrust(makeSSHTransport);
         co_return;
     }
-    if (const auto error = routerError(restFailure);
+    if (const auto error = routerError(rest.failure);
         error && error->kind() == RouterOSError::Kind::untrustedCertificate) {
         setState(State::needsCertificateConfirmation(error->payload()));
         co_return;
     }
 
     // REST failed for another reason; that error is dropped.
-    std::shared_ptr<RouterOSTransport> ssh;
-    std::exception_ptr sshFailure;
-    try {
-        ssh = makeSSHTransport();
-        co_await ssh->connect();
-    } catch (...) {
-        sshFailure = std::current_exception();
-    }
+    const ConnectAttempt ssh = co_await makeAndConnect(makeSSHTransport);
     if (attempt != m_attempt) {
-        if (!sshFailure)
-            co_await ssh->disconnect();
+        if (!ssh.failure)
+            co_await ssh.transport->disconnect();
         co_return;
     }
-    if (!sshFailure) {
-        co_await finishConnecting(ssh, false);
+    if (!ssh.failure) {
+        co_await finishConnecting(ssh.transport, false);
         co_return;
     }
-    if (const auto error = routerError(sshFailure);
+    if (const auto error = routerError(ssh.failure);
         error && error->kind() == RouterOSError::Kind::untrustedSSHHostKey) {
         noteUntrustedSSHHostKey(error->payload());
         setState(State::needsSSHHostKeyConfirmation(error->payload()));
         co_return;
     }
     // The transport's own sentence, e.g. the SSH transport's refused login.
-    setState(State::failed(describeError(sshFailure)));
+    setState(State::failed(describeError(ssh.failure)));
 }
 
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,
@@ -285,21 +290,14 @@ QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTran
     // Learns of an unknown SSH host key while the user is still at the
     // connect screen, although the connection itself runs over REST.
     const quint64 attempt = m_attempt;
-    std::shared_ptr<RouterOSTransport> probe;
-    std::exception_ptr failure;
-    try {
-        probe = makeSSHTransport();
-        co_await probe->connect();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure) {
-        co_await probe->disconnect();
+    const ConnectAttempt probe = co_await makeAndConnect(makeSSHTransport);
+    if (!probe.failure) {
+        co_await probe.transport->disconnect();
         co_return;
     }
     // Switched off, wrong password, time-out: none of that matters here.
-    if (attempt == m_attempt && failedWith(failure, RouterOSError::Kind::untrustedSSHHostKey))
-        noteUntrustedSSHHostKey(routerError(failure)->payload());
+    if (attempt == m_attempt && failedWith(probe.failure, RouterOSError::Kind::untrustedSSHHostKey))
+        noteUntrustedSSHHostKey(routerError(probe.failure)->payload());
 }
 
 QCoro::Task<void> ConnectionService::disconnect()
@@ -734,23 +732,16 @@ QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentia
 QCoro::Task<bool> ConnectionService::reconnectAttempt(TransportFactory factory, CancelToken token)
 {
     const quint64 attempt = m_attempt;
-    std::shared_ptr<RouterOSTransport> transport;
-    bool connected = false;
-    try {
-        transport = factory();
-        co_await transport->connect();
-        connected = true;
-    } catch (...) {
-        // Failed attempts are neither stored nor shown.
-    }
-    if (!connected)
+    const ConnectAttempt reconnected = co_await makeAndConnect(factory);
+    // Failed attempts are neither stored nor shown.
+    if (reconnected.failure)
         co_return false;
     if (token.isCancelled() || attempt != m_attempt || !m_state.isConnected()) {
-        if (transport != m_activeTransport)
-            co_await transport->disconnect();
+        if (reconnected.transport != m_activeTransport)
+            co_await reconnected.transport->disconnect();
         co_return false;
     }
-    co_return co_await finishConnecting(transport, true);
+    co_return co_await finishConnecting(reconnected.transport, true);
 }
 
 QCoro::Task<void> ConnectionService::countdownToNextReconnectAttempt(CancelToken token)

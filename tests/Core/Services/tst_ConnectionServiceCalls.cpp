@@ -91,16 +91,11 @@ private Q_SLOTS:
         router = std::make_shared<FakeRouter>();
         shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
         shellCredentials.clear();
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        environment.makeShell = [this](const RouterOSCredentials &credentials) {
+        const ShellFactory::Maker makeShell = [this](const RouterOSCredentials &credentials) {
             shellCredentials.append(credentials);
             return std::shared_ptr<RouterOSShell>(shell);
         };
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = testConnectionService(clock, activity, makeShell);
     }
 
     void cleanup()

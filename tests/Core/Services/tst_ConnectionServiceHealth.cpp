@@ -4,6 +4,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SSHTransportTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -65,21 +66,6 @@ class TestConnectionServiceHealth : public QObject
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
     }
 
-    // Lets the time pass in steps of `step` whenever the service waits on
-    // the clock, until `until` holds.
-    bool advanceUntil(std::chrono::milliseconds step, const std::function<bool()> &until, int maxSteps = 200)
-    {
-        for (int i = 0; i < maxSteps; ++i) {
-            if (!waitUntil([&] { return until() || clock.pendingSleepCount() > 0; }))
-                return false;
-            if (until())
-                return true;
-            clock.advance(step);
-            QCoreApplication::processEvents();
-        }
-        return until();
-    }
-
     int probes() const
     {
         int count = 0;
@@ -104,12 +90,7 @@ private Q_SLOTS:
         built.clear();
         progress.clear();
         activity.setActive(true);
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = testConnectionService(clock, activity);
         QObject::connect(service.get(), &ConnectionService::changed, this, [this] {
             const std::optional<int> seconds = service->secondsUntilNextReconnectAttempt();
             const QString entry = QStringLiteral("%1/%2").arg(service->reconnectAttemptCount())
@@ -173,7 +154,7 @@ private Q_SLOTS:
         clock.advance(30s);
         QVERIFY(waitUntil([this] { return service->secondsUntilNextReconnectAttempt() == 5; }));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
-        QVERIFY(advanceUntil(1s, [this] { return service->reconnectAttemptCount() == 2; }));
+        QVERIFY(advanceUntil(clock, 1s, [this] { return service->reconnectAttemptCount() == 2; }, 200));
         QCOMPARE(progress, QStringList({QStringLiteral("0/-"), QStringLiteral("1/-"), QStringLiteral("1/5"),
                                         QStringLiteral("1/4"), QStringLiteral("1/3"), QStringLiteral("1/2"),
                                         QStringLiteral("1/1"), QStringLiteral("1/-"), QStringLiteral("2/-"),
@@ -181,7 +162,7 @@ private Q_SLOTS:
 
         // The router is back over SSH only: the same attempt takes SSH.
         sshUp = true;
-        QVERIFY(advanceUntil(1s, [this] { return !service->isReconnecting(); }));
+        QVERIFY(advanceUntil(clock, 1s, [this] { return !service->isReconnecting(); }, 200));
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::ssh));
         QCOMPARE(service->reconnectAttemptCount(), 0);
         QVERIFY(!service->secondsUntilNextReconnectAttempt());
@@ -240,7 +221,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([this] { return service->secondsUntilNextReconnectAttempt() == 5; }));
         QCOMPARE(service->reconnectAttemptCount(), 1);
         restUp = true;
-        QVERIFY(advanceUntil(1s, [&returned] { return returned; }));
+        QVERIFY(advanceUntil(clock, 1s, [&returned] { return returned; }, 200));
         QVERIFY(!service->isReconnecting());
         QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
     }
@@ -258,7 +239,7 @@ private Q_SLOTS:
         }(service.get(), returned);
         const int transportsBefore = built.size();
         restUp = true;
-        QVERIFY(advanceUntil(1s, [&returned] { return returned; }));
+        QVERIFY(advanceUntil(clock, 1s, [&returned] { return returned; }, 200));
         QVERIFY(!service->isReconnecting());
         // Only the probe's loop made attempts.
         QCOMPARE(built.size(), transportsBefore + 1);

@@ -95,12 +95,7 @@ private Q_SLOTS:
         QVERIFY(sshPort->listen(QHostAddress::LocalHost));
         // Probes would mix into the request lists; these tests are about calls.
         activity.setActive(false);
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = testConnectionService(clock, activity);
     }
 
     void cleanup()

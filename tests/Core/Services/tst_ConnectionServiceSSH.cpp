@@ -80,12 +80,7 @@ private Q_SLOTS:
                   Response::json(QByteArray(R"({"board-name":"hAP ax2","version":"7.15","architecture-name":"arm64"})")));
         https->on("GET", "/rest/interface", Response::json("[]"));
         activity.setActive(false);
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = testConnectionService(clock, activity);
     }
 
     void cleanup()

@@ -95,13 +95,8 @@ private Q_SLOTS:
                                          {QStringLiteral("hotspot"), QStringLiteral("no")}}));
         shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
         shell->deviceModeOutput = {pressLine};
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        const ShellFactory::Maker makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
+        service = testConnectionService(clock, activity, makeShell);
         const RouterOSCredentials credentials{QStringLiteral("192.168.88.1"), QStringLiteral("admin"),
                                               QStringLiteral("pw"), 443, 22};
         awaitValue(service->connect(credentials, factoryOf(router), factoryOf(shell)));

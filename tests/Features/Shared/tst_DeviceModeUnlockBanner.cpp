@@ -76,19 +76,14 @@ private Q_SLOTS:
         router = std::make_shared<FakeRouter>();
         shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
         shell->deviceModeOutput = {routerLine};
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        const ShellFactory::Maker makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
+        service = testConnectionService(clock, activity, makeShell);
         awaitValue(service->connect(RouterOSCredentials{QStringLiteral("192.168.88.1"), QStringLiteral("admin"),
                                                         QStringLiteral("pw"), 443, 22},
                                     factoryOf(router), factoryOf(shell)));
         shell->log.clear();
         BackupService::Environment backupEnvironment;
-        backupEnvironment.makeShell = environment.makeShell;
+        backupEnvironment.makeShell = makeShell;
         backupEnvironment.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
         unlock = std::make_unique<DeviceModeUnlock>(QStringLiteral("hotspot"), service.get(),
                                                     BackupService(backupEnvironment));

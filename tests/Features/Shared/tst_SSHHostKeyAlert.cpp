@@ -61,11 +61,7 @@ private Q_SLOTS:
         window->resize(700, 500);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)), hostKeys(), environment);
+        service = testConnectionService(clock, activity);
         alert = new SSHHostKeyAlert(service.get(), window.get());
     }
 
