@@ -41,10 +41,12 @@ public:
         std::exception_ptr failure;
         std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
         try {
-            if constexpr (std::is_void_v<T>)
+            if constexpr (std::is_void_v<T>) {
                 co_await job(*shell);
-            else
-                result.emplace(co_await job(*shell));
+            } else {
+                T value = co_await job(*shell);
+                result.emplace(std::move(value));
+            }
         } catch (...) {
             failure = std::current_exception();
         }

@@ -717,11 +717,13 @@ QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentia
     while (!token.isCancelled() && m_state.isConnected()) {
         setReconnectAttemptCount(m_reconnectAttemptCount + 1);
         const TransportFactories factories = m_makeReconnectTransports.value_or(defaultFactories(credentials));
-        if (co_await reconnectAttempt(factories.rest, token))
+        const bool overRest = co_await reconnectAttempt(factories.rest, token);
+        if (overRest)
             break;
         if (token.isCancelled() || !m_state.isConnected())
             break;
-        if (co_await reconnectAttempt(factories.ssh, token))
+        const bool overSSH = co_await reconnectAttempt(factories.ssh, token);
+        if (overSSH)
             break;
         co_await countdownToNextReconnectAttempt(token);
     }

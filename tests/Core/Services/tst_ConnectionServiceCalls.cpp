@@ -44,7 +44,8 @@ struct Running
     static QCoro::Task<void> run(QCoro::Task<T> task, Running *self)
     {
         try {
-            self->value.emplace(co_await task);
+            T value = co_await task;
+            self->value.emplace(std::move(value));
         } catch (...) {
             self->failure = std::current_exception();
         }
