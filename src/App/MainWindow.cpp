@@ -7,6 +7,7 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
 
@@ -63,8 +64,9 @@ QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, Can
 
 } // namespace
 
-MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent)
-    : QMainWindow(parent), m_clock(clock), m_navigator(navigator)
+MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService,
+                       QWidget *parent)
+    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
@@ -83,8 +85,10 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent
             updateFirstRunSheet();
     });
 
-    // The reconnect banner (bottom of the tabs) and the SSH host-key alert
-    // attach here once the connection service exists.
+    // The SSH host-key alert can come up over any screen. The reconnect
+    // banner (bottom of the tabs) attaches here with the connect screen.
+    if (m_connectionService)
+        m_hostKeyAlert = new SSHHostKeyAlert(m_connectionService, this);
 }
 
 MainWindow::~MainWindow() { m_cancel.cancel(); }

@@ -8,11 +8,13 @@
 #include <QPointer>
 
 class Clock;
+class ConnectionService;
 
 class LanguageMenuButton;
 class ManualNavigator;
 class QTabWidget;
 class SplashView;
+class SSHHostKeyAlert;
 
 // The main window: the tabs of the program's screens (the expert tab only
 // with expert functions on), the language menu in the toolbar, the splash
@@ -27,7 +29,9 @@ public:
 
     static constexpr std::chrono::milliseconds splashDuration{5000};
 
-    MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent = nullptr);
+    // `connectionService` may be null for a window without a router (tests).
+    MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService = nullptr,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -42,6 +46,7 @@ public:
     LanguageMenuButton *languageMenu() const { return m_languageMenu; }
     QAction *settingsAction() const { return m_settingsAction; }
     QAction *manualAction() const { return m_manualAction; }
+    SSHHostKeyAlert *hostKeyAlert() const { return m_hostKeyAlert; }
 
 Q_SIGNALS:
     void splashHidden();
@@ -62,6 +67,8 @@ private:
 
     Clock &m_clock;
     ManualNavigator *m_navigator;
+    ConnectionService *m_connectionService;
+    SSHHostKeyAlert *m_hostKeyAlert = nullptr;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;
     QHash<Tab, QWidget *> m_content;

@@ -7,15 +7,18 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Localization/LanguageTable.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
+#include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/WindowOpener.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -188,6 +191,26 @@ private Q_SLOTS:
         QCOMPARE(m_app->sshHostKeyTrust()->key(), QStringLiteral("Kestrune.TrustedSSHHostKeyFingerprints"));
         QVERIFY(m_app->manualNavigator());
         QVERIFY(!m_app->manualNavigator()->pendingAnchor());
+    }
+
+    void theConnectionServiceAndItsHostKeyAlertLiveWithTheWindow()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        ConnectionService *service = m_app->connectionService();
+        QVERIFY(service);
+        awaitValue(service->connect(RouterOSCredentials{QStringLiteral("testumgebung.invalid"), QStringLiteral("admin"),
+                                                        QString(), 443, 22}));
+        QVERIFY(service->state().isConnected());
+        // A key met by any session while connected is asked about over the window.
+        service->noteUntrustedSSHHostKey(QStringLiteral("AB:CD"));
+        QMessageBox *box = window->hostKeyAlert()->box();
+        QVERIFY(box);
+        QCOMPARE(box->parentWidget(), window);
+        window->hostKeyAlert()->cancelButton()->click();
+        QVERIFY(waitUntil([window] { return !window->hostKeyAlert()->box(); }));
+        QVERIFY(!service->pendingSSHTrustFingerprint());
+        awaitValue(service->disconnect());
     }
 
     void splashNetworkAppearsAfterItsDelay()

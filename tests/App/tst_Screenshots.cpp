@@ -8,6 +8,7 @@
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
 #include "support/AsyncTestSupport.h"
+#include "support/ScreenshotFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
 
@@ -52,14 +53,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        m_folder = qEnvironmentVariable("KESTRUNE_SCREENSHOT_DIR");
-        if (m_folder.isEmpty()) {
-            QDir dir(QCoreApplication::applicationDirPath());
-            while (!dir.exists(QStringLiteral("CMakeCache.txt")) && dir.cdUp()) {
-            }
-            m_folder = dir.absoluteFilePath(QStringLiteral("screenshots"));
-        }
-        QVERIFY(QDir().mkpath(m_folder));
+        m_folder = screenshotFolder();
+        QVERIFY(QDir(m_folder).exists());
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
         m_app = std::make_unique<KestruneApp>(m_clock);
         m_app->start(false);

@@ -229,6 +229,9 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"%@ (%@)."_s,
          u"%@ (%@)."_s,
          u"%@ (%@)."_s},
+        {u"Die Sicherung konnte nicht gespeichert werden: %@"_s,
+         u"The backup could not be saved: %@"_s,
+         u"Não foi possível salvar o backup: %@"_s},
     };
     return table;
 }

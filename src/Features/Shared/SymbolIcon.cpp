@@ -29,6 +29,8 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("iphone"), QStringLiteral("phone")},
         {QStringLiteral("server.rack"), QStringLiteral("network-server")},
         {QStringLiteral("gauge"), QString()},
+        {QStringLiteral("lock.fill"), QStringLiteral("changes-prevent")},
+        {QStringLiteral("hand.point.up.left.fill"), QString()},
     };
     return names;
 }

@@ -1,0 +1,48 @@
+#include "Core/Models/BackupFileName.h"
+
+#include <QCalendar>
+#include <QLocale>
+
+namespace {
+
+constexpr qsizetype maximumHostBytes = 200;
+
+bool isSafe(QChar character)
+{
+    return character.isLetterOrNumber() || character == u'.' || character == u'-' || character == u'_';
+}
+
+} // namespace
+
+QString BackupFileName::safeHost(const QString &host)
+{
+    QString result;
+    result.reserve(host.size());
+    for (const QChar character : host)
+        result.append(isSafe(character) ? character : u'-');
+    for (qsizetype index = 0; index < result.size() && result.at(index) == u'.'; ++index)
+        result[index] = u'-';
+    // Letters outside the basic plane were replaced above, so every
+    // character stands alone and chopping never splits one.
+    while (result.toUtf8().size() > maximumHostBytes)
+        result.chop(1);
+    if (result.isEmpty())
+        result = QStringLiteral("router");
+    return result;
+}
+
+QString BackupFileName::timestamp(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toLocalTime(), u"yyyy-MM-dd_HH-mm-ss", QCalendar());
+}
+
+QString BackupFileName::compose(const QString &host, const QDateTime &time, bool encrypted, int sequence)
+{
+    QString name = safeHost(host) + u'_' + timestamp(time);
+    if (sequence > 1)
+        name += u'-' + QString::number(sequence);
+    name += QStringLiteral(".rsc");
+    if (encrypted)
+        name += QStringLiteral(".enc");
+    return name;
+}

@@ -1,0 +1,785 @@
+#include "Core/Services/ConnectionService.h"
+
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Networking/RestTransport.h"
+#include "Core/Networking/SSHTransport.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Core/Services/ApplicationActivity.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Services/NotificationHub.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::optional<RouterOSError> routerError(std::exception_ptr failure)
+{
+    if (!failure)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RouterOSError &error) {
+        return error;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+bool failedWith(std::exception_ptr failure, RouterOSError::Kind kind)
+{
+    const std::optional<RouterOSError> error = routerError(failure);
+    return error && error->kind() == kind;
+}
+
+// Only an answer of the router itself says that an item is already there or
+// already gone; a time-out, a lost connection or a refused login says
+// nothing about the item.
+bool isRouterRefusal(std::exception_ptr failure)
+{
+    return failedWith(failure, RouterOSError::Kind::invalidResponse);
+}
+
+const QString skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
+
+// A transport from `factory`, connected, or why that failed.
+struct ConnectAttempt
+{
+    std::shared_ptr<RouterOSTransport> transport;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<ConnectAttempt> makeAndConnect(ConnectionService::TransportFactory factory)
+{
+    ConnectAttempt attempt;
+    try {
+        attempt.transport = factory();
+        co_await attempt.transport->connect();
+    } catch (...) {
+        attempt.failure = std::current_exception();
+    }
+    co_return attempt;
+}
+
+std::shared_ptr<RouterOSTransport> newRestTransport(const RouterOSCredentials &credentials,
+                                                    const FingerprintTrustStore &trust, Clock &clock)
+{
+    return std::make_shared<RestTransport>(credentials, trust, clock);
+}
+
+std::shared_ptr<RouterOSTransport> newSSHTransport(const RouterOSCredentials &credentials,
+                                                   const FingerprintTrustStore &trust, Clock &clock)
+{
+    return std::make_shared<SSHTransport>(credentials, trust, clock);
+}
+
+} // namespace
+
+ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
+                                     FingerprintTrustStore sshHostKeyTrust, QObject *parent)
+    : ConnectionService(std::move(certificateTrust), std::move(sshHostKeyTrust), Environment(), parent)
+{
+}
+
+ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
+                                     FingerprintTrustStore sshHostKeyTrust, Environment environment,
+                                     QObject *parent)
+    : QObject(parent),
+      m_clock(environment.clock ? *environment.clock : Clock::steady()),
+      m_activity(environment.activity ? environment.activity : &ApplicationActivity::system()),
+      m_makeRestTransport(std::move(environment.makeRestTransport)),
+      m_makeSSHTransport(std::move(environment.makeSSHTransport)),
+      m_makeShell(std::move(environment.makeShell)),
+      m_certificateTrust(std::move(certificateTrust)),
+      m_sshHostKeyTrust(std::move(sshHostKeyTrust))
+{
+    // Posted from the SSH sessions' threads; delivered here on this thread.
+    QObject::connect(&NotificationHub::instance(), &NotificationHub::sshHostKeyRejected, this,
+                     [this](const SSHHostKeyRejection &rejection) { handleSSHHostKeyRejection(rejection); });
+}
+
+ConnectionService::~ConnectionService()
+{
+    if (m_healthMonitor)
+        m_healthMonitor->cancel();
+    m_reconnectToken.cancel();
+}
+
+// --- Published fields ---------------------------------------------------
+
+void ConnectionService::setState(const State &state) { publish(m_state, state); }
+
+void ConnectionService::setPendingSSHTrust(const std::optional<QString> &fingerprint, bool isKeyChange)
+{
+    publish(m_pendingSSHTrustFingerprint, fingerprint);
+    publish(m_pendingSSHTrustIsKeyChange, isKeyChange);
+}
+
+void ConnectionService::setReconnectAttemptCount(int count) { publish(m_reconnectAttemptCount, count); }
+
+void ConnectionService::setSecondsUntilNextReconnectAttempt(std::optional<int> seconds)
+{
+    publish(m_secondsUntilNextReconnectAttempt, seconds);
+}
+
+void ConnectionService::setRestoreScriptError(const std::optional<QString> &text)
+{
+    publish(m_restoreScriptError, text);
+}
+
+bool ConnectionService::sessionBackupIsDue() const
+{
+    if (m_hasExpertToolBackedUpThisSession || !m_credentials)
+        return false;
+    if (!m_lastManualBackupDate)
+        return true;
+    return m_clock.now() - *m_lastManualBackupDate > manualBackupValidity;
+}
+
+// --- Transports ---------------------------------------------------------
+
+ConnectionService::TransportFactories
+ConnectionService::defaultFactories(const RouterOSCredentials &credentials) const
+{
+    if (ShellFactory::isTestEnvironment(credentials.host)) {
+        const TransportFactory simulated = [] {
+            return std::shared_ptr<RouterOSTransport>(SimulatedRouter::shared());
+        };
+        return {simulated, simulated};
+    }
+    Clock *clock = &m_clock;
+    const TransportFactory rest = [maker = m_makeRestTransport, credentials, trust = m_certificateTrust,
+                                   clock] {
+        return maker ? maker(credentials, trust) : newRestTransport(credentials, trust, *clock);
+    };
+    const TransportFactory ssh = [maker = m_makeSSHTransport, credentials, trust = m_sshHostKeyTrust,
+                                  clock] {
+        return maker ? maker(credentials, trust) : newSSHTransport(credentials, trust, *clock);
+    };
+    return {rest, ssh};
+}
+
+std::shared_ptr<RouterOSShell> ConnectionService::makeShell(const RouterOSCredentials &credentials) const
+{
+    return m_makeShell ? m_makeShell(credentials) : ShellFactory::make(credentials, m_clock);
+}
+
+std::shared_ptr<RouterOSShell> ConnectionService::shellForCurrentCredentials() const
+{
+    if (!m_credentials)
+        throw RouterOSError::notConnected();
+    return makeShell(*m_credentials);
+}
+
+// --- Connecting ---------------------------------------------------------
+
+QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials)
+{
+    const TransportFactories factories = defaultFactories(credentials);
+    co_await connect(std::move(credentials), factories.rest, factories.ssh);
+}
+
+QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
+                                             TransportFactory makeRestTransport,
+                                             TransportFactory makeSSHTransport)
+{
+    const quint64 attempt = ++m_attempt;
+    stopReconnecting();
+    setState(State::connecting());
+    publish(m_credentials, credentials);
+    m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
+
+    const ConnectAttempt rest = co_await makeAndConnect(makeRestTransport);
+    if (attempt != m_attempt) {
+        // Disconnected or connecting elsewhere meanwhile: no session is left open.
+        if (!rest.failure)
+            co_await rest.transport->disconnect();
+        co_return;
+    }
+    if (!rest.failure) {
+        co_await finishConnecting(rest.transport, false);
+        if (attempt == m_attempt)
+            co_await verifySSHTrust(makeSSHTransport);
+        co_return;
+    }
+    if (const auto error = routerError(rest.failure);
+        error && error->kind() == RouterOSError::Kind::untrustedCertificate) {
+        setState(State::needsCertificateConfirmation(error->payload()));
+        co_return;
+    }
+
+    // REST failed for another reason; that error is dropped.
+    const ConnectAttempt ssh = co_await makeAndConnect(makeSSHTransport);
+    if (attempt != m_attempt) {
+        if (!ssh.failure)
+            co_await ssh.transport->disconnect();
+        co_return;
+    }
+    if (!ssh.failure) {
+        co_await finishConnecting(ssh.transport, false);
+        co_return;
+    }
+    if (const auto error = routerError(ssh.failure);
+        error && error->kind() == RouterOSError::Kind::untrustedSSHHostKey) {
+        noteUntrustedSSHHostKey(error->payload());
+        setState(State::needsSSHHostKeyConfirmation(error->payload()));
+        co_return;
+    }
+    // The transport's own sentence, e.g. the SSH transport's refused login.
+    setState(State::failed(describeError(ssh.failure)));
+}
+
+QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,
+                                                      bool isReconnect)
+{
+    const quint64 attempt = m_attempt;
+    std::shared_ptr<RouterOSTransport> replaced = std::exchange(m_activeTransport, transport);
+    // A transport that gives way is closed, so no session stays behind per attempt.
+    if (replaced && replaced != transport)
+        co_await replaced->disconnect();
+    if (attempt != m_attempt)
+        co_return false;
+
+    std::exception_ptr failure;
+    try {
+        RouterDeviceInfo info = co_await transport->fetchDeviceInfo();
+        if (attempt != m_attempt)
+            co_return false;
+        publish(m_deviceInfo, std::move(info));
+        QList<NetworkInterface> interfaces = co_await transport->fetchInterfaces();
+        if (attempt != m_attempt)
+            co_return false;
+        publish(m_interfaces, std::move(interfaces));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (!isReconnect && attempt == m_attempt)
+            setState(State::failed(describeError(failure)));
+        co_return false;
+    }
+
+    std::optional<RouterBoardInfo> board;
+    try {
+        board = co_await fetchRouterBoardInfo(transport);
+    } catch (...) {
+        // Not every router has a RouterBOARD; the connection stands without it.
+    }
+    if (attempt != m_attempt)
+        co_return false;
+    publish(m_routerBoardInfo, std::move(board));
+    setState(State::connected(transport->kind()));
+    if (!m_healthMonitor)
+        startHealthMonitoring();
+    checkRestoreResultIfPending();
+    co_return true;
+}
+
+QCoro::Task<RouterBoardInfo> ConnectionService::fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport)
+{
+    const QList<RouterOSMenuItem> items = co_await transport->fetchMenuItems(QStringLiteral("/system routerboard"));
+    if (items.isEmpty())
+        throw RouterOSError::invalidResponse(QStringLiteral("system/routerboard"));
+    co_return RouterBoardInfo::fromFields(items.first().fields);
+}
+
+QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTransport)
+{
+    // Learns of an unknown SSH host key while the user is still at the
+    // connect screen, although the connection itself runs over REST.
+    const quint64 attempt = m_attempt;
+    const ConnectAttempt probe = co_await makeAndConnect(makeSSHTransport);
+    if (!probe.failure) {
+        co_await probe.transport->disconnect();
+        co_return;
+    }
+    // Switched off, wrong password, time-out: none of that matters here.
+    if (attempt == m_attempt && failedWith(probe.failure, RouterOSError::Kind::untrustedSSHHostKey))
+        noteUntrustedSSHHostKey(routerError(probe.failure)->payload());
+}
+
+QCoro::Task<void> ConnectionService::disconnect()
+{
+    const quint64 attempt = ++m_attempt;
+    if (m_healthMonitor) {
+        m_healthMonitor->cancel();
+        m_healthMonitor.reset();
+    }
+    if (m_activationObserver) {
+        QObject::disconnect(m_activationObserver);
+        m_activationObserver = {};
+    }
+    stopReconnecting();
+
+    const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
+    if (transport)
+        co_await transport->disconnect();
+    if (m_activeTransport == transport)
+        m_activeTransport.reset();
+    // A connect started meanwhile owns the fields now.
+    if (attempt != m_attempt)
+        co_return;
+
+    publish(m_deviceInfo, std::nullopt);
+    publish(m_routerBoardInfo, std::nullopt);
+    publish(m_interfaces, QList<NetworkInterface>());
+    publish(m_credentials, std::nullopt);
+    m_hasExpertToolBackedUpThisSession = false;
+    m_lastManualBackupDate.reset();
+    m_declinedSSHFingerprint.reset();
+    setPendingSSHTrust(std::nullopt, false);
+    setState(State::idle());
+}
+
+// --- Trust ----------------------------------------------------------------
+
+void ConnectionService::noteUntrustedSSHHostKey(const QString &fingerprint)
+{
+    const bool isKeyChange = m_credentials && m_sshHostKeyTrust.hasTrustedKey(m_credentials->host);
+    setPendingSSHTrust(fingerprint, isKeyChange);
+}
+
+void ConnectionService::handleSSHHostKeyRejection(const SSHHostKeyRejection &rejection)
+{
+    if (!m_credentials || rejection.host != m_credentials->host)
+        return;
+    // A reconnect loop does not ask again for a key the user declined.
+    if (m_isReconnecting && m_declinedSSHFingerprint == rejection.fingerprint)
+        return;
+    setPendingSSHTrust(rejection.fingerprint, rejection.isKeyChange);
+}
+
+void ConnectionService::cancelPendingTrustConfirmation()
+{
+    if (m_state.is(State::Case::needsCertificateConfirmation)
+        || m_state.is(State::Case::needsSSHHostKeyConfirmation))
+        setState(State::idle());
+    if (m_pendingSSHTrustFingerprint)
+        m_declinedSSHFingerprint = m_pendingSSHTrustFingerprint;
+    setPendingSSHTrust(std::nullopt, false);
+}
+
+QCoro::Task<void> ConnectionService::trustCurrentCertificateAndRetry(QString fingerprint)
+{
+    if (!m_credentials)
+        co_return;
+    const RouterOSCredentials credentials = *m_credentials;
+    m_certificateTrust.trust(credentials.host, fingerprint);
+    co_await connect(credentials);
+}
+
+void ConnectionService::confirmSSHHostKeyTrust(const QString &fingerprint)
+{
+    if (m_state.is(State::Case::needsSSHHostKeyConfirmation))
+        trustCurrentSSHHostKeyAndRetry(fingerprint);
+    else
+        trustPendingSSHHostKeyAndRetry(fingerprint);
+}
+
+QCoro::Task<void> ConnectionService::trustCurrentSSHHostKeyAndRetry(QString fingerprint)
+{
+    if (!m_credentials)
+        co_return;
+    const RouterOSCredentials credentials = *m_credentials;
+    m_sshHostKeyTrust.trust(credentials.host, fingerprint);
+    m_declinedSSHFingerprint.reset();
+    setPendingSSHTrust(std::nullopt, false);
+    co_await connect(credentials);
+}
+
+void ConnectionService::trustPendingSSHHostKeyAndRetry(const QString &fingerprint)
+{
+    if (!m_credentials || !m_pendingSSHTrustFingerprint || *m_pendingSSHTrustFingerprint != fingerprint)
+        return;
+    m_sshHostKeyTrust.trust(m_credentials->host, fingerprint);
+    m_declinedSSHFingerprint.reset();
+    setPendingSSHTrust(std::nullopt, false);
+}
+
+// --- Restore result -------------------------------------------------------
+
+void ConnectionService::checkRestoreResultIfPending()
+{
+    if (!m_credentials || !m_pendingRestoreCheckHost || *m_pendingRestoreCheckHost != m_credentials->host)
+        return;
+    m_pendingRestoreCheckHost.reset();
+    checkRestoreResult(QPointer<ConnectionService>(this), *m_credentials);
+}
+
+QCoro::Task<void> ConnectionService::checkRestoreResult(QPointer<ConnectionService> service,
+                                                        RouterOSCredentials credentials)
+{
+    const auto stillConnected = [&service, &credentials] {
+        return service && service->m_state.isConnected() && service->m_credentials
+               && service->m_credentials->host == credentials.host;
+    };
+    co_await service->m_clock.sleep(restoreCheckDelay);
+    // The answer belongs to this router only.
+    if (!stillConnected())
+        co_return;
+    BackupService backups(BackupService::Environment{service->m_makeShell, {}, {}});
+    std::optional<QString> text;
+    try {
+        text = co_await backups.restoreScriptError(credentials);
+    } catch (...) {
+        co_return;
+    }
+    if (text && stillConnected())
+        service->setRestoreScriptError(text);
+}
+
+// --- Queued calls and the write bracket -----------------------------------
+
+QCoro::Task<QList<RouterOSMenuItem>> ConnectionService::fetchMenuItems(QString menuPath)
+{
+    return runOnActiveTransport([menuPath](RouterOSTransport &transport) {
+        return transport.fetchMenuItems(menuPath);
+    });
+}
+
+QCoro::Task<QSet<QString>> ConnectionService::fetchFieldValues(QString menuPath, QString whereField,
+                                                               QString whereValue, QString returnField)
+{
+    return runOnActiveTransport([menuPath, whereField, whereValue, returnField](RouterOSTransport &transport) {
+        return transport.fetchFieldValues(menuPath, whereField, whereValue, returnField);
+    });
+}
+
+QCoro::Task<FirewallRuleCounts> ConnectionService::fetchFirewallRuleCounts()
+{
+    return runOnActiveTransport([](RouterOSTransport &transport) { return transport.fetchFirewallRuleCounts(); });
+}
+
+QCoro::Task<void> ConnectionService::apply(RouterOSCommand command)
+{
+    return runOnActiveTransport([command](RouterOSTransport &transport) { return transport.apply(command); });
+}
+
+void ConnectionService::beginWrite() { ++m_activeWriteCount; }
+
+void ConnectionService::endWrite()
+{
+    m_activeWriteCount = std::max(m_activeWriteCount - 1, 0);
+    ++m_writeGeneration;
+}
+
+// --- Tolerant writes --------------------------------------------------------
+
+const QMap<QString, QString> &ConnectionService::retryAsSetMenuPaths()
+{
+    static const QMap<QString, QString> table{
+        {QStringLiteral("/ip dhcp-client"), QStringLiteral("interface")},
+        {QStringLiteral("/interface pppoe-client"), QStringLiteral("interface")},
+        {QStringLiteral("/ip pool"), QStringLiteral("name")},
+        {QStringLiteral("/ip dhcp-server"), QStringLiteral("interface")},
+        {QStringLiteral("/ip dhcp-server network"), QStringLiteral("address")},
+        {QStringLiteral("/interface wireless security-profiles"), QStringLiteral("name")},
+        {QStringLiteral("/interface vlan"), QStringLiteral("name")},
+    };
+    return table;
+}
+
+const QSet<QString> &ConnectionService::duplicateTolerantMenuPaths()
+{
+    static const QSet<QString> table{QStringLiteral("/interface list"),
+                                     QStringLiteral("/interface list member"),
+                                     QStringLiteral("/ip address")};
+    return table;
+}
+
+const QSet<QString> &ConnectionService::missingTolerantRemoveMenuPaths()
+{
+    static const QSet<QString> table{QStringLiteral("/interface bridge port")};
+    return table;
+}
+
+bool ConnectionService::isDuplicateFirewallRule(const RouterOSCommand &command,
+                                                const QList<RouterOSMenuItem> &existing)
+{
+    QMap<QString, QString> compared = command.arguments();
+    compared.remove(QStringLiteral("place-before"));
+    compared.remove(QStringLiteral("comment"));
+    return std::any_of(existing.cbegin(), existing.cend(), [&compared](const RouterOSMenuItem &item) {
+        for (auto argument = compared.cbegin(); argument != compared.cend(); ++argument) {
+            const auto field = item.fields.constFind(argument.key());
+            if (field == item.fields.cend() || *field != argument.value())
+                return false;
+        }
+        return true;
+    });
+}
+
+QCoro::Task<void> ConnectionService::applyIdempotently(RouterOSCommand command)
+{
+    // A command that cannot even be sent is never "already there".
+    command.validate();
+    std::exception_ptr failure;
+    try {
+        co_await apply(command);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!isRouterRefusal(failure))
+        std::rethrow_exception(failure);
+
+    const RouterOSCommand::Operation::Kind kind = command.operation().kind();
+    const QString &menuPath = command.menuPath();
+    if (kind == RouterOSCommand::Operation::Kind::remove && missingTolerantRemoveMenuPaths().contains(menuPath))
+        co_return;
+    if (kind != RouterOSCommand::Operation::Kind::add)
+        std::rethrow_exception(failure);
+    if (duplicateTolerantMenuPaths().contains(menuPath))
+        co_return;
+
+    const auto keyField = retryAsSetMenuPaths().constFind(menuPath);
+    if (keyField == retryAsSetMenuPaths().cend() || !command.arguments().contains(*keyField)
+        || !m_activeTransport)
+        std::rethrow_exception(failure);
+    const QString key = *keyField;
+    const QString value = command.arguments().value(key);
+
+    QList<RouterOSMenuItem> items;
+    bool read = true;
+    try {
+        items = co_await fetchMenuItems(menuPath);
+    } catch (...) {
+        read = false;
+    }
+    const bool exists = read && std::any_of(items.cbegin(), items.cend(), [&key, &value](const RouterOSMenuItem &item) {
+                            const auto field = item.fields.constFind(key);
+                            return field != item.fields.cend() && *field == value;
+                        });
+    if (!exists)
+        std::rethrow_exception(failure);
+    // The item is there under its key: change it to what the add asked for.
+    co_await apply(RouterOSCommand(menuPath, RouterOSCommand::Operation::set(key, value),
+                                   command.arguments(), command.summary()));
+}
+
+QCoro::Task<QStringList> ConnectionService::applyFilterCommandsSkippingDuplicates(
+    QList<RouterOSCommand> commands, std::function<void(const RouterOSCommand &)> willApply,
+    std::function<void(const QString &)> didApply)
+{
+    QStringList lines;
+    if (commands.isEmpty())
+        co_return lines;
+    if (!m_activeTransport)
+        throw RouterOSError::notConnected();
+    // One snapshot for the whole list.
+    const QList<RouterOSMenuItem> existing = co_await fetchMenuItems(QString(firewallFilterMenuPath));
+    for (const RouterOSCommand &command : std::as_const(commands)) {
+        if (willApply)
+            willApply(command);
+        QString line = command.summary();
+        if (command.menuPath() != firewallFilterMenuPath)
+            co_await applyIdempotently(command);
+        else if (isDuplicateFirewallRule(command, existing))
+            line += skippedSuffix;
+        else
+            co_await apply(command);
+        lines.append(line);
+        if (didApply)
+            didApply(line);
+    }
+    co_return lines;
+}
+
+// --- One-shot shell sessions ------------------------------------------------
+
+QCoro::Task<void> ConnectionService::applyViaSSH(RouterOSCommand command)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
+    const auto job = [command](RouterOSShell &session) { return session.apply(command); };
+    co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<bool> ConnectionService::requestDeviceModeChange(QString setting,
+                                                             std::function<void(QString)> onOutput,
+                                                             CancelToken cancel)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
+    co_await shell->connect();
+    // Closing the session ends the router's wait for the button press.
+    CancelRegistration closeOnCancel = cancel.onCancel([shell] { shell->disconnect(); });
+    std::exception_ptr failure;
+    bool confirmed = false;
+    try {
+        confirmed = co_await shell->requestDeviceModeChange(setting, onOutput);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOnCancel.reset();
+    co_await shell->disconnect();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return confirmed;
+}
+
+QCoro::Task<QString> ConnectionService::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files,
+                                                               QString folder)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
+    const auto job = [files, folder](RouterOSShell &session) { return session.uploadFiles(files, folder); };
+    co_return co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<void> ConnectionService::flushConnections(QString firstNetwork, QString secondNetwork)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
+    const auto job = [firstNetwork, secondNetwork](RouterOSShell &session) {
+        return session.flushConnections(firstNetwork, secondNetwork);
+    };
+    co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<void> ConnectionService::runTerminal(int columns, int rows, SSHTransport::TerminalInputStream input,
+                                                std::function<void(QByteArray)> onOutput, CancelToken cancel)
+{
+    if (!m_credentials)
+        throw RouterOSError::notConnected();
+    if (ShellFactory::isTestEnvironment(m_credentials->host))
+        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
+    RouterOSCredentials login = *m_credentials;
+    login.username += QStringLiteral("+t");
+    const auto transport = std::make_shared<SSHTransport>(login, m_sshHostKeyTrust, m_clock);
+    co_await transport->connect();
+    CancelRegistration closeOnCancel = cancel.onCancel([transport] { transport->disconnect(); });
+    std::exception_ptr failure;
+    try {
+        co_await transport->runTerminal(columns, rows, input, onOutput);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOnCancel.reset();
+    co_await transport->disconnect();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// --- Health monitoring and reconnection -------------------------------------
+
+void ConnectionService::startHealthMonitoring()
+{
+    const CancelToken token;
+    m_healthMonitor = token;
+    healthMonitorLoop(QPointer<ConnectionService>(this), token);
+
+    if (m_activationObserver)
+        QObject::disconnect(m_activationObserver);
+    m_activationObserver = QObject::connect(m_activity, &ApplicationActivity::becameActive, this,
+                                            [this] { checkConnectionHealthAndReconnectIfNeeded(); });
+}
+
+QCoro::Task<void> ConnectionService::healthMonitorLoop(QPointer<ConnectionService> service, CancelToken token)
+{
+    Clock &clock = service->m_clock;
+    while (!token.isCancelled()) {
+        co_await clock.sleep(probeInterval, token);
+        if (token.isCancelled())
+            co_return;
+        // In the background the probe is skipped, not the loop.
+        if (service && service->m_activity->isActive())
+            co_await service->checkConnectionHealthAndReconnectIfNeeded();
+    }
+}
+
+QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
+{
+    if (!m_state.isConnected() || m_isReconnecting || m_activeWriteCount > 0 || m_isHealthCheckInFlight
+        || !m_activeTransport || !m_credentials)
+        co_return;
+    m_isHealthCheckInFlight = true;
+    const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
+    const RouterOSCredentials credentials = *m_credentials;
+    const std::function<QCoro::Task<QList<RouterOSMenuItem>>(RouterOSTransport &)> probe =
+        [](RouterOSTransport &probed) { return probed.fetchMenuItems(QString(probeMenuPath)); };
+    bool answered = true;
+    try {
+        co_await runQueued(transport, probe);
+    } catch (...) {
+        answered = false;
+    }
+    // Only the connection that was probed is restored.
+    if (!answered && m_activeTransport == transport)
+        co_await reconnectLoop(credentials);
+    m_isHealthCheckInFlight = false;
+}
+
+QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentials)
+{
+    const CancelToken token = m_reconnectToken;
+    const quint64 loop = ++m_reconnectLoop;
+    publish(m_isReconnecting, true);
+    setReconnectAttemptCount(0);
+    while (!token.isCancelled() && m_state.isConnected()) {
+        setReconnectAttemptCount(m_reconnectAttemptCount + 1);
+        const TransportFactories factories = m_makeReconnectTransports.value_or(defaultFactories(credentials));
+        const bool overRest = co_await reconnectAttempt(factories.rest, token);
+        if (overRest)
+            break;
+        if (token.isCancelled() || !m_state.isConnected())
+            break;
+        const bool overSSH = co_await reconnectAttempt(factories.ssh, token);
+        if (overSSH)
+            break;
+        co_await countdownToNextReconnectAttempt(token);
+    }
+    if (loop == m_reconnectLoop)
+        resetReconnectState();
+}
+
+QCoro::Task<bool> ConnectionService::reconnectAttempt(TransportFactory factory, CancelToken token)
+{
+    const quint64 attempt = m_attempt;
+    const ConnectAttempt reconnected = co_await makeAndConnect(factory);
+    // Failed attempts are neither stored nor shown.
+    if (reconnected.failure)
+        co_return false;
+    if (token.isCancelled() || attempt != m_attempt || !m_state.isConnected()) {
+        if (reconnected.transport != m_activeTransport)
+            co_await reconnected.transport->disconnect();
+        co_return false;
+    }
+    co_return co_await finishConnecting(reconnected.transport, true);
+}
+
+QCoro::Task<void> ConnectionService::countdownToNextReconnectAttempt(CancelToken token)
+{
+    for (int seconds = reconnectCountdownSeconds; seconds >= 1; --seconds) {
+        if (token.isCancelled())
+            co_return;
+        setSecondsUntilNextReconnectAttempt(seconds);
+        co_await m_clock.sleep(std::chrono::seconds(1), token);
+    }
+    setSecondsUntilNextReconnectAttempt(std::nullopt);
+}
+
+void ConnectionService::resetReconnectState()
+{
+    publish(m_isReconnecting, false);
+    setReconnectAttemptCount(0);
+    setSecondsUntilNextReconnectAttempt(std::nullopt);
+}
+
+void ConnectionService::stopReconnecting()
+{
+    m_reconnectToken.cancel();
+    m_reconnectToken = CancelToken();
+    resetReconnectState();
+}
+
+QCoro::Task<void> ConnectionService::reconnectAfterRestart()
+{
+    if (!m_state.isConnected() || !m_credentials)
+        co_return;
+    if (!m_isReconnecting) {
+        co_await reconnectLoop(*m_credentials);
+        co_return;
+    }
+    const CancelToken token = m_reconnectToken;
+    while (m_isReconnecting && !token.isCancelled())
+        co_await m_clock.sleep(restartPollInterval, token);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Core/Services/ConnectionService.h"
+#include "support/FakeRouter.h"
+
+class ApplicationActivity;
+class Clock;
+
+#include <QCoroTask>
+#include <QTest>
+
+#include <memory>
+
+// QCOMPARE prints states as "connected(rest)", "failed(…)".
+inline char *toString(const ConnectionState &state)
+{
+    return qstrdup(state.debugText().toUtf8().constData());
+}
+
+// A service on `clock` and `activity` over the stored trust; its short
+// command-line sessions go to `makeShell` when one is given.
+inline std::unique_ptr<ConnectionService> testConnectionService(Clock &clock, ApplicationActivity &activity,
+                                                                ShellFactory::Maker makeShell = {})
+{
+    ConnectionService::Environment environment;
+    environment.clock = &clock;
+    environment.activity = &activity;
+    environment.makeShell = std::move(makeShell);
+    return std::make_unique<ConnectionService>(
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+}
+
+// A factory that hands out `router` every time it is called.
+inline ConnectionService::TransportFactory factoryOf(const std::shared_ptr<FakeRouter> &router)
+{
+    return [router] { return std::shared_ptr<RouterOSTransport>(router); };
+}
+
+inline RouterOSError routerErrorOf(std::exception_ptr failure)
+{
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const RouterOSError &error) {
+        return error;
+    } catch (...) {
+    }
+    return RouterOSError::invalidResponse(QStringLiteral("<no RouterOSError>"));
+}

@@ -1,0 +1,175 @@
+#include "support/FakeRouter.h"
+
+FakeRouter::FakeRouter(RouterOSTransportKind kind) : m_kind(kind) {}
+
+void FakeRouter::closeGate(const QString &operation) { m_gates.insert(operation, AsyncEvent()); }
+
+void FakeRouter::openGate(const QString &operation)
+{
+    const auto gate = m_gates.constFind(operation);
+    if (gate != m_gates.cend())
+        gate->set();
+    m_gates.remove(operation);
+}
+
+QCoro::Task<void> FakeRouter::enter(QString operation, QString argument)
+{
+    log.append((operation + u' ' + argument).trimmed());
+    const auto gate = m_gates.constFind(operation);
+    if (gate != m_gates.cend()) {
+        const AsyncEvent event = *gate;
+        co_await event.wait();
+    }
+}
+
+void FakeRouter::leave(const QString &operation, const QString &argument)
+{
+    log.append((QStringLiteral("end ") + operation + u' ' + argument).trimmed());
+}
+
+QCoro::Task<void> FakeRouter::connect()
+{
+    ++connectCount;
+    co_await enter(QStringLiteral("connect"), {});
+    leave(QStringLiteral("connect"), {});
+    if (connectFailure)
+        throw *connectFailure;
+    connected = true;
+}
+
+QCoro::Task<RouterDeviceInfo> FakeRouter::fetchDeviceInfo()
+{
+    co_await enter(QStringLiteral("fetchDeviceInfo"), {});
+    leave(QStringLiteral("fetchDeviceInfo"), {});
+    if (deviceInfoFailure)
+        throw *deviceInfoFailure;
+    // QCoro moves from an lvalue that is co_returned: hand out a copy.
+    co_return RouterDeviceInfo(deviceInfo);
+}
+
+QCoro::Task<QList<NetworkInterface>> FakeRouter::fetchInterfaces()
+{
+    co_await enter(QStringLiteral("fetchInterfaces"), {});
+    leave(QStringLiteral("fetchInterfaces"), {});
+    if (interfacesFailure)
+        throw *interfacesFailure;
+    co_return QList<NetworkInterface>{{QStringLiteral("ether1"), QStringLiteral("ether"), true, false, {}},
+                                      {QStringLiteral("bridge"), QStringLiteral("bridge"), true, false, {}}};
+}
+
+QCoro::Task<FirewallRuleCounts> FakeRouter::fetchFirewallRuleCounts()
+{
+    co_await enter(QStringLiteral("fetchFirewallRuleCounts"), {});
+    leave(QStringLiteral("fetchFirewallRuleCounts"), {});
+    co_return FirewallRuleCounts{menus.value(QStringLiteral("/ip firewall filter")).size(),
+                                 menus.value(QStringLiteral("/ip firewall nat")).size()};
+}
+
+QCoro::Task<QList<RouterOSMenuItem>> FakeRouter::fetchMenuItems(QString menuPath)
+{
+    co_await enter(QStringLiteral("fetchMenuItems"), menuPath);
+    leave(QStringLiteral("fetchMenuItems"), menuPath);
+    const auto failure = failingMenus.constFind(menuPath);
+    if (failure != failingMenus.cend())
+        throw *failure;
+    co_return menus.value(menuPath);
+}
+
+QCoro::Task<QSet<QString>> FakeRouter::fetchFieldValues(QString menuPath, QString whereField,
+                                                        QString whereValue, QString returnField)
+{
+    co_await enter(QStringLiteral("fetchFieldValues"), menuPath);
+    leave(QStringLiteral("fetchFieldValues"), menuPath);
+    QSet<QString> values;
+    for (const RouterOSMenuItem &item : menus.value(menuPath)) {
+        if (item.fields.value(whereField) == whereValue && item.fields.contains(returnField))
+            values.insert(item.fields.value(returnField));
+    }
+    co_return values;
+}
+
+QCoro::Task<void> FakeRouter::apply(RouterOSCommand command)
+{
+    co_await enter(QStringLiteral("apply"), command.cliLine());
+    leave(QStringLiteral("apply"), command.cliLine());
+    if (refuse) {
+        if (const std::optional<RouterOSError> refusal = refuse(command))
+            throw *refusal;
+    }
+    applied.append(command);
+}
+
+QCoro::Task<void> FakeRouter::disconnect()
+{
+    ++disconnectCount;
+    connected = false;
+    log.append(QStringLiteral("disconnect"));
+    // Closing the session ends a wait for the button press.
+    if (m_deviceModeWaiting)
+        openGate(QStringLiteral("requestDeviceModeChange"));
+    co_return;
+}
+
+QCoro::Task<QString> FakeRouter::runDiagnosticCommand(QString command)
+{
+    co_await enter(QStringLiteral("runDiagnosticCommand"), command);
+    leave(QStringLiteral("runDiagnosticCommand"), command);
+    co_return QString(diagnosticOutput);
+}
+
+QCoro::Task<QString> FakeRouter::exportConfiguration()
+{
+    co_await enter(QStringLiteral("exportConfiguration"), {});
+    leave(QStringLiteral("exportConfiguration"), {});
+    if (const auto failure = failingMenus.constFind(QStringLiteral("/export")); failure != failingMenus.cend())
+        throw *failure;
+    co_return QString(exportText);
+}
+
+QCoro::Task<void> FakeRouter::flushConnections(QString firstNetwork, QString secondNetwork)
+{
+    co_await enter(QStringLiteral("flushConnections"), firstNetwork + u' ' + secondNetwork);
+    leave(QStringLiteral("flushConnections"), firstNetwork + u' ' + secondNetwork);
+}
+
+QCoro::Task<void> FakeRouter::resetToFactoryDefaults(FactoryResetOptions) { co_return; }
+
+QCoro::Task<bool> FakeRouter::hasFlashDirectory() { co_return false; }
+
+QCoro::Task<void> FakeRouter::uploadScript(QString, QString) { co_return; }
+
+QCoro::Task<QString> FakeRouter::uploadFiles(QList<HotspotLoginPage::File> files, QString directory)
+{
+    co_await enter(QStringLiteral("uploadFiles"), directory);
+    leave(QStringLiteral("uploadFiles"), directory);
+    co_return QStringLiteral("flash/") + directory + u'/' + QString::number(files.size());
+}
+
+QCoro::Task<bool> FakeRouter::requestDeviceModeChange(QString setting, std::function<void(QString)> onOutput)
+{
+    log.append(QStringLiteral("requestDeviceModeChange ") + setting);
+    for (const QString &line : std::as_const(deviceModeOutput))
+        onOutput(line);
+    const auto gate = m_gates.constFind(QStringLiteral("requestDeviceModeChange"));
+    if (gate != m_gates.cend()) {
+        const AsyncEvent event = *gate;
+        m_deviceModeWaiting = true;
+        co_await event.wait();
+        m_deviceModeWaiting = false;
+    }
+    // A session closed while waiting ends the wait without a confirmation.
+    if (!connected)
+        throw RouterOSError::transportUnavailable(QStringLiteral("Verbindung getrennt."));
+    if (deviceModeFailure)
+        throw *deviceModeFailure;
+    co_return deviceModeConfirmed;
+}
+
+QCoro::Task<void> FakeRouter::applyRestoreScript(QString) { co_return; }
+QCoro::Task<void> FakeRouter::reboot() { co_return; }
+QCoro::Task<void> FakeRouter::checkForPackageUpdates() { co_return; }
+QCoro::Task<void> FakeRouter::installPackageUpdate() { co_return; }
+QCoro::Task<QString> FakeRouter::upgradeRouterboardFirmware() { co_return QString(); }
+QCoro::Task<RouterPackageList> FakeRouter::fetchPackages() { co_return RouterPackageList(); }
+QCoro::Task<void> FakeRouter::runPackageAction(RouterPackageAction, QString) { co_return; }
+QCoro::Task<void> FakeRouter::applyPackageChanges() { co_return; }

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Core/Async/AsyncEvent.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Networking/RouterOSShell.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// An in-memory router behind the transport and shell interfaces, for the
+// cases a real server cannot easily show: a read that fails after another
+// succeeded, a call held until the test lets it go, a refusal of one
+// command. Every call is logged as "<operation> <argument>" when it starts
+// and "end <operation> <argument>" when it ends.
+class FakeRouter final : public RouterOSShell
+{
+public:
+    explicit FakeRouter(RouterOSTransportKind kind = RouterOSTransportKind::rest);
+
+    // What the next connect() does: succeed or fail with the error.
+    std::optional<RouterOSError> connectFailure;
+    std::optional<RouterOSError> deviceInfoFailure;
+    std::optional<RouterOSError> interfacesFailure;
+    // Menus read by fetchMenuItems; a path listed in `failingMenus` fails.
+    QMap<QString, QList<RouterOSMenuItem>> menus;
+    QMap<QString, RouterOSError> failingMenus;
+    // Decides whether apply() refuses a command; no answer means it is applied.
+    std::function<std::optional<RouterOSError>(const RouterOSCommand &)> refuse;
+    // requestDeviceModeChange(): the output lines it sends, then the answer.
+    QStringList deviceModeOutput;
+    bool deviceModeConfirmed = true;
+    std::optional<RouterOSError> deviceModeFailure;
+    RouterDeviceInfo deviceInfo{QStringLiteral("hAP ac2"), QStringLiteral("7.15 (stable)"),
+                                QStringLiteral("arm"), QStringLiteral("1d")};
+
+    // While a gate is closed, calls of that operation ("fetchMenuItems",
+    // "apply", "connect", "requestDeviceModeChange", ...) wait at their
+    // start until it is opened.
+    void closeGate(const QString &operation);
+    void openGate(const QString &operation);
+
+    QStringList log;
+    QList<RouterOSCommand> applied;
+    int connectCount = 0;
+    int disconnectCount = 0;
+    bool connected = false;
+
+    RouterOSTransportKind kind() const override { return m_kind; }
+    QCoro::Task<void> connect() override;
+    QCoro::Task<RouterDeviceInfo> fetchDeviceInfo() override;
+    QCoro::Task<QList<NetworkInterface>> fetchInterfaces() override;
+    QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts() override;
+    QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath) override;
+    QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
+                                                QString whereValue, QString returnField) override;
+    QCoro::Task<void> apply(RouterOSCommand command) override;
+    QCoro::Task<void> disconnect() override;
+
+    QCoro::Task<QString> runDiagnosticCommand(QString command) override;
+    QCoro::Task<QString> exportConfiguration() override;
+    QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork) override;
+    QCoro::Task<void> resetToFactoryDefaults(FactoryResetOptions options) override;
+    QCoro::Task<bool> hasFlashDirectory() override;
+    QCoro::Task<void> uploadScript(QString remoteName, QString contents) override;
+    QCoro::Task<QString> uploadFiles(QList<HotspotLoginPage::File> files, QString directory) override;
+    QCoro::Task<bool> requestDeviceModeChange(QString setting,
+                                              std::function<void(QString)> onOutput) override;
+    QCoro::Task<void> applyRestoreScript(QString remoteName) override;
+    QCoro::Task<void> reboot() override;
+    QCoro::Task<void> checkForPackageUpdates() override;
+    QCoro::Task<void> installPackageUpdate() override;
+    QCoro::Task<QString> upgradeRouterboardFirmware() override;
+    QCoro::Task<RouterPackageList> fetchPackages() override;
+    QCoro::Task<void> runPackageAction(RouterPackageAction action, QString name) override;
+    QCoro::Task<void> applyPackageChanges() override;
+
+    // Answers of the shell operations that return text.
+    QString exportText = QStringLiteral("# model = RB750Gr3\n/system identity set name=fake\n");
+    QString diagnosticOutput;
+
+private:
+    QCoro::Task<void> enter(QString operation, QString argument);
+    void leave(const QString &operation, const QString &argument);
+
+    RouterOSTransportKind m_kind;
+    QMap<QString, AsyncEvent> m_gates;
+    bool m_deviceModeWaiting = false;
+};
