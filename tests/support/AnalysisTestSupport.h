@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Core/Async/Clock.h"
 #include "Core/Models/ExistingLanNetwork.h"
 #include "Core/Models/PortConflict.h"
 #include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Services/ApplicationActivity.h"
+#include "Core/Services/ConnectionService.h"
 
 #include <QList>
 #include <QMap>
 #include <QStringList>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 // QCOMPARE prints the analyses' answers in full.
@@ -60,4 +64,15 @@ inline QList<RouterOSMenuItem> menuItems(const QList<QMap<QString, QString>> &fi
     for (const QMap<QString, QString> &fields : fieldLists)
         items.append(RouterOSMenuItem{QStringLiteral("*%1").arg(items.size() + 1), fields});
     return items;
+}
+
+// A service on the test's clock and activity, with the program's trust stores.
+inline std::unique_ptr<ConnectionService> makeAnalysisTestService(Clock &clock, ApplicationActivity &activity)
+{
+    ConnectionService::Environment environment;
+    environment.clock = &clock;
+    environment.activity = &activity;
+    return std::make_unique<ConnectionService>(
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
 }

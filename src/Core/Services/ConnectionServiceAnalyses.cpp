@@ -33,6 +33,12 @@ std::optional<QString> fieldOf(const RouterOSMenuItem &item, const QString &fiel
     return *value;
 }
 
+// The same of an item that may not have been found.
+std::optional<QString> fieldOf(const RouterOSMenuItem *item, const QString &field)
+{
+    return item ? fieldOf(*item, field) : std::nullopt;
+}
+
 bool hasValue(const RouterOSMenuItem &item, const QString &field, const QString &value)
 {
     const auto found = item.fields.constFind(field);
@@ -431,7 +437,7 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
 
     rethrowFirst({addresses.failure});
     const RouterOSMenuItem *address = firstWhere(*addresses.value, interfaceField, interfaceName);
-    const std::optional<QString> routerAddress = address ? fieldOf(*address, addressField) : std::nullopt;
+    const std::optional<QString> routerAddress = fieldOf(address, addressField);
     if (!routerAddress)
         co_return std::nullopt;
     ExistingLanNetwork lan;
@@ -440,12 +446,11 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
 
     rethrowFirst({servers.failure});
     const RouterOSMenuItem *server = firstWhere(*servers.value, interfaceField, interfaceName);
-    const std::optional<QString> poolName
-        = server ? fieldOf(*server, QStringLiteral("address-pool")) : std::nullopt;
+    const std::optional<QString> poolName = fieldOf(server, QStringLiteral("address-pool"));
     if (poolName) {
         rethrowFirst({pools.failure});
         const RouterOSMenuItem *pool = firstWhere(*pools.value, nameField, *poolName);
-        if (const std::optional<QString> ranges = pool ? fieldOf(*pool, QStringLiteral("ranges")) : std::nullopt) {
+        if (const std::optional<QString> ranges = fieldOf(pool, QStringLiteral("ranges"))) {
             const QStringList pieces = ranges->split(QLatin1Char('-'));
             lan.poolRangeStart = pieces.value(0);
             lan.poolRangeEnd = pieces.value(1);
@@ -455,9 +460,11 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
     rethrowFirst({networks.failure});
     if (const RouterOSMenuItem *network = firstWhere(*networks.value, QStringLiteral("gateway"), routerIp)) {
         lan.networkAddress = network->value(addressField);
-        lan.dnsServers = network->value(QStringLiteral("dns-server")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        // Written by the router as one comma-separated list.
+        lan.dnsServers
+            = network->value(QStringLiteral("dns-server")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
-    if (const std::optional<QString> leaseTime = server ? fieldOf(*server, QStringLiteral("lease-time")) : std::nullopt)
+    if (const std::optional<QString> leaseTime = fieldOf(server, QStringLiteral("lease-time")))
         lan.leaseTimeHours = parseLeaseTimeHours(*leaseTime);
     co_return lan;
 }

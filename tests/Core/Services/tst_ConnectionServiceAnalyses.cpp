@@ -56,12 +56,7 @@ private Q_SLOTS:
     void init()
     {
         QSettings().clear();
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = makeAnalysisTestService(clock, activity);
         // A router of its own per test, in its factory configuration.
         router = std::make_shared<SimulatedRouter>(clock);
         const ConnectionService::TransportFactory factory = [target = router] {

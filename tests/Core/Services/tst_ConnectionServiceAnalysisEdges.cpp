@@ -70,12 +70,7 @@ private Q_SLOTS:
     void init()
     {
         QSettings().clear();
-        ConnectionService::Environment environment;
-        environment.clock = &clock;
-        environment.activity = &activity;
-        service = std::make_unique<ConnectionService>(
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
-            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        service = makeAnalysisTestService(clock, activity);
         router = std::make_shared<FakeRouter>();
     }
 
