@@ -62,7 +62,7 @@ private Q_SLOTS:
         const ConnectionService::TransportFactory factory = [target = router] {
             return std::shared_ptr<RouterOSTransport>(target);
         };
-        awaitTask(service->connect(RouterOSCredentials{QString(SimulatedRouter::reservedHost),
+        awaitValue(service->connect(RouterOSCredentials{QString(SimulatedRouter::reservedHost),
                                                        QStringLiteral("admin"), QString(), 443, 22},
                                    factory, factory));
         QVERIFY(service->state().isConnected());
@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
         router.reset();
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
     void theBridgeIsFreeForTheWizardWithoutARead()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         // Not connected: a read would fail, so the answer comes without one.
         QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("bridge"), false)),
                  std::optional<PortConflict>());

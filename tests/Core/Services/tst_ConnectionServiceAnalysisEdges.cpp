@@ -44,7 +44,7 @@ class TestConnectionServiceAnalysisEdges : public QObject
 
     void connectAs(const QString &host)
     {
-        awaitTask(service->connect(RouterOSCredentials{host, QStringLiteral("admin"), QStringLiteral("pw"), 443, 22},
+        awaitValue(service->connect(RouterOSCredentials{host, QStringLiteral("admin"), QStringLiteral("pw"), 443, 22},
                                    factoryOf(router), factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
         QVERIFY(service->state().isConnected());
         router->log.clear();
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        awaitTask(service->disconnect());
+        awaitValue(service->disconnect());
         service.reset();
     }
 
