@@ -118,11 +118,15 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     const QString outField = QStringLiteral("out-interface");
     for (const RouterOSMenuItem &rule : filterRules) {
         const auto in = rule.fields.constFind(inField);
-        if (in != rule.fields.cend() && *in == port)
+        const bool comesIn = in != rule.fields.cend() && *in == port;
+        if (comesIn)
             ++plan.m_filterRulesByInInterface;
         const auto out = rule.fields.constFind(outField);
-        if (out != rule.fields.cend() && *out == port)
+        if (out != rule.fields.cend() && *out == port) {
             ++plan.m_filterRulesByOutInterface;
+            if (!comesIn)
+                ++plan.m_filterRulesOnlyByOutInterface;
+        }
     }
     return plan;
 }
@@ -139,7 +143,7 @@ QList<RouterOSCommand> BridgeRejoinPlan::commands() const
         commands.append(RouterOSCommand(
             filterMenu, Operation::remove(QStringLiteral("in-interface"), port), {},
             QStringLiteral("Firewall-Regel mit Eingang ") + port + remove));
-    for (int i = 0; i < m_filterRulesByOutInterface; ++i)
+    for (int i = 0; i < m_filterRulesOnlyByOutInterface; ++i)
         commands.append(RouterOSCommand(
             filterMenu, Operation::remove(QStringLiteral("out-interface"), port), {},
             QStringLiteral("Firewall-Regel mit Ausgang ") + port + remove));
@@ -152,10 +156,15 @@ QList<RouterOSCommand> BridgeRejoinPlan::commands() const
             RouterOSCommand(QStringLiteral("/ip dhcp-server network"),
                             Operation::remove(QStringLiteral("gateway"), gateway), {},
                             QStringLiteral("DHCP-Netzwerk mit Gateway ") + gateway + remove));
-    for (const QString &pool : m_poolNames)
+    QSet<QString> removedPools;
+    for (const QString &pool : m_poolNames) {
+        if (removedPools.contains(pool))
+            continue;
+        removedPools.insert(pool);
         commands.append(RouterOSCommand(QStringLiteral("/ip pool"),
                                         Operation::remove(QStringLiteral("name"), pool), {},
                                         QStringLiteral("Adressbereich ") + pool + remove));
+    }
     for (const QString &address : m_addresses) {
         const Operation match = m_addressesMatchedByPort
                                     ? Operation::remove(interfaceField, port)

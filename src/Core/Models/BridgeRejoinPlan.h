@@ -46,7 +46,10 @@ public:
     bool addressesMatchedByPort() const { return m_addressesMatchedByPort; }
 
     // Filter rules, DHCP servers, DHCP networks, pools, addresses and list
-    // memberships removed, then the port added to the bridge.
+    // memberships removed, then the port added to the bridge. One remove per
+    // item: the REST API removes one item per command and fails on a remove
+    // that finds none, so a rule that names the port both ways and a pool
+    // shared by two of its servers are removed once.
     QList<RouterOSCommand> commands() const;
 
     // Whether `host` (an IPv4 address; a name never matches) lies in the
@@ -71,5 +74,8 @@ private:
     int m_interfaceListMemberCount = 0;
     int m_filterRulesByInInterface = 0;
     int m_filterRulesByOutInterface = 0;
+    // Rules on the port's way out that do not also come in through it: the
+    // removes by in-interface have taken the others already.
+    int m_filterRulesOnlyByOutInterface = 0;
     bool m_addressesMatchedByPort = false;
 };

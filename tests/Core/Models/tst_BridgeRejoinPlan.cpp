@@ -108,7 +108,8 @@ private Q_SLOTS:
         QVERIFY(listings.plan().poolNames().isEmpty());
     }
 
-    // A pool shared by two servers of the port is listed twice; a server row
+    // A pool shared by two servers of the port is listed twice (and removed
+    // once); a server row
     // without a name still brings its pool.
     void poolsFollowThePortsServers()
     {
@@ -118,6 +119,8 @@ private Q_SLOTS:
         const BridgeRejoinPlan plan = listings.plan();
         QCOMPARE(plan.dhcpServerNames(), QStringList{"dhcp_ether2"});
         QCOMPARE(plan.poolNames(), (QStringList{"dhcp_pool_ether2", "dhcp_pool_ether2"}));
+        // The one pool is removed once: a second remove would find nothing.
+        QCOMPARE(cliLines(plan.commands()).count("/ip pool remove [find name=\"dhcp_pool_ether2\"]"), 1);
     }
 
     void gatewayHeldByAnotherInterfaceStays()
@@ -159,10 +162,13 @@ private Q_SLOTS:
         listings.rules = {item(QStringLiteral("*1"), {{"chain", "forward"}, {"in-interface", "ether2"}}),
                           item(QStringLiteral("*2"), {{"chain", "forward"}, {"in-interface", "ether2"}}),
                           item(QStringLiteral("*3"), {{"in-interface", "ether2"}, {"out-interface", "ether2"}}),
-                          item(QStringLiteral("*4"), {{"out-interface", "Ether2"}})};
+                          item(QStringLiteral("*4"), {{"out-interface", "Ether2"}}),
+                          item(QStringLiteral("*5"), {{"chain", "forward"}, {"out-interface", "ether2"}})};
         const BridgeRejoinPlan plan = listings.plan();
         QCOMPARE(plan.filterRulesByInInterface(), 3);
-        QCOMPARE(plan.filterRulesByOutInterface(), 1);
+        QCOMPARE(plan.filterRulesByOutInterface(), 2);
+        // Rule *3 goes with the removes by in-interface: one remove per rule,
+        // or the last remove would find nothing over the REST API.
         const QList<RouterOSCommand> commands = plan.commands();
         const QString in = QStringLiteral("/ip firewall filter remove [find in-interface=\"ether2\"]");
         const QString out = QStringLiteral("/ip firewall filter remove [find out-interface=\"ether2\"]");
