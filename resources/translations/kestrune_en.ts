@@ -5743,5 +5743,89 @@ Command:</translation>
         <source>Die Adresse des Routers ist ungültig.</source>
         <translation>The router's address is invalid.</translation>
     </message>
+    <message>
+        <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
+        <translation>The SSH connection to the router was interrupted.</translation>
+    </message>
+    <message>
+        <source>libssh ist nicht verfügbar.</source>
+        <translation>libssh is not available.</translation>
+    </message>
+    <message>
+        <source>libssh lehnt die Verbindung ab.</source>
+        <translation>libssh refuses the connection.</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen Host-Schlüssel gezeigt.</source>
+        <translation>The router did not present a host key.</translation>
+    </message>
+    <message>
+        <source>Der Host-Schlüssel des Routers ist nicht lesbar.</source>
+        <translation>The router's host key cannot be read.</translation>
+    </message>
+    <message>
+        <source>Der Router hat das Passwort abgelehnt.</source>
+        <translation>The router refused the password.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung — Router antwortet nicht.</source>
+        <translation>Timed out — the router is not responding.</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen SSH-Kanal geöffnet</source>
+        <translation>The router did not open an SSH channel</translation>
+    </message>
+    <message>
+        <source>Kein Ereignis für den SSH-Kanal</source>
+        <translation>No event for the SSH channel</translation>
+    </message>
+    <message>
+        <source>Der Router hat den Befehl nicht angenommen</source>
+        <translation>The router did not accept the command</translation>
+    </message>
+    <message>
+        <source>Der Befehl endete ohne Exit-Code</source>
+        <translation>The command ended without an exit code</translation>
+    </message>
+    <message>
+        <source>Der Router hat kein Terminal geöffnet</source>
+        <translation>The router did not open a terminal</translation>
+    </message>
+    <message>
+        <source>SFTP ließ sich nicht öffnen</source>
+        <translation>SFTP could not be opened</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht vorhanden</source>
+        <translation>file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>vom Router abgelehnt</source>
+        <translation>refused by the router</translation>
+    </message>
+    <message>
+        <source>Pfad nicht vorhanden</source>
+        <translation>path does not exist</translation>
+    </message>
+    <message>
+        <source>schreibgeschützt</source>
+        <translation>write-protected</translation>
+    </message>
+    <message>
+        <source>Verbindung abgelehnt</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>keine Antwort beim Verbindungsaufbau</source>
+        <translation>no answer while connecting</translation>
+    </message>
+    <message>
+        <source>Router nicht erreichbar</source>
+        <translation>Router not reachable</translation>
+    </message>
 </context>
 </TS>

@@ -5743,5 +5743,89 @@ Comando:</translation>
         <source>Die Adresse des Routers ist ungültig.</source>
         <translation>O endereço do roteador é inválido.</translation>
     </message>
+    <message>
+        <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
+        <translation>A conexão SSH com o roteador foi interrompida.</translation>
+    </message>
+    <message>
+        <source>libssh ist nicht verfügbar.</source>
+        <translation>A libssh não está disponível.</translation>
+    </message>
+    <message>
+        <source>libssh lehnt die Verbindung ab.</source>
+        <translation>A libssh recusa a conexão.</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen Host-Schlüssel gezeigt.</source>
+        <translation>O roteador não apresentou uma chave de host.</translation>
+    </message>
+    <message>
+        <source>Der Host-Schlüssel des Routers ist nicht lesbar.</source>
+        <translation>Não é possível ler a chave de host do roteador.</translation>
+    </message>
+    <message>
+        <source>Der Router hat das Passwort abgelehnt.</source>
+        <translation>O roteador recusou a senha.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung — Router antwortet nicht.</source>
+        <translation>Tempo esgotado — o roteador não está respondendo.</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen SSH-Kanal geöffnet</source>
+        <translation>O roteador não abriu um canal SSH</translation>
+    </message>
+    <message>
+        <source>Kein Ereignis für den SSH-Kanal</source>
+        <translation>Nenhum evento para o canal SSH</translation>
+    </message>
+    <message>
+        <source>Der Router hat den Befehl nicht angenommen</source>
+        <translation>O roteador não aceitou o comando</translation>
+    </message>
+    <message>
+        <source>Der Befehl endete ohne Exit-Code</source>
+        <translation>O comando terminou sem código de saída</translation>
+    </message>
+    <message>
+        <source>Der Router hat kein Terminal geöffnet</source>
+        <translation>O roteador não abriu um terminal</translation>
+    </message>
+    <message>
+        <source>SFTP ließ sich nicht öffnen</source>
+        <translation>Não foi possível abrir o SFTP</translation>
+    </message>
+    <message>
+        <source>Datei oder Ordner nicht vorhanden</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>sem permissão</translation>
+    </message>
+    <message>
+        <source>vom Router abgelehnt</source>
+        <translation>recusado pelo roteador</translation>
+    </message>
+    <message>
+        <source>Pfad nicht vorhanden</source>
+        <translation>caminho inexistente</translation>
+    </message>
+    <message>
+        <source>schreibgeschützt</source>
+        <translation>protegido contra gravação</translation>
+    </message>
+    <message>
+        <source>Verbindung abgelehnt</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <source>keine Antwort beim Verbindungsaufbau</source>
+        <translation>sem resposta ao estabelecer a conexão</translation>
+    </message>
+    <message>
+        <source>Router nicht erreichbar</source>
+        <translation>Roteador não acessível</translation>
+    </message>
 </context>
 </TS>

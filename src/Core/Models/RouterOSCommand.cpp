@@ -140,25 +140,45 @@ QString RouterOSCommand::restPath(const QString &menuPath)
     return menuPath.split(separators, Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
+namespace {
+
+const QRegularExpression &pathWordPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[a-z0-9-]+\\z"));
+    return pattern;
+}
+
+} // namespace
+
+bool RouterOSCommand::isPlainMenuPath(const QString &menuPath)
+{
+    const QStringList words = restPath(menuPath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return false;
+    for (const QString &word : words) {
+        if (!pathWordPattern().match(word).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+bool RouterOSCommand::isPropertyName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[.a-zA-Z0-9-]+\\z"));
+    return pattern.match(name).hasMatch();
+}
+
 void RouterOSCommand::validate() const
 {
-    static const QRegularExpression pathWord(QStringLiteral("\\A[a-z0-9-]+\\z"));
-    static const QRegularExpression propertyName(QStringLiteral("\\A[.a-zA-Z0-9-]+\\z"));
-
     const auto refuse = [](const QString &word) {
         throw RouterOSError::invalidResponse(QStringLiteral("Kein gültiges RouterOS-Wort: ")
                                              + quoted(word));
     };
 
-    const QStringList words = restPath(m_menuPath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    if (!isPlainMenuPath(m_menuPath))
         refuse(m_menuPath);
-    for (const QString &word : words) {
-        if (!pathWord.match(word).hasMatch())
-            refuse(m_menuPath);
-    }
     for (auto it = m_arguments.cbegin(); it != m_arguments.cend(); ++it) {
-        if (!propertyName.match(it.key()).hasMatch())
+        if (!isPropertyName(it.key()))
             refuse(it.key());
     }
 
@@ -166,9 +186,9 @@ void RouterOSCommand::validate() const
     const bool needsMatch = kind == Operation::Kind::remove || kind == Operation::Kind::action;
     const bool mayMatch = needsMatch || kind == Operation::Kind::set;
     if (mayMatch && (needsMatch || !m_operation.matchField().isEmpty())
-        && !propertyName.match(m_operation.matchField()).hasMatch())
+        && !isPropertyName(m_operation.matchField()))
         refuse(m_operation.matchField());
     if ((kind == Operation::Kind::action || kind == Operation::Kind::run)
-        && !pathWord.match(m_operation.name()).hasMatch())
+        && !pathWordPattern().match(m_operation.name()).hasMatch())
         refuse(m_operation.name());
 }

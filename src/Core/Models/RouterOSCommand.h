@@ -71,6 +71,11 @@ public:
     // A value in double quotes, with RouterOS string escapes.
     static QString quoted(const QString &value);
 
+    // A menu path of plain RouterOS words ("/ip firewall filter").
+    static bool isPlainMenuPath(const QString &menuPath);
+    // A property name such as "mac-address" or ".id".
+    static bool isPropertyName(const QString &name);
+
 private:
     QString renderedArguments() const;
     QString findClause() const;

@@ -4,9 +4,7 @@
 
 #include <QStringList>
 
-namespace {
-
-bool isPackageName(const QString &name)
+bool RouterPackage::isValidName(const QString &name)
 {
     if (name.isEmpty())
         return false;
@@ -17,8 +15,6 @@ bool isPackageName(const QString &name)
     }
     return true;
 }
-
-} // namespace
 
 bool RouterPackage::isScheduledForInstall() const
 {
@@ -34,7 +30,7 @@ std::optional<RouterPackage> RouterPackage::parse(const QString &line)
     QStringList trimmed;
     for (const QString &field : fields)
         trimmed << TextParsing::trimmedBlanks(field);
-    if (!isPackageName(trimmed.at(0)))
+    if (!isValidName(trimmed.at(0)))
         return std::nullopt;
     RouterPackage package;
     package.name = trimmed.at(0);

@@ -21,6 +21,9 @@ struct RouterPackage
     // A change waiting for the reboot that installs the package.
     bool isScheduledForInstall() const;
 
+    // Lower-case ASCII letters, digits and "-", at least one.
+    static bool isValidName(const QString &name);
+
     // One line "name;available;disabled;scheduled;size;version"; none for
     // headings, errors and anything else that is not such a line.
     static std::optional<RouterPackage> parse(const QString &line);

@@ -1,12 +1,10 @@
 #include "Core/Models/TextLines.h"
 
-#include <QRegularExpression>
-
 QStringList TextLines::nonEmptyLines(const QString &text)
 {
-    static const QRegularExpression lineBreak(
-        QStringLiteral("\\r\\n|[\\n\\r\\x{0B}\\x{0C}\\x{85}\\x{2028}\\x{2029}]"));
-    return text.split(lineBreak, Qt::SkipEmptyParts);
+    QStringList lines;
+    forEachNonEmptyLine(text, [&lines](QStringView line) { lines << line.toString(); });
+    return lines;
 }
 
 bool TextLines::isBlank(QChar c)

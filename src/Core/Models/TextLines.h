@@ -2,9 +2,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Line handling shared by the parsers of router output.
 namespace TextLines {
+
+// LF, CR, VT, FF, NEL, LS or PS.
+inline bool isLineBreak(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+// Calls `visit` with every piece of `text` between line breaks (CR LF counts
+// as one) that is not empty, in order, without copying.
+template<typename Visit>
+void forEachNonEmptyLine(QStringView text, Visit &&visit)
+{
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        if (i > start)
+            visit(text.sliced(start, i - start));
+        start = i + 1;
+    }
+    if (size > start)
+        visit(text.sliced(start));
+}
 
 // Splits at every line break (LF, CR, CR LF as one, VT, FF, NEL, LS, PS) and
 // drops the empty pieces.

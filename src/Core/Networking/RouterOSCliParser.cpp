@@ -3,39 +3,144 @@
 #include "Core/Models/TextLines.h"
 #include "Core/Models/UnknownValue.h"
 
-#include <QRegularExpression>
 
 namespace {
 
-bool isKeyToken(const QString &token)
+bool isKeyCharacter(char16_t c)
 {
-    static const QRegularExpression keyToken(QStringLiteral("\\A[.a-zA-Z0-9-]+="));
-    return keyToken.match(token).hasMatch();
+    return c == u'.' || c == u'-' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')
+           || (c >= u'A' && c <= u'Z');
+}
+
+// The length of the key when `token` is a key token ("name=..." gives 4):
+// one or more of ".a-zA-Z0-9-" followed by "="; 0 for any other token.
+qsizetype keyLength(QStringView token)
+{
+    qsizetype length = 0;
+    while (length < token.size() && isKeyCharacter(token[length].unicode()))
+        ++length;
+    return length > 0 && length < token.size() && token[length] == u'=' ? length : 0;
+}
+
+// A value as its tokens joined by single blanks, without the enclosing
+// double quotes. `span` runs from after the "=" to the end of its last
+// token; `hasWideGaps` says whether some tokens are more than one blank
+// apart. `previous` is the value the same key had on the line before: a
+// column that repeats shares its text instead of copying it again.
+QString valueOf(QStringView span, bool hasWideGaps, const QString &previous)
+{
+    if (span.size() > 1 && span.front() == u'"' && span.back() == u'"')
+        span = span.sliced(1, span.size() - 2);
+    if (!hasWideGaps)
+        return span == previous ? previous : span.toString();
+    QString value;
+    value.reserve(span.size());
+    bool afterBlank = false;
+    for (const QChar c : span) {
+        const bool blank = c == u' ';
+        if (!(blank && afterBlank))
+            value += c;
+        afterBlank = blank;
+    }
+    return value;
+}
+
+// Keys repeat, mostly in the same order, on every line of a listing: one
+// shared copy of each, looked for where the last one was found, with the
+// value it had last.
+class KeyCache
+{
+public:
+    struct Entry
+    {
+        QString key;
+        QString lastValue;
+    };
+
+    Entry &entry(QStringView key)
+    {
+        const qsizetype count = m_entries.size();
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype at = (m_next + i) % count;
+            if (m_entries.at(at).key == key) {
+                m_next = (at + 1) % count;
+                return m_entries[at];
+            }
+        }
+        m_entries.append(Entry{key.toString(), QString()});
+        m_next = 0;
+        return m_entries.last();
+    }
+
+private:
+    QList<Entry> m_entries;
+    qsizetype m_next = 0;
+};
+
+void readKeyValues(QStringView line, QMap<QString, QString> &map, KeyCache &keys)
+{
+    const qsizetype size = line.size();
+    QStringView key;
+    qsizetype valueStart = 0;
+    qsizetype valueEnd = 0;
+    bool hasWideGaps = false;
+    const auto commit = [&] {
+        if (key.isEmpty())
+            return;
+        KeyCache::Entry &entry = keys.entry(key);
+        entry.lastValue = valueOf(line.sliced(valueStart, valueEnd - valueStart), hasWideGaps, entry.lastValue);
+        map.insert(entry.key, entry.lastValue);
+    };
+    qsizetype position = 0;
+    while (position < size) {
+        const qsizetype gapStart = position;
+        while (position < size && line[position] == u' ')
+            ++position;
+        if (position == size)
+            break;
+        qsizetype end = position;
+        while (end < size && line[end] != u' ')
+            ++end;
+        const QStringView token = line.sliced(position, end - position);
+        if (const qsizetype length = keyLength(token)) {
+            commit();
+            key = token.first(length);
+            valueStart = position + length + 1;
+            valueEnd = end;
+            hasWideGaps = false;
+        } else if (!key.isEmpty()) {
+            // The blanks right after "=" count too: "comment=  x" reads " x".
+            hasWideGaps = hasWideGaps || position - gapStart > 1;
+            valueEnd = end;
+        }
+        position = end;
+    }
+    commit();
 }
 
 // What RouterOS prints before the first key: the item number and the flags.
-QString flagPrefix(const QString &line)
+QStringView flagPrefix(QStringView line)
 {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return line;
     qsizetype start = equals;
-    while (start > 0 && !line.at(start - 1).isSpace())
+    while (start > 0 && !line[start - 1].isSpace())
         --start;
-    return line.left(start);
+    return line.first(start);
 }
 
 // "key: value" lines; the value keeps any further colons.
 QMap<QString, QString> colonPairs(const QString &output)
 {
     QMap<QString, QString> pairs;
-    for (const QString &line : TextLines::nonEmptyLines(output)) {
-        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+    TextLines::forEachNonEmptyLine(output, [&pairs](QStringView line) {
+        const qsizetype colon = line.indexOf(u':');
         if (colon < 0)
-            continue;
-        pairs.insert(TextLines::trimmedBlanks(line.left(colon)),
-                     TextLines::trimmedBlanks(line.mid(colon + 1)));
-    }
+            return;
+        pairs.insert(TextLines::trimmedBlanks(line.first(colon).toString()),
+                     TextLines::trimmedBlanks(line.sliced(colon + 1).toString()));
+    });
     return pairs;
 }
 
@@ -135,33 +240,10 @@ QMap<QString, QString> RouterOSCliParser::scriptArguments(const QString &line)
 
 QMap<QString, QString> RouterOSCliParser::keyValues(const QString &line)
 {
-    QMap<QString, QString> result;
-    QString currentKey;
-    bool hasKey = false;
-    QStringList valueParts;
-
-    const auto commit = [&] {
-        if (!hasKey)
-            return;
-        QString value = valueParts.join(QLatin1Char(' '));
-        if (value.size() > 1 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        result.insert(currentKey, value);
-    };
-
-    for (const QString &token : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (isKeyToken(token)) {
-            commit();
-            const qsizetype equals = token.indexOf(QLatin1Char('='));
-            currentKey = token.left(equals);
-            hasKey = true;
-            valueParts = QStringList{token.mid(equals + 1)};
-        } else if (hasKey) {
-            valueParts << token;
-        }
-    }
-    commit();
-    return result;
+    QMap<QString, QString> map;
+    KeyCache keys;
+    readKeyValues(line, map, keys);
+    return map;
 }
 
 RouterDeviceInfo RouterOSCliParser::parseDeviceInfo(const QString &output)
@@ -176,59 +258,69 @@ RouterDeviceInfo RouterOSCliParser::parseDeviceInfo(const QString &output)
 QList<NetworkInterface> RouterOSCliParser::parseInterfaces(const QString &output)
 {
     QList<NetworkInterface> interfaces;
-    for (const QString &line : TextLines::nonEmptyLines(output)) {
-        const QMap<QString, QString> map = keyValues(line);
-        if (!map.contains(QStringLiteral("name")))
-            continue;
-        const QString flags = flagPrefix(line);
+    KeyCache keys;
+    TextLines::forEachNonEmptyLine(output, [&](QStringView line) {
+        QMap<QString, QString> map;
+        readKeyValues(line, map, keys);
+        const auto name = map.constFind(QStringLiteral("name"));
+        if (name == map.cend())
+            return;
+        const QStringView flags = flagPrefix(line);
         NetworkInterface interface;
-        interface.name = map.value(QStringLiteral("name"));
+        interface.name = *name;
         interface.type = map.value(QStringLiteral("type"), unknownValue());
-        if (map.contains(QStringLiteral("mac-address")))
-            interface.macAddress = map.value(QStringLiteral("mac-address"));
-        interface.running = flags.contains(QLatin1Char('R'));
-        interface.disabled = flags.contains(QLatin1Char('X'));
+        if (const auto mac = map.constFind(QStringLiteral("mac-address")); mac != map.cend())
+            interface.macAddress = *mac;
+        interface.running = flags.contains(u'R');
+        interface.disabled = flags.contains(u'X');
         interfaces.append(interface);
-    }
+    });
     return interfaces;
 }
 
 QList<RouterOSMenuItem> RouterOSCliParser::parseGenericItems(const QString &output)
 {
+    static const QString flagKeys[] = {QStringLiteral("disabled"), QStringLiteral("dynamic"),
+                                       QStringLiteral("invalid"), QStringLiteral("default")};
+    static const char16_t flagLetters[] = {u'X', u'D', u'I', u'*'};
+    static const QString yes = QStringLiteral("yes");
+    static const QString idKey = QStringLiteral(".id");
+
     QList<RouterOSMenuItem> items;
-    const QStringList lines = TextLines::nonEmptyLines(output);
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QString &line = lines.at(index);
-        QString prefixId;
-        QString rest = line;
-        const qsizetype space = line.indexOf(QLatin1Char(' '));
-        if (line.startsWith(QLatin1Char('*')) && space >= 0) {
-            prefixId = line.left(space);
-            rest = line.mid(space);
+    // Growing a large list in steps would make the allocator tidy up its
+    // many small blocks each time.
+    items.reserve(output.count(u'\n') + 1);
+    KeyCache keys;
+    qsizetype index = 0;
+    TextLines::forEachNonEmptyLine(output, [&](QStringView line) {
+        const qsizetype row = index++;
+        QStringView prefixId;
+        QStringView rest = line;
+        if (line.startsWith(u'*')) {
+            if (const qsizetype space = line.indexOf(u' '); space >= 0) {
+                prefixId = line.first(space);
+                rest = line.sliced(space);
+            }
         }
 
-        QMap<QString, QString> map = keyValues(rest);
-        if (map.isEmpty())
-            continue;
+        RouterOSMenuItem item;
+        readKeyValues(rest, item.fields, keys);
+        if (item.fields.isEmpty())
+            return;
 
-        const QString flags = flagPrefix(rest);
-        const auto flag = [&](const char *key, QChar letter) {
-            const QString name = QString::fromLatin1(key);
-            if (!map.contains(name) && flags.contains(letter))
-                map.insert(name, QStringLiteral("yes"));
-        };
-        flag("disabled", QLatin1Char('X'));
-        flag("dynamic", QLatin1Char('D'));
-        flag("invalid", QLatin1Char('I'));
-        flag("default", QLatin1Char('*'));
+        const QStringView flags = flagPrefix(rest);
+        for (int i = 0; i < 4; ++i) {
+            if (flags.contains(flagLetters[i]) && !item.fields.contains(flagKeys[i]))
+                item.fields.insert(flagKeys[i], yes);
+        }
 
-        QString id = map.take(QStringLiteral(".id"));
-        if (id.isEmpty())
-            id = prefixId;
-        if (id.isEmpty())
-            id = QStringLiteral("row-") + QString::number(index);
-        items.append(RouterOSMenuItem{id, map});
-    }
+        item.id = item.fields.take(idKey);
+        if (item.id.isEmpty())
+            item.id = prefixId.toString();
+        if (item.id.isEmpty())
+            item.id = QStringLiteral("row-") + QString::number(row);
+        items.append(std::move(item));
+    });
     return items;
 }
 

@@ -1,3 +1,4 @@
+#include "Core/Async/AsyncQueue.h"
 #include "Core/Async/CancelToken.h"
 #include "Core/Async/FifoChain.h"
 #include "Core/Async/ManualClock.h"
@@ -239,6 +240,33 @@ private Q_SLOTS:
         QVERIFY(!first->error);
         QVERIFY(exceptionAs<RouterOSError>(second->error)); // a failure stays with its caller
         QVERIFY(!third->error);
+    }
+
+    void asyncQueueCarriesItemsAcrossThreadsInOrder()
+    {
+        AsyncQueue<int> queue;
+        std::atomic<int> notified = 0;
+        queue.setNotifier([&notified] { ++notified; });
+        QThread *producer = QThread::create([queue] {
+            for (int i = 0; i < 1000; ++i)
+                queue.push(i);
+            queue.finish();
+            queue.push(-1); // after the end: dropped
+        });
+        QList<int> received;
+        QList<int> expected;
+        for (int i = 0; i < 1000; ++i)
+            expected << i;
+        producer->start();
+        QCoro::waitFor([](AsyncQueue<int> source, QList<int> &out) -> QCoro::Task<void> {
+            while (const std::optional<int> item = co_await source.next())
+                out << *item;
+        }(queue, received));
+        producer->wait();
+        delete producer;
+        QCOMPARE(received, expected);
+        QCOMPARE(notified.load(), 1001); // each push and the finish
+        QVERIFY(queue.takeAll().empty());
     }
 };
 

@@ -253,6 +253,18 @@ private Q_SLOTS:
             << u"REST connection failed: Timed out (5s) — the router is not responding."_s;
         QTest::newRow("REST refused") << u"REST-Verbindung fehlgeschlagen: Verbindung abgelehnt."_s
                                       << u"REST connection failed: Connection refused."_s;
+        QTest::newRow("SSH refused")
+            << u"SSH-Verbindung fehlgeschlagen: Verbindung abgelehnt (192.168.88.1, Port 22)."_s
+            << u"SSH connection failed: Connection refused (192.168.88.1, Port 22)."_s;
+        QTest::newRow("SSH channel")
+            << u"SSH-Verbindung fehlgeschlagen: Der Router hat keinen SSH-Kanal geöffnet (Socket error)."_s
+            << u"SSH connection failed: The router did not open an SSH channel (Socket error)."_s;
+        QTest::newRow("exit code with output")
+            << u"Unerwartete Antwort vom Router: RouterOS meldete Fehler (Exit-Code 1) für \"/ip pool add\": bad command name"_s
+            << u"Unexpected response from the router: RouterOS reported an error (exit code 1) for \"/ip pool add\": bad command name"_s;
+        QTest::newRow("sftp")
+            << u"SFTP: \"hotspot/login.html\" ließ sich nicht schreiben (keine Berechtigung)."_s
+            << u"SFTP: \"hotspot/login.html\" could not be written (permission denied)."_s;
         QTest::newRow("REST missing item")
             << u"Unerwartete Antwort vom Router: Kein Eintrag mit name=pool1 unter ip/pool gefunden"_s
             << u"Unexpected response from the router: No entry with name=pool1 found under ip/pool"_s;

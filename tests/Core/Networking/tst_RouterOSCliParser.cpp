@@ -28,6 +28,8 @@ private Q_SLOTS:
         QTest::newRow("empty value and more equals")
             << "comment= script=:put=a=b" << Map{{"comment", ""}, {"script", ":put=a=b"}};
         QTest::newRow("later key wins") << "name=a name=b" << Map{{"name", "b"}};
+        QTest::newRow("blanks after the equals sign")
+            << "comment=  x   y name=a" << Map{{"comment", " x y"}, {"name", "a"}};
         QTest::newRow("unquoted blanks and quotes")
             << "comment=LAN side \"main\" = primary name=br lan"
             << Map{{"comment", "LAN side \"main\" = primary"}, {"name", "br lan"}};
