@@ -4,6 +4,7 @@
 #include "App/MainWindow.h"
 #include "App/PendingScreenView.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/SettingsView.h"
@@ -61,8 +62,11 @@ void KestruneApp::start(bool maximized)
         QLatin1String(FingerprintTrustStore::certificateKey));
     m_sshHostKeyTrust = std::make_unique<FingerprintTrustStore>(
         QLatin1String(FingerprintTrustStore::sshHostKeyKey));
-    // The one ConnectionService is made here from the two trust stores and
-    // handed to the main window's screens and the speed-test window.
+    // The one connection service, handed to the main window's screens and
+    // the speed-test window.
+    ConnectionService::Environment environment;
+    environment.clock = &m_clock;
+    m_connectionService = std::make_unique<ConnectionService>(*m_certificateTrust, *m_sshHostKeyTrust, environment);
     m_manualNavigator = std::make_unique<ManualNavigator>();
 
     m_appearance = new AppearanceController(this);
@@ -71,7 +75,7 @@ void KestruneApp::start(bool maximized)
     connect(&WindowOpener::instance(), &WindowOpener::openRequested, this,
             [this](const QString &identifier) { openWindow(identifier); });
 
-    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get());
+    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get(), m_connectionService.get());
     if (maximized)
         m_mainWindow->showMaximized();
     else

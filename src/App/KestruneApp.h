@@ -11,6 +11,7 @@
 
 class AppearanceController;
 class Clock;
+class ConnectionService;
 class MainWindow;
 class ManualNavigator;
 
@@ -35,6 +36,7 @@ public:
     ManualNavigator *manualNavigator() const { return m_manualNavigator.get(); }
     const FingerprintTrustStore *certificateTrust() const { return m_certificateTrust.get(); }
     const FingerprintTrustStore *sshHostKeyTrust() const { return m_sshHostKeyTrust.get(); }
+    ConnectionService *connectionService() const { return m_connectionService.get(); }
 
     // Opens a single window, or brings the open one to the front.
     QWidget *openWindow(const QString &identifier);
@@ -46,6 +48,7 @@ private:
     Clock &m_clock;
     std::unique_ptr<FingerprintTrustStore> m_certificateTrust;
     std::unique_ptr<FingerprintTrustStore> m_sshHostKeyTrust;
+    std::unique_ptr<ConnectionService> m_connectionService;
     std::unique_ptr<ManualNavigator> m_manualNavigator;
     AppearanceController *m_appearance = nullptr;
     std::unique_ptr<MainWindow> m_mainWindow;

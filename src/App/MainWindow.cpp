@@ -9,6 +9,8 @@
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,8 +65,9 @@ QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, Can
 
 } // namespace
 
-MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent)
-    : QMainWindow(parent), m_clock(clock), m_navigator(navigator)
+MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService,
+                       QWidget *parent)
+    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
@@ -83,8 +86,7 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent
             updateFirstRunSheet();
     });
 
-    // The reconnect banner (bottom of the tabs) and the SSH host-key alert
-    // attach here once the connection service exists.
+    // The SSH host-key alert attaches here, over every tab.
 }
 
 MainWindow::~MainWindow() { m_cancel.cancel(); }
@@ -102,11 +104,16 @@ void MainWindow::buildTabs()
 
     // Each tab's screen is made once and kept while the window exists. The
     // screens are given the connection service here as they arrive:
-    // ConnectView, SetupView, OverviewView (told whether it is the selected
-    // tab), DevicesView, ExpertView and BackupListView.
-    for (const TabSpec &spec : tabSpecs())
-        m_content.insert(spec.tab, new PendingScreenView(QString::fromLatin1(spec.symbol),
-                                                         QString::fromUtf8(spec.title)));
+    // SetupView, OverviewView (told whether it is the selected tab),
+    // DevicesView, ExpertView and BackupListView.
+    for (const TabSpec &spec : tabSpecs()) {
+        QWidget *screen = nullptr;
+        if (spec.tab == Tab::connect)
+            screen = new ConnectView(m_connectionService, m_navigator);
+        else
+            screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
+        m_content.insert(spec.tab, screen);
+    }
     for (const TabSpec &spec : tabSpecs()) {
         if (spec.tab == Tab::expert && !professionalEnabled())
             continue;
@@ -114,6 +121,9 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
+
+    // Over whichever tab is shown, at its bottom edge.
+    m_reconnectBanner = new ReconnectBanner(m_connectionService, m_centre);
 
     m_splash = new SplashView(m_clock, m_centre);
     m_splash->setGeometry(m_centre->rect());

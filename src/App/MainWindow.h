@@ -8,16 +8,18 @@
 #include <QPointer>
 
 class Clock;
-
+class ConnectionService;
 class LanguageMenuButton;
 class ManualNavigator;
 class QTabWidget;
+class ReconnectBanner;
 class SplashView;
 
 // The main window: the tabs of the program's screens (the expert tab only
-// with expert functions on), the language menu in the toolbar, the splash
-// over the tabs for the first five seconds and, after it, the first-run
-// introduction as a sheet until it has been completed.
+// with expert functions on), the language menu in the toolbar, the
+// reconnect banner over the tabs, the splash over the tabs for the first
+// five seconds and, after it, the first-run introduction as a sheet until it
+// has been completed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -27,7 +29,8 @@ public:
 
     static constexpr std::chrono::milliseconds splashDuration{5000};
 
-    MainWindow(Clock &clock, ManualNavigator *navigator, QWidget *parent = nullptr);
+    MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -40,6 +43,7 @@ public:
     SplashView *splash() const { return m_splash; }
     FirstRunSetupView *firstRunSheet() const { return m_sheet; }
     LanguageMenuButton *languageMenu() const { return m_languageMenu; }
+    ReconnectBanner *reconnectBanner() const { return m_reconnectBanner; }
     QAction *settingsAction() const { return m_settingsAction; }
     QAction *manualAction() const { return m_manualAction; }
 
@@ -62,10 +66,12 @@ private:
 
     Clock &m_clock;
     ManualNavigator *m_navigator;
+    ConnectionService *m_connectionService;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;
     QHash<Tab, QWidget *> m_content;
     QWidget *m_centre = nullptr;
+    ReconnectBanner *m_reconnectBanner = nullptr;
     SplashView *m_splash = nullptr;
     bool m_showSplash = true;
     bool m_splashTimerStarted = false;

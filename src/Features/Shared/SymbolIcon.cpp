@@ -29,6 +29,20 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("iphone"), QStringLiteral("phone")},
         {QStringLiteral("server.rack"), QStringLiteral("network-server")},
         {QStringLiteral("gauge"), QString()},
+        {QStringLiteral("eye"), QString()},
+        {QStringLiteral("eye.slash"), QString()},
+        {QStringLiteral("checkmark"), QString()},
+        {QStringLiteral("checkmark.circle"), QString()},
+        {QStringLiteral("arrow.up.circle"), QString()},
+        {QStringLiteral("arrow.up.circle.fill"), QString()},
+        {QStringLiteral("arrow.down.circle"), QString()},
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
+        {QStringLiteral("arrow.triangle.2.circlepath"), QString()},
+        {QStringLiteral("speedometer"), QString()},
+        {QStringLiteral("network.slash"), QStringLiteral("network-offline")},
+        {QStringLiteral("mappin.and.ellipse"), QString()},
+        {QStringLiteral("ellipsis.circle"), QString()},
+        {QStringLiteral("circle.dashed"), QString()},
     };
     return names;
 }
