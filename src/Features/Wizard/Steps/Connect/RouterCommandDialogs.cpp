@@ -41,7 +41,7 @@ QString RouterCommandDialogs::updateInstallMessage(const std::optional<QString> 
 void RouterCommandDialogs::confirm(const QString &title, const QString &message, const QString &confirmTitle,
                                    Command command)
 {
-    if (m_confirmation)
+    if (m_confirmation && m_confirmation->isVisible())
         return;
     const QPointer<ConnectViewModel> model(m_viewModel);
     const QPointer<ConnectionService> service(m_connectionService);
@@ -89,7 +89,8 @@ void RouterCommandDialogs::confirmReboot()
 
 void RouterCommandDialogs::showAlert(Alert alert, const char *title, const std::optional<QString> &error)
 {
-    if (!error || m_alerts.value(alert))
+    const QPointer<QMessageBox> open = m_alerts.value(alert);
+    if (!error || (open && open->isVisible()))
         return;
     const QPointer<ConnectViewModel> model(m_viewModel);
     const auto cleared = [model, alert] {
