@@ -3,10 +3,14 @@
 #include "Features/Shared/TextTone.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+constexpr int minimumWidth = 440;
 
 QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &message)
 {
@@ -18,6 +22,16 @@ QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &messa
     box->setWindowTitle(title);
     box->setText(title);
     box->setInformativeText(message);
+    // The title stands out above the message, as in an alert.
+    if (auto *titleLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        QFont font = titleLabel->font();
+        font.setBold(true);
+        titleLabel->setFont(font);
+    }
+    // Long messages get a readable line length instead of a narrow column.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(minimumWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
     return box;
 }
 

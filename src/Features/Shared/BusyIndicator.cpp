@@ -5,6 +5,8 @@
 BusyIndicator::BusyIndicator(Size size, QWidget *parent) : QWidget(parent), m_size(size)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Secondary unless a tone says otherwise (TextTone::set).
+    setForegroundRole(QPalette::PlaceholderText);
     m_timer.setInterval(stepMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_angle = (m_angle + stepDegrees) % 360;
@@ -39,7 +41,7 @@ void BusyIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int side = qMin(width(), height());
-    const QPixmap pixmap = frame(side, palette().color(QPalette::PlaceholderText), m_angle, devicePixelRatioF());
+    const QPixmap pixmap = frame(side, palette().color(foregroundRole()), m_angle, devicePixelRatioF());
     painter.drawPixmap((width() - side) / 2, (height() - side) / 2, pixmap);
 }
 

@@ -45,6 +45,8 @@ IconLabel::IconLabel(const QString &symbol, const QString &text, QWidget *parent
     : QWidget(parent), m_symbol(symbol), m_text(new QLabel(text))
 {
     m_text->setTextFormat(Qt::PlainText);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     m_glyph = new Glyph(this, m_text);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -22,6 +22,13 @@ QWidget *detailRow(QLabel *label, QWidget *value, std::optional<GlossaryTerm> te
     return withButton;
 }
 
+QWidget *valueRow(QLabel *label, QLabel *value, std::optional<GlossaryTerm> term)
+{
+    QWidget *row = detailRow(label, value, term);
+    label->setWordWrap(false);
+    return row;
+}
+
 QLabel *routerValueLabel()
 {
     auto *label = new QLabel;

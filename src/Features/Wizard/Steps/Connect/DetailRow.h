@@ -13,6 +13,10 @@ class QWidget;
 // by the information button of `term` when one is given.
 QWidget *detailRow(QLabel *label, QWidget *value, std::optional<GlossaryTerm> term = std::nullopt);
 
+// A row of the router details: as detailRow(), with the label on one line
+// (a wrapping label makes the card reserve height for a second line).
+QWidget *valueRow(QLabel *label, QLabel *value, std::optional<GlossaryTerm> term = std::nullopt);
+
 // A label for a value as the router reported it: plain text, never markup.
 QLabel *routerValueLabel();
 

@@ -24,6 +24,7 @@ ReconnectBanner::ReconnectBanner(ConnectionService *connectionService, QWidget *
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(6);
     m_spinner = new BusyIndicator(BusyIndicator::Size::small);
+    TextTone::set(m_spinner, TextTone::warning);
     titleRow->addWidget(m_spinner, 0, Qt::AlignVCenter);
     m_title = new QLabel;
     TextTone::set(m_title, TextTone::warning);

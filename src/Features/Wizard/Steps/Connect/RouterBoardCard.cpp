@@ -32,7 +32,7 @@ RouterBoardCard::RouterBoardCard(ConnectViewModel *viewModel, Requests requests,
 
     const auto row = [this](const char *label, std::optional<GlossaryTerm> term = std::nullopt) {
         QLabel *value = routerValueLabel();
-        addWidget(detailRow(m_texts->label(QString::fromUtf8(label)), value, term));
+        addWidget(valueRow(m_texts->label(QString::fromUtf8(label)), value, term));
         return value;
     };
     m_model = row("Modell (RB-Code)");

@@ -90,7 +90,7 @@ void RouterDetailView::buildDeviceCard()
     m_texts->bind(m_deviceCard->headerLabel(), QStringLiteral("Gerät"));
     const auto row = [this](const char *label, std::optional<GlossaryTerm> term = std::nullopt) {
         QLabel *value = routerValueLabel();
-        m_deviceCard->addWidget(detailRow(m_texts->label(QString::fromUtf8(label)), value, term));
+        m_deviceCard->addWidget(valueRow(m_texts->label(QString::fromUtf8(label)), value, term));
         return value;
     };
     m_boardName = row("Modell");

@@ -16,12 +16,13 @@ SavedRouterList::SavedRouterList(ActionsFor actionsFor, QWidget *parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_content = new QWidget;
-    m_content->setAutoFillBackground(false);
     m_layout = new QVBoxLayout(m_content);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addStretch(1);
     m_scroll->setWidget(m_content);
+    // The rows lie on the card's tint (setWidget turns the filling on).
+    m_content->setAutoFillBackground(false);
     layout->addWidget(m_scroll);
     // A row that starts or ends editing changes its height.
     m_content->installEventFilter(this);

@@ -28,7 +28,7 @@ SoftwareUpdateCard::SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionSe
     rows->setSpacing(contentLayout()->spacing());
     const auto row = [this, rows](const char *label, std::optional<GlossaryTerm> term = std::nullopt) {
         QLabel *value = routerValueLabel();
-        rows->addWidget(detailRow(m_texts->label(QString::fromUtf8(label)), value, term));
+        rows->addWidget(valueRow(m_texts->label(QString::fromUtf8(label)), value, term));
         return value;
     };
     m_channel = row("Kanal", GlossaryTerm::updateChannel);
