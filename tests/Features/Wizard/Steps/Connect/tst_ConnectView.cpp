@@ -288,6 +288,25 @@ private Q_SLOTS:
         QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::none);
     }
 
+    void whileConnectingOnlyTheTestEnvironmentWaits()
+    {
+        serveHttps();
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
+            .trust(QStringLiteral("127.0.0.1"), m_https->fingerprint());
+        // The router takes its time to answer.
+        m_https->on("GET", "/rest/system/resource", Response::silence());
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state() == State::connecting(); }));
+        QVERIFY(m_view->statusSection()->connectingCard()->isVisible());
+        QVERIFY(!m_view->testEnvironmentButton()->isEnabled());
+        QVERIFY(m_view->loginForm()->connectButton()->isEnabled());
+        // It never answers: the attempt ends with the time-out and the closed SSH port.
+        QVERIFY(advanceUntil(m_clock, RestTransport::readLimit, [&] { return !m_service->state().is(State::Case::connecting); }, 5));
+        QVERIFY(m_view->testEnvironmentButton()->isEnabled());
+        QVERIFY(m_view->statusSection()->failedCard()->isVisible());
+    }
+
     void aFailedConnectionShowsItsMessageUntranslated()
     {
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
