@@ -83,6 +83,20 @@ class TestUpdateService : public QObject
         return task->error;
     }
 
+    // How many waits on the clock the task made until it ended; each is let pass at once.
+    template<typename T>
+    int sleepsUntilDone(const std::shared_ptr<BackgroundTask<T>> &task, std::chrono::milliseconds step)
+    {
+        int sleeps = 0;
+        while (!task->done && sleeps < 300) {
+            if (!waitUntil([&] { return task->done || m_clock.pendingSleepCount() > 0; }) || task->done)
+                break;
+            ++sleeps;
+            m_clock.advance(step);
+        }
+        return sleeps;
+    }
+
     QStringList calls(const FakeRouter &session, const QString &operation) const
     {
         QStringList found;
@@ -203,14 +217,7 @@ private Q_SLOTS:
         m_template->menus.insert(QString(UpdateService::updateMenuPath),
                                 {updateStatus({{"status", "finding out latest version..."}})});
         const auto task = startInBackground(service().fetchPackages(credentials(), false));
-        int sleeps = 0;
-        while (!task->done && sleeps < 300) {
-            QVERIFY(waitUntil([&] { return task->done || m_clock.pendingSleepCount() > 0; }));
-            if (task->done)
-                break;
-            ++sleeps;
-            m_clock.advance(UpdateService::updateCheckPollInterval);
-        }
+        const int sleeps = sleepsUntilDone(task, UpdateService::updateCheckPollInterval);
         QVERIFY(task->done);
         QVERIFY(!task->error);
         // Twice: the list offered nothing, so the router was asked to look again.
@@ -290,14 +297,7 @@ private Q_SLOTS:
     {
         m_template->packages.packages = {package("a", true), package("old", false)};
         const auto task = startInBackground(service().applyPackageChanges({}, {"old", "a"}, credentials()));
-        int sleeps = 0;
-        while (!task->done && sleeps < 300) {
-            QVERIFY(waitUntil([&] { return task->done || m_clock.pendingSleepCount() > 0; }));
-            if (task->done)
-                break;
-            ++sleeps;
-            m_clock.advance(UpdateService::schedulePollInterval);
-        }
+        const int sleeps = sleepsUntilDone(task, UpdateService::schedulePollInterval);
         const auto error = exceptionAs<RouterOSError>(task->error);
         QVERIFY(error);
         QVERIFY(error->payload().startsWith(QStringLiteral("Der Router hat die Vormerkung nicht übernommen.")));
