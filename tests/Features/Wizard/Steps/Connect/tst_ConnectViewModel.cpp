@@ -187,6 +187,9 @@ private Q_SLOTS:
         QVERIFY(saved);
         QCOMPARE(saved->name, QStringLiteral("hAP lite"));
         QCOMPARE(saved->serialNumber, std::optional<QString>(QStringLiteral("TESTENV00001")));
+        // Its empty password is remembered like any other.
+        if (secretServiceAnswers())
+            QVERIFY(!m_model->passwordSaveFailed());
     }
 
     void theLoginIsRecordedAsItWasWhenConnectWasPressed()
