@@ -5827,5 +5827,9 @@ Command:</translation>
         <source>Router nicht erreichbar</source>
         <translation>Router not reachable</translation>
     </message>
+    <message>
+        <source>Der Speedtest misst Ping, Download und Upload wie die bekannten Speedtest-Webseiten und vergleicht das Ergebnis mit deinem gebuchten Tarif und mit dem, was der Router liefert.</source>
+        <translation>The speed test measures ping, download and upload like the well-known speed-test websites and compares the result with the plan you pay for and with what the router delivers.</translation>
+    </message>
 </context>
 </TS>

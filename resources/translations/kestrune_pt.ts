@@ -5827,5 +5827,9 @@ Comando:</translation>
         <source>Router nicht erreichbar</source>
         <translation>Roteador não acessível</translation>
     </message>
+    <message>
+        <source>Der Speedtest misst Ping, Download und Upload wie die bekannten Speedtest-Webseiten und vergleicht das Ergebnis mit deinem gebuchten Tarif und mit dem, was der Router liefert.</source>
+        <translation>O teste de velocidade mede ping, download e upload como os sites de teste de velocidade conhecidos e compara o resultado com o plano que você contratou e com o que o roteador entrega.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -106,11 +108,16 @@ void MainWindow::buildTabs()
 
     // Each tab's screen is made once and kept while the window exists. The
     // screens are given the connection service here as they arrive:
-    // ConnectView, SetupView, OverviewView (told whether it is the selected
-    // tab), DevicesView, ExpertView and BackupListView.
-    for (const TabSpec &spec : tabSpecs())
-        m_content.insert(spec.tab, new PendingScreenView(QString::fromLatin1(spec.symbol),
-                                                         QString::fromUtf8(spec.title)));
+    // SetupView, OverviewView (told whether it is the selected tab),
+    // DevicesView, ExpertView and BackupListView.
+    for (const TabSpec &spec : tabSpecs()) {
+        QWidget *screen = nullptr;
+        if (spec.tab == Tab::connect && m_connectionService)
+            screen = new ConnectView(m_connectionService, m_navigator);
+        else
+            screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
+        m_content.insert(spec.tab, screen);
+    }
     for (const TabSpec &spec : tabSpecs()) {
         if (spec.tab == Tab::expert && !professionalEnabled())
             continue;
@@ -118,6 +125,10 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
+
+    // Over whichever tab is shown, at its bottom edge.
+    if (m_connectionService)
+        m_reconnectBanner = new ReconnectBanner(m_connectionService, m_centre);
 
     m_splash = new SplashView(m_clock, m_centre);
     m_splash->setGeometry(m_centre->rect());

@@ -13,13 +13,15 @@ class ConnectionService;
 class LanguageMenuButton;
 class ManualNavigator;
 class QTabWidget;
+class ReconnectBanner;
 class SplashView;
 class SSHHostKeyAlert;
 
 // The main window: the tabs of the program's screens (the expert tab only
-// with expert functions on), the language menu in the toolbar, the splash
-// over the tabs for the first five seconds and, after it, the first-run
-// introduction as a sheet until it has been completed.
+// with expert functions on), the language menu in the toolbar, the
+// reconnect banner over the tabs, the splash over the tabs for the first
+// five seconds and, after it, the first-run introduction as a sheet until it
+// has been completed.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
     SplashView *splash() const { return m_splash; }
     FirstRunSetupView *firstRunSheet() const { return m_sheet; }
     LanguageMenuButton *languageMenu() const { return m_languageMenu; }
+    ReconnectBanner *reconnectBanner() const { return m_reconnectBanner; }
     QAction *settingsAction() const { return m_settingsAction; }
     QAction *manualAction() const { return m_manualAction; }
     SSHHostKeyAlert *hostKeyAlert() const { return m_hostKeyAlert; }
@@ -73,6 +76,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QHash<Tab, QWidget *> m_content;
     QWidget *m_centre = nullptr;
+    ReconnectBanner *m_reconnectBanner = nullptr;
     SplashView *m_splash = nullptr;
     bool m_showSplash = true;
     bool m_splashTimerStarted = false;

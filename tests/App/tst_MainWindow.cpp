@@ -8,11 +8,14 @@
 #include "Core/Localization/LanguageTable.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Manual/ManualHelpButton.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/WindowOpener.h"
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 
@@ -211,6 +214,30 @@ private Q_SLOTS:
         QVERIFY(waitUntil([window] { return !window->hostKeyAlert()->box(); }));
         QVERIFY(!service->pendingSSHTrustFingerprint());
         awaitValue(service->disconnect());
+    }
+
+    void theConnectScreenIsTheFirstTabWithTheBannerOverTheTabs()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        passSplash(window);
+        auto *connect = qobject_cast<ConnectView *>(window->tabContent(MainWindow::Tab::connect));
+        QVERIFY(connect);
+        QCOMPARE(connect->viewModel()->connectionService(), m_app->connectionService());
+        const auto help = connect->findChildren<ManualHelpButton *>();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.first()->anchor(), QStringLiteral("tab-connect"));
+        // Over the tabs, not in one of them; hidden while nothing reconnects.
+        ReconnectBanner *banner = window->reconnectBanner();
+        QVERIFY(banner);
+        QCOMPARE(banner->parentWidget(), window->centralWidget());
+        QVERIFY(!banner->isVisible());
+
+        connect->testEnvironmentButton()->click();
+        QVERIFY(waitUntil([&] { return m_app->connectionService()->state().isConnected(); }));
+        QCOMPARE(m_app->connectionService()->deviceInfo()->boardName, QStringLiteral("hAP lite"));
+        awaitValue(m_app->connectionService()->disconnect());
     }
 
     void splashNetworkAppearsAfterItsDelay()

@@ -3,10 +3,12 @@
 #include "App/SplashView.h"
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ScreenshotFolder.h"
 #include "support/TestEnvironment.h"
@@ -18,7 +20,8 @@
 #include <QTabBar>
 #include <QTest>
 
-// Renders the main window, the settings window, the first-run introduction
+// Renders the main window, the connect screen before and after connecting
+// to the test environment, the settings window, the first-run introduction
 // and the manual in every language, light and dark, into build/screenshots/,
 // and checks that no text is cut off in any of them.
 class TestScreenshots : public QObject
@@ -95,6 +98,21 @@ private Q_SLOTS:
             QTest::qWait(500);
         }
         save(window, QStringLiteral("main-") + suffix);
+
+        // The connect screen, connected to the test environment. The
+        // keychain of the machine this runs on plays no part in it.
+        auto *connect = window->findChild<ConnectView *>();
+        QVERIFY(connect);
+        window->selectTab(MainWindow::Tab::connect);
+        connect->viewModel()->setRememberPassword(false);
+        awaitValue(connect->viewModel()->connectToTestEnvironment());
+        QVERIFY(m_app->connectionService()->state().isConnected());
+        // Tall enough for the whole sidebar, down to the connection's status.
+        window->resize(1100, 980);
+        save(window, QStringLiteral("connect-connected-") + suffix);
+        window->resize(1100, 720);
+        awaitValue(m_app->connectionService()->disconnect());
+        connect->viewModel()->setRememberPassword(true);
 
         auto *settings = m_app->openWindow(QStringLiteral("settings"));
         QVERIFY(QTest::qWaitForWindowExposed(settings));

@@ -166,10 +166,60 @@ QCoro::Task<bool> FakeRouter::requestDeviceModeChange(QString setting, std::func
 }
 
 QCoro::Task<void> FakeRouter::applyRestoreScript(QString) { co_return; }
-QCoro::Task<void> FakeRouter::reboot() { co_return; }
-QCoro::Task<void> FakeRouter::checkForPackageUpdates() { co_return; }
-QCoro::Task<void> FakeRouter::installPackageUpdate() { co_return; }
-QCoro::Task<QString> FakeRouter::upgradeRouterboardFirmware() { co_return QString(); }
-QCoro::Task<RouterPackageList> FakeRouter::fetchPackages() { co_return RouterPackageList(); }
-QCoro::Task<void> FakeRouter::runPackageAction(RouterPackageAction, QString) { co_return; }
-QCoro::Task<void> FakeRouter::applyPackageChanges() { co_return; }
+QCoro::Task<void> FakeRouter::reboot()
+{
+    co_await enter(QStringLiteral("reboot"), {});
+    leave(QStringLiteral("reboot"), {});
+    if (rebootFailure)
+        throw *rebootFailure;
+}
+
+QCoro::Task<void> FakeRouter::checkForPackageUpdates()
+{
+    co_await enter(QStringLiteral("checkForPackageUpdates"), {});
+    leave(QStringLiteral("checkForPackageUpdates"), {});
+}
+
+QCoro::Task<void> FakeRouter::installPackageUpdate()
+{
+    co_await enter(QStringLiteral("installPackageUpdate"), {});
+    leave(QStringLiteral("installPackageUpdate"), {});
+    if (installFailure)
+        throw *installFailure;
+}
+
+QCoro::Task<QString> FakeRouter::upgradeRouterboardFirmware()
+{
+    co_await enter(QStringLiteral("upgradeRouterboardFirmware"), {});
+    leave(QStringLiteral("upgradeRouterboardFirmware"), {});
+    if (firmwareFailure)
+        throw *firmwareFailure;
+    // A copy: GCC 12 moves from a member named in co_return.
+    const QString answer = firmwareAnswer;
+    co_return answer;
+}
+
+QCoro::Task<RouterPackageList> FakeRouter::fetchPackages()
+{
+    co_await enter(QStringLiteral("fetchPackages"), {});
+    leave(QStringLiteral("fetchPackages"), {});
+    const RouterPackageList listed = packages;
+    co_return listed;
+}
+
+QCoro::Task<void> FakeRouter::runPackageAction(RouterPackageAction action, QString name)
+{
+    const QString argument = rawValue(action) + u' ' + name;
+    co_await enter(QStringLiteral("runPackageAction"), argument);
+    leave(QStringLiteral("runPackageAction"), argument);
+    if (refusePackageAction) {
+        if (const std::optional<RouterOSError> refusal = refusePackageAction(action, name))
+            throw *refusal;
+    }
+}
+
+QCoro::Task<void> FakeRouter::applyPackageChanges()
+{
+    co_await enter(QStringLiteral("applyPackageChanges"), {});
+    leave(QStringLiteral("applyPackageChanges"), {});
+}

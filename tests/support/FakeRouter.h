@@ -82,6 +82,16 @@ public:
     // Answers of the shell operations that return text.
     QString exportText = QStringLiteral("# model = RB750Gr3\n/system identity set name=fake\n");
     QString diagnosticOutput;
+    QString firmwareAnswer;
+
+    // Packages and updates: the list fetchPackages() returns (a test may
+    // change it between calls), a refusal per package action, and failures
+    // of the update, firmware and restart commands.
+    RouterPackageList packages;
+    std::function<std::optional<RouterOSError>(RouterPackageAction, const QString &)> refusePackageAction;
+    std::optional<RouterOSError> installFailure;
+    std::optional<RouterOSError> firmwareFailure;
+    std::optional<RouterOSError> rebootFailure;
 
 private:
     QCoro::Task<void> enter(QString operation, QString argument);

@@ -362,6 +362,18 @@ QCoro::Task<void> SSHTransport::runIgnoringFailures(QString command)
     }
 }
 
+QCoro::Task<void> SSHTransport::runRestart(QString command)
+{
+    requireClient();
+    try {
+        co_await run(command, commandLimit);
+    } catch (const SSHError &error) {
+        // The restart ends the session, often before the command returns.
+        if (error.kind() != SSHError::Kind::sessionLost)
+            throw;
+    }
+}
+
 QCoro::Task<void> SSHTransport::runWrite(QString command, bool sessionDropCountsAsSuccess)
 {
     requireClient();
@@ -522,7 +534,7 @@ QCoro::Task<bool> SSHTransport::hasFlashDirectory()
     co_return TextParsing::integer(output.trimmed()).value_or(0) > 0;
 }
 
-QCoro::Task<void> SSHTransport::reboot() { co_await runIgnoringFailures(QStringLiteral("/system reboot")); }
+QCoro::Task<void> SSHTransport::reboot() { co_await runRestart(QStringLiteral("/system reboot")); }
 
 // Files and restore scripts
 
@@ -669,7 +681,7 @@ QCoro::Task<void> SSHTransport::checkForPackageUpdates()
 
 QCoro::Task<void> SSHTransport::installPackageUpdate()
 {
-    co_await runIgnoringFailures(QStringLiteral("/system package update install"));
+    co_await runRestart(QStringLiteral("/system package update install"));
 }
 
 QCoro::Task<QString> SSHTransport::upgradeRouterboardFirmware()

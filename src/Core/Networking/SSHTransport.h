@@ -61,6 +61,8 @@ public:
     QCoro::Task<bool> requestDeviceModeChange(QString setting,
                                               std::function<void(QString)> onOutput) override;
     QCoro::Task<void> applyRestoreScript(QString remoteName) override;
+    // The restart and the update install succeed when the router took the
+    // command, also when the restart cuts the session off; a refusal fails.
     QCoro::Task<void> reboot() override;
     QCoro::Task<void> checkForPackageUpdates() override;
     QCoro::Task<void> installPackageUpdate() override;
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<SSHSession> requireClient() const;
     QCoro::Task<void> runIgnoringFailures(QString command);
     QCoro::Task<void> runWrite(QString command, bool sessionDropCountsAsSuccess);
+    QCoro::Task<void> runRestart(QString command);
     QCoro::Task<qint64> runCount(QString command);
 
     const RouterOSCredentials m_credentials;

@@ -31,6 +31,20 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("gauge"), QString()},
         {QStringLiteral("lock.fill"), QStringLiteral("changes-prevent")},
         {QStringLiteral("hand.point.up.left.fill"), QString()},
+        {QStringLiteral("eye"), QString()},
+        {QStringLiteral("eye.slash"), QString()},
+        {QStringLiteral("checkmark"), QString()},
+        {QStringLiteral("checkmark.circle"), QString()},
+        {QStringLiteral("arrow.up.circle"), QString()},
+        {QStringLiteral("arrow.up.circle.fill"), QString()},
+        {QStringLiteral("arrow.down.circle"), QString()},
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("view-refresh")},
+        {QStringLiteral("arrow.triangle.2.circlepath"), QString()},
+        {QStringLiteral("speedometer"), QString()},
+        {QStringLiteral("network.slash"), QStringLiteral("network-offline")},
+        {QStringLiteral("mappin.and.ellipse"), QString()},
+        {QStringLiteral("ellipsis.circle"), QString()},
+        {QStringLiteral("circle.dashed"), QString()},
     };
     return names;
 }

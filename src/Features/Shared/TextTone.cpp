@@ -37,6 +37,8 @@ void TextTone::refresh(QWidget *widget)
     QPalette palette;
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
+    // A destructive button shows its title in red.
+    palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
     widget->setForegroundRole(QPalette::WindowText);
 }

@@ -1,5 +1,6 @@
 #include "Core/Networking/MNDP.h"
 #include "support/AsyncTestSupport.h"
+#include "support/LoopbackAnnouncer.h"
 #include "support/NetworkNamespacePair.h"
 #include "support/TestEnvironment.h"
 
@@ -19,21 +20,9 @@ Q_DECLARE_METATYPE(MNDPNeighbor)
 
 namespace {
 
-QByteArray tlv(quint16 type, const QByteArray &value)
-{
-    QByteArray bytes;
-    bytes.append(char(type >> 8)).append(char(type & 0xff));
-    bytes.append(char(value.size() >> 8)).append(char(value.size() & 0xff));
-    return bytes + value;
-}
+QByteArray tlv(quint16 type, const QByteArray &value) { return mndpField(type, value); }
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+QByteArray bytes(std::initializer_list<int> values) { return byteValues(values); }
 
 const QByteArray header = bytes({0, 0, 0, 1});
 const QByteArray gatewayMac = bytes({0x48, 0xA9, 0x8A, 0x00, 0x00, 0x01});
@@ -61,39 +50,6 @@ MNDPNeighbor bare(const QString &mac, std::optional<QString> identity = std::nul
     neighbour.identity = std::move(identity);
     return neighbour;
 }
-
-// A fake router on loopback: answers the discovery request with the given
-// datagrams, sent back to the asking socket.
-class LoopbackAnnouncer
-{
-public:
-    explicit LoopbackAnnouncer(QList<QByteArray> datagrams) : m_datagrams(std::move(datagrams))
-    {
-        m_socket.bind(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_socket, &QUdpSocket::readyRead, [this] {
-            while (m_socket.hasPendingDatagrams()) {
-                QByteArray request(int(m_socket.pendingDatagramSize()), Qt::Uninitialized);
-                QHostAddress sender;
-                quint16 senderPort = 0;
-                m_socket.readDatagram(request.data(), request.size(), &sender, &senderPort);
-                m_requests.append(request);
-                for (const QByteArray &datagram : std::as_const(m_datagrams))
-                    m_socket.writeDatagram(datagram, sender, senderPort);
-            }
-        });
-    }
-
-    MNDP::Endpoint endpoint() const
-    {
-        return MNDP::Endpoint{QHostAddress(QHostAddress::LocalHost), m_socket.localPort(), 0};
-    }
-    const QList<QByteArray> &requests() const { return m_requests; }
-
-private:
-    QList<QByteArray> m_datagrams;
-    QUdpSocket m_socket;
-    QList<QByteArray> m_requests;
-};
 
 } // namespace
 

@@ -207,14 +207,34 @@ private Q_SLOTS:
         QCOMPARE(awaitValue(m_transport->hasFlashDirectory()), hasFlash);
     }
 
-    void restartsNeverFail()
+    void restartsCountADroppedSessionAsSent_data()
     {
-        m_server.setAnswer("/system reboot", SSHTestAnswer().dropSession());
-        awaitValue(m_transport->reboot());
+        QTest::addColumn<QString>("command");
+        QTest::newRow("reboot") << "/system reboot";
+        QTest::newRow("update install") << "/system package update install";
+    }
+    void restartsCountADroppedSessionAsSent()
+    {
+        QFETCH(QString, command);
+        const auto restart = [this, &command] {
+            return command == QLatin1String("/system reboot") ? m_transport->reboot()
+                                                               : m_transport->installPackageUpdate();
+        };
+        m_server.setAnswer(command, SSHTestAnswer().out("Rebooting...\r\n").dropSession());
+        awaitValue(restart());
+
+        // A refusal is no restart.
+        m_transport = connectedTransport(m_server);
+        m_server.setAnswer(command, SSHTestAnswer().err("not enough permissions (9)\r\n").exitCode(1));
+        const auto refused = exceptionAs<RouterOSError>(awaitFailure(restart()));
+        QVERIFY(refused);
+        QCOMPARE(refused->kind(), RouterOSError::Kind::invalidResponse);
+        QVERIFY(refused->payload().contains(QLatin1String("not enough permissions (9)")));
+
         SSHTransport unconnected(m_server.credentials(), sshHostKeyTrust());
-        awaitValue(unconnected.reboot());
+        QVERIFY(exceptionAs<RouterOSError>(awaitFailure(unconnected.reboot())) == RouterOSError::notConnected());
         awaitValue(unconnected.checkForPackageUpdates());
-        QCOMPARE(m_server.commands(), QStringList{"/system reboot"});
+        QCOMPARE(m_server.commands(), (QStringList{command, command}));
     }
 
     void filesArriveByteForByte()

@@ -1,8 +1,8 @@
 #include "Core/Services/KeychainService.h"
 #include "support/AsyncTestSupport.h"
+#include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 
-#include <QProcess>
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTest>
@@ -11,42 +11,6 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-
-// Runs a command-line tool of the secret service and returns its output.
-QByteArray run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(5000))
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(10000);
-    return process.readAllStandardOutput();
-}
-
-// dbus-send, from the D-Bus tools the test run installs anyway.
-QByteArray dbusCall(const QString &destination, const QString &path, const QString &method,
-                    const QStringList &arguments)
-{
-    return run(QStringLiteral("dbus-send"),
-               QStringList{"--session", "--print-reply", "--dest=" + destination, path, method} + arguments);
-}
-
-bool secretServiceAnswers()
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return false;
-    const QByteArray reply = dbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                      "org.freedesktop.DBus.NameHasOwner",
-                                      {"string:org.freedesktop.secrets"});
-    return reply.contains("boolean true");
-}
-
-#define REQUIRE_SECRET_SERVICE()                                                                   \
-    if (!secretServiceAnswers())                                                                   \
-        QSKIP("No secret service answers on the session bus. ./test.sh runs the tests with "      \
-              "an unlocked gnome-keyring in a private D-Bus session.");
 
 QString uniqueAccount(const QString &prefix)
 {
@@ -116,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(keychain.save(password, account)));
         QCOMPARE(QCoro::waitFor(keychain.loadPassword(account)), std::optional<QString>(password));
         // Stored under the program's service as the UTF-8 bytes of the password.
-        QCOMPARE(run(QStringLiteral("secret-tool"),
+        QCOMPARE(runTool(QStringLiteral("secret-tool"),
                      {"lookup", "server", "org.kestrune.Kestrune", "user", account}),
                  password.toUtf8());
         QCoro::waitFor(keychain.deletePassword(account));

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+
+class ConnectViewModel;
+class ConnectionService;
+
+class QWidget;
+
+// The alert "Unbekanntes Zertifikat": shown while the connection service
+// waits for a decision on a certificate, with its fingerprint. Trusting it
+// connects again with the same credentials; cancelling or closing it
+// returns the service to idle.
+class CertificatePrompt : public QObject
+{
+    Q_OBJECT
+
+public:
+    CertificatePrompt(ConnectionService *connectionService, ConnectViewModel *viewModel, QWidget *host);
+
+    // Opens or closes the alert to match the connection state.
+    void refresh();
+
+    QMessageBox *box() const { return m_box; }
+    const QString &presentedFingerprint() const { return m_fingerprint; }
+
+    static QString message(const QString &fingerprint, const QString &language);
+
+private:
+    ConnectionService *m_connectionService;
+    ConnectViewModel *m_viewModel;
+    QWidget *m_host;
+    QPointer<QMessageBox> m_box;
+    QString m_fingerprint;
+};

@@ -1,0 +1,113 @@
+#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Shared/HelpLine.h"
+#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
+#include "Features/Wizard/Steps/Connect/DetailRow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+ConnectLoginForm::ConnectLoginForm(ConnectViewModel *viewModel, QWidget *parent)
+    : BlockSection(RouterOSMenuCategory::ipAddressing, QString(), parent),
+      m_viewModel(viewModel),
+      m_texts(new TranslatedTexts(this))
+{
+    m_texts->bind(headerLabel(), QStringLiteral("Verbindung"));
+
+    const auto field = [this](int width, const char *toolTip) {
+        auto *edit = new QLineEdit;
+        edit->setFixedWidth(width);
+        m_texts->bindToolTip(edit, QString::fromUtf8(toolTip));
+        return edit;
+    };
+
+    m_host = field(170, "Die Adresse deines Routers im Netzwerk. Werkseinstellung bei Mikrotik ist meist "
+                        "192.168.88.1.");
+    addWidget(detailRow(m_texts->label(QStringLiteral("IP-Adresse oder Hostname")), m_host, GlossaryTerm::ipAddress));
+    connect(m_host, &QLineEdit::textEdited, m_viewModel, &ConnectViewModel::setHost);
+
+    m_username = field(170, "Der Admin-Benutzername deines Routers. Werkseinstellung ist meist \"admin\".");
+    addRow(m_texts->label(QStringLiteral("Benutzername")), m_username);
+    connect(m_username, &QLineEdit::textEdited, m_viewModel, &ConnectViewModel::setUsername);
+
+    m_password = field(140, "Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.");
+    m_eye = new QToolButton;
+    m_eye->setAutoRaise(true);
+    connect(m_eye, &QToolButton::clicked, this, [this] {
+        m_passwordVisible = !m_passwordVisible;
+        showPasswordVisibility();
+    });
+    auto *passwordBox = new QWidget;
+    auto *passwordLayout = new QHBoxLayout(passwordBox);
+    passwordLayout->setContentsMargins(0, 0, 0, 0);
+    passwordLayout->addWidget(m_password, 0, Qt::AlignVCenter);
+    passwordLayout->addWidget(m_eye, 0, Qt::AlignVCenter);
+    addRow(m_texts->label(QStringLiteral("Passwort")), passwordBox);
+    connect(m_password, &QLineEdit::textEdited, m_viewModel, &ConnectViewModel::setPassword);
+
+    m_remember = new ToggleSwitch;
+    QLabel *rememberLabel = m_texts->label(QStringLiteral("Passwort merken"));
+    m_texts->bindToolTip(m_remember, QStringLiteral("Speichert das Passwort verschlüsselt in der "
+                                                    "macOS-Schlüsselbundverwaltung, damit du es nicht jedes Mal "
+                                                    "neu eingeben musst."));
+    addRow(rememberLabel, m_remember);
+    connect(m_remember, &ToggleSwitch::toggled, m_viewModel, &ConnectViewModel::setRememberPassword);
+
+    m_saveFailed = helpLine(*m_texts, QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."),
+                            TextTone::warning);
+    addWidget(m_saveFailed);
+
+    m_connect = new QPushButton;
+    m_texts->bind(m_connect, QStringLiteral("Verbinden"));
+    m_connect->setDefault(true);
+    connect(m_connect, &QPushButton::clicked, m_viewModel, [this] { m_viewModel->connect(); });
+    connect(m_host, &QLineEdit::returnPressed, m_connect, &QPushButton::click);
+    connect(m_username, &QLineEdit::returnPressed, m_connect, &QPushButton::click);
+    connect(m_password, &QLineEdit::returnPressed, m_connect, &QPushButton::click);
+    contentLayout()->addWidget(m_connect, 0, Qt::AlignLeft);
+
+    m_texts->onRetranslate([this](const QString &) { showPasswordVisibility(); });
+    showPasswordVisibility();
+    refresh();
+}
+
+void ConnectLoginForm::showText(QLineEdit *field, const QString &text)
+{
+    // Only a change from elsewhere is written: typing keeps its cursor.
+    if (field->text() != text) {
+        field->setText(text);
+        // A long host name shows from its beginning.
+        field->setCursorPosition(0);
+    }
+}
+
+void ConnectLoginForm::refresh()
+{
+    showText(m_host, m_viewModel->host());
+    showText(m_username, m_viewModel->username());
+    showText(m_password, m_viewModel->password());
+    if (m_remember->isChecked() != m_viewModel->rememberPassword()) {
+        const QSignalBlocker blocker(m_remember);
+        m_remember->setChecked(m_viewModel->rememberPassword());
+    }
+    m_saveFailed->setVisible(m_viewModel->passwordSaveFailed());
+    m_connect->setEnabled(!m_viewModel->host().isEmpty() && !m_viewModel->username().isEmpty());
+}
+
+void ConnectLoginForm::showPasswordVisibility()
+{
+    // The text typed so far stays; only its display changes.
+    m_password->setEchoMode(m_passwordVisible ? QLineEdit::Normal : QLineEdit::Password);
+    m_eye->setIcon(SymbolIcon::icon(m_passwordVisible ? QStringLiteral("eye.slash") : QStringLiteral("eye")));
+    m_eye->setToolTip(L10n::t(m_passwordVisible ? QStringLiteral("Passwort verbergen")
+                                                : QStringLiteral("Passwort anzeigen"),
+                              AppPreferences::instance().language()));
+}

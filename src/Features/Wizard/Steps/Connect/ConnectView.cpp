@@ -1,0 +1,233 @@
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+#include "Features/Manual/ManualHelpButton.h"
+#include "Features/Shared/AlertBox.h"
+#include "Features/Shared/BlockSection.h"
+#include "Features/Shared/HelpLine.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Connect/CertificatePrompt.h"
+#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
+#include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
+#include "Features/Wizard/Steps/Connect/RouterCommandDialogs.h"
+#include "Features/Wizard/Steps/Connect/RouterDetailView.h"
+#include "Features/Wizard/Steps/Connect/SavedRouterList.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+bool testEnvironmentEnabled()
+{
+    return AppPreferences::instance().flag(QLatin1String(AppPreferences::testEnvironmentEnabledKey), true);
+}
+
+} // namespace
+
+ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
+    : ConnectView(connectionService, navigator, Environment(), parent)
+{
+}
+
+ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, Environment environment,
+                         QWidget *parent)
+    : QWidget(parent),
+      m_connectionService(connectionService),
+      m_viewModel(new ConnectViewModel(connectionService, std::move(environment.model), this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildSidebar(navigator, std::move(environment.discover)));
+
+    RouterDetailView::Requests requests;
+    m_dialogs = new RouterCommandDialogs(m_viewModel, connectionService, this);
+    requests.installUpdate = [this] { m_dialogs->confirmUpdateInstall(); };
+    requests.upgradeFirmware = [this] { m_dialogs->confirmFirmwareUpgrade(); };
+    requests.reboot = [this] { m_dialogs->confirmReboot(); };
+    m_detail = new RouterDetailView(connectionService, m_viewModel, requests);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({420, 680});
+    layout->addWidget(m_splitter);
+
+    m_certificatePrompt = new CertificatePrompt(connectionService, m_viewModel, this);
+
+    connect(m_viewModel, &ConnectViewModel::changed, this, &ConnectView::refresh);
+    connect(connectionService, &ConnectionService::changed, this, &ConnectView::refresh);
+    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(AppPreferences::appLanguageKey)
+            || key == QLatin1String(AppPreferences::testEnvironmentEnabledKey))
+            refresh();
+    });
+    refresh();
+}
+
+QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSection::Discover discover)
+{
+    auto *texts = new TranslatedTexts(this);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(sidebarMinimumWidth);
+    auto *sidebar = new QWidget;
+    auto *stack = new QVBoxLayout(sidebar);
+    stack->setContentsMargins(12, 12, 12, 12);
+    stack->setSpacing(14);
+
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(0, 0, 0, 0);
+    toolbar->addStretch(1);
+    toolbar->addWidget(new ManualHelpButton(QStringLiteral("tab-connect"), navigator));
+    stack->addLayout(toolbar);
+
+    m_savedCard = new BlockSection(RouterOSMenuCategory::vpn, QString());
+    texts->bind(m_savedCard->headerLabel(), QStringLiteral("Bekannte Router"));
+    m_savedList = new SavedRouterList([this](const SavedRouter &router) {
+        SavedRouterRow::Actions actions;
+        const QPointer<ConnectView> self(this);
+        actions.onSelect = [self, router] {
+            if (!self)
+                return;
+            self->m_clickedRouterID = router.id;
+            self->m_viewModel->selectSavedRouter(router);
+        };
+        actions.onSave = [self, id = router.id](const QString &name, const QString &location) {
+            if (self)
+                self->m_viewModel->updateSavedRouter(id, name, location);
+        };
+        actions.onDelete = [self, id = router.id] {
+            if (self)
+                self->m_viewModel->removeSavedRouter(id);
+        };
+        return actions;
+    });
+    m_savedCard->addWidget(m_savedList);
+    stack->addWidget(m_savedCard);
+
+    m_testCard = new BlockSection(RouterOSMenuCategory::tools, QString());
+    texts->bind(m_testCard->headerLabel(), QStringLiteral("Testumgebung"));
+    m_testCard->addWidget(helpLine(*texts, QStringLiteral("Ein simulierter hAP lite in der App, zum Ausprobieren ohne "
+                                                          "eigenen Router. Änderungen bleiben nur bis zum Beenden der "
+                                                          "App erhalten.")));
+    m_testButton = new QPushButton;
+    texts->bind(m_testButton, QStringLiteral("Mit Testumgebung verbinden"));
+    connect(m_testButton, &QPushButton::clicked, this, [this] { m_viewModel->connectToTestEnvironment(); });
+    m_testCard->contentLayout()->addWidget(m_testButton, 0, Qt::AlignLeft);
+    stack->addWidget(m_testCard);
+
+    const QPointer<ConnectViewModel> model(m_viewModel);
+    m_neighbors = new NeighborSearchSection(std::move(discover), [model](const QString &address) {
+        if (model)
+            model->setHost(address);
+    });
+    stack->addWidget(m_neighbors);
+
+    m_loginForm = new ConnectLoginForm(m_viewModel);
+    stack->addWidget(m_loginForm);
+
+    m_status = new ConnectStatusSection(m_connectionService);
+    stack->addWidget(m_status);
+    stack->addStretch(1);
+
+    scroll->setWidget(sidebar);
+    return scroll;
+}
+
+QList<SavedRouter> ConnectView::visibleSavedRouters() const
+{
+    QList<SavedRouter> routers = m_viewModel->savedRouters();
+    if (!testEnvironmentEnabled())
+        routers.removeIf([](const SavedRouter &router) { return router.host == SimulatedRouter::reservedHost; });
+    return routers;
+}
+
+SavedRouterStatus ConnectView::statusOf(const SavedRouter &router) const
+{
+    const bool selected = m_clickedRouterID == router.id && m_viewModel->host() == router.host
+                          && m_viewModel->username() == router.username;
+    std::optional<ConnectedRouter> connection;
+    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
+    if (m_connectionService->state().isConnected() && credentials) {
+        const std::optional<RouterBoardInfo> &board = m_connectionService->routerBoardInfo();
+        connection = ConnectedRouter{credentials->host, credentials->username,
+                                     board ? std::optional<QString>(board->serialNumber) : std::nullopt,
+                                     m_connectionService->isReconnecting()};
+    }
+    return savedRouterStatus(router, selected, connection);
+}
+
+QString ConnectView::restoreAlertMessage(const QString &routerMessage, const QString &language)
+{
+    return L10n::t(QStringLiteral("Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, "
+                                  "alles danach fehlt. Meldung des Routers:"),
+                   language)
+           + QStringLiteral("\n\n") + routerMessage + QStringLiteral("\n\n")
+           + L10n::t(QStringLiteral("Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere "
+                                    "Sicherung ein."),
+                     language);
+}
+
+void ConnectView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Each time the tab is shown: the saved routers afresh and a stored password.
+    m_viewModel->onAppear();
+}
+
+void ConnectView::refresh()
+{
+    // A refresh can change what it shows (an alert clearing its field):
+    // the outer one runs once more instead of nesting.
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        const QString language = AppPreferences::instance().language();
+        const QList<SavedRouter> routers = visibleSavedRouters();
+        QList<SavedRouterStatus> statuses;
+        for (const SavedRouter &router : routers)
+            statuses.append(statusOf(router));
+        m_savedCard->setVisible(!routers.isEmpty());
+        m_savedList->show(routers, statuses, language);
+        m_testCard->setVisible(testEnvironmentEnabled());
+        m_testButton->setEnabled(!m_connectionService->state().is(ConnectionState::Case::connecting));
+        m_loginForm->refresh();
+        m_status->refresh();
+        m_detail->refresh();
+        m_certificatePrompt->refresh();
+        showRestoreAlert();
+        m_dialogs->refresh();
+    } while (m_refreshAgain);
+    m_refreshing = false;
+}
+
+void ConnectView::showRestoreAlert()
+{
+    const std::optional<QString> &routerMessage = m_connectionService->restoreScriptError();
+    if (!routerMessage || m_restoreAlert)
+        return;
+    const QString language = AppPreferences::instance().language();
+    const QPointer<ConnectionService> service(m_connectionService);
+    m_restoreAlert = AlertBox::inform(this, L10n::t(QStringLiteral("Wiederherstellung unvollständig"), language),
+                                      restoreAlertMessage(*routerMessage, language),
+                                      L10n::t(QStringLiteral("OK"), language), [service] {
+                                          if (service)
+                                              service->setRestoreScriptError(std::nullopt);
+                                      });
+}

@@ -1,0 +1,333 @@
+#include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
+
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Models/UnknownValue.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+bool isKnown(const QString &value) { return !value.isEmpty() && value != unknownValue(); }
+
+} // namespace
+
+ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, QObject *parent)
+    : ConnectViewModel(connectionService, Environment(), parent)
+{
+}
+
+ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environment environment,
+                                   QObject *parent)
+    : QObject(parent),
+      m_connectionService(connectionService),
+      m_keychain(QString::fromLatin1(KeychainService::applicationService)),
+      m_updateService(std::move(environment.updates))
+{
+}
+
+// --- The form and the flags the screen writes --------------------------------------
+
+void ConnectViewModel::setHost(const QString &host)
+{
+    if (host != m_host)
+        ++m_passwordLookup;
+    publish(m_host, host);
+}
+
+void ConnectViewModel::setUsername(const QString &username)
+{
+    if (username != m_username)
+        ++m_passwordLookup;
+    publish(m_username, username);
+}
+
+void ConnectViewModel::setPassword(const QString &password)
+{
+    // What the user typed wins over a lookup still under way.
+    if (password != m_password)
+        ++m_passwordLookup;
+    publish(m_password, password);
+}
+
+void ConnectViewModel::setRememberPassword(bool remember) { publish(m_rememberPassword, remember); }
+void ConnectViewModel::setUpdateCheckError(const std::optional<QString> &text) { publish(m_updateCheckError, text); }
+void ConnectViewModel::setInstallUpdateError(const std::optional<QString> &text) { publish(m_installUpdateError, text); }
+void ConnectViewModel::setFirmwareUpgradeError(const std::optional<QString> &text) { publish(m_firmwareUpgradeError, text); }
+void ConnectViewModel::setRebootError(const std::optional<QString> &text) { publish(m_rebootError, text); }
+void ConnectViewModel::setDidSendUpdateInstall(bool sent) { publish(m_didSendUpdateInstall, sent); }
+void ConnectViewModel::setDidSendReboot(bool sent) { publish(m_didSendReboot, sent); }
+void ConnectViewModel::setShowCakeEasterEgg(bool show) { publish(m_showCakeEasterEgg, show); }
+
+// --- Saved routers and passwords -----------------------------------------------------
+
+QCoro::Task<void> ConnectViewModel::onAppear()
+{
+    publish(m_savedRouters, m_savedRoutersStore.load());
+    // Only the plain form: no router has reported a serial number yet.
+    const QStringList accounts{KeychainService::account(m_host, m_username, std::nullopt)};
+    co_await fillPassword(accounts, std::nullopt);
+}
+
+QCoro::Task<void> ConnectViewModel::selectSavedRouter(SavedRouter router)
+{
+    setHost(router.host);
+    setUsername(router.username);
+    QStringList accounts;
+    if (router.serialNumber)
+        accounts.append(KeychainService::account(router.host, router.username, router.serialNumber));
+    accounts.append(KeychainService::account(router.host, router.username, std::nullopt));
+    co_await fillPassword(accounts, QString());
+}
+
+QCoro::Task<void> ConnectViewModel::fillPassword(QStringList accounts, std::optional<QString> fallback)
+{
+    const quint64 lookup = ++m_passwordLookup;
+    const QPointer<ConnectViewModel> self(this);
+    const KeychainService keychain = m_keychain;
+    std::optional<QString> found;
+    for (const QString &account : accounts) {
+        found = co_await keychain.loadPassword(account);
+        if (!self || lookup != m_passwordLookup)
+            co_return;
+        if (found)
+            break;
+    }
+    if (found)
+        publish(m_password, *found);
+    else if (fallback)
+        publish(m_password, *fallback);
+}
+
+QCoro::Task<void> ConnectViewModel::removeSavedRouter(QUuid id)
+{
+    const auto entry = std::find_if(m_savedRouters.cbegin(), m_savedRouters.cend(),
+                                    [&id](const SavedRouter &router) { return router.id == id; });
+    if (entry == m_savedRouters.cend())
+        co_return;
+    const SavedRouter removed = *entry;
+    publish(m_savedRouters, m_savedRoutersStore.remove(id));
+    // After the removal, so that the removed entry no longer keeps the plain form.
+    co_await forgetPassword(removed.host, removed.username, removed.serialNumber);
+}
+
+void ConnectViewModel::updateSavedRouter(const QUuid &id, const QString &name, const QString &location)
+{
+    publish(m_savedRouters, m_savedRoutersStore.rename(id, name));
+    publish(m_savedRouters, m_savedRoutersStore.updateLocation(id, location));
+}
+
+QCoro::Task<void> ConnectViewModel::forgetPassword(QString host, QString username,
+                                                   std::optional<QString> serialNumber)
+{
+    const KeychainService keychain = m_keychain;
+    // Another saved entry of this login that a serial number tells apart may
+    // still read the plain form.
+    const bool plainFormNeeded = std::any_of(
+        m_savedRouters.cbegin(), m_savedRouters.cend(), [&](const SavedRouter &router) {
+            return router.host == host && router.username == username && router.serialNumber != serialNumber;
+        });
+    if (serialNumber)
+        co_await keychain.deletePassword(KeychainService::account(host, username, serialNumber));
+    if (!plainFormNeeded)
+        co_await keychain.deletePassword(KeychainService::account(host, username, std::nullopt));
+}
+
+// --- Connecting ----------------------------------------------------------------------
+
+QCoro::Task<void> ConnectViewModel::connectToTestEnvironment()
+{
+    setHost(QString(SimulatedRouter::reservedHost));
+    setUsername(QStringLiteral("admin"));
+    setPassword(QString());
+    co_await connect();
+}
+
+QCoro::Task<void> ConnectViewModel::connect()
+{
+    const ConnectRequest request{RouterOSCredentials{m_host, m_username, m_password, 443, 22},
+                                 m_rememberPassword};
+    m_lastRequest = request;
+    const QPointer<ConnectViewModel> self(this);
+    ConnectionService *service = m_connectionService;
+    co_await service->connect(request.credentials);
+    if (self)
+        co_await finishConnecting(request);
+}
+
+QCoro::Task<void> ConnectViewModel::trustAndRetry(QString fingerprint)
+{
+    ConnectionService *service = m_connectionService;
+    const std::optional<RouterOSCredentials> credentials = service->credentials();
+    // The retry connects with the credentials of the attempt the prompt belongs to.
+    ConnectRequest request{credentials.value_or(RouterOSCredentials()), m_rememberPassword};
+    if (m_lastRequest && credentials && m_lastRequest->credentials == *credentials)
+        request.rememberPassword = m_lastRequest->rememberPassword;
+    const QPointer<ConnectViewModel> self(this);
+    co_await service->trustCurrentCertificateAndRetry(fingerprint);
+    if (self && credentials)
+        co_await finishConnecting(request);
+}
+
+QCoro::Task<void> ConnectViewModel::finishConnecting(ConnectRequest request)
+{
+    ConnectionService *service = m_connectionService;
+    // Failed, waiting for a trust decision, or meanwhile connected elsewhere:
+    // nothing of this attempt is recorded.
+    if (!service->state().isConnected() || service->credentials() != request.credentials)
+        co_return;
+    const RouterOSCredentials &login = request.credentials;
+    const QString defaultName = service->deviceInfo() ? service->deviceInfo()->boardName : login.host;
+    const std::optional<QString> serialNumber = usableSerialNumber(service->routerBoardInfo());
+
+    const QPointer<ConnectViewModel> self(this);
+    if (request.rememberPassword) {
+        const KeychainService keychain = m_keychain;
+        const bool saved =
+            co_await keychain.save(login.password, KeychainService::account(login.host, login.username, serialNumber));
+        if (!self)
+            co_return;
+        publish(m_passwordSaveFailed, !saved);
+    } else {
+        publish(m_passwordSaveFailed, false);
+    }
+    publish(m_savedRouters,
+            m_savedRoutersStore.recordSuccessfulConnection(login.host, login.username, defaultName, serialNumber));
+    if (!request.rememberPassword) {
+        co_await forgetPassword(login.host, login.username, serialNumber);
+        if (!self)
+            co_return;
+    }
+    if (AppPreferences::instance().value(QLatin1String(AppPreferences::autoCheckUpdatesOnConnectKey)).toBool())
+        checkForUpdates(login);
+}
+
+std::optional<QString> ConnectViewModel::usableSerialNumber(const std::optional<RouterBoardInfo> &board)
+{
+    if (!board || !isKnown(board->serialNumber))
+        return std::nullopt;
+    return board->serialNumber;
+}
+
+bool ConnectViewModel::isFirmwareUpgradeAvailable(const RouterBoardInfo &board)
+{
+    return isKnown(board.currentFirmware) && isKnown(board.upgradeFirmware)
+           && board.currentFirmware != board.upgradeFirmware;
+}
+
+// --- The serial number's clicks --------------------------------------------------------
+
+void ConnectViewModel::registerSerialNumberTap(MonotonicTime at)
+{
+    if (!m_serialNumberTapTimes.isEmpty() && at - m_serialNumberTapTimes.last() > serialNumberTapInterval)
+        m_serialNumberTapTimes.clear();
+    m_serialNumberTapTimes.append(at);
+    if (m_serialNumberTapTimes.size() == serialNumberTapsForCake) {
+        m_serialNumberTapTimes.clear();
+        publish(m_showCakeEasterEgg, true);
+    }
+}
+
+// --- Router commands -----------------------------------------------------------------
+
+std::optional<QString> ConnectViewModel::sshFailureMessage(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RouterOSError &error) {
+        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey) {
+            // The main window's host-key alert asks instead of a failure alert.
+            m_connectionService->noteUntrustedSSHHostKey(error.payload());
+            return std::nullopt;
+        }
+    } catch (...) {
+    }
+    return describeError(failure);
+}
+
+QCoro::Task<ConnectViewModel::Sent> ConnectViewModel::sent(QCoro::Task<void> command)
+{
+    co_await std::move(command);
+    co_return Sent{};
+}
+
+template<typename T>
+QCoro::Task<void> ConnectViewModel::runRouterCommand(QCoro::Task<T> command, bool ConnectViewModel::*busy,
+                                                    std::optional<QString> ConnectViewModel::*error,
+                                                    std::function<void(ConnectViewModel &, T)> onSuccess)
+{
+    const QPointer<ConnectViewModel> self(this);
+    std::exception_ptr failure;
+    std::optional<T> result;
+    try {
+        result = co_await std::move(command);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        publish(this->*error, sshFailureMessage(failure));
+    else
+        onSuccess(*this, std::move(*result));
+    publish(this->*busy, false);
+}
+
+QCoro::Task<void> ConnectViewModel::checkForUpdates(RouterOSCredentials credentials)
+{
+    publish(m_isCheckingForUpdates, true);
+    publish(m_updateCheckError, std::nullopt);
+    // A failed check leaves the earlier result in place.
+    const UpdateService updates = m_updateService;
+    const std::function<void(ConnectViewModel &, PackageUpdateInfo)> done = [](ConnectViewModel &model,
+                                                                              PackageUpdateInfo info) {
+        model.publish(model.m_packageUpdateInfo, std::move(info));
+    };
+    co_await runRouterCommand(updates.checkForUpdates(credentials), &ConnectViewModel::m_isCheckingForUpdates,
+                              &ConnectViewModel::m_updateCheckError, done);
+}
+
+QCoro::Task<void> ConnectViewModel::installUpdate(RouterOSCredentials credentials)
+{
+    publish(m_isInstallingUpdate, true);
+    publish(m_installUpdateError, std::nullopt);
+    publish(m_didSendUpdateInstall, false);
+    const UpdateService updates = m_updateService;
+    const std::function<void(ConnectViewModel &, Sent)> done = [](ConnectViewModel &model, Sent) {
+        model.publish(model.m_didSendUpdateInstall, true);
+    };
+    co_await runRouterCommand(sent(updates.installUpdate(credentials)), &ConnectViewModel::m_isInstallingUpdate,
+                              &ConnectViewModel::m_installUpdateError, done);
+}
+
+QCoro::Task<void> ConnectViewModel::upgradeRouterboardFirmware(RouterOSCredentials credentials)
+{
+    publish(m_isUpgradingFirmware, true);
+    publish(m_firmwareUpgradeError, std::nullopt);
+    publish(m_firmwareUpgradeResultMessage, std::nullopt);
+    const UpdateService updates = m_updateService;
+    const std::function<void(ConnectViewModel &, QString)> done = [](ConnectViewModel &model, QString answer) {
+        model.publish(model.m_firmwareUpgradeResultMessage, std::move(answer));
+    };
+    co_await runRouterCommand(updates.upgradeRouterboardFirmware(credentials),
+                              &ConnectViewModel::m_isUpgradingFirmware, &ConnectViewModel::m_firmwareUpgradeError,
+                              done);
+}
+
+QCoro::Task<void> ConnectViewModel::reboot(RouterOSCredentials credentials)
+{
+    publish(m_isRebooting, true);
+    publish(m_rebootError, std::nullopt);
+    publish(m_didSendReboot, false);
+    const UpdateService updates = m_updateService;
+    const std::function<void(ConnectViewModel &, Sent)> done = [](ConnectViewModel &model, Sent) {
+        model.publish(model.m_didSendReboot, true);
+    };
+    co_await runRouterCommand(sent(updates.reboot(credentials)), &ConnectViewModel::m_isRebooting,
+                              &ConnectViewModel::m_rebootError, done);
+}

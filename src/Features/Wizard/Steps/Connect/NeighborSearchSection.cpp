@@ -1,0 +1,189 @@
+#include "Features/Wizard/Steps/Connect/NeighborSearchSection.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Networking/MNDP.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/Pasteboard.h"
+#include "Features/Shared/TextTone.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Connect/NeighborEntry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString shortSeparator = QStringLiteral(" · ");
+const QString wideSeparator = QStringLiteral("  ·  ");
+
+} // namespace
+
+NeighborSearchSection::NeighborSearchSection(Discover discover, std::function<void(QString)> onPick,
+                                             QWidget *parent)
+    : BlockSection(RouterOSMenuCategory::wireless, QString(), parent),
+      m_discover(std::move(discover)),
+      m_onPick(std::move(onPick)),
+      m_texts(new TranslatedTexts(this))
+{
+    if (!m_discover)
+        m_discover = [](double timeoutSeconds) { return MNDP::discover(timeoutSeconds); };
+    m_texts->bind(headerLabel(), QStringLiteral("Router im Netzwerk"));
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    m_searchButton = new QPushButton;
+    m_texts->bind(m_searchButton, QStringLiteral("Suchen"));
+    m_texts->bindToolTip(m_searchButton, QStringLiteral("Findet MikroTik-Router in diesem Netzwerk über ihre "
+                                                        "MAC-Adresse, auch solche ohne passende IP-Adresse."));
+    connect(m_searchButton, &QPushButton::clicked, this, [this] { search(); });
+    searchRow->addWidget(m_searchButton, 0, Qt::AlignVCenter);
+    m_spinner = new BusyIndicator(BusyIndicator::Size::small);
+    searchRow->addWidget(m_spinner, 0, Qt::AlignVCenter);
+    searchRow->addStretch(1);
+    contentLayout()->addLayout(searchRow);
+
+    m_status = new QLabel;
+    m_status->setTextFormat(Qt::PlainText);
+    m_status->setWordWrap(true);
+    appFont(m_status, AppFontStyle::caption);
+    contentLayout()->addWidget(m_status);
+
+    m_list = new QVBoxLayout;
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(4);
+    contentLayout()->addLayout(m_list);
+
+    m_texts->onRetranslate([this](const QString &) { refresh(); });
+    refresh();
+}
+
+QCoro::Task<void> NeighborSearchSection::search()
+{
+    if (m_isSearching)
+        co_return;
+    m_isSearching = true;
+    m_searchError.reset();
+    refresh();
+    const QPointer<NeighborSearchSection> self(this);
+    const Discover discover = m_discover;
+    std::optional<QList<MNDPNeighbor>> found;
+    std::optional<QString> failure;
+    try {
+        found = co_await discover(searchSeconds);
+    } catch (...) {
+        failure = describeError(std::current_exception());
+    }
+    if (!self)
+        co_return;
+    if (found)
+        m_neighbors = *found;
+    m_searchError = failure;
+    m_isSearching = false;
+    rebuildEntries();
+    refresh();
+}
+
+void NeighborSearchSection::refresh()
+{
+    const QString language = AppPreferences::instance().language();
+    m_searchButton->setEnabled(!m_isSearching);
+    m_spinner->setVisible(m_isSearching);
+    if (m_searchError) {
+        // The discovery's own message, shown as it came.
+        m_status->setText(*m_searchError);
+        TextTone::set(m_status, TextTone::error);
+        m_status->show();
+    } else if (!m_isSearching && m_neighbors.isEmpty()) {
+        m_status->setText(L10n::t(QStringLiteral("Noch nicht gesucht oder nichts gefunden."), language));
+        TextTone::set(m_status, TextTone::secondary);
+        m_status->show();
+    } else {
+        m_status->hide();
+    }
+    if (language != m_shownLanguage)
+        rebuildEntries();
+}
+
+void NeighborSearchSection::rebuildEntries()
+{
+    const QString language = AppPreferences::instance().language();
+    m_shownLanguage = language;
+    for (QWidget *old : std::as_const(m_entryWidgets)) {
+        m_list->removeWidget(old);
+        old->deleteLater();
+    }
+    m_entryWidgets.clear();
+    m_entries.clear();
+    for (const MNDPNeighbor &neighbor : std::as_const(m_neighbors)) {
+        auto *holder = new QWidget;
+        auto *layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        auto *entry = new NeighborEntry(neighbor, language);
+        connect(entry, &QAbstractButton::clicked, this, [this, address = neighbor.ipv4Address] {
+            if (address && m_onPick)
+                m_onPick(*address);
+        });
+        layout->addWidget(entry);
+        m_entries.append(entry);
+        if (!neighbor.ipv4Address) {
+            auto *hintRow = new QHBoxLayout;
+            hintRow->setContentsMargins(6, 0, 0, 0);
+            auto *hint = new QLabel(L10n::t(QStringLiteral("Keine IP: mit Winbox über die MAC-Adresse verbinden, "
+                                                           "siehe Handbuch \"Router nicht erreichbar\"."),
+                                            language));
+            hint->setWordWrap(true);
+            appFont(hint, AppFontStyle::caption);
+            TextTone::set(hint, TextTone::warning);
+            hintRow->addWidget(hint, 1);
+            auto *copy = new QPushButton(L10n::t(QStringLiteral("MAC kopieren"), language));
+            connect(copy, &QPushButton::clicked, this,
+                    [mac = neighbor.macAddress] { Pasteboard::copyPlainText(mac); });
+            hintRow->addWidget(copy, 0, Qt::AlignVCenter);
+            layout->addLayout(hintRow);
+        }
+        m_list->addWidget(holder);
+        m_entryWidgets.append(holder);
+    }
+}
+
+QString NeighborSearchSection::nameLine(const MNDPNeighbor &neighbor)
+{
+    QStringList parts;
+    if (neighbor.identity)
+        parts << *neighbor.identity;
+    if (neighbor.board)
+        parts << *neighbor.board;
+    return parts.join(shortSeparator);
+}
+
+QString NeighborSearchSection::addressLine(const MNDPNeighbor &neighbor, const QString &language)
+{
+    const QString address = neighbor.ipv4Address ? *neighbor.ipv4Address
+                                                 : L10n::t(QStringLiteral("keine IP"), language);
+    return address + wideSeparator + neighbor.macAddress;
+}
+
+QString NeighborSearchSection::detailLine(const MNDPNeighbor &neighbor, const QString &language)
+{
+    QStringList parts;
+    if (neighbor.version)
+        parts << QStringLiteral("RouterOS ") + *neighbor.version;
+    if (neighbor.interfaceName)
+        parts << *neighbor.interfaceName;
+    if (neighbor.uptimeSeconds)
+        parts << uptimeText(*neighbor.uptimeSeconds, language);
+    return parts.join(shortSeparator);
+}
+
+QString NeighborSearchSection::uptimeText(quint32 seconds, const QString &language)
+{
+    return L10n::t(QStringLiteral("Laufzeit"), language) + QLatin1Char(' ') + QString::number(seconds / 3600)
+           + QStringLiteral("h ") + QString::number((seconds % 3600) / 60) + QLatin1Char('m');
+}

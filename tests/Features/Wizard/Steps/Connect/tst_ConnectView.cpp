@@ -1,0 +1,694 @@
+#include "Core/Async/ManualClock.h"
+#include "Core/Networking/RestTransport.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+#include "Core/Services/SavedRoutersStore.h"
+#include "Features/Manual/ManualNavigator.h"
+#include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/BlockSection.h"
+#include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/GlossaryTerm.h"
+#include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/IconLabel.h"
+#include "Features/Wizard/Steps/Connect/CertificatePrompt.h"
+#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
+#include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
+#include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Connect/InterfaceStatusDot.h"
+#include "Features/Wizard/Steps/Connect/NeighborEntry.h"
+#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Connect/RouterCommandDialogs.h"
+#include "Features/Wizard/Steps/Connect/RouterDetailView.h"
+#include "Features/Wizard/Steps/Connect/SavedRouterBadge.h"
+#include "Features/Wizard/Steps/Connect/SavedRouterList.h"
+#include "Features/Wizard/Steps/Connect/SavedRouterRow.h"
+#include "Features/Wizard/Steps/Connect/SoftwareUpdateCard.h"
+#include "support/AsyncTestSupport.h"
+#include "support/ConnectionTestSupport.h"
+#include "support/FakeApplicationActivity.h"
+#include "support/LoopbackAnnouncer.h"
+#include "support/SSHTransportTestSupport.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpsServer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(MNDPNeighbor)
+
+using namespace std::chrono_literals;
+using State = ConnectionState;
+using Response = TestHttpsServer::Response;
+
+namespace {
+
+QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
+
+// A router's REST API as far as connecting and the health probe need it.
+void answerLikeARouter(TestHttpsServer &server)
+{
+    server.on("GET", "/rest/system/resource",
+              Response::json(q("{'board-name':'hAP ax2','version':'7.15 (stable)','architecture-name':'arm64','uptime':'1d2h'}")));
+    server.on("GET", "/rest/interface",
+              Response::json(q("[{'.id':'*1','name':'ether1','type':'ether','running':'true','disabled':'false'},"
+                               "{'.id':'*2','name':'wlan1','type':'wlan','running':'false','disabled':'false'}]")));
+    server.on("GET", "/rest/system/routerboard",
+              Response::json(q("{'routerboard':'true','model':'C52iG-5HaxD2HaxD','serial-number':'HE0812345',"
+                               "'current-firmware':'7.15','upgrade-firmware':'7.15'}")));
+    server.on("GET", "/rest/system/identity", Response::json(q("{'name':'MikroTik'}")));
+}
+
+QAbstractButton *buttonTitled(QMessageBox *box, const QString &title)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == title)
+            return button;
+    }
+    return nullptr;
+}
+
+MNDPNeighbor neighborWith(std::optional<QString> identity, std::optional<QString> board,
+                          std::optional<QString> ipv4, std::optional<QString> version,
+                          std::optional<QString> interfaceName, std::optional<quint32> uptime)
+{
+    MNDPNeighbor neighbor;
+    neighbor.macAddress = QStringLiteral("48:A9:8A:00:00:01");
+    neighbor.identity = std::move(identity);
+    neighbor.board = std::move(board);
+    neighbor.ipv4Address = std::move(ipv4);
+    neighbor.version = std::move(version);
+    neighbor.interfaceName = std::move(interfaceName);
+    neighbor.uptimeSeconds = uptime;
+    return neighbor;
+}
+
+} // namespace
+
+// The connect screen offscreen, over the real connection service: the
+// simulated router, a loopback HTTPS server, discovery answered on loopback.
+class TestConnectView : public QObject
+{
+    Q_OBJECT
+
+    ManualClock m_clock;
+    FakeApplicationActivity m_activity;
+    ManualNavigator m_navigator;
+    std::unique_ptr<TestHttpsServer> m_https;
+    std::unique_ptr<ConnectionService> m_service;
+    std::unique_ptr<ConnectView> m_view;
+    std::unique_ptr<LoopbackAnnouncer> m_announcer;
+    QList<double> m_searchTimeouts;
+    bool m_searchFails = false;
+    std::function<void(FakeRouter &)> m_prepareShell;
+
+    void makeView()
+    {
+        ConnectView::Environment environment;
+        environment.model.updates.clock = &m_clock;
+        environment.model.updates.makeShell = [this](const RouterOSCredentials &) -> std::shared_ptr<RouterOSShell> {
+            auto shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+            shell->menus.insert(QString(UpdateService::updateMenuPath),
+                                {RouterOSMenuItem{QStringLiteral("*0"),
+                                                  {{"channel", "stable"}, {"installed-version", "7.15.3"},
+                                                   {"latest-version", "7.16"}, {"status", "New version is available"}}}});
+            if (m_prepareShell)
+                m_prepareShell(*shell);
+            return shell;
+        };
+        environment.discover = [this](double timeoutSeconds) {
+            m_searchTimeouts.append(timeoutSeconds);
+            if (m_searchFails) // port 5678 held by another program
+                throw MNDP::Failure(QStringLiteral("bind 98"));
+            // Loopback only, and quicker than the real four seconds.
+            return MNDP::discover(0.3, m_announcer->endpoint());
+        };
+        m_view = std::make_unique<ConnectView>(m_service.get(), &m_navigator, environment);
+        m_view->resize(1100, 900);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void serveHttps(std::optional<TestCertificate> identity = std::nullopt)
+    {
+        m_https = identity ? std::make_unique<TestHttpsServer>(*identity) : std::make_unique<TestHttpsServer>();
+        QVERIFY(m_https->listen());
+        answerLikeARouter(*m_https);
+    }
+
+    // Connected, and what follows a connection done.
+    void connectToTestEnvironment()
+    {
+        m_view->testEnvironmentButton()->click();
+        QVERIFY(waitUntil([&] { return m_service->state().isConnected(); }));
+        QVERIFY(waitUntil([&] { return !m_view->viewModel()->savedRouters().isEmpty(); }));
+    }
+
+    void press(QAbstractButton *button)
+    {
+        QVERIFY(button);
+        // Widgets added to a shown window appear on the next turn of the event loop.
+        QVERIFY(waitUntil([&] { return button->isVisible(); }));
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+        SimulatedRouter::shared()->resetAll();
+        m_activity.setActive(false);
+        m_searchTimeouts.clear();
+        m_searchFails = false;
+        m_prepareShell = {};
+        m_https.reset();
+        m_announcer = std::make_unique<LoopbackAnnouncer>(QList<QByteArray>());
+        ConnectionService::Environment environment;
+        environment.clock = &m_clock;
+        environment.activity = &m_activity;
+        environment.makeRestTransport = [this](const RouterOSCredentials &login, const FingerprintTrustStore &trust)
+            -> std::shared_ptr<RouterOSTransport> {
+            // Port 443 of the login leads to the loopback server (or to a closed port).
+            RouterOSCredentials forwarded = login;
+            forwarded.httpsPort = m_https ? m_https->port() : 1;
+            return std::make_shared<RestTransport>(forwarded, trust, m_clock);
+        };
+        environment.makeSSHTransport = [](const RouterOSCredentials &, const FingerprintTrustStore &) {
+            auto closed = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+            closed->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
+            return std::shared_ptr<RouterOSTransport>(closed);
+        };
+        m_service = std::make_unique<ConnectionService>(
+            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
+            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+        makeView();
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        awaitValue(m_service->disconnect());
+        m_service.reset();
+        m_https.reset();
+    }
+
+    void connectNeedsAHostAndAUserButNoPassword_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("all") << "10.0.0.1" << "admin" << "pw" << true;
+        QTest::newRow("no password") << "10.0.0.1" << "admin" << "" << true;
+        QTest::newRow("no host") << "" << "admin" << "pw" << false;
+        QTest::newRow("no user") << "10.0.0.1" << "" << "pw" << false;
+    }
+    void connectNeedsAHostAndAUserButNoPassword()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(bool, enabled);
+        ConnectLoginForm *form = m_view->loginForm();
+        for (QLineEdit *field : {form->hostField(), form->usernameField(), form->passwordField()}) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
+        QTest::keyClicks(form->hostField(), host);
+        QTest::keyClicks(form->usernameField(), user);
+        QTest::keyClicks(form->passwordField(), password);
+        QCOMPARE(m_view->viewModel()->host(), host);
+        QCOMPARE(m_view->viewModel()->username(), user);
+        QCOMPARE(m_view->viewModel()->password(), password);
+        QCOMPARE(form->connectButton()->isEnabled(), enabled);
+        // Connecting does not lock the button; the test environment's does.
+        QVERIFY(m_view->testEnvironmentButton()->isEnabled());
+    }
+
+    void showingThePasswordKeepsIt()
+    {
+        ConnectLoginForm *form = m_view->loginForm();
+        QTest::keyClicks(form->passwordField(), QStringLiteral("geheim"));
+        QCOMPARE(form->passwordField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(form->passwordVisibilityButton()->toolTip(), QStringLiteral("Passwort anzeigen"));
+        QTest::mouseClick(form->passwordVisibilityButton(), Qt::LeftButton);
+        QCOMPARE(form->passwordField()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(form->passwordField()->text(), QStringLiteral("geheim"));
+        QCOMPARE(form->passwordVisibilityButton()->toolTip(), QStringLiteral("Passwort verbergen"));
+    }
+
+    void theTestEnvironmentShowsAHapLite()
+    {
+        QVERIFY(m_view->detailView()->placeholder()->isVisible());
+        QCOMPARE(m_view->detailView()->placeholder()->title()->text(), QStringLiteral("Nicht verbunden"));
+        QVERIFY(!m_view->statusSection()->isVisible());
+        QVERIFY(!m_view->savedRoutersCard()->isVisible());
+
+        connectToTestEnvironment();
+        RouterDetailView *detail = m_view->detailView();
+        QVERIFY(waitUntil([&] { return detail->showsDetails(); }));
+        QCOMPARE(detail->modelValue()->text(), QStringLiteral("hAP lite"));
+        QVERIFY(!detail->uptimeValue()->text().isEmpty());
+        QVERIFY(detail->routerBoardCard()->isVisible());
+        QCOMPARE(detail->routerBoardCard()->serialNumberLabel()->text(), QStringLiteral("TESTENV00001"));
+        // Equal firmware: up to date, nothing to offer.
+        QCOMPARE(detail->routerBoardCard()->firmwareStatus()->text(), QStringLiteral("Firmware aktuell"));
+        QVERIFY(!detail->routerBoardCard()->firmwareButton()->isVisible());
+        const auto dots = detail->interfacesCard()->findChildren<InterfaceStatusDot *>();
+        QCOMPARE(dots.size(), m_service->interfaces().size());
+        QVERIFY(dots.size() >= 5);
+
+        ConnectStatusSection *status = m_view->statusSection();
+        QVERIFY(status->connectedCard()->isVisible());
+        QCOMPARE(status->connectionLine()->text(), QStringLiteral("Verbunden (REST-API)"));
+        // Saved once the keychain has answered.
+        QVERIFY(waitUntil([&] { return m_view->savedRoutersCard()->isVisible(); }));
+        QCOMPARE(m_view->savedRouterList()->rows().size(), 1);
+        QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->text(), QStringLiteral("Verbunden"));
+
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(status->connectionLine()->text(), QStringLiteral("Connected (REST-API)"));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+
+        press(status->disconnectButton());
+        QVERIFY(waitUntil([&] { return m_service->state() == State::idle(); }));
+        QVERIFY(detail->placeholder()->isVisible());
+        QVERIFY(!status->isVisible());
+        QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::none);
+    }
+
+    void whileConnectingOnlyTheTestEnvironmentWaits()
+    {
+        serveHttps();
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
+            .trust(QStringLiteral("127.0.0.1"), m_https->fingerprint());
+        // The router takes its time to answer.
+        m_https->on("GET", "/rest/system/resource", Response::silence());
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state() == State::connecting(); }));
+        QVERIFY(m_view->statusSection()->connectingCard()->isVisible());
+        QVERIFY(!m_view->testEnvironmentButton()->isEnabled());
+        QVERIFY(m_view->loginForm()->connectButton()->isEnabled());
+        // It never answers: the attempt ends with the time-out and the closed SSH port.
+        QVERIFY(advanceUntil(m_clock, RestTransport::readLimit, [&] { return !m_service->state().is(State::Case::connecting); }, 5));
+        QVERIFY(m_view->testEnvironmentButton()->isEnabled());
+        QVERIFY(m_view->statusSection()->failedCard()->isVisible());
+    }
+
+    void aFailedConnectionShowsItsMessageUntranslated()
+    {
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state().is(State::Case::failed); }));
+        QVERIFY(m_view->statusSection()->failedCard()->isVisible());
+        QCOMPARE(m_view->statusSection()->failureLabel()->text(), m_service->state().text());
+        QCOMPARE(m_view->statusSection()->failureLabel()->text(), QStringLiteral("SSH aus."));
+    }
+
+    void theTestEnvironmentCanBeHiddenAndKept()
+    {
+        connectToTestEnvironment();
+        awaitValue(m_service->disconnect());
+        SavedRoutersStore().recordSuccessfulConnection(QStringLiteral("10.0.0.1"), QStringLiteral("admin"),
+                                                       QStringLiteral("Büro"), std::nullopt);
+        awaitValue(m_view->viewModel()->onAppear());
+        QCOMPARE(m_view->savedRouterList()->rows().size(), 2);
+
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::testEnvironmentEnabledKey), false);
+        QVERIFY(!m_view->testEnvironmentCard()->isVisible());
+        QCOMPARE(m_view->savedRouterList()->rows().size(), 1);
+        QCOMPARE(m_view->savedRouterList()->rows().first()->router().host, QStringLiteral("10.0.0.1"));
+        QCOMPARE(SavedRoutersStore().load().size(), 2);
+
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::testEnvironmentEnabledKey), true);
+        QVERIFY(m_view->testEnvironmentCard()->isVisible());
+        QCOMPARE(m_view->savedRouterList()->rows().size(), 2);
+    }
+
+    void savedRoutersAreRenamedLocatedPickedAndRemoved()
+    {
+        SavedRoutersStore().recordSuccessfulConnection(QStringLiteral("10.0.0.1"), QStringLiteral("admin"),
+                                                       QStringLiteral("hAP ax2"), QStringLiteral(""));
+        awaitValue(m_view->viewModel()->onAppear());
+        SavedRouterRow *row = m_view->savedRouterList()->rows().first();
+        QCOMPARE(row->findChild<QLabel *>()->text(), QStringLiteral("SN: "));
+
+        row->editAction()->trigger();
+        QVERIFY(row->nameField()->isVisible());
+        QCOMPARE(row->nameField()->text(), QStringLiteral("hAP ax2"));
+        row->nameField()->setText(QStringLiteral(" \tBüro  "));
+        row->locationField()->setText(QStringLiteral("  1. OG\t"));
+        QTest::keyClick(row->locationField(), Qt::Key_Return);
+        QCOMPARE(SavedRoutersStore().load().first().name, QStringLiteral("Büro"));
+        QCOMPARE(SavedRoutersStore().load().first().location, QStringLiteral("1. OG"));
+        QVERIFY(waitUntil([&] { return m_view->savedRouterList()->rows().first() != row; }));
+
+        // Blanks only: the name stays, the location goes.
+        row = m_view->savedRouterList()->rows().first();
+        QVERIFY(waitUntil([&] { return row->findChild<IconLabel *>()->isVisible(); }));
+        row->startEditing();
+        row->nameField()->setText(QStringLiteral("   "));
+        row->locationField()->setText(QStringLiteral("   "));
+        row->editAction()->trigger();
+        QCOMPARE(SavedRoutersStore().load().first().name, QStringLiteral("Büro"));
+        QCOMPARE(SavedRoutersStore().load().first().location, QString());
+
+        // A click picks it and fills the form.
+        QVERIFY(waitUntil([&] { return m_view->savedRouterList()->rows().first() != row; }));
+        row = m_view->savedRouterList()->rows().first();
+        QVERIFY(!row->findChild<IconLabel *>()->isVisible());
+        m_view->viewModel()->setHost(QStringLiteral("elsewhere"));
+        QTest::mouseClick(row->findChild<QLabel *>(), Qt::LeftButton);
+        QCOMPARE(m_view->loginForm()->hostField()->text(), QStringLiteral("10.0.0.1"));
+        QCOMPARE(row->badge()->text(), QStringLiteral("Ausgewählt"));
+        QCOMPARE(row->badge()->toolTip(), QStringLiteral("Aktuell ausgefüllt"));
+        // Typing another host ends the selection.
+        QTest::keyClicks(m_view->loginForm()->hostField(), QStringLiteral("0"));
+        QCOMPARE(row->badge()->status(), SavedRouterStatus::none);
+
+        row->removeAction()->trigger();
+        QVERIFY(SavedRoutersStore().load().isEmpty());
+        QVERIFY(!m_view->savedRoutersCard()->isVisible());
+    }
+
+    void manySavedRoutersScrollInsideTheirCard()
+    {
+        for (int i = 0; i < 12; ++i)
+            SavedRoutersStore().recordSuccessfulConnection(QStringLiteral("10.0.0.%1").arg(i + 1), QStringLiteral("admin"),
+                                                           QStringLiteral("Router %1").arg(i + 1), std::nullopt);
+        awaitValue(m_view->viewModel()->onAppear());
+        QCOMPARE(m_view->savedRouterList()->rows().size(), 12);
+        QCOMPARE(m_view->savedRouterList()->scrollArea()->height(), SavedRouterList::maximumHeight);
+    }
+
+    void anUnknownCertificateIsAskedAbout_data()
+    {
+        QTest::addColumn<bool>("trust");
+        QTest::newRow("trust") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void anUnknownCertificateIsAskedAbout()
+    {
+        QFETCH(bool, trust);
+        serveHttps();
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_view->certificatePrompt()->box() != nullptr; }));
+        QMessageBox *box = m_view->certificatePrompt()->box();
+        QCOMPARE(box->text(), QStringLiteral("Unbekanntes Zertifikat"));
+        QVERIFY(box->informativeText().contains(QStringLiteral("Fingerabdruck: ") + m_https->fingerprint()));
+        QVERIFY(box->informativeText().endsWith(GlossaryTerm(GlossaryTerm::certificate).text(QStringLiteral("de"))));
+        QVERIFY(!m_view->statusSection()->isVisible());
+
+        press(buttonTitled(box, trust ? QStringLiteral("Vertrauen und verbinden") : QStringLiteral("Abbrechen")));
+        const FingerprintTrustStore certificates(QLatin1String(FingerprintTrustStore::certificateKey));
+        if (trust) {
+            QVERIFY(waitUntil([&] { return m_service->state().isConnected(); }));
+            QVERIFY(waitUntil([&] { return m_view->detailView()->showsDetails(); }));
+            QCOMPARE(m_view->detailView()->modelValue()->text(), QStringLiteral("hAP ax2"));
+            QVERIFY(waitUntil([&] { return m_view->viewModel()->savedRouters().size() == 1; }));
+            QCOMPARE(certificates.fingerprint(QStringLiteral("127.0.0.1")), std::optional<QString>(m_https->fingerprint()));
+        } else {
+            QVERIFY(waitUntil([&] { return m_service->state() == State::idle(); }));
+            QVERIFY(!certificates.hasTrustedKey(QStringLiteral("127.0.0.1")));
+            QVERIFY(m_view->viewModel()->savedRouters().isEmpty());
+        }
+        QVERIFY(waitUntil([&] { return !m_view->certificatePrompt()->box(); }));
+    }
+
+    void aLostRouterIsReconnectedWithACountdown()
+    {
+        serveHttps();
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
+            .trust(QStringLiteral("127.0.0.1"), m_https->fingerprint());
+        ReconnectBanner banner(m_service.get(), m_view.get());
+        QVERIFY(!banner.isVisible());
+        m_activity.setActive(true);
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        awaitValue(m_view->viewModel()->connect());
+        QVERIFY(m_service->state().isConnected());
+        m_view->viewModel()->setDidSendReboot(true);
+        QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::connected);
+
+        // The router goes away; the next health probe finds it gone.
+        const TestCertificate identity = m_https->identity();
+        m_https.reset();
+        QStringList lines;
+        QObject::connect(m_service.get(), &ConnectionService::changed, &banner, [&] {
+            if (banner.isVisible() && (lines.isEmpty() || lines.last() != banner.statusLine()->text()))
+                lines << banner.statusLine()->text();
+        });
+        QVERIFY(advanceUntil(m_clock, 1s, [&] { return m_service->reconnectAttemptCount() == 2; }, 100));
+        QVERIFY(banner.isVisible());
+        QCOMPARE(banner.title()->text(),
+                 QStringLiteral("Verbindung unterbrochen — versuche automatisch, erneut zu verbinden…"));
+        QVERIFY(lines.contains(QStringLiteral("Versuch 1 …")));
+        for (int seconds = 5; seconds >= 1; --seconds)
+            QVERIFY2(lines.contains(QStringLiteral("Versuch 1 · nächster in %1s").arg(seconds)), qPrintable(lines.join('|')));
+        QVERIFY(lines.contains(QStringLiteral("Versuch 2 …")));
+        // Meanwhile the details and the row tell the same story.
+        QVERIFY(m_view->detailView()->showsDetails());
+        QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->text(), QStringLiteral("Verbinde neu…"));
+        QVERIFY(m_view->statusSection()->connectedCard()->isVisible());
+
+        // Back again, with the same certificate.
+        serveHttps(identity);
+        QVERIFY(advanceUntil(m_clock, 1s, [&] { return !m_service->isReconnecting(); }, 100));
+        QVERIFY(m_service->state().isConnected());
+        QVERIFY(!banner.isVisible());
+        QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::connected);
+        // The restart notices have served their purpose.
+        QVERIFY(!m_view->viewModel()->didSendReboot());
+        m_activity.setActive(false);
+    }
+
+    void theNeighbourSearchListsRoutersAndFillsTheHost()
+    {
+        const QByteArray header = byteValues({0, 0, 0, 1});
+        m_announcer = std::make_unique<LoopbackAnnouncer>(QList<QByteArray>{
+            header + mndpField(1, byteValues({0x48, 0xA9, 0x8A, 0, 0, 1})) + mndpField(5, "gw")
+                + mndpField(7, "7.15 (stable)") + mndpField(10, byteValues({0x10, 0x0E, 0, 0}))
+                + mndpField(12, "hAP ax2") + mndpField(16, "ether1") + mndpField(17, byteValues({192, 168, 88, 1})),
+            header + mndpField(1, byteValues({0x48, 0xA9, 0x8A, 0, 0, 2})) + mndpField(12, "hEX")});
+        NeighborSearchSection *section = m_view->neighborSection();
+        QCOMPARE(section->statusLine()->text(), QStringLiteral("Noch nicht gesucht oder nichts gefunden."));
+        QTest::mouseClick(section->searchButton(), Qt::LeftButton);
+        QVERIFY(!section->searchButton()->isEnabled());
+        QVERIFY(section->spinner()->isVisible());
+        QVERIFY(!section->statusLine()->isVisible());
+        QVERIFY(waitUntil([&] { return !section->isSearching(); }));
+        QCOMPARE(m_searchTimeouts, QList<double>{4.0});
+        QVERIFY(section->searchButton()->isEnabled());
+        QCOMPARE(section->entries().size(), 2);
+
+        // In the discovery's order: by identity, else by MAC address.
+        NeighborEntry *withoutAddress = section->entries().first();
+        NeighborEntry *gateway = section->entries().last();
+        QCOMPARE(gateway->nameLine()->text(), QStringLiteral("gw · hAP ax2"));
+        QCOMPARE(gateway->addressLine()->text(), QStringLiteral("192.168.88.1  ·  48:A9:8A:00:00:01"));
+        QCOMPARE(gateway->detailLine()->text(), QStringLiteral("RouterOS 7.15 (stable) · ether1 · Laufzeit 1h 0m"));
+        m_view->viewModel()->setPassword(QStringLiteral("kept"));
+        QTest::mouseClick(gateway, Qt::LeftButton);
+        QCOMPARE(m_view->loginForm()->hostField()->text(), QStringLiteral("192.168.88.1"));
+        QCOMPARE(m_view->viewModel()->password(), QStringLiteral("kept"));
+        QCOMPARE(m_service->state(), State::idle());
+
+        QVERIFY(!withoutAddress->isEnabled());
+        QCOMPARE(withoutAddress->nameLine()->text(), QStringLiteral("hEX"));
+        QCOMPARE(withoutAddress->addressLine()->text(), QStringLiteral("keine IP  ·  48:A9:8A:00:00:02"));
+        QApplication::clipboard()->setText(QStringLiteral("old"));
+        QPushButton *copy = nullptr;
+        for (QPushButton *button : withoutAddress->parentWidget()->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("MAC kopieren"))
+                copy = button;
+        }
+        press(copy);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("48:A9:8A:00:00:02"));
+    }
+
+    void aFailedSearchKeepsTheEarlierList()
+    {
+        m_announcer = std::make_unique<LoopbackAnnouncer>(
+            QList<QByteArray>{byteValues({0, 0, 0, 1}) + mndpField(1, byteValues({0x48, 0xA9, 0x8A, 0, 0, 1}))});
+        NeighborSearchSection *section = m_view->neighborSection();
+        awaitValue(section->search());
+        QCOMPARE(section->entries().size(), 1);
+        m_searchFails = true;
+        awaitValue(section->search());
+        QVERIFY(section->statusLine()->isVisible());
+        QVERIFY(section->statusLine()->text().startsWith(QStringLiteral("Router-Suche nicht möglich (bind 98)")));
+        QCOMPARE(section->entries().size(), 1);
+    }
+
+    void neighbourLines_data()
+    {
+        QTest::addColumn<MNDPNeighbor>("neighbor");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("board only") << neighborWith({}, "hEX", {}, {}, {}, {}) << "hEX" << "";
+        QTest::newRow("nothing") << neighborWith({}, {}, {}, {}, {}, {}) << "" << "";
+        QTest::newRow("interface only") << neighborWith("gw", {}, {}, {}, "ether2", {}) << "gw" << "ether2";
+        QTest::newRow("a day and more") << neighborWith({}, {}, {}, {}, {}, 93784u) << "" << "Laufzeit 26h 3m";
+        QTest::newRow("under a minute") << neighborWith({}, {}, {}, {}, {}, 59u) << "" << "Laufzeit 0h 0m";
+    }
+    void neighbourLines()
+    {
+        QFETCH(MNDPNeighbor, neighbor);
+        QFETCH(QString, name);
+        QFETCH(QString, detail);
+        QCOMPARE(NeighborSearchSection::nameLine(neighbor), name);
+        QCOMPARE(NeighborSearchSection::detailLine(neighbor, QStringLiteral("de")), detail);
+        QCOMPARE(NeighborSearchSection::uptimeText(3600, QStringLiteral("en")), QStringLiteral("Uptime 1h 0m"));
+    }
+
+    void anUpdateIsCheckedConfirmedAndSent_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("sent") << false;
+        QTest::newRow("refused") << true;
+    }
+    void anUpdateIsCheckedConfirmedAndSent()
+    {
+        QFETCH(bool, refused);
+        connectToTestEnvironment();
+        SoftwareUpdateCard *card = m_view->detailView()->softwareUpdateCard();
+        QVERIFY(!card->infoRows()->isVisible());
+        QVERIFY(!card->installButton()->isVisible());
+        press(card->checkButton());
+        QVERIFY(card->checkButton()->isBusy());
+        QCOMPARE(card->checkButton()->text(), QStringLiteral("Prüfe…"));
+        QVERIFY(advanceUntil(m_clock, 1s, [&] { return !m_view->viewModel()->isCheckingForUpdates(); }, 10));
+        QVERIFY(card->infoRows()->isVisible());
+        QCOMPARE(card->latest()->text(), QStringLiteral("7.16"));
+
+        if (refused) {
+            m_prepareShell = [](FakeRouter &shell) {
+                shell.installFailure = RouterOSError::invalidResponse(QStringLiteral("failure: no space"));
+            };
+        }
+        press(card->installButton());
+        QMessageBox *box = m_view->commandDialogs()->confirmation();
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("RouterOS-Update installieren?"));
+        QVERIFY(box->informativeText().startsWith(QStringLiteral("Lädt RouterOS 7.16 herunter, installiert es")));
+        press(buttonTitled(box, QStringLiteral("Installieren")));
+        QVERIFY(waitUntil([&] { return !m_view->viewModel()->isInstallingUpdate(); }));
+        QCOMPARE(card->sentNotice()->isVisible(), !refused);
+        QMessageBox *alert = m_view->commandDialogs()->alert(RouterCommandDialogs::Alert::updateInstall);
+        QCOMPARE(alert != nullptr, refused);
+        if (refused) {
+            QCOMPARE(alert->text(), QStringLiteral("Update-Installation fehlgeschlagen"));
+            QCOMPARE(alert->informativeText(), QStringLiteral("Unerwartete Antwort vom Router: failure: no space"));
+            press(buttonTitled(alert, QStringLiteral("OK")));
+            QVERIFY(waitUntil([&] { return !m_view->viewModel()->installUpdateError(); }));
+        }
+    }
+
+    void confirmingWithoutAConnectionSendsNothing()
+    {
+        connectToTestEnvironment();
+        m_view->commandDialogs()->confirmReboot();
+        QMessageBox *box = m_view->commandDialogs()->confirmation();
+        QVERIFY(box);
+        awaitValue(m_service->disconnect());
+        press(buttonTitled(box, QStringLiteral("Neu starten")));
+        QVERIFY(!m_view->viewModel()->isRebooting());
+        QVERIFY(!m_view->viewModel()->didSendReboot());
+    }
+
+    void theUpdateMessageWithoutAVersion()
+    {
+        const QString message = RouterCommandDialogs::updateInstallMessage(std::nullopt, QStringLiteral("de"));
+        QVERIFY(message.startsWith(QStringLiteral("Lädt RouterOS die neueste Version herunter")));
+        QVERIFY(message.endsWith(QStringLiteral("(\"Sicherung jetzt erstellen\" oben).")));
+        const QString english = RouterCommandDialogs::updateInstallMessage(QStringLiteral("7.16rc1"), QStringLiteral("en"));
+        QVERIFY(english.contains(QLatin1String(" 7.16rc1 ")));
+        QVERIFY(!english.contains(QStringLiteral("Lädt")));
+    }
+
+    void theFirmwareIsOfferedOnlyWhenBothVersionsAreKnown_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("upgrade");
+        QTest::addColumn<QString>("status"); // empty: no status line
+        QTest::newRow("ready") << "7.15" << "7.16" << "Firmware-Update verfügbar";
+        QTest::newRow("current") << "7.16" << "7.16" << "Firmware aktuell";
+        QTest::newRow("unknown") << "unbekannt" << "7.16" << "";
+        QTest::newRow("empty") << "7.15" << "" << "";
+    }
+    void theFirmwareIsOfferedOnlyWhenBothVersionsAreKnown()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, upgrade);
+        QFETCH(QString, status);
+        connectToTestEnvironment();
+        RouterBoardCard *card = m_view->detailView()->routerBoardCard();
+        RouterBoardInfo board = *m_service->routerBoardInfo();
+        board.currentFirmware = current;
+        board.upgradeFirmware = upgrade;
+        card->show(board);
+        QCOMPARE(card->firmwareStatus()->isVisible(), !status.isEmpty());
+        if (!status.isEmpty())
+            QCOMPARE(card->firmwareStatus()->text(), status);
+        QCOMPARE(card->firmwareButton()->isVisible(), status == QStringLiteral("Firmware-Update verfügbar"));
+    }
+
+    void aFirmwareAnswerOffersTheRestart()
+    {
+        connectToTestEnvironment();
+        m_prepareShell = [](FakeRouter &shell) { shell.firmwareAnswer = QStringLiteral("Firmware upgraded."); };
+        m_view->commandDialogs()->confirmFirmwareUpgrade();
+        press(buttonTitled(m_view->commandDialogs()->confirmation(), QStringLiteral("Aktualisieren")));
+        RouterBoardCard *card = m_view->detailView()->routerBoardCard();
+        QVERIFY(waitUntil([&] { return card->upgradeResult()->isVisible(); }));
+        QCOMPARE(card->upgradeResult()->text(), QStringLiteral("Firmware upgraded."));
+        QVERIFY(card->rebootButton()->isVisible());
+        press(card->rebootButton());
+        QCOMPARE(m_view->commandDialogs()->confirmation()->text(), QStringLiteral("Router jetzt neu starten?"));
+        press(buttonTitled(m_view->commandDialogs()->confirmation(), QStringLiteral("Abbrechen")));
+        QVERIFY(!m_view->viewModel()->didSendReboot());
+    }
+
+    void fiveQuickClicksOnTheSerialNumber()
+    {
+        connectToTestEnvironment();
+        QLabel *serial = m_view->detailView()->routerBoardCard()->serialNumberLabel();
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(serial, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return m_view->detailView()->cakeAlert(); }));
+        QMessageBox *alert = m_view->detailView()->cakeAlert();
+        QCOMPARE(alert->text(), QStringLiteral("The Cake is a Lie!"));
+        press(buttonTitled(alert, QStringLiteral("OK")));
+        QVERIFY(waitUntil([&] { return !m_view->viewModel()->showCakeEasterEgg(); }));
+    }
+
+    void anIncompleteRestoreIsReported()
+    {
+        const QString line = QStringLiteral("script error: line 12 <ip address add> failure: already have such address");
+        m_service->setRestoreScriptError(line);
+        QMessageBox *alert = m_view->restoreAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), QStringLiteral("Wiederherstellung unvollständig"));
+        QCOMPARE(alert->textFormat(), Qt::PlainText);
+        QVERIFY(alert->informativeText().contains(QStringLiteral("Meldung des Routers:\n\n") + line + QStringLiteral("\n\nPrüfe")));
+        press(buttonTitled(alert, QStringLiteral("OK")));
+        QVERIFY(waitUntil([&] { return !m_service->restoreScriptError(); }));
+        QVERIFY(waitUntil([&] { return !m_view->restoreAlert(); }));
+    }
+};
+
+KESTRUNE_TEST_MAIN(TestConnectView)
+#include "tst_ConnectView.moc"

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The secret service of the test run (./test.sh starts gnome-keyring in a
+// private D-Bus session) and the command-line tools to look into it.
+
+// Runs a program and returns its standard output.
+QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input = {});
+
+// dbus-send on the session bus, with --print-reply.
+QByteArray dbusCall(const QString &destination, const QString &path, const QString &method,
+                    const QStringList &arguments);
+
+// Whether a secret service answers on the session bus.
+bool secretServiceAnswers();
+
+#define REQUIRE_SECRET_SERVICE()                                                                   \
+    if (!secretServiceAnswers())                                                                   \
+        QSKIP("No secret service answers on the session bus. ./test.sh runs the tests with "      \
+              "an unlocked gnome-keyring in a private D-Bus session.");
