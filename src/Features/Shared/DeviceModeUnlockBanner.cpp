@@ -2,7 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/ActivitySpinner.h"
+#include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/AppPalette.h"
 #include "Features/Shared/DeviceModeUnlock.h"
@@ -140,7 +140,7 @@ void DeviceModeUnlockBanner::buildControls(const QString &language)
     };
     const auto addProgress = [this, layout](const QString &text, bool monospaced) {
         QHBoxLayout *line = row(layout);
-        line->addWidget(new ActivitySpinner, 0, Qt::AlignVCenter);
+        line->addWidget(new BusyIndicator(BusyIndicator::Size::small), 0, Qt::AlignVCenter);
         QLabel *label = addLabel(line, text);
         if (monospaced)
             appFont(label, AppFontStyle::caption, std::nullopt, FontDesign::monospaced);
