@@ -58,7 +58,8 @@ class TestBackupViewModel : public QObject
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
         environment.service.loadBackupPassword = [this]() -> QCoro::Task<std::optional<QString>> {
-            co_return m_storedPassword;
+            const std::optional<QString> stored = m_storedPassword;
+            co_return stored;
         };
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
