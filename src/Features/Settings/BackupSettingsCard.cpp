@@ -87,7 +87,11 @@ BackupSettingsCard::BackupSettingsCard(KeychainService keychain, QWidget *parent
     // middle so that both the start and the folder's own name stay visible.
     m_directory = new ElidedLabel(Qt::ElideMiddle);
     TextTone::set(m_directory, TextTone::secondary);
-    addRow(m_texts->label(QStringLiteral("Speicherort")), m_directory);
+    QLabel *directoryCaption = m_texts->label(QStringLiteral("Speicherort"));
+    addRow(directoryCaption, m_directory);
+    // The path gives way, not its caption.
+    directoryCaption->setWordWrap(false);
+    directoryCaption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     m_problem = new IconLabel(QStringLiteral("exclamationmark.triangle"));
     m_problem->setWordWrap(true);

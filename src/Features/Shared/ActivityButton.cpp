@@ -84,7 +84,7 @@ QSize ActivityButton::sizeHint() const
 {
     QSize size = QPushButton::sizeHint();
     if (m_prominent)
-        size.rheight() += 8;
+        size += QSize(16, 8);
     return size;
 }
 
