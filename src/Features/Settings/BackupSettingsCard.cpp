@@ -58,7 +58,6 @@ BackupSettingsCard::BackupSettingsCard(KeychainService keychain, QWidget *parent
     QLabel *repeatedLabel = m_texts->label(QStringLiteral("Passwort wiederholen"));
     m_repeatedPassword = passwordField();
     addRow(repeatedLabel, m_repeatedPassword);
-    m_repeatedPassword->setAccessibleName(repeatedLabel->text());
 
     auto *buttons = new QHBoxLayout;
     m_save = new QPushButton;
