@@ -33,6 +33,7 @@ constexpr int toggleSpacing = 6;
 constexpr int warningSpacing = 6;
 constexpr int commandSpacing = 4;
 constexpr qreal optionsRadius = 10;
+constexpr qreal buttonRadius = 5;
 
 const QString titleText = QStringLiteral("Werkseinstellungen wiederherstellen");
 const QString introductionText = QStringLiteral(
@@ -58,6 +59,38 @@ protected:
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()), optionsRadius, optionsRadius);
         painter.fillPath(path, fill);
+    }
+};
+
+// A push button filled with red and titled in white, as the platform draws
+// a prominent destructive button; the style's own bevel would pale the red.
+class ProminentButton : public QPushButton
+{
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool dark = AppPalette::currentIsDark();
+        QColor fill = NamedColor::red.resolved(dark);
+        if (!isEnabled())
+            fill.setAlphaF(0.4);
+        else if (isDown())
+            fill = fill.darker(120);
+        else if (underMouse())
+            fill = fill.lighter(108);
+        const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        QPainterPath path;
+        path.addRoundedRect(frame, buttonRadius, buttonRadius);
+        painter.fillPath(path, fill);
+        if (hasFocus()) {
+            QColor ring = palette().color(QPalette::Highlight);
+            ring.setAlphaF(0.6);
+            painter.setPen(QPen(ring, 2));
+            painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), buttonRadius, buttonRadius);
+        }
+        painter.setPen(Qt::white);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 };
 
@@ -211,7 +244,7 @@ QWidget *FactoryResetSheet::buildButtons()
     layout->addStretch(1);
     m_cancel = new QPushButton;
     m_texts->bind(m_cancel, QStringLiteral("Abbrechen"));
-    m_reset = new QPushButton;
+    m_reset = new ProminentButton;
     m_texts->bind(m_reset, QStringLiteral("Zurücksetzen"));
     // Neither answers the Return key: resetting the router takes a click.
     for (QPushButton *button : {m_cancel, m_reset}) {
@@ -219,29 +252,9 @@ QWidget *FactoryResetSheet::buildButtons()
         button->setDefault(false);
         layout->addWidget(button);
     }
-    paintResetButton();
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_reset, &QPushButton::clicked, this, &FactoryResetSheet::confirm);
     return buttons;
-}
-
-void FactoryResetSheet::paintResetButton()
-{
-    // Filled red with a white title: the one button here that destroys.
-    QPalette palette = m_reset->palette();
-    const QColor red = NamedColor::red.resolved(AppPalette::currentIsDark());
-    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Button, red);
-        palette.setColor(group, QPalette::ButtonText, Qt::white);
-    }
-    m_reset->setPalette(palette);
-}
-
-void FactoryResetSheet::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && m_reset)
-        paintResetButton();
 }
 
 void FactoryResetSheet::showEvent(QShowEvent *event)

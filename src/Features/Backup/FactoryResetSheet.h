@@ -53,7 +53,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -77,7 +76,6 @@ private:
     void retranslate(const QString &language);
     void fitHeight();
     void confirm();
-    void paintResetButton();
     static QCoro::Task<void> loadScripts(QPointer<FactoryResetSheet> sheet,
                                          QPointer<ConnectionService> service, quint64 opening);
 
