@@ -5831,5 +5831,17 @@ Command:</translation>
         <source>Der Speedtest misst Ping, Download und Upload wie die bekannten Speedtest-Webseiten und vergleicht das Ergebnis mit deinem gebuchten Tarif und mit dem, was der Router liefert.</source>
         <translation>The speed test measures ping, download and upload like the well-known speed-test websites and compares the result with the plan you pay for and with what the router delivers.</translation>
     </message>
+    <message>
+        <source>Die Sicherung ist keine gültige UTF-8-Textdatei.</source>
+        <translation>The backup is not a valid UTF-8 text file.</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungsskript entfernen</source>
+        <translation>Remove the restore script</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
 </context>
 </TS>

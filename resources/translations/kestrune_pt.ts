@@ -5831,5 +5831,17 @@ Comando:</translation>
         <source>Der Speedtest misst Ping, Download und Upload wie die bekannten Speedtest-Webseiten und vergleicht das Ergebnis mit deinem gebuchten Tarif und mit dem, was der Router liefert.</source>
         <translation>O teste de velocidade mede ping, download e upload como os sites de teste de velocidade conhecidos e compara o resultado com o plano que você contratou e com o que o roteador entrega.</translation>
     </message>
+    <message>
+        <source>Die Sicherung ist keine gültige UTF-8-Textdatei.</source>
+        <translation>O backup não é um arquivo de texto UTF-8 válido.</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungsskript entfernen</source>
+        <translation>Remover o script de restauração</translation>
+    </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
 </context>
 </TS>

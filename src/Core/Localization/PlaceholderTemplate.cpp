@@ -232,6 +232,18 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Die Sicherung konnte nicht gespeichert werden: %@"_s,
          u"The backup could not be saved: %@"_s,
          u"Não foi possível salvar o backup: %@"_s},
+        {u"Die Sicherung konnte nicht gelesen werden: %@"_s,
+         u"The backup could not be read: %@"_s,
+         u"Não foi possível ler o backup: %@"_s},
+        {u"Die Sicherung konnte nicht gelöscht werden: %@"_s,
+         u"The backup could not be deleted: %@"_s,
+         u"Não foi possível excluir o backup: %@"_s},
+        {u"Diese Sicherung stammt von einem %@, der verbundene Router meldet sich als %@. Wiederherstellen abgebrochen, um das Gerät nicht unbrauchbar zu machen (\"brick\")."_s,
+         u"This backup comes from a %@, but the connected router reports itself as %@. Restore cancelled so as not to make the device unusable (\"brick\")."_s,
+         u"Este backup vem de um %@, mas o roteador conectado se identifica como %@. Restauração cancelada para não inutilizar o aparelho (\"brick\")."_s},
+        {u"Die Sicherung vor dem Zurücksetzen ist fehlgeschlagen, der Router wurde nicht zurückgesetzt: %@"_s,
+         u"The backup before the reset failed, so the router was not reset: %@"_s,
+         u"O backup antes da redefinição falhou, por isso o roteador não foi redefinido: %@"_s},
     };
     return table;
 }

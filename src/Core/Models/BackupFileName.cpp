@@ -2,6 +2,7 @@
 
 #include <QCalendar>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -45,4 +46,18 @@ QString BackupFileName::compose(const QString &host, const QDateTime &time, bool
     if (encrypted)
         name += QStringLiteral(".enc");
     return name;
+}
+
+std::optional<BackupFileName::Parts> BackupFileName::parse(const QString &fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\A(.+)_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})(?:-\\d+)?\\.rsc(?:\\.enc)?\\z"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDateTime time =
+        QLocale::c().toDateTime(match.captured(2), QStringLiteral("yyyy-MM-dd_HH-mm-ss"), QCalendar());
+    if (!time.isValid())
+        return std::nullopt;
+    return Parts{match.captured(1), time};
 }

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 // Names of backup files: host, "_", the local time as "yyyy-MM-dd_HH-mm-ss",
 // ".rsc", and ".enc" for the encrypted format. A second backup of the same
 // host in the same second gets "-2" (then "-3", …) after the time, so no
@@ -20,5 +22,14 @@ QString timestamp(const QDateTime &time);
 
 // `sequence` 1 gives the plain name, 2 and more the numbered ones.
 QString compose(const QString &host, const QDateTime &time, bool encrypted, int sequence = 1);
+
+// What a name of the form above tells, read from its fixed-format end so
+// that a host with "_" in it survives.
+struct Parts
+{
+    QString host;
+    QDateTime time; // local time
+};
+std::optional<Parts> parse(const QString &fileName);
 
 } // namespace BackupFileName

@@ -72,28 +72,6 @@ qsizetype lineBreakBefore(QByteArrayView text, qsizetype end)
     return 0;
 }
 
-// The first "# model = " line among the first 20 non-empty lines.
-std::optional<QByteArrayView> modelLine(QByteArrayView text)
-{
-    int lines = 0;
-    qsizetype at = 0;
-    while (at < text.size() && lines < modelLineWindow) {
-        if (const qsizetype breakLength = lineBreakAt(text, at)) {
-            at += breakLength;
-            continue;
-        }
-        qsizetype end = at;
-        while (end < text.size() && lineBreakAt(text, end) == 0)
-            ++end;
-        const QByteArrayView line = text.sliced(at, end - at);
-        if (line.startsWith(modelPrefix))
-            return line;
-        ++lines;
-        at = end;
-    }
-    return std::nullopt;
-}
-
 QByteArrayView lastNonEmptyLine(QByteArrayView text)
 {
     qsizetype end = text.size();
@@ -384,6 +362,27 @@ QByteArray BackupEncryption::decrypt(QByteArrayView fileText, const QString &pas
     if (!plain.isValidUtf8())
         plain = QString::fromUtf8(plain).toUtf8();
     return plain;
+}
+
+std::optional<QByteArrayView> BackupEncryption::modelLine(QByteArrayView text)
+{
+    int lines = 0;
+    qsizetype at = 0;
+    while (at < text.size() && lines < modelLineWindow) {
+        if (const qsizetype breakLength = lineBreakAt(text, at)) {
+            at += breakLength;
+            continue;
+        }
+        qsizetype end = at;
+        while (end < text.size() && lineBreakAt(text, end) == 0)
+            ++end;
+        const QByteArrayView line = text.sliced(at, end - at);
+        if (line.startsWith(modelPrefix))
+            return line;
+        ++lines;
+        at = end;
+    }
+    return std::nullopt;
 }
 
 bool BackupEncryption::isEncrypted(QByteArrayView fileText)

@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <optional>
+
 // The program's own encrypted backup file. Three lines, each ended by a line
 // feed: the header, the export's "# model = " line in clear (only when the
 // export has one among its first 20 non-empty lines), and one Base64 line of
@@ -60,6 +62,10 @@ public:
     // byte-order marks and blank lines, which editors and copies add. A file
     // that says so must be decrypted, never taken as plain export text.
     static bool isEncrypted(QByteArrayView fileText);
+
+    // The first line that begins with "# model = " among the first 20
+    // non-empty lines, without its line break.
+    static std::optional<QByteArrayView> modelLine(QByteArrayView text);
 
     // encrypt() and decrypt() on a worker thread, resuming on the caller's.
     static QCoro::Task<QByteArray> encryptInBackground(QByteArray exportText, QString password);

@@ -1,0 +1,258 @@
+#include "Features/Backup/BackupViewModel.h"
+
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Services/BackupEncryption.h"
+#include "Core/Services/ConnectionService.h"
+
+#include <QPointer>
+
+namespace {
+
+const QString uploadStep = QStringLiteral("Übertrage Sicherung an den Router…");
+const QString resetStep = QStringLiteral("Setze Router auf Werkseinstellungen zurück…");
+const QString backupStep = QStringLiteral("Sichere aktuelle Konfiguration…");
+
+QString backupBeforeResetFailed(const QString &reason)
+{
+    return QStringLiteral("Die Sicherung vor dem Zurücksetzen ist fehlgeschlagen, der Router wurde nicht "
+                          "zurückgesetzt: %1")
+        .arg(reason);
+}
+
+bool isPasswordFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BackupEncryption::Failure &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+BackupViewModel::BackupViewModel(QObject *parent) : BackupViewModel(Environment{}, parent) {}
+
+BackupViewModel::BackupViewModel(Environment environment, QObject *parent)
+    : QObject(parent), m_service(environment.service), m_environment(std::move(environment))
+{
+    m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
+    m_backupDirectoryProblem = BackupService::customDirectoryProblem();
+}
+
+void BackupViewModel::setErrorMessage(const std::optional<QString> &text) { publish(m_errorMessage, text); }
+void BackupViewModel::setDidCreateBackup(bool created) { publish(m_didCreateBackup, created); }
+void BackupViewModel::setResetError(const std::optional<QString> &text) { publish(m_resetError, text); }
+void BackupViewModel::setRestoreError(const std::optional<QString> &text) { publish(m_restoreError, text); }
+void BackupViewModel::clearRestoreNeedsPassword() { publish(m_restoreNeedsPassword, std::nullopt); }
+
+void BackupViewModel::load()
+{
+    m_backups = m_service.listBackups();
+    m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
+    m_backupDirectoryProblem = BackupService::customDirectoryProblem();
+    Q_EMIT changed();
+}
+
+void BackupViewModel::resetBackupDirectoryToDefault()
+{
+    BackupService::setCustomDirectoryPath(std::nullopt);
+    load();
+}
+
+void BackupViewModel::chooseBackupDirectory(const QString &path)
+{
+    BackupService::setCustomDirectoryPath(path);
+    load();
+}
+
+void BackupViewModel::deleteBackup(const BackupRecord &record)
+{
+    try {
+        BackupService::deleteBackup(record);
+    } catch (const std::exception &error) {
+        m_errorMessage = describeError(error);
+    }
+    load();
+}
+
+void BackupViewModel::beginWrite(ConnectionService *connectionService)
+{
+    if (connectionService)
+        connectionService->beginWrite();
+}
+
+void BackupViewModel::endWrite(ConnectionService *connectionService)
+{
+    if (connectionService)
+        connectionService->endWrite();
+}
+
+void BackupViewModel::setCurrentStep(const QString &step)
+{
+    m_progress.currentStep = step;
+    Q_EMIT changed();
+}
+
+void BackupViewModel::completeStep(const std::optional<QString> &label)
+{
+    m_progress.complete(label);
+    Q_EMIT changed();
+}
+
+void BackupViewModel::failCurrentStep()
+{
+    m_progress.fail();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
+                                                ConnectionService *connectionService,
+                                                std::function<void()> onSuccess)
+{
+    QPointer<BackupViewModel> self(this);
+    QPointer<ConnectionService> connection(connectionService);
+    m_isCreatingBackup = true;
+    m_errorMessage.reset();
+    Q_EMIT changed();
+    beginWrite(connection);
+
+    // The service is copied: the backup runs to its end even when the
+    // screen that started it is gone.
+    BackupService service = m_service;
+    std::exception_ptr failure;
+    try {
+        co_await service.createBackup(credentials);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endWrite(connection);
+    if (!self)
+        co_return;
+    if (failure) {
+        m_errorMessage = describeError(failure);
+    } else {
+        load();
+        m_didCreateBackup = true;
+        if (onSuccess)
+            onSuccess();
+    }
+    m_isCreatingBackup = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredentials credentials,
+                                           ConnectionService *connectionService,
+                                           std::optional<QString> password)
+{
+    QPointer<BackupViewModel> self(this);
+    QPointer<ConnectionService> connection(connectionService);
+    m_isRestoring = true;
+    m_restoreError.reset();
+    m_restoreNeedsPassword.reset();
+    m_didSendRestore = false;
+    m_progress = ApplyProgress{2, 0, uploadStep, std::nullopt, {}};
+    Q_EMIT changed();
+    beginWrite(connection);
+
+    const std::function<void()> onUploaded = [self] {
+        if (!self)
+            return;
+        self->completeStep(QStringLiteral("Sicherung übertragen"));
+        self->setCurrentStep(QStringLiteral("Router spielt die Sicherung ein und startet neu…"));
+    };
+    std::exception_ptr failure;
+    try {
+        if (m_environment.restoreAction) {
+            const RestoreAction action = m_environment.restoreAction;
+            co_await action(record, credentials, onUploaded, password);
+        } else {
+            BackupService service = m_service;
+            co_await service.restoreBackup(record, credentials, onUploaded, password);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    endWrite(connection);
+    if (!self)
+        co_return;
+    if (failure) {
+        m_progress.fail();
+        m_restoreError = describeError(failure);
+        if (isPasswordFailure(failure))
+            m_restoreNeedsPassword = record;
+    } else {
+        m_progress.complete(QStringLiteral("Wiederherstellung an den Router gesendet"));
+        m_didSendRestore = true;
+    }
+    m_isRestoring = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials credentials,
+                                                          FactoryResetOptions options, bool skipBackup,
+                                                          ConnectionService *connectionService)
+{
+    QPointer<BackupViewModel> self(this);
+    QPointer<ConnectionService> connection(connectionService);
+    m_isResettingToFactoryDefaults = true;
+    m_resetError.reset();
+    m_didSendFactoryReset = false;
+    m_progress = ApplyProgress{2, 0, std::nullopt, std::nullopt, {}};
+    Q_EMIT changed();
+    beginWrite(connection);
+
+    const BackupAction backupAction = m_environment.backupAction;
+    const FactoryResetAction resetAction = m_environment.factoryResetAction;
+    BackupService service = m_service;
+    std::exception_ptr failure;
+    bool backupFailed = false;
+
+    if (skipBackup) {
+        setCurrentStep(QStringLiteral("Sicherung übersprungen (manuelle Sicherung von eben)"));
+        completeStep();
+    } else {
+        setCurrentStep(backupStep);
+        try {
+            if (backupAction)
+                co_await backupAction(credentials);
+            else
+                co_await service.createBackup(credentials);
+        } catch (...) {
+            // Without a backup the reset would lose the configuration for
+            // good: it does not go ahead.
+            failure = std::current_exception();
+            backupFailed = true;
+        }
+        if (self && !failure)
+            completeStep(QStringLiteral("Aktuelle Konfiguration gesichert"));
+    }
+
+    if (!failure) {
+        if (self)
+            setCurrentStep(resetStep);
+        try {
+            if (resetAction)
+                co_await resetAction(credentials, options);
+            else
+                co_await service.resetToFactoryDefaults(credentials, options);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    endWrite(connection);
+    if (!self)
+        co_return;
+    if (failure) {
+        m_progress.fail();
+        const QString reason = describeError(failure);
+        m_resetError = backupFailed ? backupBeforeResetFailed(reason) : reason;
+    } else {
+        m_lastResetPowersOff = options.shutdown;
+        m_progress.complete(QStringLiteral("Zurücksetzen an den Router gesendet"));
+        m_didSendFactoryReset = true;
+    }
+    m_isResettingToFactoryDefaults = false;
+    Q_EMIT changed();
+}

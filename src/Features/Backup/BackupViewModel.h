@@ -1,0 +1,134 @@
+#pragma once
+
+#include "Core/Models/ApplyProgress.h"
+#include "Core/Models/BackupRecord.h"
+#include "Core/Models/FactoryResetOptions.h"
+#include "Core/Models/RouterOSCredentials.h"
+#include "Core/Services/BackupService.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ConnectionService;
+
+// State and logic behind every screen that makes, lists or restores backups
+// or resets the router: the backups tab, the connect screen's backup button
+// and the backup folder in the settings. Each screen owns its own instance.
+// GUI thread only; the router and file work runs in the backup service.
+//
+// Every change of a published field emits `changed`. Failures never reach
+// the screens as exceptions: they end up as German texts in errorMessage,
+// restoreError or resetError. The operations return their task; screens let
+// it run on its own.
+class BackupViewModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    using BackupAction = std::function<QCoro::Task<void>(RouterOSCredentials)>;
+    using RestoreAction = std::function<QCoro::Task<void>(
+        BackupRecord, RouterOSCredentials, std::function<void()> onUploaded, std::optional<QString> password)>;
+    using FactoryResetAction = std::function<QCoro::Task<void>(RouterOSCredentials, FactoryResetOptions)>;
+
+    // What the view model works with; the program leaves every member empty,
+    // which means the backup service's own operations.
+    struct Environment
+    {
+        BackupService::Environment service;
+        BackupAction backupAction;             // the backup before a factory reset
+        RestoreAction restoreAction;
+        FactoryResetAction factoryResetAction;
+    };
+
+    explicit BackupViewModel(QObject *parent = nullptr);
+    explicit BackupViewModel(Environment environment, QObject *parent = nullptr);
+
+    // Published state.
+    const QList<BackupRecord> &backups() const { return m_backups; }
+    bool isCreatingBackup() const { return m_isCreatingBackup; }
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    bool didCreateBackup() const { return m_didCreateBackup; }
+    const QString &backupDirectoryPath() const { return m_backupDirectoryPath; }
+    const std::optional<QString> &backupDirectoryProblem() const { return m_backupDirectoryProblem; }
+    bool isResettingToFactoryDefaults() const { return m_isResettingToFactoryDefaults; }
+    const std::optional<QString> &resetError() const { return m_resetError; }
+    bool didSendFactoryReset() const { return m_didSendFactoryReset; }
+    bool isRestoring() const { return m_isRestoring; }
+    const std::optional<QString> &restoreError() const { return m_restoreError; }
+    // The last restore failed because the backup's password is missing or
+    // does not fit: the screen asks for the password it was made with.
+    const std::optional<BackupRecord> &restoreNeedsPassword() const { return m_restoreNeedsPassword; }
+    bool didSendRestore() const { return m_didSendRestore; }
+    const ApplyProgress &progress() const { return m_progress; }
+    bool lastResetPowersOff() const { return m_lastResetPowersOff; }
+
+    // What the screens' alerts clear when they close.
+    void setErrorMessage(const std::optional<QString> &text);
+    void setDidCreateBackup(bool created);
+    void setResetError(const std::optional<QString> &text);
+    void setRestoreError(const std::optional<QString> &text);
+    void clearRestoreNeedsPassword();
+
+    BackupService &backupService() { return m_service; }
+
+    // Reads the backup folder, its path and its problem again.
+    void load();
+    void resetBackupDirectoryToDefault();
+    // A folder the user picked for new backups.
+    void chooseBackupDirectory(const QString &path);
+    // Moves a backup file to the trash; a failure shows in errorMessage.
+    void deleteBackup(const BackupRecord &record);
+
+    // A manual backup; `onSuccess` runs after it was written and listed.
+    QCoro::Task<void> createBackup(RouterOSCredentials credentials, ConnectionService *connectionService,
+                                   std::function<void()> onSuccess = {});
+    // `password`: typed by the user for a backup the stored one does not open.
+    QCoro::Task<void> restore(BackupRecord record, RouterOSCredentials credentials,
+                              ConnectionService *connectionService,
+                              std::optional<QString> password = std::nullopt);
+    // `skipBackup`: no backup on this computer first (a manual one was just
+    // made); not the router's own option of the same name in `options`.
+    QCoro::Task<void> resetToFactoryDefaults(RouterOSCredentials credentials, FactoryResetOptions options,
+                                             bool skipBackup, ConnectionService *connectionService);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void beginWrite(ConnectionService *connectionService);
+    void endWrite(ConnectionService *connectionService);
+    void completeStep(const std::optional<QString> &label = std::nullopt);
+    void setCurrentStep(const QString &step);
+    void failCurrentStep();
+
+    template<typename Field, typename Value>
+    void publish(Field &field, Value &&value)
+    {
+        field = std::forward<Value>(value);
+        Q_EMIT changed();
+    }
+
+    BackupService m_service;
+    Environment m_environment;
+
+    QList<BackupRecord> m_backups;
+    bool m_isCreatingBackup = false;
+    std::optional<QString> m_errorMessage;
+    bool m_didCreateBackup = false;
+    QString m_backupDirectoryPath;
+    std::optional<QString> m_backupDirectoryProblem;
+    bool m_isResettingToFactoryDefaults = false;
+    std::optional<QString> m_resetError;
+    bool m_didSendFactoryReset = false;
+    bool m_isRestoring = false;
+    std::optional<QString> m_restoreError;
+    std::optional<BackupRecord> m_restoreNeedsPassword;
+    bool m_didSendRestore = false;
+    ApplyProgress m_progress;
+    bool m_lastResetPowersOff = false;
+};
