@@ -4,6 +4,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Backup/FactoryResetSheet.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/FirstRunSetupView.h"
@@ -15,14 +16,15 @@
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment, the settings window, the first-run introduction
-// and the manual in every language, light and dark, into build/screenshots/,
+// to the test environment, the factory reset sheet, the settings window, the
+// first-run introduction and the manual in every language, light and dark, into build/screenshots/,
 // and checks that no text is cut off in any of them.
 class TestScreenshots : public QObject
 {
@@ -111,6 +113,18 @@ private Q_SLOTS:
         window->resize(1100, 980);
         save(window, QStringLiteral("connect-connected-") + suffix);
         window->resize(1100, 720);
+
+        // The factory reset sheet as it opens, then with the options that
+        // bring the most warnings.
+        QPointer<FactoryResetSheet> reset = new FactoryResetSheet(m_app->connectionService(), [](FactoryResetOptions) {}, window);
+        reset->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reset));
+        save(reset, QStringLiteral("factory-reset-") + suffix);
+        for (int row : {2, 3, 4, 5})
+            reset->toggles().at(row)->click();
+        save(reset, QStringLiteral("factory-reset-options-") + suffix);
+        reset->reject();
+        QVERIFY(waitUntil([&] { return !reset; }));
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 
