@@ -5839,5 +5839,9 @@ Command:</translation>
         <source>Wiederherstellungsskript entfernen</source>
         <translation>Remove the restore script</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
 </context>
 </TS>

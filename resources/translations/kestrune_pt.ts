@@ -5839,5 +5839,9 @@ Comando:</translation>
         <source>Wiederherstellungsskript entfernen</source>
         <translation>Remover o script de restauração</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Backup/FactoryResetSheet.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/BackupSettingsCard.h"
@@ -19,16 +20,17 @@
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment (with a backup made), the settings window (also
-// with a backup folder out of reach), the first-run introduction and the
-// manual in every language, light and dark, into build/screenshots/, and
-// checks that no text is cut off in any of them.
+// to the test environment (with a backup made), the factory reset sheet, the
+// settings window (also with a backup folder out of reach), the first-run
+// introduction and the manual in every language, light and dark, into
+// build/screenshots/, and checks that no text is cut off in any of them.
 class TestScreenshots : public QObject
 {
     Q_OBJECT
@@ -122,6 +124,18 @@ private Q_SLOTS:
         window->resize(1100, 1040);
         save(window, QStringLiteral("connect-connected-") + suffix);
         window->resize(1100, 720);
+
+        // The factory reset sheet as it opens, then with the options that
+        // bring the most warnings.
+        QPointer<FactoryResetSheet> reset = new FactoryResetSheet(m_app->connectionService(), [](FactoryResetOptions) {}, window);
+        reset->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reset));
+        save(reset, QStringLiteral("factory-reset-") + suffix);
+        for (int row : {2, 3, 4, 5})
+            reset->toggles().at(row)->click();
+        save(reset, QStringLiteral("factory-reset-options-") + suffix);
+        reset->reject();
+        QVERIFY(waitUntil([&] { return !reset; }));
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 
