@@ -45,6 +45,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("mappin.and.ellipse"), QString()},
         {QStringLiteral("ellipsis.circle"), QString()},
         {QStringLiteral("circle.dashed"), QString()},
+        {QStringLiteral("square.and.arrow.down"), QString()},
     };
     return names;
 }
