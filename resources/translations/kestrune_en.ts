@@ -5863,5 +5863,9 @@ Command:</translation>
         <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
         <translation>Enter the backup password this backup was made with. It is used for this restore only and is not stored.</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
 </context>
 </TS>

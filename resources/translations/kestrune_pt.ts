@@ -5863,5 +5863,9 @@ Comando:</translation>
         <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
         <translation>Digite a senha de backup com a qual este backup foi criado. Ela é usada apenas nesta restauração e não é armazenada.</translation>
     </message>
+    <message>
+        <source>Die Datei ist nicht mehr vorhanden.</source>
+        <translation>O arquivo não existe mais.</translation>
+    </message>
 </context>
 </TS>

@@ -4,10 +4,15 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Backup/FactoryResetSheet.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
+#include "Features/Settings/BackupSettingsCard.h"
+#include "Features/Settings/GeneralSettingsView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
+#include "Features/Shared/ActivityButton.h"
+#include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ScreenshotFolder.h"
@@ -15,15 +20,17 @@
 #include "support/WidgetChecks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTest>
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment, the settings window, the first-run introduction
-// and the manual in every language, light and dark, into build/screenshots/,
-// and checks that no text is cut off in any of them.
+// to the test environment (with a backup made), the factory reset sheet, the
+// settings window (also with a backup folder out of reach), the first-run
+// introduction and the manual in every language, light and dark, into
+// build/screenshots/, and checks that no text is cut off in any of them.
 class TestScreenshots : public QObject
 {
     Q_OBJECT
@@ -107,10 +114,28 @@ private Q_SLOTS:
         connect->viewModel()->setRememberPassword(false);
         awaitValue(connect->viewModel()->connectToTestEnvironment());
         QVERIFY(m_app->connectionService()->state().isConnected());
+        // With a backup made, so that the time of the last one shows.
+        BackupViewModel *backups = connect->backupViewModel();
+        const int made = backups->backups().size();
+        connect->statusSection()->backupButton()->click();
+        QVERIFY(waitUntil([&] { return !backups->isCreatingBackup() && backups->backups().size() > made; }, 15000));
+        QVERIFY(!backups->errorMessage());
         // Tall enough for the whole sidebar, down to the connection's status.
-        window->resize(1100, 980);
+        window->resize(1100, 1040);
         save(window, QStringLiteral("connect-connected-") + suffix);
         window->resize(1100, 720);
+
+        // The factory reset sheet as it opens, then with the options that
+        // bring the most warnings.
+        QPointer<FactoryResetSheet> reset = new FactoryResetSheet(m_app->connectionService(), [](FactoryResetOptions) {}, window);
+        reset->show();
+        QVERIFY(QTest::qWaitForWindowExposed(reset));
+        save(reset, QStringLiteral("factory-reset-") + suffix);
+        for (int row : {2, 3, 4, 5})
+            reset->toggles().at(row)->click();
+        save(reset, QStringLiteral("factory-reset-options-") + suffix);
+        reset->reject();
+        QVERIFY(waitUntil([&] { return !reset; }));
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 
@@ -119,6 +144,17 @@ private Q_SLOTS:
         auto *view = settings->findChild<SettingsView *>();
         view->tabBar()->setCurrentIndex(0);
         save(settings, QStringLiteral("settings-general-") + suffix);
+        // A chosen backup folder that is out of reach (below a file, so that
+        // it cannot be made).
+        const QString disk = TestEnvironment::rootPath() + QStringLiteral("/backup-disk");
+        QFile blocker(disk);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        BackupSettingsCard *backupCard = view->findChild<GeneralSettingsView *>()->backupCard();
+        backupCard->useFolder(disk + QStringLiteral("/Kestrune/router-backups/living-room"));
+        QVERIFY(backupCard->backupViewModel()->backupDirectoryProblem());
+        save(settings, QStringLiteral("settings-general-folder-problem-") + suffix);
+        backupCard->backupViewModel()->resetBackupDirectoryToDefault();
         view->tabBar()->setCurrentIndex(1);
         save(settings, QStringLiteral("settings-appearance-") + suffix);
         settings->close();

@@ -132,11 +132,32 @@ QCoro::Task<void> FakeRouter::flushConnections(QString firstNetwork, QString sec
     leave(QStringLiteral("flushConnections"), firstNetwork + u' ' + secondNetwork);
 }
 
-QCoro::Task<void> FakeRouter::resetToFactoryDefaults(FactoryResetOptions) { co_return; }
+QCoro::Task<void> FakeRouter::resetToFactoryDefaults(FactoryResetOptions options)
+{
+    co_await enter(QStringLiteral("resetToFactoryDefaults"), options.command());
+    leave(QStringLiteral("resetToFactoryDefaults"), options.command());
+    if (resetFailure)
+        throw *resetFailure;
+    resets.append(options);
+}
 
-QCoro::Task<bool> FakeRouter::hasFlashDirectory() { co_return false; }
+QCoro::Task<bool> FakeRouter::hasFlashDirectory()
+{
+    co_await enter(QStringLiteral("hasFlashDirectory"), {});
+    leave(QStringLiteral("hasFlashDirectory"), {});
+    if (flashFailure)
+        throw *flashFailure;
+    co_return hasFlash;
+}
 
-QCoro::Task<void> FakeRouter::uploadScript(QString, QString) { co_return; }
+QCoro::Task<void> FakeRouter::uploadScript(QString remoteName, QString contents)
+{
+    co_await enter(QStringLiteral("uploadScript"), remoteName);
+    leave(QStringLiteral("uploadScript"), remoteName);
+    if (uploadFailure)
+        throw *uploadFailure;
+    uploadedScripts.insert(remoteName, contents);
+}
 
 QCoro::Task<QString> FakeRouter::uploadFiles(QList<HotspotLoginPage::File> files, QString directory)
 {
@@ -165,7 +186,13 @@ QCoro::Task<bool> FakeRouter::requestDeviceModeChange(QString setting, std::func
     co_return deviceModeConfirmed;
 }
 
-QCoro::Task<void> FakeRouter::applyRestoreScript(QString) { co_return; }
+QCoro::Task<void> FakeRouter::applyRestoreScript(QString remoteName)
+{
+    co_await enter(QStringLiteral("applyRestoreScript"), remoteName);
+    leave(QStringLiteral("applyRestoreScript"), remoteName);
+    if (restoreFailure)
+        throw *restoreFailure;
+}
 QCoro::Task<void> FakeRouter::reboot()
 {
     co_await enter(QStringLiteral("reboot"), {});

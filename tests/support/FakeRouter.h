@@ -93,6 +93,16 @@ public:
     std::optional<RouterOSError> firmwareFailure;
     std::optional<RouterOSError> rebootFailure;
 
+    // Restore and reset: whether the router has a "flash" folder, the
+    // uploaded scripts by name, and failures of each step.
+    bool hasFlash = false;
+    QMap<QString, QString> uploadedScripts;
+    std::optional<RouterOSError> flashFailure;
+    std::optional<RouterOSError> uploadFailure;
+    std::optional<RouterOSError> restoreFailure;
+    std::optional<RouterOSError> resetFailure;
+    QList<FactoryResetOptions> resets;
+
 private:
     QCoro::Task<void> enter(QString operation, QString argument);
     void leave(const QString &operation, const QString &argument);

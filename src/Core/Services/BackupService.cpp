@@ -274,6 +274,9 @@ QList<BackupRecord> BackupService::listBackups() const
 void BackupService::deleteBackup(const BackupRecord &record)
 {
     QFile file(record.filePath);
+    if (!file.exists())
+        throw PlatformError(QStringLiteral("Die Sicherung konnte nicht gelöscht werden: ")
+                            + QStringLiteral("Die Datei ist nicht mehr vorhanden."));
     if (file.moveToTrash() || file.remove())
         return;
     throw PlatformError(QStringLiteral("Die Sicherung konnte nicht gelöscht werden: ") + file.errorString());
@@ -367,7 +370,7 @@ QCoro::Task<void> BackupService::restoreBackup(BackupRecord record, RouterOSCred
         if (backupModel) {
             const std::optional<QString> connectedModel = co_await routerModel(*shell);
             if (connectedModel && *connectedModel != *backupModel)
-                throw RouterOSError::invalidResponse(modelMismatchText(*backupModel, *connectedModel));
+                throw PlatformError(modelMismatchText(*backupModel, *connectedModel));
         }
         const bool hasFlash = co_await shell->hasFlashDirectory();
         const QString remoteName = (hasFlash ? QStringLiteral("flash/") : QString())

@@ -163,25 +163,12 @@ QWidget *BackupListView::buildTopBar()
     m_backupButton->setMinimumHeight(36);
     m_backupButton->setIconSize(QSize(18, 18));
     appFont(m_backupButton, AppFontStyle::body, QFont::DemiBold);
-    showProminence();
+    m_backupButton->setProminent(true);
     connect(m_backupButton, &QPushButton::clicked, this, &BackupListView::createBackup);
     row->addStretch(1);
     row->addWidget(m_backupButton);
     row->addStretch(1);
     return bar;
-}
-
-void BackupListView::showProminence()
-{
-    // The bordered, prominent look: the accent colour as the fill, while
-    // the button can be pressed.
-    const QPalette application = QApplication::palette();
-    QPalette prominent;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        prominent.setBrush(group, QPalette::Button, application.brush(group, QPalette::Highlight));
-        prominent.setBrush(group, QPalette::ButtonText, application.brush(group, QPalette::HighlightedText));
-    }
-    m_backupButton->setPalette(prominent);
 }
 
 QWidget *BackupListView::buildMainArea()
@@ -314,13 +301,6 @@ void BackupListView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_viewModel->load();
     refreshEncryptionWarning();
-}
-
-void BackupListView::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange && m_backupButton)
-        showProminence();
 }
 
 void BackupListView::reloadAll()
@@ -701,4 +681,17 @@ void BackupListView::openFolderChooser()
     dialog->open();
 }
 
-void BackupListView::openFactoryResetSheet() {}
+void BackupListView::openFactoryResetSheet()
+{
+    if (m_factoryResetSheet || !m_connectionService->credentials())
+        return;
+    const QPointer<BackupListView> self(this);
+    m_factoryResetSheet = new FactoryResetSheet(
+        m_connectionService,
+        [self](FactoryResetOptions options) {
+            if (self)
+                self->confirmFactoryReset(options);
+        },
+        window());
+    m_factoryResetSheet->open();
+}

@@ -6,6 +6,7 @@
 #include "Core/Services/BackupService.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/BackupViewModel.h"
+#include "Features/Backup/FactoryResetSheet.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -99,11 +100,10 @@ public:
     IconLabel *restoreSentLabel() const { return m_restoreSent; }
     QMessageBox *restoreConfirmation() const { return m_restoreConfirmation; }
     BackupPasswordDialog *passwordDialog() const { return m_passwordDialog; }
-    QWidget *factoryResetSheet() const { return m_factoryResetSheet; }
+    FactoryResetSheet *factoryResetSheet() const { return m_factoryResetSheet; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildTitleBar(ManualNavigator *navigator);
@@ -112,7 +112,6 @@ private:
     QWidget *buildBottomPanel();
     void buildLocationCard();
     void buildDangerCard();
-    void showProminence();
 
     void refresh();
     void showBackups(const QString &language);
@@ -174,7 +173,7 @@ private:
     QPointer<QMessageBox> m_restoreConfirmation;
     QPointer<QMessageBox> m_deleteConfirmation;
     QPointer<BackupPasswordDialog> m_passwordDialog;
-    QPointer<QWidget> m_factoryResetSheet;
+    QPointer<FactoryResetSheet> m_factoryResetSheet;
 
     bool m_refreshing = false;
     bool m_refreshAgain = false;

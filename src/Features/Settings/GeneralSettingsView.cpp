@@ -1,6 +1,7 @@
 #include "Features/Settings/GeneralSettingsView.h"
 
 #include "Core/Services/AppPreferences.h"
+#include "Features/Settings/BackupSettingsCard.h"
 #include "Features/Settings/LanguagePicker.h"
 #include "Features/Settings/LicensesView.h"
 #include "Features/Shared/BlockSection.h"
@@ -33,8 +34,8 @@ GeneralSettingsView::GeneralSettingsView(QWidget *parent)
                        "RouterOS-Version verfügbar ist — entspricht dem Button \"Nach Updates "
                        "suchen\" im Tab \"Verbinden\".")));
 
-    // The backup card (password and folder) joins here, between updates and
-    // introduction, together with the keychain and the backup service.
+    m_backups = new BackupSettingsCard;
+    layout->addWidget(m_backups);
 
     BlockSection *introduction = addCard(RouterOSMenuCategory::wireless, "Einführung");
     m_restartIntroduction = new QPushButton;

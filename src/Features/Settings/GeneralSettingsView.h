@@ -4,13 +4,14 @@
 
 #include <QWidget>
 
+class BackupSettingsCard;
 class BlockSection;
 class QPushButton;
 class ToggleSwitch;
 class TranslatedTexts;
 
-// The settings window's first tab: language, update check, introduction,
-// expert functions, test environment and licences.
+// The settings window's first tab: language, update check, backups,
+// introduction, expert functions, test environment and licences.
 class GeneralSettingsView : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     ToggleSwitch *autoCheckUpdatesSwitch() const { return m_autoCheckUpdates; }
     ToggleSwitch *professionalSwitch() const { return m_professional; }
     ToggleSwitch *testEnvironmentSwitch() const { return m_testEnvironment; }
+    BackupSettingsCard *backupCard() const { return m_backups; }
     QPushButton *restartIntroductionButton() const { return m_restartIntroduction; }
     QPushButton *showLicensesButton() const { return m_showLicenses; }
 
@@ -31,6 +33,7 @@ private:
 
     TranslatedTexts *m_texts;
     ToggleSwitch *m_autoCheckUpdates = nullptr;
+    BackupSettingsCard *m_backups = nullptr;
     ToggleSwitch *m_professional = nullptr;
     ToggleSwitch *m_testEnvironment = nullptr;
     QPushButton *m_restartIntroduction = nullptr;

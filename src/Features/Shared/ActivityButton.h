@@ -14,16 +14,27 @@ public:
     explicit ActivityButton(QWidget *parent = nullptr);
 
     void setIdle(const QString &symbol, const QString &title);
+    // The main action of its card: filled with the accent colour and a
+    // little taller; it follows the light and dark appearance.
+    void setProminent(bool prominent);
     void setBusy(bool busy, const QString &busyTitle);
     bool isBusy() const { return m_busy; }
+    bool isProminent() const { return m_prominent; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void showFrame();
+    void applyProminence();
 
     QString m_symbol;
     QString m_title;
     QString m_busyTitle;
     bool m_busy = false;
+    bool m_prominent = false;
     int m_angle = 0;
     QTimer m_timer;
 };

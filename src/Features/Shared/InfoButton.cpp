@@ -9,6 +9,13 @@ InfoButton::InfoButton(const QString &title, const QString &text, QWidget *paren
     finishSetup();
 }
 
+void InfoButton::setContent(const QString &title, const QString &text)
+{
+    m_title = title;
+    m_text = text;
+    retranslate();
+}
+
 void InfoButton::retranslate()
 {
     setAccessibleName(L10n::t(QStringLiteral("Erklärung:"), AppPreferences::instance().language())

@@ -10,6 +10,10 @@ class InfoButton : public InfoPopoverButton
 public:
     InfoButton(const QString &title, const QString &text, QWidget *parent = nullptr);
 
+    // For a view that shows the texts in a new language; an open popover
+    // follows at once.
+    void setContent(const QString &title, const QString &text);
+
 protected:
     QString labelTitle() const override { return {}; }
     QString popoverTitle() const override { return m_title; }

@@ -45,7 +45,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("mappin.and.ellipse"), QString()},
         {QStringLiteral("ellipsis.circle"), QString()},
         {QStringLiteral("circle.dashed"), QString()},
-        {QStringLiteral("square.and.arrow.down"), QStringLiteral("document-save")},
+        {QStringLiteral("square.and.arrow.down"), QString()},
         {QStringLiteral("tray.and.arrow.up"), QString()},
         {QStringLiteral("lock.open"), QStringLiteral("changes-allow")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},

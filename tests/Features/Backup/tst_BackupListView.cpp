@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -113,6 +114,7 @@ class TestBackupListView : public QObject
     std::optional<QList<BackupRecord>> m_records;
     std::optional<QString> m_storedPassword;
     QStringList m_calls;
+    std::optional<FactoryResetOptions> m_resetOptions;
     QList<std::optional<QString>> m_restorePasswords;
     std::function<void(std::optional<QString>)> m_restoreBehaviour;
 
@@ -130,8 +132,9 @@ class TestBackupListView : public QObject
             m_calls.append(QStringLiteral("backup"));
             co_return;
         };
-        environment.factoryResetAction = [this](RouterOSCredentials, FactoryResetOptions) -> QCoro::Task<void> {
+        environment.factoryResetAction = [this](RouterOSCredentials, FactoryResetOptions options) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("reset"));
+            m_resetOptions = options;
             co_return;
         };
         environment.restoreAction = [this](BackupRecord record, RouterOSCredentials, std::function<void()> onUploaded,
@@ -193,6 +196,7 @@ private Q_SLOTS:
         m_records.reset();
         m_storedPassword.reset();
         m_calls.clear();
+        m_resetOptions.reset();
         m_restorePasswords.clear();
         m_restoreBehaviour = {};
         m_service = testConnectionService(m_clock, m_activity);
@@ -365,6 +369,20 @@ private Q_SLOTS:
         m_view->confirmFactoryReset(FactoryResetOptions());
         QVERIFY(waitUntil([&] { return m_calls.size() == 2; }));
         QCOMPARE(m_calls, (QStringList{QStringLiteral("backup"), QStringLiteral("reset")}));
+    }
+
+    void theSheetHandsItsOptionsToTheReset()
+    {
+        connectToTestEnvironment();
+        QTest::mouseClick(m_view->factoryResetButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return m_view->factoryResetSheet() && m_view->factoryResetSheet()->isVisible(); }));
+        m_view->factoryResetSheet()->toggles().at(0)->setChecked(true); // keep users
+        QVERIFY(m_view->factoryResetSheet()->resetButton()->isEnabled());
+        m_view->factoryResetSheet()->resetButton()->click();
+        QVERIFY(waitUntil([&] { return m_view->viewModel()->didSendFactoryReset(); }));
+        QCOMPARE(m_calls, (QStringList{QStringLiteral("backup"), QStringLiteral("reset")}));
+        QVERIFY(m_resetOptions && m_resetOptions->keepUsers);
+        QVERIFY(waitUntil([&] { return !m_view->factoryResetSheet(); }));
     }
 
     void aResetWithoutARouterDoesNothing()

@@ -1,22 +1,50 @@
 #include "Core/Localization/LanguageTable.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Services/KeychainService.h"
+#include "Features/Backup/BackupViewModel.h"
 #include "Features/Settings/AppearanceSettingsView.h"
+#include "Features/Settings/BackupSettingsCard.h"
 #include "Features/Settings/GeneralSettingsView.h"
 #include "Features/Settings/LanguagePicker.h"
 #include "Features/Settings/LicensesView.h"
 #include "Features/Settings/SettingsView.h"
+#include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SegmentedControl.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "support/AsyncTestSupport.h"
+#include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QUuid>
+
+namespace {
+
+const QString backupAccount = QString::fromLatin1(KeychainService::backupEncryptionAccount);
+
+// A keychain service of this test run alone: the program's own backup
+// password, which other test programs' backups read, stays untouched.
+const KeychainService &testKeychain()
+{
+    static const KeychainService keychain(QStringLiteral("org.kestrune.Kestrune.tst_Settings.")
+                                          + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return keychain;
+}
+
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -24,11 +52,157 @@ class TestSettings : public QObject
 
     static AppPreferences &preferences() { return AppPreferences::instance(); }
 
+    std::unique_ptr<BackupSettingsCard> m_card;
+
+    void showCard()
+    {
+        m_card = std::make_unique<BackupSettingsCard>(testKeychain());
+        m_card->resize(440, m_card->sizeHint().height());
+        m_card->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
+        QVERIFY(waitUntil([&] { return !m_card->isLoadingPasswordState(); }, 30000));
+    }
+
+    void typePasswords(const QString &password, const QString &repeated)
+    {
+        m_card->newPasswordField()->clear();
+        m_card->repeatedPasswordField()->clear();
+        // As typed (keyClicks knows no emoji).
+        m_card->newPasswordField()->insert(password);
+        m_card->repeatedPasswordField()->insert(repeated);
+    }
+
 private Q_SLOTS:
     void init()
     {
         QSettings().clear();
         AppPreferences::registerDefaults();
+    }
+
+    void cleanup() { m_card.reset(); }
+
+    void theBackupPasswordNeedsEightCharactersTwice_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("repeated");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("seven") << "Kennwor" << "Kennwor" << false;
+        QTest::newRow("eight") << "Kennwort" << "Kennwort" << true;
+        QTest::newRow("eight, one differs") << "Kennwort" << "Kennwert" << false;
+        QTest::newRow("eight, one missing") << "Kennwort" << "Kennwor" << false;
+        // Eight characters in more than eight code units each time.
+        QTest::newRow("emoji counts once") << QString::fromUtf8("Kennwo\xF0\x9F\xA6\x8A") // 🦊, two units
+                                           << QString::fromUtf8("Kennwo\xF0\x9F\xA6\x8A") << false;
+        QTest::newRow("emoji as the eighth") << QString::fromUtf8("Kennwor\xF0\x9F\xA6\x8A")
+                                             << QString::fromUtf8("Kennwor\xF0\x9F\xA6\x8A") << true;
+        QTest::newRow("combining accent counts once") << QString::fromUtf8("Kennwoe\xCC\x81") // e + U+0301
+                                                      << QString::fromUtf8("Kennwoe\xCC\x81") << false;
+        QTest::newRow("umlauts") << QString::fromUtf8("Schlüßel") << QString::fromUtf8("Schlüßel") << true;
+    }
+
+    void theBackupPasswordNeedsEightCharactersTwice()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, repeated);
+        showCard();
+        typePasswords(password, repeated);
+        QTEST(m_card->saveButton()->isEnabled(), "enabled");
+        QCOMPARE(m_card->newPasswordField()->echoMode(), QLineEdit::Password);
+        QCOMPARE(m_card->repeatedPasswordField()->echoMode(), QLineEdit::Password);
+        QVERIFY(!m_card->saveFailedLabel()->isVisible());
+    }
+
+    void theBackupPasswordIsStoredAndRemoved()
+    {
+        REQUIRE_SECRET_SERVICE();
+        awaitValue(testKeychain().deletePassword(backupAccount));
+        showCard();
+        QVERIFY(!m_card->hasBackupPassword());
+        QCOMPARE(m_card->newPasswordLabel()->text(), QStringLiteral("Backup-Passwort"));
+        QVERIFY(!m_card->removeButton()->isVisible());
+        QVERIFY(m_card->infoLabel()->text().startsWith(QStringLiteral("Sicherungen enthalten WLAN-Schlüssel")));
+
+        typePasswords(QStringLiteral("Kennwort"), QStringLiteral("Kennwort"));
+        QTest::mouseClick(m_card->saveButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return m_card->hasBackupPassword(); }));
+        QVERIFY(!m_card->backupPasswordSaveFailed());
+        QCOMPARE(awaitValue(testKeychain().loadPassword(backupAccount)), std::optional<QString>("Kennwort"));
+        QCOMPARE(m_card->newPasswordField()->text(), QString());
+        QCOMPARE(m_card->repeatedPasswordField()->text(), QString());
+        QCOMPARE(m_card->newPasswordLabel()->text(), QStringLiteral("Neues Backup-Passwort"));
+        QVERIFY(m_card->removeButton()->isVisible());
+        QVERIFY(m_card->infoLabel()->text().startsWith(QStringLiteral("Neue Sicherungen werden mit diesem Passwort")));
+        QVERIFY(!m_card->saveButton()->isEnabled());
+
+        // A card made afterwards knows of the password but never shows it.
+        showCard();
+        QVERIFY(m_card->hasBackupPassword());
+        QCOMPARE(m_card->newPasswordField()->text(), QString());
+        QCOMPARE(m_card->newPasswordLabel()->text(), QStringLiteral("Neues Backup-Passwort"));
+
+        // Removing asks nothing.
+        QTest::mouseClick(m_card->removeButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !m_card->hasBackupPassword(); }));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(awaitValue(testKeychain().loadPassword(backupAccount)), std::nullopt);
+        QCOMPARE(m_card->newPasswordLabel()->text(), QStringLiteral("Backup-Passwort"));
+        QVERIFY(!m_card->removeButton()->isVisible());
+        QVERIFY(m_card->infoLabel()->text().startsWith(QStringLiteral("Sicherungen enthalten WLAN-Schlüssel")));
+    }
+
+    void aRefusedSaveKeepsTheInput()
+    {
+        if (secretServiceAnswers())
+            QSKIP("A secret service answers here and stores the password; without one the save is refused.");
+        showCard();
+        typePasswords(QStringLiteral("Kennwort"), QStringLiteral("Kennwort"));
+        QTest::mouseClick(m_card->saveButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return m_card->backupPasswordSaveFailed(); }, 30000));
+        QVERIFY(m_card->saveFailedLabel()->isVisible());
+        QCOMPARE(m_card->saveFailedLabel()->text(),
+                 QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."));
+        QVERIFY(!m_card->hasBackupPassword());
+        QCOMPARE(m_card->newPasswordField()->text(), QStringLiteral("Kennwort"));
+        QCOMPARE(m_card->repeatedPasswordField()->text(), QStringLiteral("Kennwort"));
+    }
+
+    void theBackupFolderIsChosenAndReset()
+    {
+        showCard();
+        ElidedLabel *path = m_card->directoryLabel();
+        QCOMPARE(path->text(), BackupService::defaultDirectory());
+        QVERIFY(!m_card->directoryProblemLabel()->isVisible());
+
+        // A long path keeps its start and its end.
+        const QString chosen = TestEnvironment::rootPath()
+                               + QStringLiteral("/Sicherungen auf der externen Festplatte im Arbeitszimmer/Router");
+        QVERIFY(QDir().mkpath(chosen));
+        m_card->useFolder(chosen);
+        QCOMPARE(BackupService::customDirectoryPath(), std::optional<QString>(chosen));
+        QCOMPARE(path->text(), chosen);
+        QCOMPARE(path->toolTip(), chosen);
+        QVERIFY(path->shownText().contains(QStringLiteral("…")));
+        QVERIFY(path->shownText().startsWith(QLatin1Char('/')));
+        QVERIFY(path->shownText().endsWith(QStringLiteral("/Router")));
+
+        // Out of reach (here: below a file, so it cannot be made again): the
+        // card says so, in the interface's language.
+        QFile blocker(TestEnvironment::rootPath() + QStringLiteral("/Datenträger"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString unreachable = blocker.fileName() + QStringLiteral("/Router");
+        m_card->useFolder(unreachable);
+        QVERIFY(m_card->directoryProblemLabel()->isVisible());
+        QVERIFY(m_card->directoryProblemLabel()->text().startsWith(QStringLiteral("Der gewählte Ordner ist nicht erreichbar")));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+        QVERIFY(!m_card->directoryProblemLabel()->text().startsWith(QStringLiteral("Der gewählte")));
+        QCOMPARE(path->text(), unreachable);
+
+        QTest::mouseClick(m_card->defaultFolderButton(), Qt::LeftButton);
+        QCOMPARE(BackupService::customDirectoryPath(), std::nullopt);
+        QCOMPARE(path->text(), BackupService::defaultDirectory());
+        QVERIFY(!m_card->directoryProblemLabel()->isVisible());
+        QVERIFY(m_card->chooseFolderButton()->isEnabled());
     }
 
     void languagePickerOffersTheTableAndWritesCodes()

@@ -3,6 +3,9 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Backup/BackupViewModel.h"
+#include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/IconLabel.h"
@@ -12,11 +15,16 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService), m_texts(new TranslatedTexts(this))
+ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService, BackupViewModel *backupViewModel,
+                                           QWidget *parent)
+    : QWidget(parent),
+      m_connectionService(connectionService),
+      m_backupViewModel(backupViewModel),
+      m_texts(new TranslatedTexts(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -51,12 +59,45 @@ ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService,
     TextTone::set(m_disconnect, TextTone::error);
     connect(m_disconnect, &QPushButton::clicked, this, [this] { m_connectionService->disconnect(); });
     m_connected->contentLayout()->addWidget(m_disconnect, 0, Qt::AlignLeft);
-    // The manual backup ("Sicherung jetzt erstellen") and the time of the
-    // last backup of this router join here with the backup view model.
+
+    m_backup = new ActivityButton;
+    m_backup->setProminent(true);
+    m_texts->bindToolTip(m_backup, QStringLiteral("Sichert die aktuelle Router-Konfiguration — sinnvoll direkt nach "
+                                                  "dem Verbinden, bevor du im Einrichten-Tab etwas änderst."));
+    connect(m_backup, &QPushButton::clicked, this, &ConnectStatusSection::createBackup);
+    m_connected->contentLayout()->addWidget(m_backup, 0, Qt::AlignLeft);
+
+    m_lastBackup = new IconLabel(QStringLiteral("checkmark"));
+    m_lastBackup->setTone(TextTone::secondary);
+    appFont(m_lastBackup->textLabel(), AppFontStyle::caption);
+    m_connected->addWidget(m_lastBackup);
     layout->addWidget(m_connected);
 
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
+}
+
+std::optional<BackupRecord> ConnectStatusSection::lastBackupOf(const QList<BackupRecord> &backups,
+                                                               const QString &host)
+{
+    for (const BackupRecord &record : backups) {
+        if (record.host == host)
+            return record;
+    }
+    return std::nullopt;
+}
+
+void ConnectStatusSection::createBackup()
+{
+    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
+    if (!credentials || m_backupViewModel->isCreatingBackup())
+        return;
+    const QPointer<ConnectionService> service(m_connectionService);
+    // Counts as this session's backup for the next changes.
+    m_backupViewModel->createBackup(*credentials, m_connectionService, [service] {
+        if (service)
+            service->setLastManualBackupDate(service->clock().now());
+    });
 }
 
 QString ConnectStatusSection::connectionLineText(bool isSSH, const QString &language)
@@ -77,5 +118,15 @@ void ConnectStatusSection::refresh()
     if (state.is(Case::connected))
         m_connectionLine->setText(connectionLineText(state.kind() == RouterOSTransportKind::ssh,
                                                      AppPreferences::instance().language()));
+    const QString language = AppPreferences::instance().language();
+    m_backup->setIdle(QStringLiteral("square.and.arrow.down"), L10n::t(QStringLiteral("Sicherung jetzt erstellen"), language));
+    m_backup->setBusy(m_backupViewModel->isCreatingBackup(), L10n::t(QStringLiteral("Sichere…"), language));
+    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
+    const std::optional<BackupRecord> last =
+        credentials ? lastBackupOf(m_backupViewModel->backups(), credentials->host) : std::nullopt;
+    m_lastBackup->setVisible(last.has_value());
+    if (last)
+        m_lastBackup->setText(L10n::t(QStringLiteral("Zuletzt gesichert:"), language) + QLatin1Char(' ')
+                              + L10n::dateTime(last->createdAt, language));
     setVisible(state.is(Case::connecting) || state.is(Case::failed) || state.is(Case::connected));
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "Core/Models/BackupRecord.h"
+
+#include <QList>
 #include <QWidget>
 
+#include <optional>
+
+class ActivityButton;
+class BackupViewModel;
 class BlockSection;
 class ConnectionService;
 class IconLabel;
@@ -11,13 +18,15 @@ class TranslatedTexts;
 
 // The card at the end of the connect screen's sidebar: "Verbinde…" while
 // connecting, the failure's message, or the connection's kind with
-// "Trennen". Nothing while idle or while a trust question is open.
+// "Trennen", the manual backup and when this router was last backed up.
+// Nothing while idle or while a trust question is open.
 class ConnectStatusSection : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ConnectStatusSection(ConnectionService *connectionService, QWidget *parent = nullptr);
+    ConnectStatusSection(ConnectionService *connectionService, BackupViewModel *backupViewModel,
+                         QWidget *parent = nullptr);
 
     // Follows the connection service's state.
     void refresh();
@@ -28,12 +37,20 @@ public:
     IconLabel *failureLabel() const { return m_failure; }
     IconLabel *connectionLine() const { return m_connectionLine; }
     QPushButton *disconnectButton() const { return m_disconnect; }
+    ActivityButton *backupButton() const { return m_backup; }
+    IconLabel *lastBackupLine() const { return m_lastBackup; }
+
+    // The newest of `backups` (listed newest first) made of exactly `host`.
+    static std::optional<BackupRecord> lastBackupOf(const QList<BackupRecord> &backups, const QString &host);
 
     // "Verbunden (REST-API)", "Connected (SSH)": the kind is never translated.
     static QString connectionLineText(bool isSSH, const QString &language);
 
 private:
+    void createBackup();
+
     ConnectionService *m_connectionService;
+    BackupViewModel *m_backupViewModel;
     TranslatedTexts *m_texts;
     BlockSection *m_connecting;
     BlockSection *m_failed;
@@ -41,4 +58,6 @@ private:
     IconLabel *m_failure;
     IconLabel *m_connectionLine;
     QPushButton *m_disconnect;
+    ActivityButton *m_backup;
+    IconLabel *m_lastBackup;
 };

@@ -42,7 +42,8 @@ ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *
                          QWidget *parent)
     : QWidget(parent),
       m_connectionService(connectionService),
-      m_viewModel(new ConnectViewModel(connectionService, std::move(environment.model), this))
+      m_viewModel(new ConnectViewModel(connectionService, std::move(environment.model), this)),
+      m_backupViewModel(new BackupViewModel(std::move(environment.backup), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +66,7 @@ ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *
     m_certificatePrompt = new CertificatePrompt(connectionService, m_viewModel, this);
 
     connect(m_viewModel, &ConnectViewModel::changed, this, &ConnectView::refresh);
+    connect(m_backupViewModel, &BackupViewModel::changed, this, &ConnectView::refresh);
     connect(connectionService, &ConnectionService::changed, this, &ConnectView::refresh);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::appLanguageKey)
@@ -138,7 +140,7 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
     m_loginForm = new ConnectLoginForm(m_viewModel);
     stack->addWidget(m_loginForm);
 
-    m_status = new ConnectStatusSection(m_connectionService);
+    m_status = new ConnectStatusSection(m_connectionService, m_backupViewModel);
     stack->addWidget(m_status);
     stack->addStretch(1);
 
@@ -183,8 +185,10 @@ QString ConnectView::restoreAlertMessage(const QString &routerMessage, const QSt
 void ConnectView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Each time the tab is shown: the saved routers afresh and a stored password.
+    // Each time the tab is shown: the saved routers afresh, a stored
+    // password, and the backups for the time of this router's last one.
     m_viewModel->onAppear();
+    m_backupViewModel->load();
 }
 
 void ConnectView::refresh()
@@ -211,10 +215,26 @@ void ConnectView::refresh()
         m_status->refresh();
         m_detail->refresh();
         m_certificatePrompt->refresh();
+        showBackupFailureAlert();
         showRestoreAlert();
         m_dialogs->refresh();
     } while (m_refreshAgain);
     m_refreshing = false;
+}
+
+void ConnectView::showBackupFailureAlert()
+{
+    const std::optional<QString> &message = m_backupViewModel->errorMessage();
+    if (!message || m_backupFailureAlert)
+        return;
+    const QString language = AppPreferences::instance().language();
+    const QPointer<BackupViewModel> model(m_backupViewModel);
+    m_backupFailureAlert = AlertBox::inform(this, L10n::t(QStringLiteral("Sicherung fehlgeschlagen"), language),
+                                            L10n::t(*message, language), L10n::t(QStringLiteral("OK"), language),
+                                            [model] {
+                                                if (model)
+                                                    model->setErrorMessage(std::nullopt);
+                                            });
 }
 
 void ConnectView::showRestoreAlert()

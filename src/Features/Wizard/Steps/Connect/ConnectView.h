@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/SavedRouterStatus.h"
+#include "Features/Backup/BackupViewModel.h"
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
 #include "Features/Wizard/Steps/Connect/NeighborSearchSection.h"
 
@@ -26,8 +27,8 @@ class SavedRouterList;
 
 // The first tab: the sidebar with the saved routers, the test environment,
 // the neighbour search, the login form and the connection's status, and
-// the router's details beside it. Owns its view model for as long as it
-// exists.
+// the router's details beside it. Owns its view model and the backup view
+// model of the manual backup for as long as it exists.
 class ConnectView : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     {
         ConnectViewModel::Environment model;
         NeighborSearchSection::Discover discover; // empty: MNDP::discover
+        BackupViewModel::Environment backup;
     };
 
     ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent = nullptr);
@@ -47,6 +49,7 @@ public:
                 QWidget *parent = nullptr);
 
     ConnectViewModel *viewModel() const { return m_viewModel; }
+    BackupViewModel *backupViewModel() const { return m_backupViewModel; }
     // The saved routers shown: without the test environment's entry while
     // the test environment is switched off.
     QList<SavedRouter> visibleSavedRouters() const;
@@ -64,6 +67,7 @@ public:
     RouterDetailView *detailView() const { return m_detail; }
     CertificatePrompt *certificatePrompt() const { return m_certificatePrompt; }
     RouterCommandDialogs *commandDialogs() const { return m_dialogs; }
+    QMessageBox *backupFailureAlert() const { return m_backupFailureAlert; }
     QMessageBox *restoreAlert() const { return m_restoreAlert; }
 
     // "Der Router hat die Sicherung nur bis …", the router's line, "Prüfe …".
@@ -75,10 +79,12 @@ protected:
 private:
     QWidget *buildSidebar(ManualNavigator *navigator, NeighborSearchSection::Discover discover);
     void refresh();
+    void showBackupFailureAlert();
     void showRestoreAlert();
 
     ConnectionService *m_connectionService;
     ConnectViewModel *m_viewModel;
+    BackupViewModel *m_backupViewModel;
     std::optional<QUuid> m_clickedRouterID;
 
     QSplitter *m_splitter = nullptr;
@@ -92,6 +98,7 @@ private:
     RouterDetailView *m_detail = nullptr;
     CertificatePrompt *m_certificatePrompt = nullptr;
     RouterCommandDialogs *m_dialogs = nullptr;
+    QPointer<QMessageBox> m_backupFailureAlert;
     QPointer<QMessageBox> m_restoreAlert;
     bool m_refreshing = false;
     bool m_refreshAgain = false;

@@ -1,7 +1,11 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Localization/L10n.h"
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupService.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/SavedRoutersStore.h"
 #include "Features/Manual/ManualNavigator.h"
@@ -35,6 +39,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -110,6 +115,7 @@ class TestConnectView : public QObject
     QList<double> m_searchTimeouts;
     bool m_searchFails = false;
     std::function<void(FakeRouter &)> m_prepareShell;
+    std::optional<RouterOSError> m_backupFailure;
 
     void makeView()
     {
@@ -131,6 +137,18 @@ class TestConnectView : public QObject
                 throw MNDP::Failure(QStringLiteral("bind 98"));
             // Loopback only, and quicker than the real four seconds.
             return MNDP::discover(0.3, m_announcer->endpoint());
+        };
+        // Backups of the simulated router, never encrypted with a password
+        // some other test may have stored; or a router that cannot be reached.
+        environment.backup.service.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> {
+            co_return std::nullopt;
+        };
+        environment.backup.service.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
+            if (!m_backupFailure)
+                return ShellFactory::make(login, m_clock);
+            auto unreachable = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+            unreachable->connectFailure = m_backupFailure;
+            return unreachable;
         };
         m_view = std::make_unique<ConnectView>(m_service.get(), &m_navigator, environment);
         m_view->resize(1100, 900);
@@ -172,6 +190,8 @@ private Q_SLOTS:
         m_searchTimeouts.clear();
         m_searchFails = false;
         m_prepareShell = {};
+        m_backupFailure.reset();
+        QDir(BackupService::defaultDirectory()).removeRecursively();
         m_https.reset();
         m_announcer = std::make_unique<LoopbackAnnouncer>(QList<QByteArray>());
         ConnectionService::Environment environment;
@@ -673,6 +693,67 @@ private Q_SLOTS:
         QCOMPARE(alert->text(), QStringLiteral("The Cake is a Lie!"));
         press(buttonTitled(alert, QStringLiteral("OK")));
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->showCakeEasterEgg(); }));
+    }
+
+    void aManualBackupIsWrittenAndShown()
+    {
+        connectToTestEnvironment();
+        ConnectStatusSection *status = m_view->statusSection();
+        ActivityButton *button = status->backupButton();
+        QCOMPARE(button->text(), QStringLiteral("Sicherung jetzt erstellen"));
+        QVERIFY(!status->lastBackupLine()->isVisible());
+        QVERIFY(!m_service->lastManualBackupDate());
+
+        bool showedProgress = false;
+        QObject::connect(m_view->backupViewModel(), &BackupViewModel::changed, button, [&] {
+            if (m_view->backupViewModel()->isCreatingBackup())
+                showedProgress = showedProgress || (button->text() == QStringLiteral("Sichere…") && !button->isEnabled());
+        });
+        press(button);
+        QVERIFY(waitUntil([&] { return m_view->backupViewModel()->didCreateBackup(); }));
+        QVERIFY(showedProgress);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(m_service->lastManualBackupDate(), std::optional<ConnectionService::MonotonicTime>(m_clock.now()));
+
+        const QStringList files = QDir(BackupService::defaultDirectory()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(files.first().startsWith(QStringLiteral("testumgebung.invalid_")), qPrintable(files.first()));
+        QVERIFY(files.first().endsWith(QStringLiteral(".rsc")));
+        const BackupRecord record = m_view->backupViewModel()->backups().first();
+        QVERIFY(waitUntil([&] { return status->lastBackupLine()->isVisible(); }));
+        QCOMPARE(status->lastBackupLine()->text(),
+                 QStringLiteral("Zuletzt gesichert: ") + L10n::dateTime(record.createdAt, QStringLiteral("de")));
+        QVERIFY(!m_view->backupFailureAlert());
+    }
+
+    void theLastBackupIsTheNewestOfThisHost()
+    {
+        const auto record = [](const char *host, int minute) {
+            return BackupRecord{QString(), QDateTime(QDate(2025, 3, 3), QTime(14, minute)), QString::fromLatin1(host), QString()};
+        };
+        const QList<BackupRecord> newestFirst{record("10.0.0.2", 50), record("10.0.0.1", 40),
+                                              record("10.0.0.1", 30)};
+        QCOMPARE(ConnectStatusSection::lastBackupOf(newestFirst, QStringLiteral("10.0.0.1")), newestFirst.at(1));
+        QCOMPARE(ConnectStatusSection::lastBackupOf(newestFirst, QStringLiteral("10.0.0.3")), std::nullopt);
+        QCOMPARE(ConnectStatusSection::lastBackupOf({record("Router.lan", 1)}, QStringLiteral("router.lan")), std::nullopt);
+    }
+
+    void aFailedBackupIsReported()
+    {
+        connectToTestEnvironment();
+        m_backupFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
+        press(m_view->statusSection()->backupButton());
+        QVERIFY(waitUntil([&] { return m_view->backupFailureAlert() != nullptr; }));
+        QMessageBox *alert = m_view->backupFailureAlert();
+        QCOMPARE(alert->text(), QStringLiteral("Sicherung fehlgeschlagen"));
+        QCOMPARE(alert->informativeText(), describeError(std::make_exception_ptr(*m_backupFailure)));
+        QVERIFY(!m_service->lastManualBackupDate());
+        QVERIFY(QDir(BackupService::defaultDirectory()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!m_view->statusSection()->lastBackupLine()->isVisible());
+        QVERIFY(m_view->statusSection()->backupButton()->isEnabled());
+        press(buttonTitled(alert, QStringLiteral("OK")));
+        QVERIFY(waitUntil([&] { return !m_view->backupViewModel()->errorMessage(); }));
+        QVERIFY(waitUntil([&] { return !m_view->backupFailureAlert(); }));
     }
 
     void anIncompleteRestoreIsReported()

@@ -1,0 +1,254 @@
+#include "Features/Settings/BackupSettingsCard.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Backup/BackupViewModel.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/IconLabel.h"
+#include "Features/Shared/TextTone.h"
+#include "Features/Shared/TranslatedTexts.h"
+
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBoundaryFinder>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString account = QString::fromLatin1(KeychainService::backupEncryptionAccount);
+
+constexpr int passwordFieldWidth = 220;
+
+QLineEdit *passwordField()
+{
+    auto *field = new QLineEdit;
+    field->setEchoMode(QLineEdit::Password);
+    field->setFixedWidth(passwordFieldWidth);
+    return field;
+}
+
+QLabel *captionLine()
+{
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    appFont(label, AppFontStyle::caption);
+    return label;
+}
+
+} // namespace
+
+BackupSettingsCard::BackupSettingsCard(KeychainService keychain, QWidget *parent)
+    : BlockSection(RouterOSMenuCategory::system, QString(), parent),
+      m_keychain(std::move(keychain)),
+      m_viewModel(new BackupViewModel(this)),
+      m_texts(new TranslatedTexts(this))
+{
+    m_texts->bind(headerLabel(), QStringLiteral("Sicherungen"));
+
+    m_newPasswordLabel = new QLabel;
+    m_newPassword = passwordField();
+    addRow(m_newPasswordLabel, m_newPassword);
+    QLabel *repeatedLabel = m_texts->label(QStringLiteral("Passwort wiederholen"));
+    m_repeatedPassword = passwordField();
+    addRow(repeatedLabel, m_repeatedPassword);
+
+    auto *buttons = new QHBoxLayout;
+    m_save = new QPushButton;
+    m_texts->bind(m_save, QStringLiteral("Passwort speichern"));
+    buttons->addWidget(m_save, 0, Qt::AlignVCenter);
+    m_remove = new QPushButton;
+    m_texts->bind(m_remove, QStringLiteral("Passwort entfernen"));
+    TextTone::set(m_remove, TextTone::error);
+    buttons->addWidget(m_remove, 0, Qt::AlignVCenter);
+    buttons->addStretch(1);
+    contentLayout()->addLayout(buttons);
+
+    m_saveFailedLabel = captionLine();
+    TextTone::set(m_saveFailedLabel, TextTone::error);
+    addWidget(m_saveFailedLabel);
+    m_info = captionLine();
+    addWidget(m_info);
+
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);
+    addWidget(divider);
+
+    // The path is the file system's, never translated; shortened in the
+    // middle so that both the start and the folder's own name stay visible.
+    m_directory = new ElidedLabel(Qt::ElideMiddle);
+    TextTone::set(m_directory, TextTone::secondary);
+    QLabel *directoryCaption = m_texts->label(QStringLiteral("Speicherort"));
+    addRow(directoryCaption, m_directory);
+    // The path gives way, not its caption.
+    directoryCaption->setWordWrap(false);
+    directoryCaption->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+
+    m_problem = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_problem->setWordWrap(true);
+    m_problem->setTone(TextTone::warning);
+    appFont(m_problem->textLabel(), AppFontStyle::caption);
+    addWidget(m_problem);
+
+    auto *folderButtons = new QHBoxLayout;
+    m_chooseFolder = new QPushButton;
+    m_texts->bind(m_chooseFolder, QStringLiteral("Ordner wählen…"));
+    m_texts->bindToolTip(m_chooseFolder, QStringLiteral("Wähle einen eigenen Ordner für neue Sicherungen, z.B. auf "
+                                                        "einer externen Festplatte oder in iCloud Drive."));
+    folderButtons->addWidget(m_chooseFolder);
+    m_defaultFolder = new QPushButton;
+    m_texts->bind(m_defaultFolder, QStringLiteral("Standard verwenden"));
+    m_texts->bindToolTip(m_defaultFolder,
+                         QStringLiteral("Setzt den Speicherort zurück auf den App-eigenen Standardordner."));
+    folderButtons->addWidget(m_defaultFolder);
+    folderButtons->addStretch(1);
+    contentLayout()->addLayout(folderButtons);
+
+    connect(m_newPassword, &QLineEdit::textChanged, this, &BackupSettingsCard::refresh);
+    connect(m_repeatedPassword, &QLineEdit::textChanged, this, &BackupSettingsCard::refresh);
+    connect(m_save, &QPushButton::clicked, this, [this] { savePassword(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removePassword(); });
+    connect(m_chooseFolder, &QPushButton::clicked, this, &BackupSettingsCard::chooseFolder);
+    connect(m_defaultFolder, &QPushButton::clicked, m_viewModel, &BackupViewModel::resetBackupDirectoryToDefault);
+    connect(m_viewModel, &BackupViewModel::changed, this, &BackupSettingsCard::refresh);
+    m_texts->onRetranslate([this](const QString &) { refresh(); });
+    refresh();
+
+    loadPasswordState();
+}
+
+int BackupSettingsCard::perceivedLength(const QString &text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+bool BackupSettingsCard::canSave(const QString &password, const QString &repeated)
+{
+    return password == repeated && perceivedLength(password) >= minimumPasswordLength;
+}
+
+QCoro::Task<void> BackupSettingsCard::loadPasswordState()
+{
+    const QPointer<BackupSettingsCard> self(this);
+    const KeychainService keychain = m_keychain;
+    // Only whether there is one: the password itself goes no further.
+    const std::optional<QString> stored = co_await keychain.loadPassword(account);
+    const bool found = stored.has_value();
+    if (!self)
+        co_return;
+    m_loading = false;
+    if (!m_userChanged)
+        m_hasBackupPassword = found;
+    refresh();
+    Q_EMIT passwordStateChanged();
+}
+
+QCoro::Task<void> BackupSettingsCard::savePassword()
+{
+    const QString password = m_newPassword->text();
+    if (m_keychainBusy || !canSave(password, m_repeatedPassword->text()))
+        co_return;
+    const QPointer<BackupSettingsCard> self(this);
+    const KeychainService keychain = m_keychain;
+    m_keychainBusy = true;
+    m_userChanged = true;
+    refresh();
+    const bool saved = co_await keychain.save(password, account);
+    if (!self)
+        co_return;
+    m_keychainBusy = false;
+    m_saveFailed = !saved;
+    if (saved) {
+        m_hasBackupPassword = true;
+        m_newPassword->clear();
+        m_repeatedPassword->clear();
+    }
+    refresh();
+    Q_EMIT passwordStateChanged();
+}
+
+QCoro::Task<void> BackupSettingsCard::removePassword()
+{
+    if (m_keychainBusy)
+        co_return;
+    const QPointer<BackupSettingsCard> self(this);
+    const KeychainService keychain = m_keychain;
+    m_keychainBusy = true;
+    m_userChanged = true;
+    refresh();
+    co_await keychain.deletePassword(account);
+    if (!self)
+        co_return;
+    m_keychainBusy = false;
+    // The fields and an earlier save failure stay as they are.
+    m_hasBackupPassword = false;
+    refresh();
+    Q_EMIT passwordStateChanged();
+}
+
+void BackupSettingsCard::useFolder(const QString &path)
+{
+    m_viewModel->chooseBackupDirectory(path);
+}
+
+void BackupSettingsCard::chooseFolder()
+{
+    const QString language = AppPreferences::instance().language();
+    const QString folder = QFileDialog::getExistingDirectory(window(), L10n::t(QStringLiteral("Speicherort"), language),
+                                                             m_viewModel->backupDirectoryPath());
+    // Cancelled: nothing changes.
+    if (!folder.isEmpty())
+        useFolder(folder);
+}
+
+void BackupSettingsCard::refresh()
+{
+    const QString language = AppPreferences::instance().language();
+    const QString fieldLabel = m_hasBackupPassword ? QStringLiteral("Neues Backup-Passwort")
+                                                   : QStringLiteral("Backup-Passwort");
+    m_newPasswordLabel->setText(L10n::t(fieldLabel, language));
+    m_newPassword->setAccessibleName(m_newPasswordLabel->text());
+    m_repeatedPassword->setAccessibleName(L10n::t(QStringLiteral("Passwort wiederholen"), language));
+
+    m_save->setEnabled(!m_keychainBusy && canSave(m_newPassword->text(), m_repeatedPassword->text()));
+    m_remove->setVisible(m_hasBackupPassword);
+    m_remove->setEnabled(!m_keychainBusy);
+
+    m_saveFailedLabel->setText(
+        L10n::t(QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."), language));
+    m_saveFailedLabel->setVisible(m_saveFailed);
+    if (m_hasBackupPassword) {
+        m_info->setText(L10n::t(QStringLiteral("Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das "
+                                               "Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem "
+                                               "anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt "
+                                               "wurden, brauchen weiterhin dieses frühere Passwort."),
+                                language));
+        TextTone::set(m_info, TextTone::secondary);
+    } else {
+        m_info->setText(L10n::t(QStringLiteral("Sicherungen enthalten WLAN-Schlüssel und andere Geheimnisse des "
+                                               "Routers. Ohne Backup-Passwort werden sie unverschlüsselt gespeichert. "
+                                               "Mindestens 8 Zeichen."),
+                                language));
+        TextTone::set(m_info, TextTone::warning);
+    }
+
+    const QString &path = m_viewModel->backupDirectoryPath();
+    m_directory->setText(path);
+    m_directory->setToolTip(path);
+    const std::optional<QString> &problem = m_viewModel->backupDirectoryProblem();
+    m_problem->setVisible(problem.has_value());
+    if (problem)
+        m_problem->setText(L10n::t(*problem, language));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Core/Services/KeychainService.h"
+#include "Features/Shared/BlockSection.h"
+
+#include <QCoroTask>
+
+class BackupViewModel;
+class ElidedLabel;
+class IconLabel;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TranslatedTexts;
+
+// The settings' "Sicherungen" card: the backup password, kept in the
+// keychain only and never shown again, and the folder new backups go to.
+// Whether a password is stored is asked once, when the card is made;
+// afterwards only its own buttons change that.
+class BackupSettingsCard : public BlockSection
+{
+    Q_OBJECT
+
+public:
+    static constexpr int minimumPasswordLength = 8;
+
+    explicit BackupSettingsCard(KeychainService keychain = KeychainService(), QWidget *parent = nullptr);
+
+    bool hasBackupPassword() const { return m_hasBackupPassword; }
+    bool backupPasswordSaveFailed() const { return m_saveFailed; }
+    // True until the keychain has said whether a password is stored.
+    bool isLoadingPasswordState() const { return m_loading; }
+    BackupViewModel *backupViewModel() const { return m_viewModel; }
+
+    QLabel *newPasswordLabel() const { return m_newPasswordLabel; }
+    QLineEdit *newPasswordField() const { return m_newPassword; }
+    QLineEdit *repeatedPasswordField() const { return m_repeatedPassword; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *removeButton() const { return m_remove; }
+    QLabel *saveFailedLabel() const { return m_saveFailedLabel; }
+    QLabel *infoLabel() const { return m_info; }
+    ElidedLabel *directoryLabel() const { return m_directory; }
+    IconLabel *directoryProblemLabel() const { return m_problem; }
+    QPushButton *chooseFolderButton() const { return m_chooseFolder; }
+    QPushButton *defaultFolderButton() const { return m_defaultFolder; }
+
+    // Characters as the user sees them: an emoji or a letter with a
+    // combining accent is one, however many code units it takes.
+    static int perceivedLength(const QString &text);
+    static bool canSave(const QString &password, const QString &repeated);
+
+    // The buttons' actions; the tasks end when the keychain has answered.
+    QCoro::Task<void> savePassword();
+    QCoro::Task<void> removePassword();
+    // The folder the user picked for new backups.
+    void useFolder(const QString &path);
+
+Q_SIGNALS:
+    // Whether a password is stored, or the last save's outcome, changed.
+    void passwordStateChanged();
+
+private:
+    QCoro::Task<void> loadPasswordState();
+    void chooseFolder();
+    void refresh();
+
+    KeychainService m_keychain;
+    BackupViewModel *m_viewModel;
+    TranslatedTexts *m_texts;
+    bool m_hasBackupPassword = false;
+    bool m_saveFailed = false;
+    bool m_loading = true;
+    // A save or remove since the card was made: the first answer about the
+    // stored state is out of date then.
+    bool m_userChanged = false;
+    bool m_keychainBusy = false;
+
+    QLabel *m_newPasswordLabel;
+    QLineEdit *m_newPassword;
+    QLineEdit *m_repeatedPassword;
+    QPushButton *m_save;
+    QPushButton *m_remove;
+    QLabel *m_saveFailedLabel;
+    QLabel *m_info;
+    ElidedLabel *m_directory;
+    IconLabel *m_problem;
+    QPushButton *m_chooseFolder;
+    QPushButton *m_defaultFolder;
+};
