@@ -23,7 +23,6 @@
 #include "Features/Shared/TranslatedTexts.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
