@@ -19,6 +19,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 
@@ -176,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(m_app->window(QStringLiteral("settings")), settings);
         // The window takes exactly the size of its content.
         QCOMPARE(settings->minimumSize(), settings->maximumSize());
-        QCOMPARE(settings->width(), SettingsView::contentWidth);
+        QCOMPARE(settings->width(), expectedSettingsWidth(*settings));
 
         WindowOpener::instance().open(QStringLiteral("speedtest"));
         QWidget *speedTest = m_app->window(QStringLiteral("speedtest"));

@@ -3,6 +3,7 @@
 #include "Core/Localization/L10n.h"
 #include "Features/Settings/AppearanceSettingsView.h"
 #include "Features/Settings/GeneralSettingsView.h"
+#include "Features/Shared/ScreenFittingScrollArea.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -38,9 +39,12 @@ SettingsView::SettingsView(QWidget *parent)
 
     // Only the selected page is in the layout, so the window is exactly as
     // tall as that page.
-    auto showPage = [this, pageLayout](int index) {
-        QWidget *shown = index == 0 ? static_cast<QWidget *>(m_general) : m_appearance;
-        QWidget *hidden = index == 0 ? static_cast<QWidget *>(m_appearance) : m_general;
+    // A page taller than the screen scrolls.
+    QWidget *generalPage = new ScreenFittingScrollArea(m_general);
+    QWidget *appearancePage = new ScreenFittingScrollArea(m_appearance);
+    auto showPage = [pageLayout, generalPage, appearancePage](int index) {
+        QWidget *shown = index == 0 ? generalPage : appearancePage;
+        QWidget *hidden = index == 0 ? appearancePage : generalPage;
         pageLayout->removeWidget(hidden);
         hidden->hide();
         pageLayout->addWidget(shown);

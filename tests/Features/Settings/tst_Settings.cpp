@@ -13,6 +13,7 @@
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SegmentedControl.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SecretService.h"
 #include "support/TestEnvironment.h"
@@ -292,11 +293,11 @@ private Q_SLOTS:
         SettingsView view;
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        QCOMPARE(view.width(), SettingsView::contentWidth);
+        QCOMPARE(view.width(), expectedSettingsWidth(view));
         const int general = view.height();
         view.tabBar()->setCurrentIndex(1);
         QTRY_VERIFY(view.height() < general);
-        QCOMPARE(view.width(), SettingsView::contentWidth);
+        QTRY_COMPARE(view.width(), expectedSettingsWidth(view));
         view.tabBar()->setCurrentIndex(0);
         QTRY_COMPARE(view.height(), general);
     }
