@@ -5840,6 +5840,30 @@ Command:</translation>
         <translation>Remove the restore script</translation>
     </message>
     <message>
+        <source>Löschen fehlgeschlagen</source>
+        <translation>Delete Failed</translation>
+    </message>
+    <message>
+        <source>Sicherung löschen?</source>
+        <translation>Delete Backup?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird in den Papierkorb verschoben.</source>
+        <translation>The file is moved to the trash.</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen wählen</source>
+        <translation>Choose Folder for Backups</translation>
+    </message>
+    <message>
+        <source>Passwort dieser Sicherung</source>
+        <translation>Password of This Backup</translation>
+    </message>
+    <message>
+        <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
+        <translation>Enter the backup password this backup was made with. It is used for this restore only and is not stored.</translation>
+    </message>
+    <message>
         <source>Die Datei ist nicht mehr vorhanden.</source>
         <translation>The file no longer exists.</translation>
     </message>

@@ -5840,6 +5840,30 @@ Comando:</translation>
         <translation>Remover o script de restauração</translation>
     </message>
     <message>
+        <source>Löschen fehlgeschlagen</source>
+        <translation>Falha ao excluir</translation>
+    </message>
+    <message>
+        <source>Sicherung löschen?</source>
+        <translation>Excluir backup?</translation>
+    </message>
+    <message>
+        <source>Die Datei wird in den Papierkorb verschoben.</source>
+        <translation>O arquivo será movido para a lixeira.</translation>
+    </message>
+    <message>
+        <source>Ordner für Sicherungen wählen</source>
+        <translation>Escolher pasta para backups</translation>
+    </message>
+    <message>
+        <source>Passwort dieser Sicherung</source>
+        <translation>Senha deste backup</translation>
+    </message>
+    <message>
+        <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
+        <translation>Digite a senha de backup com a qual este backup foi criado. Ela é usada apenas nesta restauração e não é armazenada.</translation>
+    </message>
+    <message>
         <source>Die Datei ist nicht mehr vorhanden.</source>
         <translation>O arquivo não existe mais.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "Core/Async/Clock.h"
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Features/Backup/BackupListView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -109,11 +110,13 @@ void MainWindow::buildTabs()
     // Each tab's screen is made once and kept while the window exists. The
     // screens are given the connection service here as they arrive:
     // SetupView, OverviewView (told whether it is the selected tab),
-    // DevicesView, ExpertView and BackupListView.
+    // DevicesView and ExpertView.
     for (const TabSpec &spec : tabSpecs()) {
         QWidget *screen = nullptr;
         if (spec.tab == Tab::connect && m_connectionService)
             screen = new ConnectView(m_connectionService, m_navigator);
+        else if (spec.tab == Tab::backup && m_connectionService)
+            screen = new BackupListView(m_connectionService, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

@@ -6,12 +6,15 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Localization/L10n.h"
 #include "Core/Localization/LanguageTable.h"
+#include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Backup/BackupListView.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
+#include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
@@ -239,6 +242,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return m_app->connectionService()->state().isConnected(); }));
         QCOMPARE(m_app->connectionService()->deviceInfo()->boardName, QStringLiteral("hAP lite"));
         awaitValue(m_app->connectionService()->disconnect());
+    }
+
+    void theBackupsTabWorksWithTheSharedConnection()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        passSplash(window);
+        auto *backups = qobject_cast<BackupListView *>(window->tabContent(MainWindow::Tab::backup));
+        QVERIFY(backups);
+        const auto help = backups->findChildren<ManualHelpButton *>();
+        QCOMPARE(help.size(), 1);
+        QCOMPARE(help.first()->anchor(), QStringLiteral("tab-backup"));
+        QVERIFY(!backups->backupButton()->isEnabled());
+        awaitValue(m_app->connectionService()->connect(
+            RouterOSCredentials{QString(SimulatedRouter::reservedHost), QStringLiteral("admin"), QString(), 443, 22}));
+        QVERIFY(backups->backupButton()->isEnabled());
+        awaitValue(m_app->connectionService()->disconnect());
+        QVERIFY(!backups->backupButton()->isEnabled());
     }
 
     void splashNetworkAppearsAfterItsDelay()

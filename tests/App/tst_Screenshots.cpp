@@ -4,6 +4,10 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/BackupEncryption.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Localization/L10n.h"
+#include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
@@ -27,7 +31,7 @@
 #include <QTest>
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment (with a backup made), the factory reset sheet, the
+// to the test environment (with a backup made), the backups tab, the factory reset sheet, the
 // settings window (also with a backup folder out of reach), the first-run
 // introduction and the manual in every language, light and dark, into
 // build/screenshots/, and checks that no text is cut off in any of them.
@@ -66,6 +70,19 @@ private Q_SLOTS:
         m_folder = screenshotFolder();
         QVERIFY(QDir(m_folder).exists());
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+        // Backups of two other routers beside those of the test environment,
+        // one of them encrypted.
+        const QString backups = BackupService::backupsDirectory();
+        QVERIFY(QDir().mkpath(backups));
+        const auto write = [&](const QString &name, const QByteArray &contents) {
+            QFile file(backups + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contents), contents.size());
+        };
+        write(QStringLiteral("192.168.88.1_2025-03-03_09-12-40.rsc"),
+              "# 2025-03-03 09:12:40 by RouterOS 7.15.3\n# model = C52iG-5HaxD2HaxD\n/system identity set name=Office\n");
+        write(QStringLiteral("keller.lan_2025-03-03_09-30-02.rsc.enc"),
+              BackupEncryption::encrypt("# model = RB5009UG+S+\n/system identity set name=Keller\n", QStringLiteral("geheim")));
         m_app = std::make_unique<KestruneApp>(m_clock);
         m_app->start(false);
         m_app->mainWindow()->resize(1100, 720);
@@ -124,6 +141,20 @@ private Q_SLOTS:
         window->resize(1100, 1040);
         save(window, QStringLiteral("connect-connected-") + suffix);
         window->resize(1100, 720);
+
+        // The backups tab, connected, with the backups made so far.
+        window->selectTab(MainWindow::Tab::backup);
+        save(window, QStringLiteral("backups-") + suffix);
+        // The question for the password of an older encrypted backup.
+        QPointer<BackupPasswordDialog> password = new BackupPasswordDialog(
+            L10n::t(BackupEncryption::Failure::wrongPassword().errorDescription(), language),
+            QStringLiteral("keller.lan_2025-03-03_09-30-02.rsc.enc"), window);
+        password->show();
+        QVERIFY(QTest::qWaitForWindowExposed(password));
+        save(password, QStringLiteral("backup-password-") + suffix);
+        password->reject();
+        QVERIFY(waitUntil([&] { return !password; }));
+        window->selectTab(MainWindow::Tab::connect);
 
         // The factory reset sheet as it opens, then with the options that
         // bring the most warnings.

@@ -49,7 +49,7 @@ void BackupViewModel::clearRestoreNeedsPassword() { publish(m_restoreNeedsPasswo
 
 void BackupViewModel::load()
 {
-    m_backups = m_service.listBackups();
+    m_backups = m_environment.listBackups ? m_environment.listBackups() : m_service.listBackups();
     m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
     m_backupDirectoryProblem = BackupService::customDirectoryProblem();
     Q_EMIT changed();

@@ -34,6 +34,7 @@ public:
     using RestoreAction = std::function<QCoro::Task<void>(
         BackupRecord, RouterOSCredentials, std::function<void()> onUploaded, std::optional<QString> password)>;
     using FactoryResetAction = std::function<QCoro::Task<void>(RouterOSCredentials, FactoryResetOptions)>;
+    using ListAction = std::function<QList<BackupRecord>()>;
 
     // What the view model works with; the program leaves every member empty,
     // which means the backup service's own operations.
@@ -43,6 +44,9 @@ public:
         BackupAction backupAction;             // the backup before a factory reset
         RestoreAction restoreAction;
         FactoryResetAction factoryResetAction;
+        // The backup folder's listing; files cannot be given a creation
+        // time of the past, so the backups of other days come from here.
+        ListAction listBackups;
     };
 
     explicit BackupViewModel(QObject *parent = nullptr);

@@ -18,14 +18,16 @@ void ElidedLabel::setText(const QString &text)
 
 QString ElidedLabel::shownText() const { return fontMetrics().elidedText(m_text, m_mode, width()); }
 
+// Underscores reach a little below the font's descent at small sizes: a
+// pixel more on each side keeps them from being cut off.
 QSize ElidedLabel::sizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(m_text) + 1, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(m_text) + 1, fontMetrics().height() + 2};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 3, fontMetrics().height() + 2};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)

@@ -46,6 +46,9 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("ellipsis.circle"), QString()},
         {QStringLiteral("circle.dashed"), QString()},
         {QStringLiteral("square.and.arrow.down"), QString()},
+        {QStringLiteral("tray.and.arrow.up"), QString()},
+        {QStringLiteral("lock.open"), QStringLiteral("changes-allow")},
+        {QStringLiteral("trash"), QStringLiteral("user-trash")},
     };
     return names;
 }

@@ -1,0 +1,696 @@
+#include "Features/Backup/BackupListView.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+#include "Core/Services/KeychainService.h"
+#include "Features/Backup/BackupDayGroup.h"
+#include "Features/Backup/BackupPasswordDialog.h"
+#include "Features/Backup/BackupProgressBlock.h"
+#include "Features/Backup/BackupRow.h"
+#include "Features/Manual/ManualHelpButton.h"
+#include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/AlertBox.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/BlockSection.h"
+#include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/IconLabel.h"
+#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/TermInfoButton.h"
+#include "Features/Shared/TermSectionHeader.h"
+#include "Features/Shared/TextTone.h"
+#include "Features/Shared/TranslatedTexts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+QString translated(const char *text, const QString &language)
+{
+    return L10n::t(QString::fromUtf8(text), language);
+}
+
+QString currentLanguage() { return AppPreferences::instance().language(); }
+
+IconLabel *captionIconLabel(const QString &symbol, TextTone::Tone tone)
+{
+    auto *label = new IconLabel(symbol);
+    appFont(label->textLabel(), AppFontStyle::caption);
+    label->setTone(tone);
+    label->setWordWrap(true);
+    return label;
+}
+
+QFrame *divider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
+// The model of the connected router, or none: without a connection, when
+// the read fails (not shown) or when the router names none. Waits its turn
+// behind earlier router calls.
+QCoro::Task<std::optional<QString>> currentRouterboardModel(QPointer<ConnectionService> service)
+{
+    if (!service || !service->activeTransport())
+        co_return std::nullopt;
+    QList<RouterOSMenuItem> items;
+    bool failed = false;
+    try {
+        items = co_await service->fetchMenuItems(QString(BackupListView::routerBoardMenuPath));
+    } catch (...) {
+        failed = true;
+    }
+    if (failed || items.isEmpty() || !items.first().fields.contains(QStringLiteral("model")))
+        co_return std::nullopt;
+    // As the router gives it: not trimmed.
+    co_return items.first().fields.value(QStringLiteral("model"));
+}
+
+// The bottom panel's surface, set apart from the list above it.
+class BarPanel : public QFrame
+{
+public:
+    BarPanel()
+    {
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::AlternateBase);
+    }
+};
+
+} // namespace
+
+const QList<RouterOSMenuCategory> &BackupListView::dayColors()
+{
+    static const QList<RouterOSMenuCategory> colors{
+        RouterOSMenuCategory::interfaces, RouterOSMenuCategory::wireless, RouterOSMenuCategory::vpn,
+        RouterOSMenuCategory::routing,    RouterOSMenuCategory::ipAddressing, RouterOSMenuCategory::tools,
+        RouterOSMenuCategory::queues,     RouterOSMenuCategory::system,
+    };
+    return colors;
+}
+
+BackupListView::BackupListView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
+    : BackupListView(connectionService, navigator, BackupViewModel::Environment(), parent)
+{
+}
+
+BackupListView::BackupListView(ConnectionService *connectionService, ManualNavigator *navigator,
+                               BackupViewModel::Environment environment, QWidget *parent)
+    : QWidget(parent),
+      m_connectionService(connectionService),
+      m_loadBackupPassword(environment.service.loadBackupPassword),
+      m_texts(new TranslatedTexts(this))
+{
+    m_viewModel = new BackupViewModel(std::move(environment), this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTitleBar(navigator));
+    layout->addWidget(buildTopBar());
+    layout->addWidget(buildMainArea(), 1);
+    layout->addWidget(divider());
+    layout->addWidget(buildBottomPanel());
+
+    connect(m_viewModel, &BackupViewModel::changed, this, &BackupListView::refresh);
+    connect(m_connectionService, &ConnectionService::changed, this, &BackupListView::refresh);
+    // A password or folder changed in the settings shows as soon as the
+    // user comes back to any window of the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window)
+            reloadAll();
+    });
+    m_texts->onRetranslate([this](const QString &) { refresh(); });
+    refreshEncryptionWarning();
+}
+
+QWidget *BackupListView::buildTitleBar(ManualNavigator *navigator)
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 12, 12, 0);
+    QLabel *title = m_texts->label(QStringLiteral("Sicherungen"));
+    appFont(title, AppFontStyle::title3, QFont::DemiBold);
+    row->addWidget(title, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(new ManualHelpButton(QStringLiteral("tab-backup"), navigator), 0, Qt::AlignVCenter);
+    return bar;
+}
+
+QWidget *BackupListView::buildTopBar()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 16, 16, 0);
+    m_backupButton = new ActivityButton;
+    m_backupButton->setFixedWidth(backupButtonWidth);
+    m_backupButton->setMinimumHeight(36);
+    m_backupButton->setIconSize(QSize(18, 18));
+    appFont(m_backupButton, AppFontStyle::body, QFont::DemiBold);
+    m_backupButton->setProminent(true);
+    connect(m_backupButton, &QPushButton::clicked, this, &BackupListView::createBackup);
+    row->addStretch(1);
+    row->addWidget(m_backupButton);
+    row->addStretch(1);
+    return bar;
+}
+
+QWidget *BackupListView::buildMainArea()
+{
+    m_mainArea = new QStackedWidget;
+
+    m_placeholder = new ContentUnavailableView(QStringLiteral("clock.arrow.circlepath"));
+    m_texts->bind(m_placeholder->title(), QStringLiteral("Keine Sicherungen"));
+    m_texts->bind(m_placeholder->description(),
+                  QStringLiteral("Erstelle eine Sicherung, bevor du Änderungen am Router vornimmst."));
+    m_mainArea->addWidget(m_placeholder);
+
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *content = new QWidget;
+    m_cardsLayout = new QVBoxLayout(content);
+    m_cardsLayout->setContentsMargins(16, 16, 16, 16);
+    m_cardsLayout->setSpacing(14);
+    auto *header = new TermSectionHeader(QString(), GlossaryTerm::backup);
+    m_texts->bind(header->titleLabel(), QStringLiteral("Sicherungen"));
+    appFont(header->titleLabel(), AppFontStyle::body);
+    TextTone::set(header->titleLabel(), TextTone::secondary);
+    header->layout()->setContentsMargins(4, 0, 0, 0);
+    m_cardsLayout->addWidget(header);
+    m_cardsLayout->addStretch(1);
+    m_scroll->setWidget(content);
+    m_mainArea->addWidget(m_scroll);
+    return m_mainArea;
+}
+
+QWidget *BackupListView::buildBottomPanel()
+{
+    auto *panel = new BarPanel;
+    m_panelLayout = new QVBoxLayout(panel);
+    m_panelLayout->setContentsMargins(16, 16, 16, 16);
+    m_panelLayout->setSpacing(10);
+    buildLocationCard();
+    buildDangerCard();
+    return panel;
+}
+
+void BackupListView::buildLocationCard()
+{
+    m_locationCard = new BlockSection(RouterOSMenuCategory::tools, QString());
+    m_texts->bind(m_locationCard->headerLabel(), QStringLiteral("Speicherort"));
+
+    m_directory = new ElidedLabel(Qt::ElideMiddle);
+    appFont(m_directory, AppFontStyle::caption);
+    m_locationCard->addWidget(m_directory);
+
+    m_unencrypted = captionIconLabel(QStringLiteral("lock.open"), TextTone::warning);
+    m_texts->bind(m_unencrypted->textLabel(),
+                  QStringLiteral("Sicherungen werden unverschlüsselt gespeichert und enthalten WLAN-Schlüssel. "
+                                 "Backup-Passwort in den Einstellungen festlegen."));
+    m_locationCard->addWidget(m_unencrypted);
+
+    m_directoryProblem = captionIconLabel(QStringLiteral("exclamationmark.triangle"), TextTone::warning);
+    m_locationCard->addWidget(m_directoryProblem);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    m_chooseFolder = new QPushButton;
+    m_texts->bind(m_chooseFolder, QStringLiteral("Ordner wählen…"));
+    m_texts->bindToolTip(m_chooseFolder, QStringLiteral("Wähle einen eigenen Ordner für neue Sicherungen, z.B. auf "
+                                                        "einer externen Festplatte oder in iCloud Drive."));
+    connect(m_chooseFolder, &QPushButton::clicked, this, &BackupListView::openFolderChooser);
+    buttons->addWidget(m_chooseFolder);
+    m_defaultFolder = new QPushButton;
+    m_texts->bind(m_defaultFolder, QStringLiteral("Standard verwenden"));
+    m_texts->bindToolTip(m_defaultFolder,
+                         QStringLiteral("Setzt den Speicherort zurück auf den App-eigenen Standardordner."));
+    connect(m_defaultFolder, &QPushButton::clicked, m_viewModel, &BackupViewModel::resetBackupDirectoryToDefault);
+    buttons->addWidget(m_defaultFolder);
+    buttons->addStretch(1);
+    m_locationCard->contentLayout()->addLayout(buttons);
+
+    m_progress = new BackupProgressBlock;
+    m_locationCard->addWidget(m_progress);
+    m_panelLayout->addWidget(m_locationCard);
+}
+
+void BackupListView::buildDangerCard()
+{
+    auto *header = new QWidget;
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(4);
+    m_dangerTitle = m_texts->label(QStringLiteral("Gefahrenzone"));
+    headerRow->addWidget(m_dangerTitle, 0, Qt::AlignVCenter);
+    headerRow->addWidget(new TermInfoButton(GlossaryTerm::factoryReset, false), 0, Qt::AlignVCenter);
+    headerRow->addStretch(1);
+    m_dangerCard = new BlockSection(RouterOSMenuCategory::firewallFilter, header);
+    // The card sets its header's font and tone; the title is red on top of it.
+    appFont(m_dangerTitle, AppFontStyle::body);
+    TextTone::set(m_dangerTitle, TextTone::error);
+
+    QLabel *explanation = m_texts->label(
+        QStringLiteral("Setzt den Router komplett auf die vom Hersteller mitgelieferte Standardkonfiguration zurück — "
+                       "alle bisherigen Änderungen (Internet, Heimnetz, VLANs, WLAN, Firewall) gehen verloren. Der "
+                       "Router startet danach neu."));
+    explanation->setWordWrap(true);
+    appFont(explanation, AppFontStyle::caption);
+    TextTone::set(explanation, TextTone::secondary);
+    m_dangerCard->addWidget(explanation);
+
+    m_resetButton = new ActivityButton;
+    TextTone::set(m_resetButton, TextTone::error);
+    m_texts->bindToolTip(m_resetButton, QStringLiteral("Stellt die vom Hersteller vorinstallierte Standardkonfiguration "
+                                                       "des Routers wieder her. Nur für den Notfall, falls etwas "
+                                                       "schiefgelaufen ist."));
+    connect(m_resetButton, &QPushButton::clicked, this, &BackupListView::openFactoryResetSheet);
+    m_dangerCard->contentLayout()->addWidget(m_resetButton, 0, Qt::AlignLeft);
+
+    m_resetSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
+    m_dangerCard->addWidget(m_resetSent);
+    m_restoreSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
+    m_texts->bind(m_restoreSent->textLabel(),
+                  QStringLiteral("Wiederherstellung gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). "
+                                 "Verbinde dich danach im Tab \"Verbinden\" erneut."));
+    m_dangerCard->addWidget(m_restoreSent);
+    m_panelLayout->addWidget(m_dangerCard);
+}
+
+bool BackupListView::showsPlaceholder() const { return m_mainArea->currentWidget() == m_placeholder; }
+
+void BackupListView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_viewModel->load();
+    refreshEncryptionWarning();
+}
+
+void BackupListView::reloadAll()
+{
+    refreshEncryptionWarning();
+    m_viewModel->load();
+}
+
+QCoro::Task<void> BackupListView::refreshEncryptionWarning()
+{
+    const QPointer<BackupListView> self(this);
+    const quint64 check = ++m_passwordCheck;
+    const BackupService::PasswordSource source = m_loadBackupPassword;
+    std::optional<QString> password;
+    if (source) {
+        password = co_await source();
+    } else {
+        const KeychainService keychain;
+        password = co_await keychain.loadPassword(QString::fromLatin1(KeychainService::backupEncryptionAccount));
+    }
+    // Only whether there is one matters; an empty one encrypts nothing.
+    const bool unencrypted = !password || password->isEmpty();
+    password.reset();
+    if (!self || check != m_passwordCheck)
+        co_return;
+    m_backupsUnencrypted = unencrypted;
+    refresh();
+}
+
+void BackupListView::refresh()
+{
+    // An alert that clears its field while being shown asks for a refresh:
+    // the outer one runs once more instead of nesting.
+    if (m_refreshing) {
+        m_refreshAgain = true;
+        return;
+    }
+    m_refreshing = true;
+    do {
+        m_refreshAgain = false;
+        const QString language = currentLanguage();
+        showBackups(language);
+        showButtons(language);
+        showPanel(language);
+        followSentOperations();
+        showAlerts(language);
+    } while (m_refreshAgain);
+    m_refreshing = false;
+}
+
+void BackupListView::showBackups(const QString &language)
+{
+    const QList<BackupRecord> &backups = m_viewModel->backups();
+    m_mainArea->setCurrentWidget(backups.isEmpty() ? static_cast<QWidget *>(m_placeholder) : m_scroll);
+    if (backups == m_shownBackups && language == m_shownLanguage)
+        return;
+    m_shownBackups = backups;
+    m_shownLanguage = language;
+    // Rows may be asked to go while one of their buttons is still handling
+    // its click.
+    for (BlockSection *card : std::as_const(m_dayCards)) {
+        card->hide();
+        m_cardsLayout->removeWidget(card);
+        card->deleteLater();
+    }
+    m_dayCards.clear();
+    m_rows.clear();
+
+    const QList<BackupDayGroup> groups = BackupDayGroup::grouped(backups);
+    for (qsizetype index = 0; index < groups.size(); ++index) {
+        const BackupDayGroup &group = groups.at(index);
+        auto *card = new BlockSection(dayColors().at(index % dayColors().size()), L10n::day(group.day, language));
+        card->headerLabel()->setTextFormat(Qt::PlainText);
+        for (qsizetype position = 0; position < group.backups.size(); ++position) {
+            const BackupRecord &record = group.backups.at(position);
+            if (position > 0)
+                card->addWidget(divider());
+            auto *row = new BackupRow(record, language);
+            connect(row, &BackupRow::restoreRequested, this, [this, record] {
+                if (!m_readingModel && !m_restoreConfirmation)
+                    beginRestore(record);
+            });
+            connect(row, &BackupRow::deleteRequested, this, [this, record] { confirmDelete(record); });
+            card->addWidget(row);
+            m_rows.append(row);
+        }
+        // Before the stretch that keeps the cards at the top.
+        m_cardsLayout->insertWidget(m_cardsLayout->count() - 1, card);
+        m_dayCards.append(card);
+    }
+}
+
+void BackupListView::showButtons(const QString &language)
+{
+    const bool connected = m_connectionService->credentials().has_value();
+
+    m_backupButton->setIdle(QStringLiteral("square.and.arrow.down"), translated("Sicherung jetzt erstellen", language));
+    m_backupButton->setBusy(m_viewModel->isCreatingBackup(), translated("Sichere…", language));
+    m_backupButton->setEnabled(connected && !m_viewModel->isCreatingBackup());
+    m_backupButton->setToolTip(connected ? translated("Sicherung jetzt erstellen", language)
+                                         : translated("Zuerst im Tab 'Verbinden' mit dem Router verbinden.", language));
+
+    const bool restoring = m_viewModel->isRestoring();
+    for (BackupRow *row : std::as_const(m_rows)) {
+        row->setRestoreEnabled(connected && !restoring);
+        row->setDeleteEnabled(!restoring);
+    }
+
+    const bool resetting = m_viewModel->isResettingToFactoryDefaults();
+    m_resetButton->setIdle(QStringLiteral("exclamationmark.triangle"),
+                           translated("Werkseinstellungen wiederherstellen", language));
+    m_resetButton->setBusy(resetting, translated("Setze zurück…", language));
+    m_resetButton->setEnabled(connected && !resetting);
+}
+
+void BackupListView::showPanel(const QString &language)
+{
+    const QString &path = m_viewModel->backupDirectoryPath();
+    m_directory->setText(path);
+    m_directory->setToolTip(path);
+    m_unencrypted->setVisible(m_backupsUnencrypted);
+    const std::optional<QString> &problem = m_viewModel->backupDirectoryProblem();
+    m_directoryProblem->setVisible(problem.has_value());
+    if (problem)
+        m_directoryProblem->setText(L10n::t(*problem, language));
+
+    const bool running = m_viewModel->isRestoring() || m_viewModel->isResettingToFactoryDefaults();
+    const ApplyProgress &progress = m_viewModel->progress();
+    m_progress->setVisible(running || !progress.doneSteps.isEmpty());
+    m_progress->showProgress(progress, running, language);
+
+    m_resetSent->setVisible(m_viewModel->didSendFactoryReset());
+    m_resetSent->setText(m_viewModel->lastResetPowersOff()
+                             ? translated("Befehl gesendet — der Router setzt zurück und schaltet sich danach aus. Zum "
+                                  "Einschalten kurz den Strom trennen.",
+                                  language)
+                             : translated("Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). "
+                                  "Verbinde dich danach im Tab \"Verbinden\" erneut.",
+                                  language));
+    m_restoreSent->setVisible(m_viewModel->didSendRestore());
+}
+
+void BackupListView::followSentOperations()
+{
+    // Only a change to "sent" counts: the router resets itself and the
+    // connection is over.
+    const bool restoreSent = m_viewModel->didSendRestore();
+    const bool restoreJustSent = restoreSent && !m_sawRestoreSent;
+    m_sawRestoreSent = restoreSent;
+    const bool resetSent = m_viewModel->didSendFactoryReset();
+    const bool resetJustSent = resetSent && !m_sawResetSent;
+    m_sawResetSent = resetSent;
+    if (restoreJustSent) {
+        // The next connection to this router fetches the restore script's result.
+        const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
+        m_connectionService->setPendingRestoreCheckHost(credentials ? std::optional<QString>(credentials->host)
+                                                                    : std::nullopt);
+    }
+    if (restoreJustSent || resetJustSent)
+        m_connectionService->disconnect();
+}
+
+void BackupListView::showAlerts(const QString &language)
+{
+    const QPointer<BackupViewModel> model(m_viewModel);
+    const QString ok = translated("OK", language);
+    if (const std::optional<QString> &error = m_viewModel->errorMessage(); error && !m_backupErrorAlert) {
+        const char *title = m_deleting ? "Löschen fehlgeschlagen" : "Sicherung fehlgeschlagen";
+        m_backupErrorAlert = AlertBox::inform(this, translated(title, language), L10n::t(*error, language), ok, [model] {
+            if (model)
+                model->setErrorMessage(std::nullopt);
+        });
+    }
+    if (m_viewModel->didCreateBackup() && !m_createdAlert) {
+        m_createdAlert = AlertBox::inform(this, translated("Sicherung erstellt", language),
+                                          translated("Die Sicherung wurde erfolgreich erstellt.", language), ok, [model] {
+                                              if (model)
+                                                  model->setDidCreateBackup(false);
+                                          });
+    }
+    if (const std::optional<QString> &error = m_viewModel->resetError(); error && !m_resetErrorAlert) {
+        m_resetErrorAlert = AlertBox::inform(this, translated("Zurücksetzen fehlgeschlagen", language),
+                                             L10n::t(*error, language), ok, [model] {
+                                                 if (model)
+                                                     model->setResetError(std::nullopt);
+                                             });
+    }
+    if (m_modelMismatchMessage && !m_mismatchAlert) {
+        const QPointer<BackupListView> self(this);
+        m_mismatchAlert = AlertBox::inform(this, translated("Falsches Routermodell", language),
+                                           L10n::t(*m_modelMismatchMessage, language), ok, [self] {
+                                               if (!self)
+                                                   return;
+                                               self->m_modelMismatchMessage.reset();
+                                               self->refresh();
+                                           });
+    }
+    if (const std::optional<BackupRecord> &record = m_viewModel->restoreNeedsPassword()) {
+        // Asking for the password says what went wrong in place of the failure alert.
+        if (!m_passwordDialog && !m_restoreErrorAlert)
+            showPasswordDialog(*record, language);
+    } else if (const std::optional<QString> &error = m_viewModel->restoreError();
+               error && !m_restoreErrorAlert && !m_passwordDialog) {
+        m_restoreErrorAlert = AlertBox::inform(this, translated("Wiederherstellung fehlgeschlagen", language),
+                                               L10n::t(*error, language), ok, [model] {
+                                                   if (model)
+                                                       model->setRestoreError(std::nullopt);
+                                               });
+    }
+}
+
+void BackupListView::showPasswordDialog(const BackupRecord &record, const QString &language)
+{
+    const QString explanation = L10n::t(m_viewModel->restoreError().value_or(QString()), language);
+    m_passwordDialog = new BackupPasswordDialog(explanation, record.id, this);
+    const QPointer<BackupListView> self(this);
+    connect(m_passwordDialog, &QDialog::finished, this, [self] {
+        if (!self)
+            return;
+        self->m_viewModel->clearRestoreNeedsPassword();
+        self->m_viewModel->setRestoreError(std::nullopt);
+    });
+    connect(m_passwordDialog, &BackupPasswordDialog::passwordEntered, this, [self, record](const QString &password) {
+        if (!self)
+            return;
+        const std::optional<RouterOSCredentials> credentials = self->m_connectionService->credentials();
+        if (credentials)
+            self->m_viewModel->restore(record, *credentials, self->m_connectionService, password);
+    });
+    m_passwordDialog->open();
+}
+
+void BackupListView::createBackup()
+{
+    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
+    if (!credentials)
+        return;
+    const QPointer<ConnectionService> service(m_connectionService);
+    m_viewModel->createBackup(*credentials, m_connectionService, [service] {
+        // A backup of moments ago stands in for the backup before a change.
+        if (service)
+            service->setLastManualBackupDate(service->clock().now());
+    });
+}
+
+void BackupListView::confirmFactoryReset(FactoryResetOptions options)
+{
+    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
+    if (!credentials)
+        return;
+    // A manual backup of at most ten minutes ago is enough; a date ahead of
+    // the clock counts as recent too.
+    const ConnectionService::MonotonicTime now = m_connectionService->clock().now();
+    const std::optional<ConnectionService::MonotonicTime> last = m_connectionService->lastManualBackupDate();
+    const bool skipBackup = last && now - *last <= ConnectionService::manualBackupValidity;
+    // Used up by this reset: the next one backs up again.
+    m_connectionService->setLastManualBackupDate(std::nullopt);
+    m_viewModel->resetToFactoryDefaults(*credentials, options, skipBackup, m_connectionService);
+}
+
+QCoro::Task<void> BackupListView::beginRestore(BackupRecord record)
+{
+    const QPointer<BackupListView> self(this);
+    m_readingModel = true;
+    const std::optional<QString> backupModel = BackupService::backupModel(record.filePath);
+    const std::optional<QString> routerModel = co_await currentRouterboardModel(m_connectionService);
+    if (!self)
+        co_return;
+    m_readingModel = false;
+    m_pendingRestoreCurrentModel = routerModel;
+    if (backupModel && routerModel && *backupModel != *routerModel) {
+        // Nothing goes to the router.
+        m_modelMismatchMessage = modelMismatchText(*backupModel, *routerModel, currentLanguage());
+        refresh();
+        co_return;
+    }
+    m_pendingRestoreBackup = record;
+    showRestoreConfirmation();
+}
+
+QString BackupListView::modelMismatchText(const QString &backupModel, const QString &routerModel,
+                                          const QString &language)
+{
+    return translated("Diese Sicherung stammt von einem", language) + QLatin1Char(' ') + backupModel
+           + translated(", der verbundene Router meldet sich als", language) + QLatin1Char(' ') + routerModel
+           + translated(". Wiederherstellen abgebrochen, um das Gerät nicht unbrauchbar zu machen (\"brick\").", language);
+}
+
+QString BackupListView::restoreWarningText(const QString &language) const
+{
+    const QString unknown = translated("unbekannt", language);
+    std::optional<QString> backupModel;
+    if (m_pendingRestoreBackup)
+        backupModel = BackupService::backupModel(m_pendingRestoreBackup->filePath);
+    const QString first =
+        translated("WICHTIG: Diese Sicherung darf nur auf genau das Routermodell zurückgespielt werden, von dem sie stammt — "
+           "sonst kann der Router unbrauchbar werden (\"brick\"). Sicherung:",
+           language)
+        + QLatin1Char(' ') + backupModel.value_or(unknown) + translated(". Verbundener Router:", language) + QLatin1Char(' ')
+        + m_pendingRestoreCurrentModel.value_or(unknown) + QLatin1Char('.');
+    return first + QLatin1Char(' ')
+           + translated("Dies löscht ALLE aktuellen Einstellungen restlos (auch die Werks-Grundkonfiguration, nicht nur deine "
+                "eigenen Änderungen) und ersetzt sie durch den Inhalt der Sicherung. Der Router startet neu, diese App "
+                "verliert danach die Verbindung.",
+                language)
+           + QLatin1Char(' ')
+           + translated("Falls die Wiederherstellung fehlschlägt, bleibt der Router leer stehen, nicht auf Werkseinstellungen "
+                "zurückgefallen.",
+                language);
+}
+
+void BackupListView::showRestoreConfirmation()
+{
+    const QString language = currentLanguage();
+    const QPointer<BackupListView> self(this);
+    m_restoreConfirmation = AlertBox::confirm(
+        this, translated("Sicherung wirklich wiederherstellen?", language), restoreWarningText(language),
+        translated("Wiederherstellen", language), translated("Abbrechen", language), true,
+        [self] {
+            if (self)
+                self->startPendingRestore();
+        },
+        [self] {
+            if (self)
+                self->m_pendingRestoreBackup.reset();
+        });
+}
+
+void BackupListView::startPendingRestore()
+{
+    // The connection may have ended while the question was open.
+    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
+    const std::optional<BackupRecord> backup = m_pendingRestoreBackup;
+    m_pendingRestoreBackup.reset();
+    if (credentials && backup)
+        m_viewModel->restore(*backup, *credentials, m_connectionService);
+}
+
+void BackupListView::confirmDelete(const BackupRecord &record)
+{
+    if (m_deleteConfirmation)
+        return;
+    const QString language = currentLanguage();
+    const QPointer<BackupListView> self(this);
+    // The file name as it is: it may hold anything a host name can.
+    m_deleteConfirmation = AlertBox::confirm(
+        this, translated("Sicherung löschen?", language),
+        record.id + QStringLiteral("\n\n") + translated("Die Datei wird in den Papierkorb verschoben.", language),
+        translated("Löschen", language), translated("Abbrechen", language), true, [self, record] {
+            if (self)
+                self->deleteBackup(record);
+        });
+}
+
+void BackupListView::deleteBackup(const BackupRecord &record)
+{
+    // A failure shows in the view model's error text, under its own title.
+    m_deleting = true;
+    m_viewModel->deleteBackup(record);
+    m_deleting = false;
+}
+
+void BackupListView::openFolderChooser()
+{
+    const QString language = currentLanguage();
+    auto *dialog = new QFileDialog(this, translated("Ordner für Sicherungen wählen", language),
+                                   m_viewModel->backupDirectoryPath());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    const QPointer<BackupViewModel> model(m_viewModel);
+    // A cancelled choice changes nothing.
+    connect(dialog, &QFileDialog::fileSelected, this, [model](const QString &path) {
+        if (model && !path.isEmpty())
+            model->chooseBackupDirectory(path);
+    });
+    dialog->open();
+}
+
+void BackupListView::openFactoryResetSheet()
+{
+    if (m_factoryResetSheet || !m_connectionService->credentials())
+        return;
+    const QPointer<BackupListView> self(this);
+    m_factoryResetSheet = new FactoryResetSheet(
+        m_connectionService,
+        [self](FactoryResetOptions options) {
+            if (self)
+                self->confirmFactoryReset(options);
+        },
+        window());
+    m_factoryResetSheet->open();
+}

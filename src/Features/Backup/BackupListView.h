@@ -1,0 +1,180 @@
+#pragma once
+
+#include "Core/Models/BackupRecord.h"
+#include "Core/Models/FactoryResetOptions.h"
+#include "Core/Models/RouterOSMenuCategory.h"
+#include "Core/Services/BackupService.h"
+#include "Features/Backup/BackupPasswordDialog.h"
+#include "Features/Backup/BackupViewModel.h"
+#include "Features/Backup/FactoryResetSheet.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class ActivityButton;
+class BackupProgressBlock;
+class BackupRow;
+class BlockSection;
+class ConnectionService;
+class ContentUnavailableView;
+class ElidedLabel;
+class IconLabel;
+class ManualNavigator;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class TranslatedTexts;
+
+// The main window's backups tab: the button that backs up the connected
+// router now, the backups of the backup folder in one card per day (each
+// can be restored onto the same router model or moved to the trash), the
+// folder itself, and the factory reset. The work is the view model's; the
+// tab decides what to show, when a reset still needs a backup here first,
+// and ends the connection once a restore or reset reached the router.
+class BackupListView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int backupButtonWidth = 380;
+    static constexpr QLatin1String routerBoardMenuPath{"/system routerboard"};
+
+    // The colours of the day cards, newest day first, repeating after eight.
+    static const QList<RouterOSMenuCategory> &dayColors();
+
+    BackupListView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent = nullptr);
+    // `environment` also gives the source of the stored backup password
+    // (environment.service.loadBackupPassword) for the unencrypted warning.
+    BackupListView(ConnectionService *connectionService, ManualNavigator *navigator,
+                   BackupViewModel::Environment environment, QWidget *parent = nullptr);
+
+    BackupViewModel *viewModel() const { return m_viewModel; }
+    // Computed again from the keychain whenever the tab is shown or a
+    // window of the program becomes active; false until the first answer.
+    bool backupsUnencrypted() const { return m_backupsUnencrypted; }
+
+    // The top bar's action: a backup now, remembered as the last manual one.
+    void createBackup();
+    // The factory-reset sheet's confirmation.
+    void confirmFactoryReset(FactoryResetOptions options);
+    // A row's "Wiederherstellen": the model check, then the refusal or the
+    // confirmation.
+    QCoro::Task<void> beginRestore(BackupRecord record);
+    // A row's trash button: asks, then moves the file to the trash.
+    void confirmDelete(const BackupRecord &record);
+    void openFolderChooser();
+    void openFactoryResetSheet();
+
+    // The confirmation's message for the pending backup and the router
+    // model read last.
+    QString restoreWarningText(const QString &language) const;
+    static QString modelMismatchText(const QString &backupModel, const QString &routerModel,
+                                     const QString &language);
+
+    const std::optional<BackupRecord> &pendingRestoreBackup() const { return m_pendingRestoreBackup; }
+    const std::optional<QString> &pendingRestoreCurrentModel() const { return m_pendingRestoreCurrentModel; }
+
+    // Parts of the screen, for tests.
+    ActivityButton *backupButton() const { return m_backupButton; }
+    bool showsPlaceholder() const;
+    ContentUnavailableView *placeholder() const { return m_placeholder; }
+    QList<BlockSection *> dayCards() const { return m_dayCards; }
+    QList<BackupRow *> rows() const { return m_rows; }
+    BlockSection *locationCard() const { return m_locationCard; }
+    ElidedLabel *directoryLabel() const { return m_directory; }
+    IconLabel *unencryptedWarning() const { return m_unencrypted; }
+    IconLabel *directoryProblemLabel() const { return m_directoryProblem; }
+    QPushButton *chooseFolderButton() const { return m_chooseFolder; }
+    QPushButton *defaultFolderButton() const { return m_defaultFolder; }
+    BackupProgressBlock *progressBlock() const { return m_progress; }
+    BlockSection *dangerCard() const { return m_dangerCard; }
+    ActivityButton *factoryResetButton() const { return m_resetButton; }
+    IconLabel *resetSentLabel() const { return m_resetSent; }
+    IconLabel *restoreSentLabel() const { return m_restoreSent; }
+    QMessageBox *restoreConfirmation() const { return m_restoreConfirmation; }
+    BackupPasswordDialog *passwordDialog() const { return m_passwordDialog; }
+    FactoryResetSheet *factoryResetSheet() const { return m_factoryResetSheet; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildTitleBar(ManualNavigator *navigator);
+    QWidget *buildTopBar();
+    QWidget *buildMainArea();
+    QWidget *buildBottomPanel();
+    void buildLocationCard();
+    void buildDangerCard();
+
+    void refresh();
+    void showBackups(const QString &language);
+    void showButtons(const QString &language);
+    void showPanel(const QString &language);
+    void followSentOperations();
+    void showAlerts(const QString &language);
+    void showPasswordDialog(const BackupRecord &record, const QString &language);
+    void showRestoreConfirmation();
+    void startPendingRestore();
+    void deleteBackup(const BackupRecord &record);
+    void reloadAll();
+    QCoro::Task<void> refreshEncryptionWarning();
+
+    ConnectionService *m_connectionService;
+    BackupViewModel *m_viewModel;
+    BackupService::PasswordSource m_loadBackupPassword;
+    TranslatedTexts *m_texts;
+
+    bool m_backupsUnencrypted = false;
+    quint64 m_passwordCheck = 0;
+    std::optional<BackupRecord> m_pendingRestoreBackup;
+    std::optional<QString> m_modelMismatchMessage;
+    std::optional<QString> m_pendingRestoreCurrentModel;
+    bool m_readingModel = false;
+    bool m_deleting = false;
+    bool m_sawRestoreSent = false;
+    bool m_sawResetSent = false;
+
+    ActivityButton *m_backupButton = nullptr;
+    QStackedWidget *m_mainArea = nullptr;
+    ContentUnavailableView *m_placeholder = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QVBoxLayout *m_cardsLayout = nullptr;
+    QList<BlockSection *> m_dayCards;
+    QList<BackupRow *> m_rows;
+    QList<BackupRecord> m_shownBackups;
+    QString m_shownLanguage;
+
+    QVBoxLayout *m_panelLayout = nullptr;
+    BlockSection *m_locationCard = nullptr;
+    ElidedLabel *m_directory = nullptr;
+    IconLabel *m_unencrypted = nullptr;
+    IconLabel *m_directoryProblem = nullptr;
+    QPushButton *m_chooseFolder = nullptr;
+    QPushButton *m_defaultFolder = nullptr;
+    BackupProgressBlock *m_progress = nullptr;
+    BlockSection *m_dangerCard = nullptr;
+    QLabel *m_dangerTitle = nullptr;
+    ActivityButton *m_resetButton = nullptr;
+    IconLabel *m_resetSent = nullptr;
+    IconLabel *m_restoreSent = nullptr;
+
+    QPointer<QMessageBox> m_backupErrorAlert;
+    QPointer<QMessageBox> m_createdAlert;
+    QPointer<QMessageBox> m_resetErrorAlert;
+    QPointer<QMessageBox> m_mismatchAlert;
+    QPointer<QMessageBox> m_restoreErrorAlert;
+    QPointer<QMessageBox> m_restoreConfirmation;
+    QPointer<QMessageBox> m_deleteConfirmation;
+    QPointer<BackupPasswordDialog> m_passwordDialog;
+    QPointer<FactoryResetSheet> m_factoryResetSheet;
+
+    bool m_refreshing = false;
+    bool m_refreshAgain = false;
+};
