@@ -144,7 +144,9 @@ QDateTime BackupService::currentDateTime() const
 
 QString BackupService::defaultDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+    // The per-user data folder itself (~/.local/share, Application Support):
+    // the application's own data folder already ends in the program's name.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
            + QStringLiteral("/Kestrune/Backups");
 }
 

@@ -83,7 +83,7 @@ public:
     // or none. Connection and command errors are passed on.
     QCoro::Task<std::optional<QString>> restoreScriptError(RouterOSCredentials credentials);
 
-    // The per-user data folder + "/Kestrune/Backups".
+    // The per-user data folder (~/.local/share) + "/Kestrune/Backups".
     static QString defaultDirectory();
     // The folder the user chose ("Kestrune.BackupDirectoryPath"), if any.
     static std::optional<QString> customDirectoryPath();

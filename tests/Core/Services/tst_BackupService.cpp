@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -94,7 +95,9 @@ private Q_SLOTS:
         QCOMPARE(record.id, QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"));
         QCOMPARE(record.host, QStringLiteral("192.168.88.1"));
         QCOMPARE(QFileInfo(record.filePath).absolutePath(), BackupService::defaultDirectory());
-        QVERIFY(BackupService::defaultDirectory().endsWith(QLatin1String("/Kestrune/Backups")));
+        QCOMPARE(BackupService::defaultDirectory(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                     + QStringLiteral("/Kestrune/Backups"));
         QCOMPARE(contentsOf(record.filePath), shell->exportText.toUtf8());
         QCOMPARE(modeOf(record.filePath), 0600);
         QCOMPARE(modeOf(BackupService::defaultDirectory()), 0700);
