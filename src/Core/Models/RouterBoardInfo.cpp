@@ -12,3 +12,13 @@ RouterBoardInfo RouterBoardInfo::fromFields(const QMap<QString, QString> &fields
                            read("current-firmware"), read("minimum-firmware"),
                            read("upgrade-firmware")};
 }
+
+std::optional<QString> RouterBoardInfo::modelOf(const QList<RouterOSMenuItem> &items)
+{
+    if (items.isEmpty())
+        return std::nullopt;
+    const auto model = items.first().fields.constFind(QStringLiteral("model"));
+    if (model == items.first().fields.constEnd())
+        return std::nullopt;
+    return *model;
+}

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Core/Models/RouterOSMenuItem.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
+
+#include <optional>
 
 // RouterBOARD hardware and firmware, from the first item of
 // "/system routerboard".
@@ -15,8 +20,13 @@ struct RouterBoardInfo
     QString minimumFirmware;
     QString upgradeFirmware;
 
+    static constexpr QLatin1String menuPath{"/system routerboard"};
+
     // Missing properties read "unbekannt".
     static RouterBoardInfo fromFields(const QMap<QString, QString> &fields);
+    // The "model" of the menu's first item as the router gives it, or none
+    // when there is no item or it names no model.
+    static std::optional<QString> modelOf(const QList<RouterOSMenuItem> &items);
 
     bool operator==(const RouterBoardInfo &other) const = default;
 };

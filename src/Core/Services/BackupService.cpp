@@ -2,14 +2,14 @@
 
 #include "Core/Async/RunOnWorker.h"
 #include "Core/Models/BackupFileName.h"
+#include "Core/Models/RouterBoardInfo.h"
+#include "Core/Models/RouterOSCommand.h"
+#include "Core/Models/RouterOSError.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/ExclusiveFileWriter.h"
 #include "Core/Services/KeychainService.h"
-
-#include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSError.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,17 +45,13 @@ bool isRefusal(const RouterOSError &error)
     return error.kind() == RouterOSError::Kind::invalidResponse;
 }
 
-QString blanksTrimmed(QStringView text)
-{
-    const auto isBlankOrTab = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlankOrTab(text[start]))
-        ++start;
-    while (end > start && isBlankOrTab(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start).toString();
-}
+// The model line stands among an export's first lines; this much of the
+// text holds them.
+constexpr qsizetype modelSearchLength = 64 * 1024;
+
+bool isBlankOrTab(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString blanksTrimmed(const QString &text) { return TextLines::trimmedWhere(text, isBlankOrTab); }
 
 std::optional<QString> modelOfBytes(QByteArrayView text)
 {
@@ -85,18 +81,16 @@ QString modelMismatchText(const QString &backupModel, const QString &routerModel
 // fails (a router without RouterBOARD, for one).
 QCoro::Task<std::optional<QString>> routerModel(RouterOSShell &shell)
 {
-    QList<RouterOSMenuItem> items;
+    std::optional<QString> model;
     try {
-        items = co_await shell.fetchMenuItems(QStringLiteral("/system routerboard"));
+        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        model = RouterBoardInfo::modelOf(items);
     } catch (const RouterOSError &) {
         co_return std::nullopt;
     }
-    if (items.isEmpty())
-        co_return std::nullopt;
-    const auto model = items.first().fields.constFind(QStringLiteral("model"));
-    if (model == items.first().fields.constEnd())
-        co_return std::nullopt;
-    co_return blanksTrimmed(*model);
+    if (model)
+        model = blanksTrimmed(*model);
+    co_return model;
 }
 
 WrittenBackup writeBackup(const QString &host, const QDateTime &time, bool encrypted,
@@ -263,12 +257,10 @@ QList<BackupRecord> BackupService::listBackups() const
             created = currentDateTime();
         records.append(BackupRecord{name, created, host, info.absoluteFilePath()});
     }
-    // The listing's order is the file system's; sort by name first so that
-    // equal dates come out the same way every time.
-    std::sort(records.begin(), records.end(),
-              [](const BackupRecord &a, const BackupRecord &b) { return a.id > b.id; });
-    std::stable_sort(records.begin(), records.end(), [](const BackupRecord &a, const BackupRecord &b) {
-        return a.createdAt > b.createdAt;
+    // Newest first; equal dates by name, so that the file system's listing
+    // order never shows.
+    std::sort(records.begin(), records.end(), [](const BackupRecord &a, const BackupRecord &b) {
+        return a.createdAt != b.createdAt ? a.createdAt > b.createdAt : a.id > b.id;
     });
     return records;
 }
@@ -276,12 +268,11 @@ QList<BackupRecord> BackupService::listBackups() const
 void BackupService::deleteBackup(const BackupRecord &record)
 {
     QFile file(record.filePath);
-    if (!file.exists())
-        throw PlatformError(QStringLiteral("Die Sicherung konnte nicht gelöscht werden: ")
-                            + QStringLiteral("Die Datei ist nicht mehr vorhanden."));
-    if (file.moveToTrash() || file.remove())
+    if (file.exists() && (file.moveToTrash() || file.remove()))
         return;
-    throw PlatformError(QStringLiteral("Die Sicherung konnte nicht gelöscht werden: ") + file.errorString());
+    const QString reason =
+        file.exists() ? file.errorString() : QStringLiteral("Die Datei ist nicht mehr vorhanden.");
+    throw PlatformError(QStringLiteral("Die Sicherung konnte nicht gelöscht werden: ") + reason);
 }
 
 std::optional<QString> BackupService::backupModel(const QString &filePath)
@@ -289,13 +280,12 @@ std::optional<QString> BackupService::backupModel(const QString &filePath)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The model line stands among the first lines; a few kilobytes hold them.
-    return modelOfBytes(file.read(64 * 1024));
+    return modelOfBytes(file.read(modelSearchLength));
 }
 
 std::optional<QString> BackupService::modelOfExport(const QString &exportText)
 {
-    return modelOfBytes(exportText.toUtf8());
+    return modelOfBytes(QStringView(exportText).left(modelSearchLength).toUtf8());
 }
 
 QCoro::Task<QString> BackupService::readContents(QString filePath, std::optional<QString> password)

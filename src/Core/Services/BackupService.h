@@ -118,9 +118,11 @@ public:
     static QString restoreScript(const QString &username, const QString &password,
                                  const QString &remoteName, const QString &exportText);
 
+    // The stored backup password; an empty one counts as none.
+    QCoro::Task<std::optional<QString>> loadBackupPassword() const;
+
 private:
     std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
-    QCoro::Task<std::optional<QString>> loadBackupPassword() const;
     QDateTime currentDateTime() const;
 
     Environment m_environment;

@@ -131,11 +131,12 @@ void ConnectionService::setRestoreScriptError(const std::optional<QString> &text
 
 bool ConnectionService::sessionBackupIsDue() const
 {
-    if (m_hasExpertToolBackedUpThisSession || !m_credentials)
-        return false;
-    if (!m_lastManualBackupDate)
-        return true;
-    return m_clock.now() - *m_lastManualBackupDate > manualBackupValidity;
+    return !m_hasExpertToolBackedUpThisSession && m_credentials && !hasRecentManualBackup();
+}
+
+bool ConnectionService::hasRecentManualBackup() const
+{
+    return m_lastManualBackupDate && m_clock.now() - *m_lastManualBackupDate <= manualBackupValidity;
 }
 
 // --- Transports ---------------------------------------------------------
@@ -279,7 +280,7 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
 
 QCoro::Task<RouterBoardInfo> ConnectionService::fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport)
 {
-    const QList<RouterOSMenuItem> items = co_await transport->fetchMenuItems(QStringLiteral("/system routerboard"));
+    const QList<RouterOSMenuItem> items = co_await transport->fetchMenuItems(QString(RouterBoardInfo::menuPath));
     if (items.isEmpty())
         throw RouterOSError::invalidResponse(QStringLiteral("system/routerboard"));
     co_return RouterBoardInfo::fromFields(items.first().fields);

@@ -120,6 +120,11 @@ public:
     // clock().now() after one.
     std::optional<MonotonicTime> lastManualBackupDate() const { return m_lastManualBackupDate; }
     void setLastManualBackupDate(std::optional<MonotonicTime> time) { m_lastManualBackupDate = time; }
+    // Records a manual backup made now.
+    void noteManualBackup() { m_lastManualBackupDate = m_clock.now(); }
+    // A manual backup at most 600 s old (or dated ahead of the clock)
+    // stands in for the backup before a change.
+    bool hasRecentManualBackup() const;
     // Host whose restore result is fetched after the next connect to it.
     const std::optional<QString> &pendingRestoreCheckHost() const { return m_pendingRestoreCheckHost; }
     void setPendingRestoreCheckHost(const std::optional<QString> &host) { m_pendingRestoreCheckHost = host; }

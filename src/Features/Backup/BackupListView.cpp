@@ -1,9 +1,9 @@
 #include "Features/Backup/BackupListView.h"
 
 #include "Core/Localization/L10n.h"
+#include "Core/Models/RouterBoardInfo.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
-#include "Core/Services/KeychainService.h"
 #include "Features/Backup/BackupDayGroup.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/BackupProgressBlock.h"
@@ -68,17 +68,14 @@ QCoro::Task<std::optional<QString>> currentRouterboardModel(QPointer<ConnectionS
 {
     if (!service || !service->activeTransport())
         co_return std::nullopt;
-    QList<RouterOSMenuItem> items;
-    bool failed = false;
+    std::optional<QString> model;
     try {
-        items = co_await service->fetchMenuItems(QString(BackupListView::routerBoardMenuPath));
+        // As the router gives it: not trimmed.
+        const QList<RouterOSMenuItem> items = co_await service->fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        model = RouterBoardInfo::modelOf(items);
     } catch (...) {
-        failed = true;
     }
-    if (failed || items.isEmpty() || !items.first().fields.contains(QStringLiteral("model")))
-        co_return std::nullopt;
-    // As the router gives it: not trimmed.
-    co_return items.first().fields.value(QStringLiteral("model"));
+    co_return model;
 }
 
 // The bottom panel's surface, set apart from the list above it.
@@ -113,7 +110,6 @@ BackupListView::BackupListView(ConnectionService *connectionService, ManualNavig
                                BackupViewModel::Environment environment, QWidget *parent)
     : QWidget(parent),
       m_connectionService(connectionService),
-      m_loadBackupPassword(environment.service.loadBackupPassword),
       m_texts(new TranslatedTexts(this))
 {
     m_viewModel = new BackupViewModel(std::move(environment), this);
@@ -312,17 +308,10 @@ QCoro::Task<void> BackupListView::refreshEncryptionWarning()
 {
     const QPointer<BackupListView> self(this);
     const quint64 check = ++m_passwordCheck;
-    const BackupService::PasswordSource source = m_loadBackupPassword;
-    std::optional<QString> password;
-    if (source) {
-        password = co_await source();
-    } else {
-        const KeychainService keychain;
-        password = co_await keychain.loadPassword(QString::fromLatin1(KeychainService::backupEncryptionAccount));
-    }
-    // Only whether there is one matters; an empty one encrypts nothing.
-    const bool unencrypted = !password || password->isEmpty();
-    password.reset();
+    // Only whether there is one matters (an empty one counts as none).
+    const BackupService service = m_viewModel->backupService();
+    const std::optional<QString> password = co_await service.loadBackupPassword();
+    const bool unencrypted = !password.has_value();
     if (!self || check != m_passwordCheck)
         co_return;
     m_backupsUnencrypted = unencrypted;
@@ -467,11 +456,18 @@ void BackupListView::showAlerts(const QString &language)
     const QPointer<BackupViewModel> model(m_viewModel);
     const QString ok = translated("OK", language);
     if (const std::optional<QString> &error = m_viewModel->errorMessage(); error && !m_backupErrorAlert) {
-        const char *title = m_deleting ? "Löschen fehlgeschlagen" : "Sicherung fehlgeschlagen";
-        m_backupErrorAlert = AlertBox::inform(this, translated(title, language), L10n::t(*error, language), ok, [model] {
-            if (model)
-                model->setErrorMessage(std::nullopt);
-        });
+        m_backupErrorAlert = AlertBox::inform(this, translated("Sicherung fehlgeschlagen", language),
+                                              L10n::t(*error, language), ok, [model] {
+                                                  if (model)
+                                                      model->setErrorMessage(std::nullopt);
+                                              });
+    }
+    if (const std::optional<QString> &error = m_viewModel->deleteError(); error && !m_deleteErrorAlert) {
+        m_deleteErrorAlert = AlertBox::inform(this, translated("Löschen fehlgeschlagen", language),
+                                              L10n::t(*error, language), ok, [model] {
+                                                  if (model)
+                                                      model->setDeleteError(std::nullopt);
+                                              });
     }
     if (m_viewModel->didCreateBackup() && !m_createdAlert) {
         m_createdAlert = AlertBox::inform(this, translated("Sicherung erstellt", language),
@@ -541,7 +537,7 @@ void BackupListView::createBackup()
     m_viewModel->createBackup(*credentials, m_connectionService, [service] {
         // A backup of moments ago stands in for the backup before a change.
         if (service)
-            service->setLastManualBackupDate(service->clock().now());
+            service->noteManualBackup();
     });
 }
 
@@ -550,11 +546,8 @@ void BackupListView::confirmFactoryReset(FactoryResetOptions options)
     const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
     if (!credentials)
         return;
-    // A manual backup of at most ten minutes ago is enough; a date ahead of
-    // the clock counts as recent too.
-    const ConnectionService::MonotonicTime now = m_connectionService->clock().now();
-    const std::optional<ConnectionService::MonotonicTime> last = m_connectionService->lastManualBackupDate();
-    const bool skipBackup = last && now - *last <= ConnectionService::manualBackupValidity;
+    // A manual backup of at most ten minutes ago is enough.
+    const bool skipBackup = m_connectionService->hasRecentManualBackup();
     // Used up by this reset: the next one backs up again.
     m_connectionService->setLastManualBackupDate(std::nullopt);
     m_viewModel->resetToFactoryDefaults(*credentials, options, skipBackup, m_connectionService);
@@ -650,16 +643,8 @@ void BackupListView::confirmDelete(const BackupRecord &record)
         record.id + QStringLiteral("\n\n") + translated("Die Datei wird in den Papierkorb verschoben.", language),
         translated("Löschen", language), translated("Abbrechen", language), true, [self, record] {
             if (self)
-                self->deleteBackup(record);
+                self->m_viewModel->deleteBackup(record);
         });
-}
-
-void BackupListView::deleteBackup(const BackupRecord &record)
-{
-    // A failure shows in the view model's error text, under its own title.
-    m_deleting = true;
-    m_viewModel->deleteBackup(record);
-    m_deleting = false;
 }
 
 void BackupListView::openFolderChooser()

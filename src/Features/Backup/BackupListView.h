@@ -44,7 +44,6 @@ class BackupListView : public QWidget
 
 public:
     static constexpr int backupButtonWidth = 380;
-    static constexpr QLatin1String routerBoardMenuPath{"/system routerboard"};
 
     // The colours of the day cards, newest day first, repeating after eight.
     static const QList<RouterOSMenuCategory> &dayColors();
@@ -122,13 +121,11 @@ private:
     void showPasswordDialog(const BackupRecord &record, const QString &language);
     void showRestoreConfirmation();
     void startPendingRestore();
-    void deleteBackup(const BackupRecord &record);
     void reloadAll();
     QCoro::Task<void> refreshEncryptionWarning();
 
     ConnectionService *m_connectionService;
     BackupViewModel *m_viewModel;
-    BackupService::PasswordSource m_loadBackupPassword;
     TranslatedTexts *m_texts;
 
     bool m_backupsUnencrypted = false;
@@ -137,7 +134,6 @@ private:
     std::optional<QString> m_modelMismatchMessage;
     std::optional<QString> m_pendingRestoreCurrentModel;
     bool m_readingModel = false;
-    bool m_deleting = false;
     bool m_sawRestoreSent = false;
     bool m_sawResetSent = false;
 
@@ -166,6 +162,7 @@ private:
     IconLabel *m_restoreSent = nullptr;
 
     QPointer<QMessageBox> m_backupErrorAlert;
+    QPointer<QMessageBox> m_deleteErrorAlert;
     QPointer<QMessageBox> m_createdAlert;
     QPointer<QMessageBox> m_resetErrorAlert;
     QPointer<QMessageBox> m_mismatchAlert;

@@ -37,11 +37,38 @@ BackupViewModel::BackupViewModel(QObject *parent) : BackupViewModel(Environment{
 BackupViewModel::BackupViewModel(Environment environment, QObject *parent)
     : QObject(parent), m_service(environment.service), m_environment(std::move(environment))
 {
+    // The backup service's own operations where none are given. Each runs
+    // on a copy of the service, so it ends well also when the view model is
+    // gone by then.
+    if (!m_environment.backupAction) {
+        m_environment.backupAction = [service = m_service](RouterOSCredentials credentials) mutable
+            -> QCoro::Task<void> { co_await service.createBackup(std::move(credentials)); };
+    }
+    if (!m_environment.restoreAction) {
+        m_environment.restoreAction = [service = m_service](BackupRecord record, RouterOSCredentials credentials,
+                                                            std::function<void()> onUploaded,
+                                                            std::optional<QString> password) mutable {
+            return service.restoreBackup(std::move(record), std::move(credentials), std::move(onUploaded),
+                                         std::move(password));
+        };
+    }
+    if (!m_environment.factoryResetAction) {
+        m_environment.factoryResetAction = [service = m_service](RouterOSCredentials credentials,
+                                                                 FactoryResetOptions options) mutable {
+            return service.resetToFactoryDefaults(std::move(credentials), std::move(options));
+        };
+    }
+    readDirectory();
+}
+
+void BackupViewModel::readDirectory()
+{
     m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
     m_backupDirectoryProblem = BackupService::customDirectoryProblem();
 }
 
 void BackupViewModel::setErrorMessage(const std::optional<QString> &text) { publish(m_errorMessage, text); }
+void BackupViewModel::setDeleteError(const std::optional<QString> &text) { publish(m_deleteError, text); }
 void BackupViewModel::setDidCreateBackup(bool created) { publish(m_didCreateBackup, created); }
 void BackupViewModel::setResetError(const std::optional<QString> &text) { publish(m_resetError, text); }
 void BackupViewModel::setRestoreError(const std::optional<QString> &text) { publish(m_restoreError, text); }
@@ -50,8 +77,7 @@ void BackupViewModel::clearRestoreNeedsPassword() { publish(m_restoreNeedsPasswo
 void BackupViewModel::load()
 {
     m_backups = m_environment.listBackups ? m_environment.listBackups() : m_service.listBackups();
-    m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
-    m_backupDirectoryProblem = BackupService::customDirectoryProblem();
+    readDirectory();
     Q_EMIT changed();
 }
 
@@ -72,7 +98,7 @@ void BackupViewModel::deleteBackup(const BackupRecord &record)
     try {
         BackupService::deleteBackup(record);
     } catch (const std::exception &error) {
-        m_errorMessage = describeError(error);
+        m_deleteError = describeError(error);
     }
     load();
 }
@@ -162,15 +188,10 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
         self->completeStep(QStringLiteral("Sicherung übertragen"));
         self->setCurrentStep(QStringLiteral("Router spielt die Sicherung ein und startet neu…"));
     };
+    const RestoreAction restoreAction = m_environment.restoreAction;
     std::exception_ptr failure;
     try {
-        if (m_environment.restoreAction) {
-            const RestoreAction action = m_environment.restoreAction;
-            co_await action(record, credentials, onUploaded, password);
-        } else {
-            BackupService service = m_service;
-            co_await service.restoreBackup(record, credentials, onUploaded, password);
-        }
+        co_await restoreAction(record, credentials, onUploaded, password);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -205,7 +226,6 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
 
     const BackupAction backupAction = m_environment.backupAction;
     const FactoryResetAction resetAction = m_environment.factoryResetAction;
-    BackupService service = m_service;
     std::exception_ptr failure;
     bool backupFailed = false;
 
@@ -215,10 +235,7 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
     } else {
         setCurrentStep(backupStep);
         try {
-            if (backupAction)
-                co_await backupAction(credentials);
-            else
-                co_await service.createBackup(credentials);
+            co_await backupAction(credentials);
         } catch (...) {
             // Without a backup the reset would lose the configuration for
             // good: it does not go ahead.
@@ -233,10 +250,7 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
         if (self)
             setCurrentStep(resetStep);
         try {
-            if (resetAction)
-                co_await resetAction(credentials, options);
-            else
-                co_await service.resetToFactoryDefaults(credentials, options);
+            co_await resetAction(credentials, options);
         } catch (...) {
             failure = std::current_exception();
         }

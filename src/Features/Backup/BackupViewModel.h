@@ -37,7 +37,8 @@ public:
     using ListAction = std::function<QList<BackupRecord>()>;
 
     // What the view model works with; the program leaves every member empty,
-    // which means the backup service's own operations.
+    // which means the backup service's own operations (the manual backup
+    // always uses the service's).
     struct Environment
     {
         BackupService::Environment service;
@@ -56,6 +57,8 @@ public:
     const QList<BackupRecord> &backups() const { return m_backups; }
     bool isCreatingBackup() const { return m_isCreatingBackup; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    // Why the last deletion failed.
+    const std::optional<QString> &deleteError() const { return m_deleteError; }
     bool didCreateBackup() const { return m_didCreateBackup; }
     const QString &backupDirectoryPath() const { return m_backupDirectoryPath; }
     const std::optional<QString> &backupDirectoryProblem() const { return m_backupDirectoryProblem; }
@@ -73,6 +76,7 @@ public:
 
     // What the screens' alerts clear when they close.
     void setErrorMessage(const std::optional<QString> &text);
+    void setDeleteError(const std::optional<QString> &text);
     void setDidCreateBackup(bool created);
     void setResetError(const std::optional<QString> &text);
     void setRestoreError(const std::optional<QString> &text);
@@ -85,7 +89,7 @@ public:
     void resetBackupDirectoryToDefault();
     // A folder the user picked for new backups.
     void chooseBackupDirectory(const QString &path);
-    // Moves a backup file to the trash; a failure shows in errorMessage.
+    // Moves a backup file to the trash; a failure shows in deleteError.
     void deleteBackup(const BackupRecord &record);
 
     // A manual backup; `onSuccess` runs after it was written and listed.
@@ -104,6 +108,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void readDirectory();
     void beginWrite(ConnectionService *connectionService);
     void endWrite(ConnectionService *connectionService);
     void completeStep(const std::optional<QString> &label = std::nullopt);
@@ -123,6 +128,7 @@ private:
     QList<BackupRecord> m_backups;
     bool m_isCreatingBackup = false;
     std::optional<QString> m_errorMessage;
+    std::optional<QString> m_deleteError;
     bool m_didCreateBackup = false;
     QString m_backupDirectoryPath;
     std::optional<QString> m_backupDirectoryProblem;

@@ -7,6 +7,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/KeychainService.h"
 #include "support/AsyncTestSupport.h"
+#include "support/BackupTestFiles.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TestEnvironment.h"
@@ -74,7 +75,7 @@ class TestBackupService : public QObject
     {
         BackupService::Environment environment;
         environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
-        environment.loadBackupPassword = [this]() -> QCoro::Task<std::optional<QString>> { co_return storedPassword; };
+        environment.loadBackupPassword = passwordSourceReading(&storedPassword);
         environment.currentDateTime = [this] { return now; };
         return BackupService(environment);
     }
@@ -273,10 +274,7 @@ private Q_SLOTS:
 
     void theSimulatedRouterIsBackedUpWithoutNetwork()
     {
-        BackupService plain(BackupService::Environment{{}, [this]() -> QCoro::Task<std::optional<QString>> {
-                                                           co_return storedPassword;
-                                                       },
-                                                       {}});
+        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
         const BackupRecord record =
             awaitValue(plain.createBackup(credentialsFor(QString(SimulatedRouter::reservedHost))));
         QVERIFY(record.id.startsWith(QLatin1String("testumgebung.invalid_")));

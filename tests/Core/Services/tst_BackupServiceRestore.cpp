@@ -5,6 +5,7 @@
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/BackupService.h"
+#include "support/BackupTestFiles.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeRouter.h"
 #include "support/SSHTestServer.h"
@@ -24,13 +25,7 @@ const QString wifiWithKey = QStringLiteral(
 
 QString writeFile(const QString &folder, const QString &name, const QByteArray &content)
 {
-    QDir().mkpath(folder);
-    const QString path = folder + u'/' + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-    return path;
+    return writeBackupFile(name, content, folder);
 }
 
 BackupRecord recordFor(const QString &path)
@@ -67,7 +62,7 @@ class TestBackupServiceRestore : public QObject
     {
         BackupService::Environment environment;
         environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(shell); };
-        environment.loadBackupPassword = [this]() -> QCoro::Task<std::optional<QString>> { co_return storedPassword; };
+        environment.loadBackupPassword = passwordSourceReading(&storedPassword);
         return BackupService(environment);
     }
 
@@ -343,8 +338,9 @@ private Q_SLOTS:
             QVERIFY(awaitFailure(std::move(restore)));
         else
             awaitValue(std::move(restore));
-        QVERIFY(!shell->log.contains(QStringLiteral("applyRestoreScript kestrune-restore.rsc"))
-                || failingStep == QLatin1String("refused") || failingStep == QLatin1String("gone"));
+        // The reset is asked for only once the script is on the router.
+        const bool resetAsked = failingStep == QLatin1String("refused") || failingStep == QLatin1String("gone");
+        QCOMPARE(shell->log.contains(QStringLiteral("applyRestoreScript kestrune-restore.rsc")), resetAsked);
         const bool removed = !shell->applied.isEmpty()
                              && shell->applied.first().cliLine() == QLatin1String("/file remove [find name=\"kestrune-restore.rsc\"]");
         QCOMPARE(removed, scriptRemoved);
@@ -373,10 +369,7 @@ private Q_SLOTS:
         awaitValue(router.connect());
         awaitValue(router.apply(RouterOSCommand(QStringLiteral("/system identity"), RouterOSCommand::Operation::set({}, {}),
                                                 {{QStringLiteral("name"), QStringLiteral("Vorher")}}, QString())));
-        BackupService plain(BackupService::Environment{{}, [this]() -> QCoro::Task<std::optional<QString>> {
-                                                           co_return storedPassword;
-                                                       },
-                                                       {}});
+        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
         const RouterOSCredentials test{QString(SimulatedRouter::reservedHost), QStringLiteral("admin"), QString(), 443, 22};
         const BackupRecord record = awaitValue(plain.createBackup(test));
         awaitValue(router.apply(RouterOSCommand(QStringLiteral("/system identity"), RouterOSCommand::Operation::set({}, {}),
@@ -464,10 +457,7 @@ private Q_SLOTS:
         server.setAnswer(flashQuery, SSHTestAnswer::output("0\r\n"));
         server.setAnswer(QStringLiteral("/system routerboard print without-paging terse show-ids"),
                          SSHTestAnswer::output("routerboard=yes model=RB750Gr3 serial-number=HB1\r\n"));
-        BackupService real(BackupService::Environment{{}, [this]() -> QCoro::Task<std::optional<QString>> {
-                                                          co_return storedPassword;
-                                                      },
-                                                      {}});
+        BackupService real(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
         const BackupRecord record = awaitValue(real.createBackup(server.credentials()));
         QCOMPARE(fileContents(record.filePath), exportText.toUtf8());
 

@@ -16,6 +16,7 @@
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/ElidedLabel.h"
 #include "Features/Shared/IconLabel.h"
+#include "support/BackupTestFiles.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -54,16 +55,7 @@ BackupRecord recordAt(const QDateTime &time, const QString &name = QString())
     return BackupRecord{id, time, QStringLiteral("192.168.88.1"), TestEnvironment::rootPath() + QLatin1Char('/') + id};
 }
 
-QString writeBackup(const QString &name, const QByteArray &contents)
-{
-    const QString folder = BackupService::backupsDirectory();
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
+QString writeBackup(const QString &name, const QByteArray &contents) { return writeBackupFile(name, contents); }
 
 QByteArray exportOf(const QString &model)
 {
@@ -124,10 +116,7 @@ class TestBackupListView : public QObject
         environment.service.makeShell = [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
-        environment.service.loadBackupPassword = [this]() -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> stored = m_storedPassword;
-            co_return stored;
-        };
+        environment.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
             co_return;

@@ -5,6 +5,7 @@
 #include "Core/Services/BackupService.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupViewModel.h"
+#include "support/BackupTestFiles.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -29,12 +30,7 @@ RouterOSCredentials credentials()
 
 BackupRecord writeBackup(const QString &name, const QByteArray &contents)
 {
-    const QString folder = BackupService::backupsDirectory();
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) != contents.size())
-        qFatal("cannot write %s", qPrintable(path));
+    const QString path = writeBackupFile(name, contents);
     return BackupRecord{name, QDateTime::currentDateTime(), QStringLiteral("192.168.88.1"), path};
 }
 
@@ -57,10 +53,7 @@ class TestBackupViewModel : public QObject
         environment.service.makeShell = [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
-        environment.service.loadBackupPassword = [this]() -> QCoro::Task<std::optional<QString>> {
-            const std::optional<QString> stored = m_storedPassword;
-            co_return stored;
-        };
+        environment.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
             if (m_backupFailure)
@@ -312,6 +305,23 @@ private Q_SLOTS:
         QVERIFY(model.didCreateBackup());
         QCOMPARE(model.errorMessage(), QStringLiteral("SSH aus."));
         QVERIFY(!model.isCreatingBackup());
+    }
+
+    void aDeletionFailsUnderItsOwnError()
+    {
+        BackupViewModel model(environment());
+        const BackupRecord record = writeBackup(QStringLiteral("a_2025-03-03_14-05-09.rsc"), plainExport.toUtf8());
+        model.load();
+        QCOMPARE(model.backups().size(), 1);
+        model.deleteBackup(record);
+        QVERIFY(model.backups().isEmpty());
+        QCOMPARE(model.deleteError(), std::nullopt);
+
+        // Gone already: the deletion fails, the backup error stays untouched.
+        model.deleteBackup(record);
+        QVERIFY(model.deleteError().has_value());
+        QVERIFY(model.deleteError()->startsWith(QStringLiteral("Die Sicherung konnte nicht gelöscht werden")));
+        QCOMPARE(model.errorMessage(), std::nullopt);
     }
 };
 
