@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds into build/.
+# Configures and builds into build/. Arguments are passed to the build as
+# target names (none: everything). KESTRUNE_JOBS caps the parallel jobs;
+# ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}"
-cmake --build build --parallel "$(nproc)"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${CMAKE_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+targets=()
+for target in "$@"; do
+    targets+=(--target "$target")
+done
+cmake --build build --parallel "${KESTRUNE_JOBS:-$(nproc)}" "${targets[@]}"
