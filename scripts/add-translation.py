@@ -7,8 +7,9 @@ both translation tables (resources/translations/kestrune_{en,pt}.ts).
 Refuses a text that is already a key of either table. Use "\\n" for a line break.
 """
 import pathlib
+import re
 import sys
-from xml.sax.saxutils import escape
+from xml.sax.saxutils import escape, unescape
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "translations"
 
@@ -27,8 +28,14 @@ def add(path: pathlib.Path, source: str, translation: str) -> None:
         f"        <translation>{xml(translation)}</translation>\n"
         "    </message>\n"
     )
-    end = content.rindex("</context>")
-    path.write_text(content[:end] + message + content[end:], encoding="utf-8")
+    # Messages stay sorted by source text, so that texts added on different
+    # branches land in different places and merge without conflicts.
+    position = content.rindex("</context>")
+    for match in re.finditer(r"    <message>\n        <source>(.*?)</source>", content, re.S):
+        if unescape(match.group(1), {"&quot;": '"'}) > source:
+            position = match.start()
+            break
+    path.write_text(content[:position] + message + content[position:], encoding="utf-8")
 
 
 def main() -> None:
