@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
@@ -442,10 +443,10 @@ private Q_SLOTS:
 
     void everyAssignmentIsAnnounced()
     {
-        int changes = 0;
-        QObject::connect(service.get(), &ConnectionService::changed, this, [&changes] { ++changes; });
+        // A spy: its connection ends with it, before the cleanup's disconnect.
+        const QSignalSpy changes(service.get(), &ConnectionService::changed);
         service->cancelPendingTrustConfirmation();
-        QVERIFY(changes > 0);
+        QVERIFY(changes.size() > 0);
     }
 };
 
