@@ -256,10 +256,10 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
 
 QCoro::Task<RouterBoardInfo> ConnectionService::fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport)
 {
-    const QList<RouterOSMenuItem> items = co_await transport->fetchMenuItems(QString(RouterBoardInfo::menuPath));
+    const RouterOSMenuItemList items = co_await transport->fetchMenuItems(QString(RouterBoardInfo::menuPath));
     if (items.isEmpty())
         throw RouterOSError::invalidResponse(QStringLiteral("system/routerboard"));
-    co_return RouterBoardInfo::fromFields(items.first().fields);
+    co_return RouterBoardInfo::fromFields(items.first().toMap());
 }
 
 QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTransport)
@@ -408,7 +408,7 @@ QCoro::Task<void> ConnectionService::checkRestoreResult(QPointer<ConnectionServi
 
 // --- Queued calls and the write bracket -----------------------------------
 
-QCoro::Task<QList<RouterOSMenuItem>> ConnectionService::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> ConnectionService::fetchMenuItems(QString menuPath)
 {
     return runOnActiveTransport([menuPath](RouterOSTransport &transport) {
         return transport.fetchMenuItems(menuPath);
@@ -477,7 +477,7 @@ QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
     const QPointer<ConnectionService> self(this);
     const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
     const RouterOSCredentials credentials = *m_credentials;
-    const std::function<QCoro::Task<QList<RouterOSMenuItem>>(RouterOSTransport &)> probe =
+    const std::function<QCoro::Task<RouterOSMenuItemList>(RouterOSTransport &)> probe =
         [](RouterOSTransport &probed) { return probed.fetchMenuItems(QString(probeMenuPath)); };
     bool answered = true;
     try {

@@ -5,6 +5,7 @@
 #include "Core/Models/RouterBoardInfo.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RouterOSTransport.h"
 #include "Core/Services/ConnectionState.h"
@@ -137,7 +138,7 @@ public:
     // Router calls through the transport queue: one at a time, in the order
     // they are made, each on the transport active when it was made. Without
     // an active transport they fail at once with notConnected.
-    QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath);
+    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath);
     QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
                                                 QString whereValue, QString returnField);
     QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts();

@@ -55,15 +55,14 @@ const QSet<QString> &TolerantWrites::missingTolerantRemoveMenuPaths()
 }
 
 bool TolerantWrites::isDuplicateFirewallRule(const RouterOSCommand &command,
-                                             const QList<RouterOSMenuItem> &existing)
+                                             const RouterOSMenuItemList &existing)
 {
     QMap<QString, QString> compared = command.arguments();
     compared.remove(QStringLiteral("place-before"));
     compared.remove(QStringLiteral("comment"));
     return std::any_of(existing.cbegin(), existing.cend(), [&compared](const RouterOSMenuItem &item) {
         for (auto argument = compared.cbegin(); argument != compared.cend(); ++argument) {
-            const auto field = item.fields.constFind(argument.key());
-            if (field == item.fields.cend() || *field != argument.value())
+            if (item.field(argument.key()) != argument.value())
                 return false;
         }
         return true;
@@ -102,7 +101,7 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
     const QString key = *keyField;
     const QString value = command.arguments().value(key);
 
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     bool read = true;
     try {
         items = co_await connection.fetchMenuItems(menuPath);
@@ -110,8 +109,7 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
         read = false;
     }
     const bool exists = read && std::any_of(items.cbegin(), items.cend(), [&key, &value](const RouterOSMenuItem &item) {
-                            const auto field = item.fields.constFind(key);
-                            return field != item.fields.cend() && *field == value;
+                            return item.field(key) == value;
                         });
     if (!exists)
         std::rethrow_exception(failure);
@@ -131,7 +129,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
     if (!connection.activeTransport())
         throw RouterOSError::notConnected();
     // One snapshot for the whole list.
-    const QList<RouterOSMenuItem> existing = co_await connection.fetchMenuItems(QString(firewallFilterMenuPath));
+    const RouterOSMenuItemList existing = co_await connection.fetchMenuItems(QString(firewallFilterMenuPath));
     // The same writer for every command: this one may be gone meanwhile.
     TolerantWrites writes(connection);
     for (const RouterOSCommand &command : std::as_const(commands)) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -51,7 +51,7 @@ public:
     // Whether an existing rule has every argument of `command` except
     // "place-before" and "comment" with the same value.
     static bool isDuplicateFirewallRule(const RouterOSCommand &command,
-                                        const QList<RouterOSMenuItem> &existing);
+                                        const RouterOSMenuItemList &existing);
 
 private:
     ConnectionService *m_connection;

@@ -149,7 +149,7 @@ private Q_SLOTS:
         const QString name = QStringLiteral("pool-%1").arg(QDateTime::currentMSecsSinceEpoch());
         awaitValue(SideSessions(plain).applyViaSSH(command(QStringLiteral("/ip pool"), Operation::add(),
                                             {{QStringLiteral("name"), name}, {QStringLiteral("ranges"), QStringLiteral("10.9.0.2-10.9.0.9")}})));
-        const QList<RouterOSMenuItem> pools = awaitValue(plain.fetchMenuItems(QStringLiteral("/ip pool")));
+        const RouterOSMenuItemList pools = awaitValue(plain.fetchMenuItems(QStringLiteral("/ip pool")));
         QVERIFY(std::any_of(pools.cbegin(), pools.cend(),
                             [&name](const RouterOSMenuItem &pool) { return pool.value(QStringLiteral("name")) == name; }));
         awaitValue(plain.disconnect());
