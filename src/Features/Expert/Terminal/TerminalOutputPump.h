@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Core/Async/AsyncQueue.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+
+#include <functional>
+
+// Hands a session's output to the terminal on the GUI thread, in order and
+// complete, but at most `bytesPerTurn` bytes per turn of the event loop: a
+// flood of output (a long export) keeps the window drawing and answering.
+namespace TerminalOutputPump {
+
+constexpr qsizetype bytesPerTurn = 64 * 1024;
+
+using Feed = std::function<void(QByteArrayView)>;
+
+// Returns once `output` is finished and everything in it was fed.
+QCoro::Task<void> run(AsyncQueue<QByteArray> output, Feed feed);
+
+} // namespace TerminalOutputPump
