@@ -463,8 +463,9 @@ QCoro::Task<QString> RestTransport::findItemID(QString path, QString matchField,
                                                  + QStringLiteral(" hat keine .id"));
         co_return id.toString();
     }
-    throw RouterOSError::invalidResponse(QStringLiteral("Kein Eintrag mit ") + matchField
-                                         + QLatin1Char('=') + matchValue + QStringLiteral(" unter ")
+    throw RouterOSError::invalidResponse(QStringLiteral("Kein Eintrag mit ") + matchField + QLatin1Char('=')
+                                         + RouterOSCommand::displayValue(matchField, matchValue)
+                                         + QStringLiteral(" unter ")
                                          + path + QStringLiteral(" gefunden"));
 }
 

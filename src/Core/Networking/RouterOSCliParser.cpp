@@ -3,6 +3,8 @@
 #include "Core/Models/TextLines.h"
 #include "Core/Models/UnknownValue.h"
 
+#include <QStringDecoder>
+
 
 namespace {
 
@@ -157,6 +159,28 @@ bool isUpperHexDigit(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F');
 }
 
+// A run of hex escapes ("\\C2\\85") from `pos`, just after the first
+// backslash, as the UTF-8 text its bytes spell; bytes that are no UTF-8 each
+// stand for the character of that number. `pos` ends after the run.
+QString hexEscapedText(const QString &line, qsizetype &pos)
+{
+    QByteArray bytes;
+    const qsizetype size = line.size();
+    while (true) {
+        bytes += char(line.mid(pos, 2).toUShort(nullptr, 16));
+        pos += 2;
+        if (pos + 2 >= size || line.at(pos) != QLatin1Char('\\') || !isUpperHexDigit(line.at(pos + 1))
+            || !isUpperHexDigit(line.at(pos + 2)))
+            break;
+        ++pos;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    if (!decoder.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
 // Undoes RouterOSCommand::quoted, reading from just after the opening quote;
 // `pos` ends after the closing quote, or at the end of an unterminated value.
 QString unquotedValue(const QString &line, qsizetype &pos)
@@ -173,8 +197,7 @@ QString unquotedValue(const QString &line, qsizetype &pos)
         }
         const QChar escaped = line.at(pos);
         if (pos + 1 < size && isUpperHexDigit(escaped) && isUpperHexDigit(line.at(pos + 1))) {
-            value += QChar(line.mid(pos, 2).toUShort(nullptr, 16));
-            pos += 2;
+            value += hexEscapedText(line, pos);
             continue;
         }
         ++pos;

@@ -102,9 +102,12 @@ void refuseOnOutput(const QString &output)
         throw RouterOSError::invalidResponse(trimmed);
 }
 
+// Error texts name the command with its secrets masked.
 QString exitCodeText(int status, const QString &command)
 {
-    return QStringLiteral("RouterOS meldete Fehler (Exit-Code %1) für \"%2\"").arg(status).arg(command);
+    return QStringLiteral("RouterOS meldete Fehler (Exit-Code %1) für \"%2\"")
+        .arg(status)
+        .arg(RouterOSCommand::maskedCommandText(command));
 }
 
 // The host-key check, on the SSH worker thread before the password is sent.
@@ -395,7 +398,8 @@ QCoro::Task<qint64> SSHTransport::runCount(QString command)
     const std::optional<qint64> count = TextParsing::integer(output.trimmed());
     if (!count || *count < 0)
         throw RouterOSError::invalidResponse(QStringLiteral("Keine Anzahl als Antwort auf \"%1\": \"%2\"")
-                                                 .arg(command, output.trimmed()));
+                                                 .arg(RouterOSCommand::maskedCommandText(command),
+                                                      output.trimmed()));
     co_return *count;
 }
 

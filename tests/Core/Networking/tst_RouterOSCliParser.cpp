@@ -74,7 +74,9 @@ private Q_SLOTS:
     void scriptArgumentsReadWhatQuotingWrote()
     {
         const QStringList values{"plain", "two  blanks", "quote \" and \\ and $x", "x=1 y=2",
-                                 "line\nbreak\tand\x01" "control\x7f", "", "\\1B", "trailing \\"};
+                                 "line\nbreak\tand\x01" "control\x7f", "", "\\1B", "trailing \\",
+                                 QString::fromUtf8("C1 \xc2\x85\xc2\x9f" " and \xe2\x80\xa8\xe2\x80\xa9" " K\xc3\xbc" "che"),
+                                 QString::fromUtf8("\x01\xc2\x80")};
         for (const QString &value : values) {
             const QString line = QStringLiteral("add a=") + RouterOSCommand::quoted(value)
                                  + QStringLiteral(" b=") + RouterOSCommand::quoted(value);

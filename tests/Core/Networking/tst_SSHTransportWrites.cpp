@@ -88,6 +88,23 @@ private Q_SLOTS:
         QCOMPARE(m_server.commands(), QStringList{command.cliLine()});
     }
 
+    void refusedCommandShowsItsSecretsMasked()
+    {
+        const RouterOSCommand command("/user", RouterOSCommand::Operation::add(),
+                                      {{"name", "anna"}, {"password", "Geheim-123"}, {"group", "full"}},
+                                      "Benutzer anlegen");
+        m_server.setAnswer(command.cliLine(), SSHTestAnswer().err("failure: user exists\r\n").exitCode(1));
+        const auto error = exceptionAs<RouterOSError>(awaitFailure(m_transport->apply(command)));
+        QVERIFY(error);
+        QCOMPARE(*error, RouterOSError::invalidResponse(
+                             QStringLiteral("RouterOS meldete Fehler (Exit-Code 1) für "
+                                            "\"/user add group=\"full\" name=\"anna\" password=********\": "
+                                            "failure: user exists")));
+        QVERIFY(!error->errorDescription().contains(QStringLiteral("Geheim-123")));
+        // The router itself got the password.
+        QCOMPARE(m_server.commands(), QStringList{command.cliLine()});
+    }
+
     void invalidCommandIsNotSent()
     {
         const RouterOSCommand command("/ip address", RouterOSCommand::Operation::add(),
