@@ -93,9 +93,9 @@ private Q_SLOTS:
     void keysReachTheShellAsTheirBytes()
     {
         startAndWaitForPrompt();
-        // The shell reads four raw bytes and prints them in hex.
-        typeLine(view(), QStringLiteral("stty raw -echo; echo READY; head -c 5 | od -An -tx1; stty sane"));
-        QVERIFY(waitForScreen(view(), QStringLiteral("READY")));
+        // The shell reads five raw bytes and prints them in hex.
+        typeLine(view(), QStringLiteral("stty raw -echo; echo READY-$((1+1)); head -c 5 | od -An -tx1; stty sane"));
+        QVERIFY(waitForScreen(view(), QStringLiteral("READY-2")));
         QTest::keyClick(&view(), Qt::Key_Up);
         QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(&view(), Qt::Key_Tab);
@@ -105,8 +105,8 @@ private Q_SLOTS:
     void ctrlCInterruptsTheRunningCommand()
     {
         startAndWaitForPrompt();
-        typeLine(view(), QStringLiteral("sleep 600"));
-        QVERIFY(waitUntil([this] { return view().rowText(view().cursorPosition().y()).isEmpty(); }));
+        typeLine(view(), QStringLiteral("echo sleeping-$((2*2)); sleep 600"));
+        QVERIFY(waitForScreen(view(), QStringLiteral("sleeping-4")));
         QTest::keyClick(&view(), Qt::Key_C, Qt::ControlModifier);
         typeLine(view(), QStringLiteral("echo back-$((1+1))"));
         QVERIFY(waitForScreen(view(), QStringLiteral("back-2")));
@@ -116,8 +116,10 @@ private Q_SLOTS:
     void aFloodOfOutputArrivesComplete()
     {
         startAndWaitForPrompt();
-        typeLine(view(), QStringLiteral("seq 1 60000; echo seq-done"));
-        QVERIFY(waitForScreen(view(), QStringLiteral("seq-done"), 60000));
+        // Texts the test waits for are computed by the shell, so that the
+        // echo of the typed line never matches them.
+        typeLine(view(), QStringLiteral("seq 1 60000; echo seq-$((1+1))-done"));
+        QVERIFY(waitForScreen(view(), QStringLiteral("seq-2-done"), 60000));
         QVERIFY(screenShows(view(), QStringLiteral("\n60000\n")));
         QCOMPARE(view().scrollbackCount(), TerminalView::scrollbackLimit);
         // Every line came through: the numbers before the last screen are in order.
