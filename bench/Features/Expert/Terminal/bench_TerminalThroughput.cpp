@@ -9,6 +9,7 @@
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/OpenSSHClient.h"
+#include "support/SSHTransportTestSupport.h"
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
 
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -145,13 +147,46 @@ int main(int argc, char *argv[])
             timer.start();
             heartbeat.start();
             beat.start();
-            waitUntil([&] { return screenShows(view, marker); }, 300000);
+            // A plain event loop, as in the program (QTest's waiting sleeps between rounds).
+            QEventLoop loop;
+            QTimer check;
+            check.setInterval(20);
+            QObject::connect(&check, &QTimer::timeout, [&] {
+                if (screenShows(view, marker))
+                    loop.quit();
+            });
+            check.start();
+            loop.exec();
             const double seconds = double(timer.nsecsElapsed()) / 1e9;
             beat.stop();
             state.SetIterationTime(seconds);
             ours.seconds.push_back(seconds);
             ours.stallMilliseconds.push_back(double(longestGap) / 1e6);
         }
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+    // The same output through the SSH terminal session alone, for the share
+    // of the window.
+    Figures session;
+    benchmark::RegisterBenchmark("SSH terminal session alone, 20 MB", [&](benchmark::State &state) {
+        RouterOSCredentials login = server.credentials();
+        login.username = server.terminalUserName();
+        SSHTransport transport(login, sshHostKeyTrust());
+        awaitValue(transport.connect());
+        for (auto _ : state) {
+            SSHTransport::TerminalInputStream input;
+            qint64 received = 0;
+            QElapsedTimer timer;
+            input.push(SSHTransport::TerminalInput::data("cat " + floodFile.toUtf8() + "; exit\n"));
+            timer.start();
+            awaitValue(transport.runTerminal(80, 24, input, [&received](QByteArray chunk) { received += chunk.size(); }));
+            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            state.SetIterationTime(seconds);
+            session.seconds.push_back(seconds);
+            if (received < floodBytes)
+                state.SkipWithError("output missing");
+        }
+        awaitValue(transport.disconnect());
     })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
     OpenSSHClient openssh(server);
@@ -178,6 +213,7 @@ int main(int argc, char *argv[])
     const std::vector<double> theirRates = throughput(theirs.seconds);
     print("terminal window throughput", ourRates, "MB/s");
     print("ssh -tt to /dev/null throughput", theirRates, "MB/s");
+    print("SSH terminal session alone throughput", throughput(session.seconds), "MB/s");
     std::printf("terminal window / ssh -tt (medians): %.2fx\n", median(ourRates) / median(theirRates));
     print("longest GUI-thread stall (goal under 50 ms)", ours.stallMilliseconds, "ms");
 

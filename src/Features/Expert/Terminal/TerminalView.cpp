@@ -24,8 +24,9 @@
 
 namespace {
 
-// At most this many redraws a second while output streams in.
-constexpr int repaintIntervalMilliseconds = 16;
+// While output streams in, the screen is redrawn at most every this long;
+// the first change after a quiet spell is drawn at once.
+constexpr int repaintIntervalMilliseconds = 30;
 constexpr int wheelLinesPerNotch = 3;
 
 TerminalCell::Color colorOf(const VTermColor &color)
@@ -88,11 +89,21 @@ TerminalCell cellOf(const VTermScreenCell &source, int column, TerminalLine &lin
     return cell;
 }
 
+bool isPlainBlank(const VTermScreenCell &cell)
+{
+    return (cell.chars[0] == 0 || cell.chars[0] == ' ') && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)
+           && !cell.attrs.reverse && !cell.attrs.underline && !cell.attrs.strike;
+}
+
 TerminalLine lineOf(const VTermScreenCell *cells, int columns)
 {
+    // Most lines end in blanks: those are not kept.
+    int used = columns;
+    while (used > 0 && isPlainBlank(cells[used - 1]))
+        --used;
     TerminalLine line;
-    line.cells.reserve(size_t(columns));
-    for (int column = 0; column < columns; ++column)
+    line.cells.reserve(size_t(used));
+    for (int column = 0; column < used; ++column)
         line.cells.push_back(cellOf(cells[column], column, line));
     line.trim();
     return line;
