@@ -5,6 +5,7 @@
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/SideSessions.h"
 #include "Features/Expert/Terminal/TerminalBridge.h"
 #include "Features/Expert/Terminal/TerminalOutputPump.h"
 #include "Features/Expert/Terminal/TerminalView.h"
@@ -104,7 +105,8 @@ QCoro::Task<void> RouterTerminalSession::runTask(QPointer<RouterTerminalSession>
             output.push(std::move(chunk));
         };
         try {
-            QCoro::Task<void> terminal = connectionService->runTerminal(columns, rows, input, onOutput, cancel);
+            SideSessions sessions(*connectionService);
+            QCoro::Task<void> terminal = sessions.runTerminal(columns, rows, input, onOutput, cancel);
             co_await terminal;
         } catch (...) {
             failure = std::current_exception();
