@@ -421,7 +421,7 @@ private Q_SLOTS:
             QVERIFY(refusal->informativeText().contains(routerModel));
             QVERIFY(!openBox(QStringLiteral("Sicherung wirklich wiederherstellen?")));
             buttonTitled(refusal, QStringLiteral("OK"))->click();
-            QTest::qWait(50);
+            drainPostedEvents();
             QVERIFY(m_calls.isEmpty());
             QVERIFY(!m_view->pendingRestoreBackup());
             return;
@@ -435,7 +435,7 @@ private Q_SLOTS:
         // Cancelling sends nothing and forgets the backup.
         buttonTitled(confirmation, QStringLiteral("Abbrechen"))->click();
         QVERIFY(waitUntil([&] { return !m_view->pendingRestoreBackup(); }));
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(m_calls.isEmpty());
     }
 
@@ -484,7 +484,7 @@ private Q_SLOTS:
         awaitValue(m_service->disconnect());
         confirmRestore(confirmation);
         QVERIFY(waitUntil([&] { return !m_view->pendingRestoreBackup(); }));
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(m_calls.isEmpty());
     }
 
@@ -530,7 +530,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->restoreNeedsPassword(); }));
         QCOMPARE(m_view->viewModel()->restoreError(), std::nullopt);
         QCOMPARE(m_calls.size(), 1);
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(!openBox(QStringLiteral("Wiederherstellung fehlgeschlagen")));
         QVERIFY(!m_view->viewModel()->didSendRestore());
         QVERIFY(m_service->state().isConnected());
