@@ -55,8 +55,10 @@ void LanStepView::syncCards()
         }
     }
     // The cards stand in the view model's order, above the add button.
-    for (int i = 0; i < cards.size(); ++i)
+    for (int i = 0; i < cards.size(); ++i) {
         column()->insertWidget(i, cards.at(i));
+        cards.at(i)->show();
+    }
     m_cards = cards;
     for (LanNetworkCard *card : std::as_const(m_cards))
         card->refresh();

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,8 +119,16 @@ ReviewApplyView::ReviewApplyView(SetupViewModel *viewModel, std::optional<Router
     m_done = new QPushButton;
     texts().bind(m_done, QStringLiteral("Fertig"));
     m_done->setDefault(true);
-    m_done->setAutoDefault(true);
     connect(m_done, &QPushButton::clicked, viewModel, &SetupViewModel::resetToInitialState);
+    // Return presses "Fertig" once it is there.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_done->isVisible() && m_done->isEnabled())
+                m_done->click();
+        });
+    }
     buttonRow->addWidget(m_done, 0, Qt::AlignVCenter);
     buttons->contentLayout()->addLayout(buttonRow);
 

@@ -103,6 +103,9 @@ void SetupView::showPage()
         m_help->deleteLater();
     }
     const QList<NetworkInterface> interfaces = configurableInterfaces();
+    // A page may change the view model while it is built (the LAN page
+    // starts its checks): the step is taken first.
+    m_pageStep = m_viewModel->step();
     SetupStepPage *page = nullptr;
     switch (m_viewModel->step()) {
     case SetupStep::mode: page = new ModeStepView(m_viewModel); break;
@@ -114,9 +117,9 @@ void SetupView::showPage()
     case SetupStep::review: page = new ReviewApplyView(m_viewModel, m_connectionService->credentials()); break;
     }
     m_page = page;
-    m_pageStep = m_viewModel->step();
     connect(page, &SetupStepPage::titleChanged, this, &SetupView::retitle);
     m_wizardLayout->addWidget(page, 1);
+    page->show();
     if (!page->helpAnchor().isEmpty()) {
         m_help = new ManualHelpButton(page->helpAnchor(), m_navigator);
         m_titleRow->insertWidget(2, m_help, 0, Qt::AlignVCenter);

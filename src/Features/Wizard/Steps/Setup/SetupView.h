@@ -11,7 +11,7 @@
 class ActivityButton;
 class ConnectionService;
 class ContentUnavailableView;
-class ManualHelpButton;
+#include "Features/Manual/ManualHelpButton.h"
 class ManualNavigator;
 class QHBoxLayout;
 class QLabel;

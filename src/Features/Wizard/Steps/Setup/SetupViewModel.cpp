@@ -773,7 +773,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
     bool abandoned = false;
     try {
         // The backup, unless the user made one by hand just now.
-        auto &&backups = connection->sessionBackup();
+        SessionBackupPolicy &backups = connection->sessionBackup();
         if (backups.lastManualBackupDate() && backups.hasRecentManualBackup()) {
             backups.setLastManualBackupDate(std::nullopt);
             setCurrentStep(backupSkippedStep);
