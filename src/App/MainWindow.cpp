@@ -13,6 +13,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -115,6 +116,8 @@ void MainWindow::buildTabs()
         QWidget *screen = nullptr;
         if (spec.tab == Tab::connect && m_connectionService)
             screen = new ConnectView(m_connectionService, m_navigator);
+        else if (spec.tab == Tab::setup && m_connectionService)
+            screen = new SetupView(m_connectionService, m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService)
             screen = new BackupListView(m_connectionService, m_navigator);
         else

@@ -25,12 +25,12 @@ std::optional<qint64> FirewallPositionMirror::numericPosition(const RouterOSComm
     return TextParsing::integer(*value);
 }
 
-void FirewallPositionMirror::setItems(const QString &menuPath, const QList<RouterOSMenuItem> &items)
+void FirewallPositionMirror::setItems(const QString &menuPath, const RouterOSMenuItemList &items)
 {
     QStringList ids;
     ids.reserve(items.size());
-    for (const RouterOSMenuItem &item : items)
-        ids.append(item.id);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ids.append(items.id(i));
     m_ids.insert(menuPath, ids);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QList>
 #include <QMap>
@@ -18,7 +18,7 @@
 class FirewallPositionMirror
 {
 public:
-    void setItems(const QString &menuPath, const QList<RouterOSMenuItem> &items);
+    void setItems(const QString &menuPath, const RouterOSMenuItemList &items);
     bool holds(const QString &menuPath) const { return m_ids.contains(menuPath); }
 
     // Whether the position of `command` points at a rule added in this run,

@@ -1,5 +1,6 @@
 #include "Features/Wizard/Steps/Setup/SetupFields.h"
 
+#include "Features/Shared/TermInfoButton.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Connect/DetailRow.h"
 
@@ -28,5 +29,16 @@ QWidget *SetupFields::row(TranslatedTexts &texts, const QString &label, QWidget 
         texts.bindToolTip(title, toolTip);
         texts.bindToolTip(control, toolTip);
     }
-    return detailRow(title, control, term);
+    if (term)
+        return detailRow(title, control, term);
+    // Without a glossary button the control keeps the button's room, so
+    // that the controls of a card stand in one column.
+    QWidget *aligned = detailRow(title, control, GlossaryTerm::lan);
+    for (TermInfoButton *button : aligned->findChildren<TermInfoButton *>()) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->hide();
+    }
+    return aligned;
 }

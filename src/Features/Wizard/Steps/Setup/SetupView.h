@@ -18,7 +18,7 @@ class QLabel;
 #include <QMessageBox>
 class QStackedWidget;
 class QVBoxLayout;
-class SetupStepPage;
+#include "Features/Wizard/Steps/Setup/SetupStepPage.h"
 class TranslatedTexts;
 
 // The main window's setup tab: the frame of the guided setup. Without a

@@ -1,10 +1,12 @@
 #include "Features/Wizard/Steps/Setup/SetupViewModel.h"
 
+#include "Core/Localization/L10n.h"
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/InputValidation.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
+#include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/SideSessions.h"
@@ -363,7 +365,8 @@ void SetupViewModel::addVlan()
     while (isUsed(vlanID))
         ++vlanID;
     VlanEntry vlan;
-    vlan.name = QStringLiteral("Gäste");
+    // A name the user reads, in the language of the screens.
+    vlan.name = L10n::t(QStringLiteral("Gäste"), AppPreferences::instance().language());
     vlan.vlanID = vlanID;
     vlan.parentInterface = m_lanConfigs.isEmpty() ? QStringLiteral("bridge") : m_lanConfigs.first().interfaceName;
     vlan.leaseTimeHours = 24;
@@ -788,14 +791,14 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
         }
 
         // The firewall rules already there, read once before anything is sent.
-        QMap<QString, QList<RouterOSMenuItem>> existing;
+        QMap<QString, RouterOSMenuItemList> existing;
         FirewallPositionMirror positions;
         const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
             return firewallRuleMenuPaths().contains(command.menuPath());
         });
         if (touchesFirewall) {
             for (const QString &path : firewallRuleMenuPaths()) {
-                const QList<RouterOSMenuItem> items = co_await connection->fetchMenuItems(path);
+                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(path);
                 checkStillHere();
                 existing.insert(path, items);
                 positions.setItems(path, items);
@@ -813,7 +816,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
                 continue;
             }
             if (positions.needsReread(command)) {
-                const QList<RouterOSMenuItem> items = co_await connection->fetchMenuItems(command.menuPath());
+                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(command.menuPath());
                 checkStillHere();
                 positions.setItems(command.menuPath(), items);
             }

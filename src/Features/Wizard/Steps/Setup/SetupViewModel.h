@@ -8,7 +8,7 @@
 #include "Core/Models/PortConflict.h"
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSCredentials.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/VlanEntry.h"
 #include "Core/Models/WanConfig.h"
 #include "Core/Models/WifiNetworkConfig.h"

@@ -15,9 +15,9 @@ RouterOSCommand rule(const QString &position)
     return RouterOSCommand(filter, RouterOSCommand::Operation::add(), arguments, QStringLiteral("Regel"));
 }
 
-QList<RouterOSMenuItem> items(const QStringList &ids)
+RouterOSMenuItemList items(const QStringList &ids)
 {
-    QList<RouterOSMenuItem> result;
+    RouterOSMenuItemList result;
     for (const QString &id : ids)
         result << RouterOSMenuItem{id, {}};
     return result;

@@ -466,8 +466,21 @@ private Q_SLOTS:
             next();
         }
         ReviewApplyView *review = page<ReviewApplyView>();
+        QVERIFY(waitUntil([review] { return review->plannedList()->height() > 0; }));
+        const int summariesOnly = review->plannedList()->height();
+        const auto rowsHeight = [review] {
+            int sum = 0;
+            for (int row = 0; row < review->plannedModel()->rowCount(); ++row)
+                sum += review->plannedList()->visualRect(review->plannedModel()->index(row)).height();
+            return sum;
+        };
+        qWarning() << "list" << summariesOnly << "rows" << rowsHeight() << review->plannedList()->viewport()->width();
         review->detailsSwitch()->click();
         QVERIFY(review->plannedList()->showsCommandLines());
+        QVERIFY(waitUntil([&] { return review->plannedList()->height() > summariesOnly + 100; }));
+        review->detailsSwitch()->click();
+        QVERIFY(waitUntil([&] { return review->plannedList()->height() == summariesOnly; }));
+        review->detailsSwitch()->click();
         PlannedCommandsModel *model = review->plannedModel();
         const QString line = model->index(0).data(PlannedCommandsModel::commandLineRole).toString();
         QVERIFY2(line.startsWith(QLatin1String("/interface pppoe-client add")), qPrintable(line));
