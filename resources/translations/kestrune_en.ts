@@ -2292,10 +2292,6 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Size of buttons, fields and spacing throughout the app (&quot;responsiveness&quot;).</translation>
     </message>
     <message>
-        <source>Gäste</source>
-        <translation>Guests</translation>
-    </message>
-    <message>
         <source>Gültigkeit</source>
         <translation>Validity</translation>
     </message>

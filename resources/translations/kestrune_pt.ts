@@ -2292,10 +2292,6 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Tamanho de botões, campos e espaçamentos em todo o app (&quot;Responsiveness&quot;).</translation>
     </message>
     <message>
-        <source>Gäste</source>
-        <translation>Convidados</translation>
-    </message>
-    <message>
         <source>Gültigkeit</source>
         <translation>Validade</translation>
     </message>

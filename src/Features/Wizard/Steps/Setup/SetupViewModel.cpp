@@ -1,6 +1,5 @@
 #include "Features/Wizard/Steps/Setup/SetupViewModel.h"
 
-#include "Core/Localization/L10n.h"
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/InputValidation.h"
@@ -57,6 +56,17 @@ QString flushLabel(const FirewallConfig::SegmentPair &pair)
 {
     return QStringLiteral("Bestehende Verbindungen zwischen \"") + pair.first.interfaceName
            + QStringLiteral("\" und \"") + pair.second.interfaceName + QStringLiteral("\" trennen…");
+}
+
+// A new VLAN's name, in the language of the screens. It is the user's own
+// name from then on (shown, never translated, never sent as a name).
+QString defaultVlanName(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return QStringLiteral("Guests");
+    if (language == QLatin1String("pt"))
+        return QStringLiteral("Convidados");
+    return QStringLiteral("Gäste");
 }
 
 // The connection has moved on to another router since the run began.
@@ -365,8 +375,7 @@ void SetupViewModel::addVlan()
     while (isUsed(vlanID))
         ++vlanID;
     VlanEntry vlan;
-    // A name the user reads, in the language of the screens.
-    vlan.name = L10n::t(QStringLiteral("Gäste"), AppPreferences::instance().language());
+    vlan.name = defaultVlanName(AppPreferences::instance().language());
     vlan.vlanID = vlanID;
     vlan.parentInterface = m_lanConfigs.isEmpty() ? QStringLiteral("bridge") : m_lanConfigs.first().interfaceName;
     vlan.leaseTimeHours = 24;
