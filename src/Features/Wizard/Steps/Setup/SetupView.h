@@ -32,7 +32,10 @@ class SetupView : public QWidget
     Q_OBJECT
 
 public:
-    SetupView(ConnectionService *connectionService, ManualNavigator *navigator,
+    // `backupService` makes the backup before a run (one on the program's
+    // backup store, so that the backups tab lists it at once) unless
+    // `createBackup` stands in for it.
+    SetupView(ConnectionService *connectionService, BackupService backupService, ManualNavigator *navigator,
               SetupViewModel::BackupOperation createBackup = {}, QWidget *parent = nullptr);
 
     SetupViewModel *viewModel() const { return m_viewModel; }

@@ -88,7 +88,7 @@ class TestSetupView : public QObject
 
     void makeView(SetupViewModel::BackupOperation backup = {})
     {
-        view = std::make_unique<SetupView>(service.get(), &navigator, std::move(backup));
+        view = std::make_unique<SetupView>(service.get(), BackupService(), &navigator, std::move(backup));
         view->resize(900, 760);
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
