@@ -113,6 +113,7 @@ void ExpertViewModel::forgetRouterData()
     ++m_menuGeneration;
     m_selectedSchema.reset();
     m_items.clear();
+    ++m_itemsRevision;
     m_isLoading = false;
     m_loadError.reset();
     m_crossReferenceOptions.clear();
@@ -180,6 +181,7 @@ void ExpertViewModel::open(const RouterOSMenuSchema &schema)
     ++m_menuGeneration;
     m_selectedSchema = schema;
     m_items.clear();
+    ++m_itemsRevision;
     m_loadError.reset();
     m_actionError.reset();
     hotspotUnlock()->setIsBlocked(false);
@@ -230,6 +232,7 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
         m_loadError = namesMissingMenu(description) ? missingMenuText() : description;
     } else {
         m_items = std::move(items);
+        ++m_itemsRevision;
     }
     m_isLoading = false;
     Q_EMIT changed();

@@ -72,6 +72,8 @@ public:
     // The typed path as it would be opened; none while it is no menu path.
     std::optional<QString> customMenuPathToOpen() const;
     const QList<RouterOSMenuItem> &items() const { return m_items; }
+    // Grows whenever items() is replaced, so views rebuild only then.
+    quint64 itemsRevision() const { return m_itemsRevision; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString> &loadError() const { return m_loadError; }
     const std::optional<QString> &requestedPackage() const { return m_requestedPackage; }
@@ -174,6 +176,7 @@ private:
     std::optional<RouterOSMenuSchema> m_selectedSchema;
     QString m_customMenuPath;
     QList<RouterOSMenuItem> m_items;
+    quint64 m_itemsRevision = 0;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;
     std::optional<QString> m_requestedPackage;
