@@ -13,7 +13,7 @@ bool ExpertItemListModel::isReceivedList() const
     return m_schema.menuPath == ExpertItemRows::receivedMenuPath;
 }
 
-void ExpertItemListModel::setItems(const QList<RouterOSMenuItem> &items)
+void ExpertItemListModel::setItems(const RouterOSMenuItemList &items)
 {
     beginResetModel();
     m_items = items;
@@ -43,7 +43,7 @@ void ExpertItemListModel::rebuildRows()
     m_rows = ExpertItemRows::newestReceived(matching);
 }
 
-const RouterOSMenuItem &ExpertItemListModel::itemAt(int row) const
+RouterOSMenuItem ExpertItemListModel::itemAt(int row) const
 {
     return isReceivedList() ? m_items.at(m_rows.at(row)) : m_items.at(row);
 }
@@ -59,7 +59,7 @@ QVariant ExpertItemListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const RouterOSMenuItem &item = itemAt(index.row());
+    const RouterOSMenuItem item = itemAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -78,7 +78,7 @@ QVariant ExpertItemListModel::data(const QModelIndex &index, int role) const
     case removalProblemRole:
         return ExpertItemCommand::identityProblem(m_schema, item).value_or(QString());
     case brokerActionRole:
-        if (m_schema.menuPath != ExpertItemRows::brokersMenuPath || !item.fields.contains(QStringLiteral("name")))
+        if (m_schema.menuPath != ExpertItemRows::brokersMenuPath || !item.contains(QStringLiteral("name")))
             return QString();
         return ExpertItemRows::isSet(item, QStringLiteral("connected")) ? QStringLiteral("Trennen")
                                                                         : QStringLiteral("Verbinden");

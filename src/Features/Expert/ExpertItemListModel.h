@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/RouterOSMenuSchema.h"
 
 #include <QAbstractListModel>
@@ -31,7 +32,7 @@ public:
 
     explicit ExpertItemListModel(const RouterOSMenuSchema &schema, QObject *parent = nullptr);
 
-    void setItems(const QList<RouterOSMenuItem> &items);
+    void setItems(const RouterOSMenuItemList &items);
     // Received messages only: the filter text.
     void setReceivedFilter(const QString &filter);
     const QString &receivedFilter() const { return m_filter; }
@@ -39,7 +40,7 @@ public:
     qsizetype matchingCount() const { return m_matching; }
     bool isReceivedList() const;
 
-    const RouterOSMenuItem &itemAt(int row) const;
+    RouterOSMenuItem itemAt(int row) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -48,7 +49,7 @@ private:
     void rebuildRows();
 
     RouterOSMenuSchema m_schema;
-    QList<RouterOSMenuItem> m_items;
+    RouterOSMenuItemList m_items;
     QList<qsizetype> m_rows; // positions in m_items, only for the received list
     QString m_filter;
     qsizetype m_matching = 0;

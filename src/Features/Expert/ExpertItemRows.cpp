@@ -10,22 +10,21 @@ const QString separator = QStringLiteral("  \u00b7  ");
 
 bool ExpertItemRows::isSet(const RouterOSMenuItem &item, const QString &field)
 {
-    const auto found = item.fields.constFind(field);
-    return found != item.fields.cend()
-           && (found.value() == QLatin1String("yes") || found.value() == QLatin1String("true"));
+    const std::optional<QString> value = item.field(field);
+    return value && (*value == QLatin1String("yes") || *value == QLatin1String("true"));
 }
 
 QString ExpertItemRows::rowLabel(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item)
 {
-    const QStringList columns = schema.listColumns.isEmpty() ? item.fields.keys() : schema.listColumns;
+    const QStringList columns = schema.listColumns.isEmpty() ? item.keys() : schema.listColumns;
     QString label;
     for (const QString &column : columns) {
-        const auto found = item.fields.constFind(column);
-        if (found == item.fields.cend())
+        const std::optional<QString> value = item.field(column);
+        if (!value)
             continue;
         if (!label.isEmpty())
             label += separator;
-        label += column + QLatin1Char('=') + found.value();
+        label += column + QLatin1Char('=') + *value;
     }
     return label.isEmpty() ? item.id : label;
 }
@@ -46,7 +45,7 @@ bool ExpertItemRows::offersRemoval(const RouterOSMenuSchema &schema, const Route
            && !isSet(item, QStringLiteral("default"));
 }
 
-QList<qsizetype> ExpertItemRows::filteredReceived(const QList<RouterOSMenuItem> &items, const QString &filter)
+QList<qsizetype> ExpertItemRows::filteredReceived(const RouterOSMenuItemList &items, const QString &filter)
 {
     const QString needle = TextParsing::trimmedBlanks(filter);
     QList<qsizetype> positions;
@@ -54,7 +53,7 @@ QList<qsizetype> ExpertItemRows::filteredReceived(const QList<RouterOSMenuItem> 
     static const QString topic = QStringLiteral("topic");
     static const QString data = QStringLiteral("data");
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const RouterOSMenuItem &item = items.at(i);
+        const RouterOSMenuItem item = items.at(i);
         if (needle.isEmpty() || item.value(topic).contains(needle, Qt::CaseInsensitive)
             || item.value(data).contains(needle, Qt::CaseInsensitive))
             positions.append(i);
@@ -67,14 +66,13 @@ QList<qsizetype> ExpertItemRows::newestReceived(const QList<qsizetype> &position
     return positions.size() <= receivedShownCount ? positions : positions.last(receivedShownCount);
 }
 
-QStringList ExpertItemRows::brokerNames(const QList<RouterOSMenuItem> &items)
+QStringList ExpertItemRows::brokerNames(const RouterOSMenuItemList &items)
 {
     QStringList names;
     static const QString name = QStringLiteral("name");
     for (const RouterOSMenuItem &item : items) {
-        const auto found = item.fields.constFind(name);
-        if (found != item.fields.cend())
-            names << found.value();
+        if (const std::optional<QString> value = item.field(name))
+            names << *value;
     }
     return names;
 }

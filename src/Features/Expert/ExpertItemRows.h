@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/RouterOSMenuSchema.h"
 
 #include <QList>
@@ -39,10 +40,10 @@ public:
     // Positions in `items` whose "topic" or, failing that, whose "data"
     // contains `filter` (blanks and tabs around it ignored, case ignored);
     // all of them for an empty filter.
-    static QList<qsizetype> filteredReceived(const QList<RouterOSMenuItem> &items, const QString &filter);
+    static QList<qsizetype> filteredReceived(const RouterOSMenuItemList &items, const QString &filter);
     // The newest 100 of those positions.
     static QList<qsizetype> newestReceived(const QList<qsizetype> &positions);
 
     // The "name" of every broker that has one, in list order.
-    static QStringList brokerNames(const QList<RouterOSMenuItem> &items);
+    static QStringList brokerNames(const RouterOSMenuItemList &items);
 };

@@ -217,7 +217,7 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     }
 
     std::exception_ptr failure;
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     try {
         if (!service)
             throw RouterOSError::notConnected();
@@ -252,13 +252,13 @@ QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema 
         try {
             if (!m_connectionService)
                 throw RouterOSError::notConnected();
-            const QList<RouterOSMenuItem> items = co_await m_connectionService->fetchMenuItems(field.kind.menuPath());
+            const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(field.kind.menuPath());
             QSet<QString> seen;
             for (const RouterOSMenuItem &item : items) {
-                const auto value = item.fields.constFind(field.kind.valueField());
-                if (value != item.fields.cend() && !seen.contains(value.value())) {
-                    seen.insert(value.value());
-                    options << value.value();
+                const std::optional<QString> value = item.field(field.kind.valueField());
+                if (value && !seen.contains(*value)) {
+                    seen.insert(*value);
+                    options << *value;
                 }
             }
             std::sort(options.begin(), options.end());
@@ -284,11 +284,10 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     try {
         if (!m_connectionService)
             throw RouterOSError::notConnected();
-        const QList<RouterOSMenuItem> items = co_await m_connectionService->fetchMenuItems(QStringLiteral("/interface"));
+        const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(QStringLiteral("/interface"));
         for (const RouterOSMenuItem &item : items) {
-            const auto name = item.fields.constFind(QStringLiteral("name"));
-            if (name != item.fields.cend())
-                names << name.value();
+            if (const std::optional<QString> name = item.field(QStringLiteral("name")))
+                names << *name;
         }
         std::sort(names.begin(), names.end());
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "Core/Models/PortConflict.h"
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/RouterOSMenuSchema.h"
 #include "Core/Services/BackupService.h"
 #include "Features/Expert/ExpertExtraField.h"
@@ -71,7 +72,7 @@ public:
     void setCustomMenuPath(const QString &path);
     // The typed path as it would be opened; none while it is no menu path.
     std::optional<QString> customMenuPathToOpen() const;
-    const QList<RouterOSMenuItem> &items() const { return m_items; }
+    const RouterOSMenuItemList &items() const { return m_items; }
     // Grows whenever items() is replaced, so views rebuild only then.
     quint64 itemsRevision() const { return m_itemsRevision; }
     bool isLoading() const { return m_isLoading; }
@@ -175,7 +176,7 @@ private:
 
     std::optional<RouterOSMenuSchema> m_selectedSchema;
     QString m_customMenuPath;
-    QList<RouterOSMenuItem> m_items;
+    RouterOSMenuItemList m_items;
     quint64 m_itemsRevision = 0;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;

@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     void receivedFilter()
     {
-        const QList<RouterOSMenuItem> items{message("tele/sensor/state", "21.5"), message("haus/licht", "an"),
+        const RouterOSMenuItemList items{message("tele/sensor/state", "21.5"), message("haus/licht", "an"),
                                             message(QString(), "TELE data"), message("x", "nothing")};
         QCOMPARE(ExpertItemRows::filteredReceived(items, "TELE/"), (QList<qsizetype>{0}));
         QCOMPARE(ExpertItemRows::filteredReceived(items, " \t "), (QList<qsizetype>{0, 1, 2, 3}));
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void newestHundred()
     {
-        QList<RouterOSMenuItem> items;
+        RouterOSMenuItemList items;
         for (int i = 0; i < 250; ++i)
             items << message(QStringLiteral("t/%1").arg(i), QString());
         const QList<qsizetype> all = ExpertItemRows::filteredReceived(items, QString());
@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void brokers()
     {
-        const QList<RouterOSMenuItem> items{{"*1", {{"name", "home"}}}, {"*2", {{"address", "x"}}}, {"*3", {{"name", "office"}}}};
+        const RouterOSMenuItemList items{{"*1", {{"name", "home"}}}, {"*2", {{"address", "x"}}}, {"*3", {{"name", "office"}}}};
         QCOMPARE(ExpertItemRows::brokerNames(items), (QStringList{"home", "office"}));
     }
 };
