@@ -154,11 +154,12 @@ void ExpertView::followPackageRequest()
     const std::optional<QString> package = m_viewModel->requestedPackage();
     if (!package)
         return;
+    // Taken first: the changes below announce themselves again.
+    m_viewModel->setRequestedPackage(std::nullopt);
     m_highlightedPackage = package;
     m_sidebar->expand(RouterOSMenuCategory::system);
     m_selectedTool = ExpertGuidedTool::packages;
     m_viewModel->clearSelectedSchema();
-    m_viewModel->setRequestedPackage(std::nullopt);
     Q_EMIT packageRequested(*package);
 }
 
