@@ -6,6 +6,7 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertSidebarRow.h"
 #include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/ContentUnavailableView.h"
@@ -94,17 +95,6 @@ QWidget *ExpertView::buildSidebarColumn(ManualNavigator *navigator)
     layout->addLayout(bar);
     m_sidebar = new ExpertSidebarView(m_viewModel.get());
     layout->addWidget(m_sidebar, 1);
-
-    // The terminal window comes with its own feature; until then its row
-    // says so instead of opening nothing.
-    for (ExpertCategoryBlock *block : m_sidebar->blocks()) {
-        for (ExpertSidebarRow *row : block->rows()) {
-            if (row->entry().tool == ExpertGuidedTool::terminal) {
-                row->setEnabled(false);
-                texts->bindToolTip(row, QStringLiteral("Das Terminal folgt in einer späteren Version."));
-            }
-        }
-    }
     return column;
 }
 
@@ -142,8 +132,11 @@ void ExpertView::chooseMenu(const RouterOSMenuSchema &schema)
 
 void ExpertView::chooseTool(ExpertGuidedTool tool)
 {
-    if (tool == ExpertGuidedTool::terminal)
-        return; // a window of its own; the selection stays
+    if (tool == ExpertGuidedTool::terminal) {
+        // A window of its own; the selection stays.
+        RouterTerminalWindowController::show(m_connectionService);
+        return;
+    }
     m_viewModel->clearSelectedSchema();
     m_selectedTool = tool;
     refresh();

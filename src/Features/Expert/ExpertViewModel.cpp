@@ -3,6 +3,8 @@
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAnalyses.h"
+#include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertMenuPath.h"
 #include "Features/Shared/DeviceModeUnlock.h"
@@ -481,7 +483,7 @@ QCoro::Task<void> ExpertViewModel::watchPortConflict(QString interfaceName, qint
     try {
         if (!m_connectionService)
             throw RouterOSError::notConnected();
-        conflict = co_await m_connectionService->checkPortConflict(interfaceName, false);
+        conflict = co_await RouterAnalyses(*m_connectionService).checkPortConflict(interfaceName, false);
     } catch (...) {
         conflict.reset(); // a failed check is silent: the form stays savable
     }
@@ -528,14 +530,14 @@ QCoro::Task<void> ExpertViewModel::saveEditingItem()
 
     bool written = true;
     try {
-        if (service->sessionBackupIsDue())
+        if (service->sessionBackup().sessionBackupIsDue())
             publish(m_applyStep, backupStep());
         co_await m_backupService.ensureSessionBackup(service.data());
         publish(m_applyStep, sendStep());
         for (const RouterOSCommand &step : std::as_const(resolution))
             co_await service->apply(step);
         if (viaSSH)
-            co_await service->applyViaSSH(*command);
+            co_await SideSessions(*service).applyViaSSH(*command);
         else
             co_await service->apply(*command);
     } catch (...) {
@@ -576,7 +578,7 @@ QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
 
     bool removed = true;
     try {
-        if (service->sessionBackupIsDue())
+        if (service->sessionBackup().sessionBackupIsDue())
             publish(m_applyStep, backupStep());
         co_await m_backupService.ensureSessionBackup(service.data());
         publish(m_applyStep, removeStep());

@@ -6,6 +6,7 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
@@ -212,11 +213,6 @@ void HotspotLoginPageUploadView::upload()
     try {
         files = m_source == Source::appTemplate ? HotspotLoginPage::makeTemplate(language())
                                                 : HotspotLoginPage::files(*m_folder);
-        // Nothing leaves this computer with a path that could leave the folder.
-        for (const HotspotLoginPage::File &file : std::as_const(files)) {
-            if (!HotspotLoginPage::isFilePath(file.path))
-                throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + file.path);
-        }
     } catch (const std::exception &error) {
         m_errorMessage = describeError(error);
         m_isUploading = false;
@@ -235,7 +231,7 @@ void HotspotLoginPageUploadView::upload()
             ConnectionService *service = model ? model->connectionService() : nullptr;
             if (!service)
                 throw RouterOSError::notConnected();
-            placed = co_await service->uploadHotspotLoginPage(pages, folder);
+            placed = co_await SideSessions(*service).uploadHotspotLoginPage(pages, folder);
         } catch (...) {
             failure = describeError(std::current_exception());
         }

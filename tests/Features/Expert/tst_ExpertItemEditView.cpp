@@ -67,7 +67,7 @@ class TestExpertItemEditView : public QObject
     {
         awaitValue(service->connect(RouterOSCredentials{"192.0.2.1", "admin", "pw", 443, 22}, factoryOf(router),
                                    factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
-        service->noteManualBackup();
+        service->sessionBackup().noteManualBackup();
     }
 
     void openMenu(const RouterOSMenuSchema &schema)
@@ -393,7 +393,7 @@ private Q_SLOTS:
         FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)).trust("127.0.0.1", server.fingerprint());
         awaitValue(service->connect(RouterOSCredentials{"127.0.0.1", "admin", "pw", server.port(), 1}));
         QCOMPARE(service->state(), ConnectionState::connected(RouterOSTransportKind::rest));
-        service->noteManualBackup();
+        service->sessionBackup().noteManualBackup();
         openMenu(catalogued("/ip pool"));
         viewModel->startEditing(viewModel->items().first());
         auto form = sheet(catalogued("/ip pool"));

@@ -84,7 +84,7 @@ private Q_SLOTS:
         service = testConnectionService(clock, activity);
         awaitValue(service->connect(RouterOSCredentials{"192.0.2.1", "admin", "pw", 443, 22}, factoryOf(router),
                                    factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
-        service->noteManualBackup();
+        service->sessionBackup().noteManualBackup();
         viewModel = ExpertViewModel::make(service.get());
         window = std::make_unique<QWidget>();
         window->resize(900, 700);

@@ -11,6 +11,7 @@
 #include "Features/Expert/ExpertSidebarView.h"
 #include "Features/Expert/ExpertTreeConnector.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "support/AsyncTestSupport.h"
@@ -162,11 +163,17 @@ private Q_SLOTS:
         QVERIFY(row("Pakete")->isSelected());
         QCOMPARE(view->currentDetail(), view->toolPage(ExpertGuidedTool::packages));
 
-        // The terminal opens a window of its own and changes no selection.
+        // The terminal opens a window of its own and changes no selection
+        // (without a connection here, so that it reaches no router).
+        awaitValue(service->disconnect());
+        view->sidebar()->expand(Category::tools);
         ExpertSidebarRow *terminal = row("Terminal");
-        QVERIFY(terminal);
-        view->chooseTool(ExpertGuidedTool::terminal);
+        QVERIFY(terminal && terminal->isEnabled());
+        terminal->click();
+        QVERIFY(RouterTerminalWindowController::current());
         QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QVERIFY(!terminal->isSelected());
+        RouterTerminalWindowController::current()->window()->close();
     }
 
     void toolPagesArePlugged()

@@ -80,7 +80,7 @@ class TestExpertViewModel : public QObject
         QTest::qWait(0);
     }
 
-    void noBackupDue() { service->noteManualBackup(); }
+    void noBackupDue() { service->sessionBackup().noteManualBackup(); }
 
 private Q_SLOTS:
     void init()
@@ -330,7 +330,7 @@ private Q_SLOTS:
         awaitValue(viewModel->saveEditingItem());
         QCOMPARE(steps, (QStringList{"Erstelle Sicherung…", "Sende Befehl an den Router…"}));
         QVERIFY(starts(*shell).contains("exportConfiguration"));
-        QVERIFY(!service->sessionBackupIsDue());
+        QVERIFY(!service->sessionBackup().sessionBackupIsDue());
         QCOMPARE(starts(*router), (QStringList{"apply /ip address add address=\"10.0.0.1/24\" disabled=\"no\" interface=\"ether2\"",
                                                "fetchMenuItems /ip address", "fetchMenuItems /interface"}));
         QVERIFY(!viewModel->editingItem());

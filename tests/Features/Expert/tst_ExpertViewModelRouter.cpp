@@ -117,7 +117,7 @@ private Q_SLOTS:
         credentials.httpsPort = server->port();
         awaitValue(service->connect(credentials));
         QCOMPARE(service->state(), ConnectionState::connected(RouterOSTransportKind::rest));
-        service->noteManualBackup(); // these tests are about the writes, not the backup
+        service->sessionBackup().noteManualBackup(); // these tests are about the writes, not the backup
         viewModel = ExpertViewModel::make(service.get());
         openAndWait(catalogued("/ip address"));
         server->clearRequests();
