@@ -7,6 +7,7 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -117,6 +118,8 @@ void MainWindow::buildTabs()
             screen = new ConnectView(m_connectionService, m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService)
             screen = new BackupListView(m_connectionService, m_navigator);
+        else if (spec.tab == Tab::expert && m_connectionService)
+            screen = new ExpertView(m_connectionService, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

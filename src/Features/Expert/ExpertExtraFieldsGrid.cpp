@@ -169,6 +169,15 @@ void ExpertExtraFieldsGrid::markKeys()
 {
     const QList<QUuid> invalid = m_viewModel->invalidExtraFieldIds();
     const bool dark = AppPalette::currentIsDark();
+    // Values set elsewhere show; what is being typed is left alone.
+    const QList<ExpertExtraField> &rows = m_viewModel->extraFields();
+    for (qsizetype i = 0; i < rows.size() && i < m_cells.size(); ++i) {
+        const Cells &cells = m_cells[i];
+        if (!cells.key->hasFocus() && cells.key->text() != rows[i].key)
+            cells.key->setText(rows[i].key);
+        if (!cells.value->hasFocus() && cells.value->text() != rows[i].value)
+            cells.value->setText(rows[i].value);
+    }
     for (const Cells &cells : std::as_const(m_cells)) {
         QPalette palette;
         if (invalid.contains(cells.id))

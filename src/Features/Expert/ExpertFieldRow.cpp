@@ -21,6 +21,8 @@
 namespace {
 
 const QString noChoice = QStringLiteral("–");
+constexpr int labelWidth = 200;
+constexpr int editorWidth = 320;
 
 bool isOn(const QString &value)
 {
@@ -37,7 +39,7 @@ ExpertFieldRow::ExpertFieldRow(ExpertViewModel *viewModel, const RouterOSFieldSc
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_label = texts->label(field.label);
-    m_label->setMinimumWidth(160);
+    m_label->setFixedWidth(labelWidth);
     m_label->setWordWrap(true);
     row->addWidget(m_label);
     const QString value = viewModel->formValue(field.key);
@@ -50,19 +52,20 @@ ExpertFieldRow::ExpertFieldRow(ExpertViewModel *viewModel, const RouterOSFieldSc
         m_picker = new QComboBox;
         m_picker->setMinimumContentsLength(14);
         m_picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_picker->setFixedWidth(editorWidth);
         m_picker->setAccessibleName(field.key);
-        refreshChoices();
+        refresh();
         // activated only: filling the picker must write nothing.
         connect(m_picker, &QComboBox::activated, this, [this](int index) {
             write(index <= 0 ? QString() : m_choices.value(index - 1));
         });
-        row->addWidget(m_picker, 1);
+        row->addWidget(m_picker);
         break;
     }
     case Type::text:
     case Type::integer: {
         m_text = new QLineEdit(value);
-        m_text->setMaximumWidth(320);
+        m_text->setFixedWidth(editorWidth);
         m_text->setAccessibleName(field.key);
         if (RouterOSCommand::isSecretArgument(field.key)) {
             m_text->setEchoMode(QLineEdit::Password);
@@ -81,7 +84,7 @@ ExpertFieldRow::ExpertFieldRow(ExpertViewModel *viewModel, const RouterOSFieldSc
             m_reveal = reveal;
         }
         connect(m_text, &QLineEdit::textEdited, this, [this](const QString &text) { write(text); });
-        row->addWidget(m_text, 1);
+        row->addWidget(m_text);
         if (m_reveal)
             row->addWidget(m_reveal);
         break;
@@ -96,7 +99,6 @@ ExpertFieldRow::ExpertFieldRow(ExpertViewModel *viewModel, const RouterOSFieldSc
         });
         m_toggle = toggle;
         row->addWidget(toggle);
-        row->addStretch(1);
         break;
     }
     case Type::duration:
@@ -121,6 +123,8 @@ ExpertFieldRow::ExpertFieldRow(ExpertViewModel *viewModel, const RouterOSFieldSc
         });
         row->addWidget(m_info, 0, Qt::AlignVCenter);
     }
+    if (m_picker || m_text || m_toggle)
+        row->addStretch(1);
 }
 
 bool ExpertFieldRow::hasProblem() const
@@ -139,9 +143,16 @@ QStringList ExpertFieldRow::currentChoices() const
     }
 }
 
-void ExpertFieldRow::refreshChoices()
+void ExpertFieldRow::refresh()
 {
-    if (!m_picker || !m_viewModel)
+    if (!m_viewModel)
+        return;
+    const QString value = m_viewModel->formValue(m_field.key);
+    if (m_text && !m_text->hasFocus() && m_text->text() != value)
+        m_text->setText(value);
+    if (m_toggle && m_toggle->isChecked() != isOn(value))
+        m_toggle->setChecked(isOn(value));
+    if (!m_picker)
         return;
     const QStringList choices = currentChoices();
     if (choices == m_choices && m_picker->count() == choices.size() + 1) {

@@ -30,8 +30,10 @@ public:
     const RouterOSFieldSchema &field() const { return m_field; }
     // The choices of a picker after "–", as offered now.
     const QStringList &choices() const { return m_choices; }
-    // The pick lists of the view model may have arrived.
-    void refreshChoices();
+    // Follows the view model: pick lists that arrived, and values set
+    // elsewhere (the hotspot upload fills "html-directory"). The duration and
+    // data-volume editors read their value once and are left alone.
+    void refresh();
     // Whether an editor refuses what was typed (save must wait).
     bool hasProblem() const;
 

@@ -224,7 +224,7 @@ void ExpertItemEditView::refresh()
     const ExpertViewModel &vm = *m_viewModel;
     const QString lang = language();
     for (ExpertFieldRow *row : std::as_const(m_rows))
-        row->refreshChoices();
+        row->refresh();
 
     const std::optional<QString> problem = vm.editingItemProblem();
     m_problem->setVisible(problem.has_value());

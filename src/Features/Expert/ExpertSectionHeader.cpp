@@ -39,7 +39,7 @@ void ExpertSectionHeader::setExpanded(bool expanded)
 void ExpertSectionHeader::setTitle(const QString &title)
 {
     m_title->setText(title);
-    setText(title);
+
     setAccessibleName(title);
 }
 

@@ -45,7 +45,7 @@ void ExpertSidebarRow::retranslate(const QString &language)
     const QString translated = L10n::t(m_entry.title, language);
     const QString title = m_entry.isChild ? ExpertSidebar::childTitle(translated) : translated;
     m_title->setText(title);
-    setText(title);
+
     setAccessibleName(title);
 }
 
