@@ -26,7 +26,7 @@ public:
     explicit BackupSettingsCard(BackupStore *store, QWidget *parent = nullptr);
 
     bool hasBackupPassword() const;
-    bool backupPasswordSaveFailed() const { return m_saveFailed; }
+    bool backupPasswordSaveFailed() const;
     // True until the keychain has said whether a password is stored.
     bool isLoadingPasswordState() const;
     BackupViewModel *backupViewModel() const { return m_viewModel; }
@@ -62,10 +62,8 @@ private:
     void chooseFolder();
     void refresh();
 
-    BackupStore *m_store;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
-    bool m_saveFailed = false;
 
     QLabel *m_newPasswordLabel;
     QLineEdit *m_newPassword;

@@ -3,6 +3,7 @@
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,17 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
       m_keychain(QString::fromLatin1(KeychainService::applicationService)),
       m_updateService(std::move(environment.updates))
 {
+    if (!connectionService)
+        return;
+    m_wasReconnecting = connectionService->isReconnecting();
+    QObject::connect(connectionService, &ConnectionService::changed, this, [this] {
+        const bool wasReconnecting = std::exchange(m_wasReconnecting, m_connectionService->isReconnecting());
+        if (wasReconnecting && !m_wasReconnecting) {
+            // The reconnection after a restart has ended: the notices have done their work.
+            setDidSendUpdateInstall(false);
+            setDidSendReboot(false);
+        }
+    });
 }
 
 // --- The form and the flags the screen writes --------------------------------------
@@ -213,6 +226,8 @@ std::optional<QString> ConnectViewModel::usableSerialNumber(const std::optional<
         return std::nullopt;
     return board->serialNumber;
 }
+
+bool ConnectViewModel::isTestEnvironmentHost(const QString &host) { return ShellFactory::isTestEnvironment(host); }
 
 bool ConnectViewModel::isFirmwareUpgradeAvailable(const RouterBoardInfo &board)
 {
