@@ -44,9 +44,8 @@ KestruneApp::KestruneApp(Clock &clock) : m_clock(clock)
 {
     AppPreferences::registerDefaults();
     applyLocale();
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            applyLocale();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [] {
+        applyLocale();
     });
 }
 

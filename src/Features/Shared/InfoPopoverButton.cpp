@@ -25,9 +25,8 @@ InfoPopoverButton::InfoPopoverButton(bool showsTitle, QWidget *parent)
         appFont(this, AppFontStyle::caption);
     setIcon(SymbolIcon::icon(QStringLiteral("info.circle"), QPalette::Highlight));
     connect(this, &QAbstractButton::clicked, this, &InfoPopoverButton::toggle);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        retranslate();
     });
 }
 

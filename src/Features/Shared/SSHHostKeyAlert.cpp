@@ -12,8 +12,8 @@ SSHHostKeyAlert::SSHHostKeyAlert(ConnectionService *connectionService, QWidget *
     : QObject(window), m_connection(new ConnectionViewModel(connectionService, this)), m_window(window)
 {
     QObject::connect(m_connection, &ConnectionViewModel::hostKeyQuestionChanged, this, &SSHHostKeyAlert::render);
-    QObject::connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey) && m_box)
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        if (m_box)
             fill(m_shownFingerprint);
     });
     render();

@@ -27,7 +27,7 @@ namespace {
 
 bool testEnvironmentEnabled()
 {
-    return AppPreferences::instance().flag(QLatin1String(AppPreferences::testEnvironmentEnabledKey), true);
+    return AppPreferences::instance().get(AppPreferences::testEnvironmentEnabled);
 }
 
 } // namespace
@@ -71,11 +71,8 @@ ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *back
                         &ConnectionViewModel::routerChanged, &ConnectionViewModel::reconnectChanged})
         connect(m_connection, signal, this, &ConnectView::refresh);
     connect(m_connection, &ConnectionViewModel::restoreScriptErrorChanged, this, &ConnectView::showRestoreAlert);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey)
-            || key == QLatin1String(AppPreferences::testEnvironmentEnabledKey))
-            refresh();
-    });
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { refresh(); });
+    AppPreferences::instance().onChange(AppPreferences::testEnvironmentEnabled, this, [this] { refresh(); });
     refresh();
 }
 

@@ -216,7 +216,7 @@ QCoro::Task<void> ConnectViewModel::finishConnecting(ConnectRequest request)
         if (!self)
             co_return;
     }
-    if (AppPreferences::instance().value(QLatin1String(AppPreferences::autoCheckUpdatesOnConnectKey)).toBool())
+    if (AppPreferences::instance().get(AppPreferences::autoCheckUpdatesOnConnect))
         checkForUpdates(login);
 }
 

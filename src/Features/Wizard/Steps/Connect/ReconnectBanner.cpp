@@ -42,9 +42,8 @@ ReconnectBanner::ReconnectBanner(ConnectionService *connectionService, QWidget *
         parent->installEventFilter(this);
 
     connect(m_connection, &ConnectionViewModel::reconnectChanged, this, &ReconnectBanner::refresh);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            refresh();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        refresh();
     });
     refresh();
 }
