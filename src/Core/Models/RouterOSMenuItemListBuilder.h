@@ -44,9 +44,15 @@ public:
     RouterOSMenuItemList finish();
 
 private:
+    static quint64 seenBit(quint16 key);
     bool write(quint16 key, QStringView value);
+    // Removes the key's entry from the open item, if it has one, and marks
+    // the key as set.
     void removeFromOpenItem(quint16 key);
 
     QExplicitlySharedDataPointer<RouterOSMenuItemTable> m_table;
     QStringEncoder m_encoder;
+    // The keys the open item may have: a set bit means "look", a clear one
+    // "certainly not", so that most adds need no search.
+    quint64 m_seen = 0;
 };

@@ -6,6 +6,22 @@ namespace {
 constexpr qsizetype scannedKeys = 32;
 
 QString ownedName(QStringView name) { return name.toString(); }
+
+// Names are short: the sizes first, then the characters, without a call.
+bool sameName(const QString &known, QStringView name)
+{
+    if (known.size() != name.size())
+        return false;
+    const QChar *a = known.constData();
+    const QChar *b = name.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+bool sameName(const QString &known, QLatin1StringView name) { return known == name; }
 QString ownedName(QLatin1StringView name) { return QString(name); }
 
 } // namespace
@@ -51,7 +67,7 @@ int RouterOSMenuItemTable::findOrAddKey(Name name)
     const qsizetype count = m_keys.size();
     if (m_keyHint >= count)
         m_keyHint = 0;
-    if (m_keyHint < count && m_keys.at(m_keyHint) == name)
+    if (m_keyHint < count && sameName(m_keys.at(m_keyHint), name))
         return int(m_keyHint++);
     qsizetype found = -1;
     if (count <= scannedKeys) {
@@ -98,23 +114,6 @@ bool RouterOSMenuItemTable::append(quint16 key, QByteArrayView utf8)
     return true;
 }
 
-char *RouterOSMenuItemTable::beginEntry(qsizetype bytes)
-{
-    const qsizetype start = m_text.size();
-    if (bytes > maxTextSize - start)
-        return nullptr;
-    // One byte more, so that even an empty text has a place to point at.
-    m_text.ensureCapacity(start + bytes + 1);
-    return m_text.data() + start;
-}
-
-void RouterOSMenuItemTable::finishEntry(quint16 key, const char *end)
-{
-    m_entryStart.append(quint32(m_text.size()));
-    m_entryKey.append(key);
-    m_text.resize(end - m_text.data());
-}
-
 void RouterOSMenuItemTable::removeFromLastRow(qsizetype entry)
 {
     const qsizetype begin = m_entryStart[entry];
@@ -148,3 +147,4 @@ void RouterOSMenuItemTable::squeeze()
     m_entryKey.squeeze();
     m_rowStart.squeeze();
 }
+
