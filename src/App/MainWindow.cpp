@@ -107,19 +107,14 @@ void MainWindow::buildTabs()
     layout->addWidget(m_tabs);
     setCentralWidget(m_centre);
 
-    // Each tab's screen is made once and kept while the window exists. The
-    // screens are given the connection service here as they arrive:
-    // SetupView, OverviewView (told whether it is the selected tab),
-    // DevicesView and ExpertView.
+    // Each tab is an empty page until it is first shown; its screen is then
+    // made once and kept while the window exists. Start-up builds only the
+    // screen that is shown.
     for (const TabSpec &spec : tabSpecs()) {
-        QWidget *screen = nullptr;
-        if (spec.tab == Tab::connect && m_connectionService)
-            screen = new ConnectView(m_connectionService, m_navigator);
-        else if (spec.tab == Tab::backup && m_connectionService)
-            screen = new BackupListView(m_connectionService, m_navigator);
-        else
-            screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
-        m_content.insert(spec.tab, screen);
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        m_content.insert(spec.tab, page);
     }
     for (const TabSpec &spec : tabSpecs()) {
         if (spec.tab == Tab::expert && !professionalEnabled())
@@ -128,6 +123,8 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
+    tabContent(selectedTab());
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tabContent(selectedTab()); });
 
     // Over whichever tab is shown, at its bottom edge.
     if (m_connectionService)
@@ -137,6 +134,29 @@ void MainWindow::buildTabs()
     m_splash->setGeometry(m_centre->rect());
     m_splash->raise();
     m_centre->installEventFilter(this);
+}
+
+// The screens are given the connection service here as they arrive:
+// SetupView, OverviewView (told whether it is the selected tab), DevicesView
+// and ExpertView.
+QWidget *MainWindow::makeScreen(Tab tab)
+{
+    if (tab == Tab::connect && m_connectionService)
+        return new ConnectView(m_connectionService, m_navigator);
+    if (tab == Tab::backup && m_connectionService)
+        return new BackupListView(m_connectionService, m_navigator);
+    const TabSpec &spec = tabSpecs().at(int(tab));
+    return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
+}
+
+QWidget *MainWindow::tabContent(Tab tab)
+{
+    if (QWidget *screen = m_screens.value(tab))
+        return screen;
+    QWidget *screen = makeScreen(tab);
+    m_screens.insert(tab, screen);
+    m_content.value(tab)->layout()->addWidget(screen);
+    return screen;
 }
 
 void MainWindow::buildToolbar()

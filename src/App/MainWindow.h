@@ -40,7 +40,8 @@ public:
     QList<Tab> visibleTabs() const;
     Tab selectedTab() const;
     void selectTab(Tab tab);
-    QWidget *tabContent(Tab tab) const { return m_content.value(tab); }
+    // The tab's screen, made now if the tab has not been opened yet.
+    QWidget *tabContent(Tab tab);
 
     bool showSplash() const { return m_showSplash; }
     SplashView *splash() const { return m_splash; }
@@ -60,6 +61,7 @@ protected:
 
 private:
     void buildTabs();
+    QWidget *makeScreen(Tab tab);
     void buildToolbar();
     void buildMenus();
     void retranslate();
@@ -74,7 +76,9 @@ private:
     SSHHostKeyAlert *m_hostKeyAlert = nullptr;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;
+    // One page per tab; its screen is made when the tab is first shown.
     QHash<Tab, QWidget *> m_content;
+    QHash<Tab, QWidget *> m_screens;
     QWidget *m_centre = nullptr;
     ReconnectBanner *m_reconnectBanner = nullptr;
     SplashView *m_splash = nullptr;
