@@ -3,16 +3,22 @@
 // once on a fresh connection (one URL per curl process), and once on a
 // connection kept open (two URLs in one curl process, the second one timed),
 // as the transport keeps its connection between reads. curl's own
-// time_total is the reference. The server runs in a child process (this
+// time_total is the reference; Qt's network stack reading the same body
+// without decoding it, and the decoding alone, are printed beside it. The server runs in a child process (this
 // program started with --server), so that the client's time and memory are
 // measured alone.
 
 #include "Core/Networking/FingerprintTrustStore.h"
+#include "Core/Networking/RestMenuReader.h"
 #include "Core/Networking/RestTransport.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -128,6 +134,54 @@ void BM_FetchMenuItems(benchmark::State &state)
 }
 BENCHMARK(BM_FetchMenuItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The decoding alone, from the body in memory: what fetchMenuItems adds to
+// the transfer.
+void BM_DecodeBody(benchmark::State &state)
+{
+    const Menu &menu = menus[state.range(0)];
+    const QByteArray body = menuBody(menu.items);
+    for (auto _ : state) {
+        auto items = RestMenuReader::read(body);
+        benchmark::DoNotOptimize(items);
+    }
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
+}
+BENCHMARK(BM_DecodeBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt's QNetworkAccessManager alone, on a connection it keeps, reading the
+// same body without decoding it: the floor of the Qt network stack the
+// transport is built on.
+double qtGetSeconds(const Menu &menu)
+{
+    static QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request{QUrl(url(menu))};
+    request.setRawHeader("Authorization", "Basic YWRtaW46cHc=");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (body.size() != menu.bodySize)
+        std::fprintf(stderr, "Qt read %lld bytes, not %lld\n", qlonglong(body.size()), qlonglong(menu.bodySize));
+    reply->deleteLater();
+    return seconds;
+}
+
+void BM_QtNetworkAlone(benchmark::State &state)
+{
+    const Menu &menu = menus[state.range(0)];
+    for (auto _ : state)
+        state.SetIterationTime(qtGetSeconds(menu));
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
+}
+BENCHMARK(BM_QtNetworkAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_CurlKeptConnection(benchmark::State &state)
 {
     const Menu &menu = menus[state.range(0)];
@@ -148,6 +202,7 @@ double median(std::vector<double> values)
 struct Result
 {
     double fetch = 0;
+    double qt = 0;
     double curlFresh = 0;
     double curlKept = 0;
     double peak = 0;
@@ -156,9 +211,10 @@ struct Result
 
 Result measure(const Menu &menu, int rounds)
 {
-    std::vector<double> fetch, fresh, kept;
+    std::vector<double> fetch, fresh, kept, qt;
     for (int round = 0; round < rounds; ++round) {
         fetch.push_back(fetchSeconds(menu));
+        qt.push_back(qtGetSeconds(menu));
         const std::vector<double> totals = runCurl(menu, 2);
         if (totals.size() == 2) {
             fresh.push_back(totals[0]);
@@ -182,7 +238,7 @@ Result measure(const Menu &menu, int rounds)
     sampler.join();
     peak = std::max(peak.load(), heapInUse());
     const size_t retained = heapInUse() - baseline;
-    return {median(fetch), median(fresh), median(kept), double(peak - baseline), double(retained)};
+    return {median(fetch), median(qt), median(fresh), median(kept), double(peak - baseline), double(retained)};
 }
 
 void summary()
@@ -200,6 +256,9 @@ void summary()
                     result.fetch * 1e3, result.curlKept * 1e3, result.curlFresh * 1e3);
         std::printf("  ratio fetchMenuItems / curl: %.2fx (kept connection), %.2fx (fresh connection); goal <= 1.5x\n",
                     result.fetch / result.curlKept, result.fetch / result.curlFresh);
+        std::printf("  QNetworkAccessManager alone (kept connection, no decoding) %.1f ms = %.2fx curl (kept); "
+                    "fetchMenuItems / that: %.2fx\n",
+                    result.qt * 1e3, result.qt / result.curlKept, result.fetch / result.qt);
         std::printf("  heap peak during one fetch: %.2f MB = %.2fx body (goal <= 2x); kept by the result: %.2f MB = "
                     "%.2fx body\n",
                     result.peak / 1e6, result.peak / body, result.kept / 1e6, result.kept / body);

@@ -41,24 +41,9 @@ void RouterOSMenuItemListBuilder::startItem()
     m_seen = 0;
 }
 
-// The bit that marks a key in m_seen: the id has the top bit, keys from 62
-// on share bit 62, which then only says "look".
-quint64 RouterOSMenuItemListBuilder::seenBit(quint16 key)
-{
-    if (key == RouterOSMenuItemTable::idKey)
-        return quint64(1) << 63;
-    return quint64(1) << std::min<quint16>(key, 62);
-}
-
 int RouterOSMenuItemListBuilder::key(QStringView name) { return m_table->key(name); }
 
 int RouterOSMenuItemListBuilder::key(QLatin1StringView name) { return m_table->key(name); }
-
-bool RouterOSMenuItemListBuilder::contains(int key) const
-{
-    const qsizetype row = m_table->rowCount() - 1;
-    return row >= 0 && (m_seen & seenBit(quint16(key))) && m_table->find(row, quint16(key)) >= 0;
-}
 
 bool RouterOSMenuItemListBuilder::hasId() const
 {
@@ -105,13 +90,6 @@ bool RouterOSMenuItemListBuilder::add(int key, QByteArrayView utf8)
 {
     Q_ASSERT(key >= 0 && key < RouterOSMenuItemTable::maxKeys);
     removeFromOpenItem(quint16(key));
-    return m_table->append(quint16(key), utf8);
-}
-
-bool RouterOSMenuItemListBuilder::addNew(int key, QByteArrayView utf8)
-{
-    Q_ASSERT(key >= 0 && key < RouterOSMenuItemTable::maxKeys);
-    m_seen |= seenBit(quint16(key));
     return m_table->append(quint16(key), utf8);
 }
 

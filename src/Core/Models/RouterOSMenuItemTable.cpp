@@ -21,7 +21,18 @@ bool sameName(const QString &known, QStringView name)
     return true;
 }
 
-bool sameName(const QString &known, QLatin1StringView name) { return known == name; }
+bool sameName(const QString &known, QLatin1StringView name)
+{
+    if (known.size() != name.size())
+        return false;
+    const QChar *a = known.constData();
+    const char *b = name.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (a[i].unicode() != static_cast<unsigned char>(b[i]))
+            return false;
+    }
+    return true;
+}
 QString ownedName(QLatin1StringView name) { return QString(name); }
 
 } // namespace
@@ -72,7 +83,7 @@ int RouterOSMenuItemTable::findOrAddKey(Name name)
     qsizetype found = -1;
     if (count <= scannedKeys) {
         for (qsizetype i = 0; i < count; ++i) {
-            if (m_keys.at(i) == name) {
+            if (sameName(m_keys.at(i), name)) {
                 found = i;
                 break;
             }
@@ -102,17 +113,6 @@ int RouterOSMenuItemTable::findOrAddKey(Name name)
 int RouterOSMenuItemTable::key(QStringView name) { return findOrAddKey(name); }
 
 int RouterOSMenuItemTable::key(QLatin1StringView name) { return findOrAddKey(name); }
-
-bool RouterOSMenuItemTable::append(quint16 key, QByteArrayView utf8)
-{
-    char *at = beginEntry(utf8.size());
-    if (!at)
-        return false;
-    if (!utf8.isEmpty())
-        std::memcpy(at, utf8.data(), size_t(utf8.size()));
-    finishEntry(key, at + utf8.size());
-    return true;
-}
 
 void RouterOSMenuItemTable::removeFromLastRow(qsizetype entry)
 {

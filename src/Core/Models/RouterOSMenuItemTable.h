@@ -65,7 +65,16 @@ public:
     void startRow() { m_rowStart.append(quint32(entryCount())); }
     // Appends an entry to the last row. False when the text would outgrow
     // maxTextSize.
-    bool append(quint16 key, QByteArrayView utf8);
+    bool append(quint16 key, QByteArrayView utf8)
+    {
+        char *at = beginEntry(utf8.size());
+        if (!at)
+            return false;
+        if (!utf8.isEmpty())
+            std::memcpy(at, utf8.data(), size_t(utf8.size()));
+        finishEntry(key, at + utf8.size());
+        return true;
+    }
     // Room for at most `bytes` bytes of the next entry's text; finishEntry()
     // then adds the entry with the bytes actually written. Nullptr when the
     // text would outgrow maxTextSize.
