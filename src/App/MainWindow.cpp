@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,7 +124,6 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
-    tabContent(selectedTab());
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tabContent(selectedTab()); });
 
     // Over whichever tab is shown, at its bottom edge.
@@ -133,6 +133,12 @@ void MainWindow::buildTabs()
     m_splash = new SplashView(m_clock, m_centre);
     m_splash->setGeometry(m_centre->rect());
     m_splash->raise();
+    // The splash covers the tabs for its first seconds: the shown tab's
+    // screen is built right after the splash's first frame, so that the
+    // window appears without waiting for it.
+    connect(m_splash, &SplashView::firstFramePainted, this,
+            [this] { QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); }); },
+            Qt::SingleShotConnection);
     m_centre->installEventFilter(this);
 }
 
@@ -155,7 +161,11 @@ QWidget *MainWindow::tabContent(Tab tab)
         return screen;
     QWidget *screen = makeScreen(tab);
     m_screens.insert(tab, screen);
-    m_content.value(tab)->layout()->addWidget(screen);
+    QWidget *page = m_content.value(tab);
+    page->layout()->addWidget(screen);
+    // The layout would show it on a later turn of the event loop.
+    if (page->isVisible())
+        screen->show();
     return screen;
 }
 
@@ -266,6 +276,7 @@ void MainWindow::hideSplash()
     if (!m_showSplash)
         return;
     m_showSplash = false;
+    tabContent(selectedTab());
     // The splash fades out over 0.4 s; the state changes at once.
     auto *fade = new QGraphicsOpacityEffect(m_splash);
     m_splash->setGraphicsEffect(fade);

@@ -263,6 +263,29 @@ private Q_SLOTS:
         QVERIFY(!backups->backupButton()->isEnabled());
     }
 
+    // Start-up builds no screen but the shown one, and that one right after
+    // the splash's first frame; a tab's screen comes when it is first opened.
+    void screensAreBuiltWhenTheirTabIsFirstShown()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        QTabWidget *tabs = window->tabs();
+        const auto page = [tabs](int index) { return tabs->widget(index); };
+        const int backupIndex = int(window->visibleTabs().indexOf(MainWindow::Tab::backup));
+        QVERIFY(waitUntil([&] { return page(0)->findChild<ConnectView *>() != nullptr; }));
+        QVERIFY(!page(backupIndex)->findChild<BackupListView *>());
+
+        window->selectTab(MainWindow::Tab::backup);
+        auto *backups = page(backupIndex)->findChild<BackupListView *>();
+        QVERIFY(backups);
+        QVERIFY(backups->isVisible());
+        window->selectTab(MainWindow::Tab::connect);
+        window->selectTab(MainWindow::Tab::backup);
+        QCOMPARE(page(backupIndex)->findChild<BackupListView *>(), backups);
+        QCOMPARE(window->tabContent(MainWindow::Tab::backup), backups);
+    }
+
     void splashNetworkAppearsAfterItsDelay()
     {
         QWidget host;
