@@ -234,6 +234,9 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
     const Sample from = base.value_or(Sample{0, 0});
     Measurement measurement;
     measurement.bytes = total;
+    measurement.elapsedSeconds = end;
+    if (base)
+        measurement.baseSeconds = base->elapsed;
     measurement.mbps = end - from.elapsed > 0 ? double(total - from.bytes) * 8.0 / (end - from.elapsed) / 1000000.0
                                               : 0.0;
     measurement.mbps = std::max(measurement.mbps, 0.0);

@@ -87,7 +87,9 @@ public:
     struct Measurement
     {
         double mbps = 0;
-        qint64 bytes = 0; // counted from the start
+        qint64 bytes = 0;         // counted from the start
+        double elapsedSeconds = 0; // from the start to the end
+        std::optional<double> baseSeconds; // the first sample after the ramp-up
         std::optional<int> refusalStatus;
     };
     // `streams` parallel transfers made by `makeTask`, each replaced when it

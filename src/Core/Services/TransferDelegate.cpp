@@ -109,13 +109,13 @@ void TransferDelegate::onFinished(int index)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool refused = stream.refused || (status.isValid() && !isSuccess(*reply));
-    if (refused) {
-        m_lastRefusalStatus = status.isValid() ? std::optional<int>(status.toInt()) : m_lastRefusalStatus;
-        // The server did not take what was sent.
-        if (reply->operation() == QNetworkAccessManager::PostOperation && stream.counted > 0)
-            m_counter->add(-stream.counted);
-    }
-    if (refused || reply->error() != QNetworkReply::NoError) {
+    if (refused)
+        m_lastRefusalStatus = status.toInt();
+    const bool failed = refused || reply->error() != QNetworkReply::NoError;
+    // An upload that the server did not confirm did not reach it.
+    if (failed && reply->operation() == QNetworkAccessManager::PostOperation && stream.counted > 0)
+        m_counter->add(-stream.counted);
+    if (failed) {
         ++stream.failuresInRow;
         const auto pause = std::min(longestRetryPause, firstRetryPause * (1 << std::min(stream.failuresInRow - 1, 5)));
         stream.retry->start(pause);
