@@ -49,14 +49,13 @@ QCoro::Task<bool> finishedOrCancelled(QNetworkReply *reply, CancelToken cancel)
     co_return true;
 }
 
-// The failure of a request that did not end in a 2xx answer.
-PlatformError requestFailure(const QNetworkReply &reply)
+// Throws the failure of a request that did not end in a 2xx answer.
+[[noreturn]] void throwRequestFailure(const QNetworkReply &reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isSuccess(reply))
-        return PlatformError(QStringLiteral("Der Speedtest-Dienst hat die Anfrage abgelehnt (HTTP %1).")
-                                 .arg(status.toInt()));
-    return PlatformError(QStringLiteral("Der Speedtest-Dienst ist nicht erreichbar: ") + reply.errorString());
+        throw CloudflareSpeedTest::Refusal(status.toInt());
+    throw PlatformError(QStringLiteral("Der Speedtest-Dienst ist nicht erreichbar: ") + reply.errorString());
 }
 
 // One request in `manager` whose answer is dropped; fails unless it ended
@@ -70,10 +69,16 @@ QCoro::Task<void> fetchAndDrop(QNetworkAccessManager &manager, QNetworkRequest r
     if (!finished)
         throw OperationCancelled();
     if (reply->error() != QNetworkReply::NoError || !isSuccess(*reply))
-        throw requestFailure(*reply);
+        throwRequestFailure(*reply);
 }
 
 } // namespace
+
+CloudflareSpeedTest::Refusal::Refusal(int status)
+    : PlatformError(QStringLiteral("Der Speedtest-Dienst hat die Messung abgelehnt (HTTP %1).").arg(status)),
+      m_status(status)
+{
+}
 
 CloudflareSpeedTest::CloudflareSpeedTest() : CloudflareSpeedTest(Environment()) {}
 
@@ -153,7 +158,7 @@ QCoro::Task<double> CloudflareSpeedTest::download(Progress progress, CancelToken
     const auto makeTask = [get](QNetworkAccessManager &manager) { return manager.get(get); };
     const Measurement measurement = co_await measure(downloadStreams, std::move(progress), makeTask, cancel);
     if (measurement.bytes <= 0 && !cancel.isCancelled())
-        throw PlatformError(failureMessage(measurement, false));
+        throwFailure(measurement, false);
     co_return measurement.mbps;
 }
 
@@ -164,17 +169,25 @@ QCoro::Task<double> CloudflareSpeedTest::upload(Progress progress, CancelToken c
     const auto makeTask = [post](QNetworkAccessManager &manager) { return manager.post(post, uploadChunk()); };
     const Measurement measurement = co_await measure(uploadStreams, std::move(progress), makeTask, cancel);
     if (measurement.bytes <= 0 && !cancel.isCancelled())
-        throw PlatformError(failureMessage(measurement, true));
+        throwFailure(measurement, true);
     co_return measurement.mbps;
 }
 
-QString CloudflareSpeedTest::failureMessage(const Measurement &measurement, bool isUpload)
+void CloudflareSpeedTest::throwFailure(const Measurement &measurement, bool isUpload)
 {
     if (measurement.refusalStatus)
-        return QStringLiteral("Der Speedtest-Dienst hat die Messung abgelehnt (HTTP %1).")
-            .arg(*measurement.refusalStatus);
-    return isUpload ? QStringLiteral("Der Speedtest-Dienst hat keine Daten angenommen.")
-                    : QStringLiteral("Der Speedtest-Dienst hat keine Daten geliefert.");
+        throw Refusal(*measurement.refusalStatus);
+    throw PlatformError(isUpload ? nothingAcceptedMessage() : nothingDeliveredMessage());
+}
+
+QString CloudflareSpeedTest::nothingDeliveredMessage()
+{
+    return QStringLiteral("Der Speedtest-Dienst hat keine Daten geliefert.");
+}
+
+QString CloudflareSpeedTest::nothingAcceptedMessage()
+{
+    return QStringLiteral("Der Speedtest-Dienst hat keine Daten angenommen.");
 }
 
 QCoro::Task<CloudflareSpeedTest::Measurement>

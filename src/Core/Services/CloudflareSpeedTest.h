@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Async/CancelToken.h"
+#include "Core/Models/PlatformError.h"
 #include "Core/Services/SpeedTestEndpoint.h"
 #include "Core/Services/TransferDelegate.h"
 
@@ -48,6 +49,17 @@ public:
         bool operator==(const Latency &other) const = default;
     };
 
+    // The service answered, but with a status other than 2xx.
+    class Refusal : public PlatformError
+    {
+    public:
+        explicit Refusal(int status);
+        int status() const { return m_status; }
+
+    private:
+        int m_status;
+    };
+
     // Live rate in Mbit/s, called on the caller's thread after every sample.
     using Progress = std::function<void(double mbps)>;
 
@@ -65,10 +77,11 @@ public:
     // when the service does not tell. Never fails.
     QCoro::Task<QString> location() const;
     // One untimed request, then `samples` timed ones, one after the other.
-    // Fails with the first failed request or refusal.
+    // Fails with the first failed request, or Refusal.
     QCoro::Task<Latency> latency(int samples, CancelToken cancel = CancelToken()) const;
-    // Mbit/s over 6 parallel streams. Fails when no byte arrived (unless
-    // cancelled, which ends the measurement early with what moved so far).
+    // Mbit/s over 6 parallel streams. Fails when no byte arrived (Refusal
+    // when the service refused), unless cancelled, which ends the
+    // measurement early with what moved so far.
     QCoro::Task<double> download(Progress progress, CancelToken cancel = CancelToken()) const;
     // Mbit/s of body bytes sent over 4 parallel streams; fails likewise.
     QCoro::Task<double> upload(Progress progress, CancelToken cancel = CancelToken()) const;
@@ -81,6 +94,9 @@ public:
     // key=value pieces between separators; leading "=" skipped, the last
     // occurrence of a key wins, pieces without key or value ignored.
     static QMap<QString, QString> keyValues(const QString &text, const std::function<bool(QChar)> &isSeparator);
+    // Why a download or an upload that moved nothing failed.
+    static QString nothingDeliveredMessage();
+    static QString nothingAcceptedMessage();
     // The shared upload body: 4,000,000 zero bytes.
     static const QByteArray &uploadChunk();
 
@@ -101,7 +117,7 @@ public:
 private:
     SpeedTestEndpoint endpoint() const;
     QNetworkRequest request(const QString &path, const QString &queryName = {}, const QString &queryValue = {}) const;
-    static QString failureMessage(const Measurement &measurement, bool isUpload);
+    [[noreturn]] static void throwFailure(const Measurement &measurement, bool isUpload);
 
     Environment m_environment;
 };

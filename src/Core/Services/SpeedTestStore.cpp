@@ -114,6 +114,21 @@ void SpeedTestStore::add(const SpeedTestResult &result) const
 
 void SpeedTestStore::clearHistory() const { QSettings().remove(QLatin1String(historyKey)); }
 
+void SpeedTestStore::removeHistory(const QString &routerHost) const
+{
+    const QJsonArray stored = storedHistory();
+    QJsonArray kept;
+    for (const QJsonValue &entry : stored) {
+        const std::optional<SpeedTestResult> result =
+            entry.isObject() ? SpeedTestResult::fromJson(entry.toObject()) : std::nullopt;
+        if (!result || result->routerHost.value_or(QString()) != routerHost)
+            kept.append(entry);
+    }
+    if (kept.size() == stored.size())
+        return;
+    QSettings().setValue(QLatin1String(historyKey), QJsonDocument(kept).toJson(QJsonDocument::Compact));
+}
+
 SpeedTestStore::Plan SpeedTestStore::plan(const QString &routerKey) const
 {
     const QVariantMap plans = QSettings().value(QLatin1String(plansKey)).toMap();

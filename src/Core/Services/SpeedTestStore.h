@@ -37,6 +37,9 @@ public:
     void add(const SpeedTestResult &result) const;
     // Removes the whole history, of every router.
     void clearHistory() const;
+    // Removes the results of one router (an entry without host counts as the
+    // empty host); every other entry stays as stored.
+    void removeHistory(const QString &routerHost) const;
 
     Plan plan(const QString &routerKey) const;
     // Absent or non-positive values are stored as 0.

@@ -136,6 +136,22 @@ private Q_SLOTS:
         QVERIFY(!QSettings().contains(QLatin1String(SpeedTestStore::historyKey)));
     }
 
+    void removeHistoryKeepsTheOtherRouters()
+    {
+        m_store.add(make(1));
+        m_store.add(make(2, QStringLiteral("10.0.0.1")));
+        m_store.add(make(3, std::nullopt));
+        m_store.add(make(4));
+        m_store.removeHistory(QStringLiteral("192.168.88.1"));
+        QList<double> left;
+        for (const SpeedTestResult &result : m_store.history())
+            left.append(result.pingMs);
+        QCOMPARE(left, (QList<double>{3, 2}));
+        m_store.removeHistory(QString());
+        QCOMPARE(m_store.history().size(), 1);
+        QCOMPARE(m_store.history().first().routerHost, std::optional<QString>(QStringLiteral("10.0.0.1")));
+    }
+
     void plans_data()
     {
         QTest::addColumn<QVariant>("stored");
