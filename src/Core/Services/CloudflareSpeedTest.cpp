@@ -17,6 +17,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -59,17 +60,30 @@ QCoro::Task<bool> finishedOrCancelled(QNetworkReply *reply, CancelToken cancel)
 }
 
 // One request in `manager` whose answer is dropped; fails unless it ended
-// in a 2xx answer.
-QCoro::Task<void> fetchAndDrop(QNetworkAccessManager &manager, QNetworkRequest request, CancelToken cancel)
+// in a 2xx answer. Returns the milliseconds from the request leaving to the
+// answer's head arriving, as this thread saw both.
+QCoro::Task<double> fetchAndDrop(QNetworkAccessManager &manager, QNetworkRequest request, CancelToken cancel)
 {
+    SteadyTime::time_point sent = SteadyTime::now();
+    std::optional<SteadyTime::time_point> answered;
     QNetworkReply *reply = manager.get(request);
-    const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+    // The handlers below refer to this frame: they go with it.
+    const auto release = qScopeGuard([reply] {
+        reply->disconnect();
+        reply->deleteLater();
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [&sent] { sent = SteadyTime::now(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&answered] {
+        if (!answered)
+            answered = SteadyTime::now();
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] { reply->skip(reply->bytesAvailable()); });
     const bool finished = co_await finishedOrCancelled(reply, cancel);
     if (!finished)
         throw OperationCancelled();
     if (reply->error() != QNetworkReply::NoError || !isSuccess(*reply))
         throwRequestFailure(*reply);
+    co_return std::chrono::duration<double, std::milli>(answered.value_or(SteadyTime::now()) - sent).count();
 }
 
 } // namespace
@@ -142,9 +156,8 @@ QCoro::Task<CloudflareSpeedTest::Latency> CloudflareSpeedTest::latency(int sampl
         for (int i = 0; i < samples; ++i) {
             if (cancel.isCancelled())
                 throw OperationCancelled();
-            const SteadyTime::time_point start = SteadyTime::now();
-            co_await fetchAndDrop(manager, ping, cancel);
-            values.append(secondsSince(start) * 1000.0);
+            const double milliseconds = co_await fetchAndDrop(manager, ping, cancel);
+            values.append(milliseconds);
         }
         co_return Latency{median(values), jitter(values)};
     };
@@ -157,8 +170,7 @@ QCoro::Task<double> CloudflareSpeedTest::download(Progress progress, CancelToken
                                         QString::number(downloadBytesPerRequest));
     const auto makeTask = [get](QNetworkAccessManager &manager) { return manager.get(get); };
     const Measurement measurement = co_await measure(downloadStreams, std::move(progress), makeTask, cancel);
-    if (measurement.bytes <= 0 && !cancel.isCancelled())
-        throwFailure(measurement, false);
+    checkMoved(measurement, false, cancel);
     co_return measurement.mbps;
 }
 
@@ -168,13 +180,17 @@ QCoro::Task<double> CloudflareSpeedTest::upload(Progress progress, CancelToken c
     post.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
     const auto makeTask = [post](QNetworkAccessManager &manager) { return manager.post(post, uploadChunk()); };
     const Measurement measurement = co_await measure(uploadStreams, std::move(progress), makeTask, cancel);
-    if (measurement.bytes <= 0 && !cancel.isCancelled())
-        throwFailure(measurement, true);
+    checkMoved(measurement, true, cancel);
     co_return measurement.mbps;
 }
 
-void CloudflareSpeedTest::throwFailure(const Measurement &measurement, bool isUpload)
+void CloudflareSpeedTest::checkMoved(const Measurement &measurement, bool isUpload, const CancelToken &cancel)
 {
+    if (cancel.isCancelled())
+        return;
+    const bool onlyRefused = measurement.refusalStatus && measurement.confirmedTransfers == 0;
+    if (measurement.bytes > 0 && !onlyRefused)
+        return;
     if (measurement.refusalStatus)
         throw Refusal(*measurement.refusalStatus);
     throw PlatformError(isUpload ? nothingAcceptedMessage() : nothingDeliveredMessage());
@@ -196,16 +212,22 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
 {
     auto counter = std::make_shared<ByteCounter>();
     auto refusal = std::make_shared<std::atomic<int>>(0);
+    auto confirmed = std::make_shared<std::atomic<int>>(0);
     const AsyncEvent stopRequested;
-    const auto work = [counter, refusal, makeTask, streams, stopRequested]() -> QCoro::Task<void> {
+    // Each stream on a thread of its own: reading, counting and TLS of one
+    // stream never wait for another's.
+    const auto work = [counter, refusal, confirmed, makeTask, stopRequested]() -> QCoro::Task<void> {
         TransferDelegate delegate(counter, makeTask);
-        delegate.start(streams);
+        delegate.start(1);
         co_await stopRequested.wait();
         delegate.stop();
         if (const std::optional<int> status = delegate.lastRefusalStatus())
             refusal->store(*status);
+        confirmed->fetch_add(delegate.confirmedTransfers());
     };
-    QCoro::Task<void> transfers = runOnOwnThread(work);
+    std::vector<QCoro::Task<void>> transfers;
+    for (int i = 0; i < streams; ++i)
+        transfers.push_back(runOnOwnThread(work));
     // However the loop ends, the transfers stop.
     const auto stop = qScopeGuard([stopRequested] { stopRequested.set(); });
 
@@ -242,11 +264,13 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
     const qint64 total = counter->value();
 
     stopRequested.set();
-    co_await transfers;
+    for (QCoro::Task<void> &transfer : transfers)
+        co_await transfer;
 
     const Sample from = base.value_or(Sample{0, 0});
     Measurement measurement;
     measurement.bytes = total;
+    measurement.start = start;
     measurement.elapsedSeconds = end;
     if (base)
         measurement.baseSeconds = base->elapsed;
@@ -255,6 +279,7 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
     measurement.mbps = std::max(measurement.mbps, 0.0);
     if (const int status = refusal->load())
         measurement.refusalStatus = status;
+    measurement.confirmedTransfers = confirmed->load();
     co_return measurement;
 }
 

@@ -21,10 +21,10 @@ class QNetworkRequest;
 // Measures this computer's internet connection against the public
 // speed-test service: its measuring location, the round-trip time and its
 // jitter, and the download and upload rates over parallel streams for about
-// ten seconds each. The network work runs on a thread of its own for each
-// operation, so the caller's thread only sees the results and about five
-// live rates a second. Server certificates get the system's validation.
-// Every interval is taken on the monotonic clock.
+// ten seconds each. The network work runs on threads of its own (one for
+// each stream of a rate measurement), so the caller's thread only sees the
+// results and about five live rates a second. Server certificates get the
+// system's validation. Every interval is taken on the monotonic clock.
 class CloudflareSpeedTest
 {
 public:
@@ -104,20 +104,25 @@ public:
     {
         double mbps = 0;
         qint64 bytes = 0;         // counted from the start
+        std::chrono::steady_clock::time_point start;
         double elapsedSeconds = 0; // from the start to the end
         std::optional<double> baseSeconds; // the first sample after the ramp-up
         std::optional<int> refusalStatus;
+        int confirmedTransfers = 0; // ended with a 2xx answer
     };
-    // `streams` parallel transfers made by `makeTask`, each replaced when it
-    // ends, until the duration has passed or `cancel` is cancelled; the
-    // rate leaves out the ramp-up.
+    // `streams` parallel transfers made by `makeTask`, each on a thread and
+    // in a network access manager of its own and replaced when it ends,
+    // until the duration has passed or `cancel` is cancelled; the rate
+    // leaves out the ramp-up.
     QCoro::Task<Measurement> measure(int streams, Progress progress, TransferDelegate::MakeTask makeTask,
                                      CancelToken cancel = CancelToken()) const;
 
 private:
     SpeedTestEndpoint endpoint() const;
     QNetworkRequest request(const QString &path, const QString &queryName = {}, const QString &queryValue = {}) const;
-    [[noreturn]] static void throwFailure(const Measurement &measurement, bool isUpload);
+    // Fails a measurement that moved nothing, or whose every answer was a
+    // refusal (bytes of uploads still under way are no proof).
+    static void checkMoved(const Measurement &measurement, bool isUpload, const CancelToken &cancel);
 
     Environment m_environment;
 };

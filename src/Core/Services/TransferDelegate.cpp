@@ -7,7 +7,6 @@
 TransferDelegate::TransferDelegate(std::shared_ptr<ByteCounter> counter, MakeTask makeTask, QObject *parent)
     : QObject(parent), m_counter(std::move(counter)), m_makeTask(std::move(makeTask))
 {
-    m_manager.setAutoDeleteReplies(false);
 }
 
 TransferDelegate::~TransferDelegate() { stop(); }
@@ -16,6 +15,9 @@ void TransferDelegate::start(int streams)
 {
     m_streams.resize(std::max(streams, 0));
     for (int index = 0; index < m_streams.size(); ++index) {
+        auto manager = std::make_unique<QNetworkAccessManager>();
+        manager->setAutoDeleteReplies(false);
+        m_managers.push_back(std::move(manager));
         auto *retry = new QTimer(this);
         retry->setSingleShot(true);
         connect(retry, &QTimer::timeout, this, [this, index] { launch(index); });
@@ -52,7 +54,7 @@ void TransferDelegate::launch(int index)
     if (m_stopped)
         return;
     Stream &stream = m_streams[index];
-    QNetworkReply *reply = m_makeTask(m_manager);
+    QNetworkReply *reply = m_makeTask(*m_managers[index]);
     if (!reply)
         return;
     stream.reply = reply;
@@ -79,10 +81,19 @@ void TransferDelegate::onReadyRead(int index)
         reply->abort();
         return;
     }
-    const qint64 skipped = reply->skip(available);
-    if (counts && skipped > 0) {
-        stream.counted += skipped;
-        m_counter->add(skipped);
+    // Read and dropped at once: counted, never kept.
+    static thread_local std::vector<char> scratch(256 * 1024);
+    qint64 taken = 0;
+    for (qint64 left = available; left > 0;) {
+        const qint64 read = reply->read(scratch.data(), std::min<qint64>(left, qint64(scratch.size())));
+        if (read <= 0)
+            break;
+        taken += read;
+        left -= read;
+    }
+    if (counts && taken > 0) {
+        stream.counted += taken;
+        m_counter->add(taken);
     }
 }
 
@@ -122,5 +133,6 @@ void TransferDelegate::onFinished(int index)
         return;
     }
     stream.failuresInRow = 0;
+    ++m_confirmed;
     launch(index);
 }

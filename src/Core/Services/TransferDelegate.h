@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkReply;
 
@@ -20,8 +21,9 @@ class QNetworkReply;
 // bytes sent of uploads. A transfer that ends is replaced at once; one that
 // failed or got an answer other than 2xx is replaced after a pause that grows
 // with each failure in a row. Nothing is kept: received data is dropped as
-// soon as it has been counted, and an upload the server refused takes its
-// counted bytes back. Lives and is used on one thread.
+// soon as it has been counted, and an upload the server did not confirm
+// with a 2xx answer takes its counted bytes back. Lives and is used on one
+// thread.
 class TransferDelegate : public QObject
 {
     Q_OBJECT
@@ -32,8 +34,8 @@ public:
 
     static constexpr std::chrono::milliseconds firstRetryPause{100};
     static constexpr std::chrono::milliseconds longestRetryPause{2000};
-    // What a download may hold back unread before the connection waits.
-    static constexpr qint64 readBufferBytes = 1 << 20;
+    // What a download may hold unread before its connection waits.
+    static constexpr qint64 readBufferBytes = 4 << 20;
 
     TransferDelegate(std::shared_ptr<ByteCounter> counter, MakeTask makeTask, QObject *parent = nullptr);
     ~TransferDelegate() override;
@@ -45,6 +47,8 @@ public:
 
     // The last answer other than 2xx, for the message when nothing moved.
     std::optional<int> lastRefusalStatus() const { return m_lastRefusalStatus; }
+    // Transfers that ended with a 2xx answer.
+    int confirmedTransfers() const { return m_confirmed; }
 
 private:
     struct Stream
@@ -64,8 +68,11 @@ private:
 
     std::shared_ptr<ByteCounter> m_counter;
     MakeTask m_makeTask;
-    QNetworkAccessManager m_manager;
+    // One manager per stream: each decrypts on a thread of its own, so the
+    // streams do not queue behind one another on one core.
+    std::vector<std::unique_ptr<QNetworkAccessManager>> m_managers;
     QList<Stream> m_streams;
     bool m_stopped = false;
     std::optional<int> m_lastRefusalStatus;
+    int m_confirmed = 0;
 };
