@@ -3,7 +3,10 @@
 #include "Core/Models/RouterOSError.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 RouterOSCommand::Operation::Operation(Kind kind, const QString &name, const QString &matchField,
                                       const QString &matchValue)
@@ -46,6 +49,72 @@ RouterOSCommand::RouterOSCommand(const QString &menuPath, const Operation &opera
 {
 }
 
+namespace {
+
+void appendHexEscape(QString &text, unsigned char byte)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    text += QLatin1Char('\\');
+    text += QLatin1Char(digits[byte >> 4]);
+    text += QLatin1Char(digits[byte & 0x0f]);
+}
+
+// Secret properties by their whole name, and the words a secret property's
+// name ends in ("wpa2-pre-shared-key", "mschapv2-password").
+const QSet<QString> &secretNames()
+{
+    static const QSet<QString> names{
+        QStringLiteral("auth-key"),         QStringLiteral("tcp-md5-key"),
+        QStringLiteral("static-key-0"),     QStringLiteral("static-key-1"),
+        QStringLiteral("static-key-2"),     QStringLiteral("static-key-3"),
+        QStringLiteral("management-protection-key"),
+    };
+    return names;
+}
+
+const QStringList &secretWords()
+{
+    static const QStringList words{
+        QStringLiteral("password"),       QStringLiteral("passphrase"),
+        QStringLiteral("secret"),         QStringLiteral("pre-shared-key"),
+        QStringLiteral("preshared-key"),  QStringLiteral("private-key"),
+        QStringLiteral("psk"),
+    };
+    return words;
+}
+
+bool isKeyCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+           || u == u'.' || u == u'-';
+}
+
+// The end of a value that starts at `from`: after its closing quote for a
+// quoted value, else at the next blank, bracket, semicolon or line break.
+qsizetype valueEnd(const QString &text, qsizetype from)
+{
+    const qsizetype size = text.size();
+    qsizetype pos = from;
+    if (pos < size && text.at(pos) == QLatin1Char('"')) {
+        ++pos;
+        while (pos < size) {
+            const QChar c = text.at(pos++);
+            if (c == QLatin1Char('\\') && pos < size)
+                ++pos;
+            else if (c == QLatin1Char('"'))
+                break;
+        }
+        return pos;
+    }
+    static const QString ends = QStringLiteral(" \t\r\n[]{};");
+    while (pos < size && !ends.contains(text.at(pos)))
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
 QString RouterOSCommand::quoted(const QString &value)
 {
     QString result;
@@ -61,10 +130,11 @@ QString RouterOSCommand::quoted(const QString &value)
         case u'\r': result += QLatin1String("\\r"); break;
         case u'\t': result += QLatin1String("\\t"); break;
         default:
-            if (u < 0x20 || u == 0x7f) {
-                // Any other control character as RouterOS's two-digit hex escape.
-                result += QLatin1Char('\\');
-                result += QStringLiteral("%1").arg(uint(u), 2, 16, QLatin1Char('0')).toUpper();
+            // Any other control character, and the Unicode line and paragraph
+            // separators, as RouterOS's hex escapes of their UTF-8 bytes.
+            if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029) {
+                for (const char byte : QString(c).toUtf8())
+                    appendHexEscape(result, static_cast<unsigned char>(byte));
             } else {
                 result += c;
             }
@@ -74,23 +144,92 @@ QString RouterOSCommand::quoted(const QString &value)
     return result;
 }
 
-QString RouterOSCommand::renderedArguments() const
+const QString &RouterOSCommand::secretMask()
+{
+    static const QString mask = QStringLiteral("********");
+    return mask;
+}
+
+bool RouterOSCommand::isSecretArgument(const QString &name)
+{
+    const QString property = name.mid(name.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    if (secretNames().contains(property))
+        return true;
+    return std::any_of(secretWords().cbegin(), secretWords().cend(), [&property](const QString &word) {
+        return property == word
+               || (property.endsWith(word) && property.at(property.size() - word.size() - 1) == u'-');
+    });
+}
+
+QString RouterOSCommand::displayValue(const QString &name, const QString &value)
+{
+    return isSecretArgument(name) && !value.isEmpty() ? secretMask() : value;
+}
+
+QString RouterOSCommand::maskedCommandText(const QString &text)
+{
+    QString result;
+    const qsizetype size = text.size();
+    qsizetype copied = 0;
+    qsizetype pos = 0;
+    while (pos < size) {
+        if (!isKeyCharacter(text.at(pos)) || (pos > 0 && isKeyCharacter(text.at(pos - 1)))) {
+            ++pos;
+            continue;
+        }
+        qsizetype keyEnd = pos;
+        while (keyEnd < size && isKeyCharacter(text.at(keyEnd)))
+            ++keyEnd;
+        if (keyEnd >= size || text.at(keyEnd) != QLatin1Char('=')) {
+            pos = keyEnd;
+            continue;
+        }
+        const qsizetype valueStart = keyEnd + 1;
+        const qsizetype end = valueEnd(text, valueStart);
+        // Another property's value is passed over whole: a quoted comment
+        // may hold "password=" without being one.
+        if (!isSecretArgument(text.mid(pos, keyEnd - pos))) {
+            pos = end;
+            continue;
+        }
+        const QStringView value = QStringView(text).mid(valueStart, end - valueStart);
+        if (!value.isEmpty() && value != u"\"\"") {
+            result += QStringView(text).mid(copied, valueStart - copied);
+            result += secretMask();
+            copied = end;
+        }
+        pos = end;
+    }
+    result += QStringView(text).mid(copied);
+    return result;
+}
+
+QString RouterOSCommand::renderedArguments(bool masked) const
 {
     QStringList parts;
-    for (auto it = m_arguments.cbegin(); it != m_arguments.cend(); ++it)
-        parts << it.key() + QLatin1Char('=') + quoted(it.value());
+    for (auto it = m_arguments.cbegin(); it != m_arguments.cend(); ++it) {
+        const bool hidden = masked && isSecretArgument(it.key()) && !it.value().isEmpty();
+        parts << it.key() + QLatin1Char('=') + (hidden ? secretMask() : quoted(it.value()));
+    }
     return parts.join(QLatin1Char(' '));
 }
 
-QString RouterOSCommand::findClause() const
+QString RouterOSCommand::findClause(bool masked) const
 {
-    return QStringLiteral("[find ") + m_operation.matchField() + QLatin1Char('=')
-           + quoted(m_operation.matchValue()) + QLatin1Char(']');
+    const QString &field = m_operation.matchField();
+    const QString &value = m_operation.matchValue();
+    const bool hidden = masked && isSecretArgument(field) && !value.isEmpty();
+    return QStringLiteral("[find ") + field + QLatin1Char('=') + (hidden ? secretMask() : quoted(value))
+           + QLatin1Char(']');
 }
 
-QString RouterOSCommand::cliLine() const
+QString RouterOSCommand::cliLine() const { return line(false); }
+
+QString RouterOSCommand::displayLine() const { return line(true); }
+
+QString RouterOSCommand::line(bool masked) const
 {
-    const QString arguments = renderedArguments();
+    const QString arguments = renderedArguments(masked);
     const auto withArguments = [&arguments](QString line) {
         if (!arguments.isEmpty())
             line += QLatin1Char(' ') + arguments;
@@ -100,11 +239,11 @@ QString RouterOSCommand::cliLine() const
     case Operation::Kind::set:
         if (m_operation.matchField().isEmpty())
             return withArguments(m_menuPath + QStringLiteral(" set"));
-        return withArguments(m_menuPath + QStringLiteral(" set ") + findClause());
+        return withArguments(m_menuPath + QStringLiteral(" set ") + findClause(masked));
     case Operation::Kind::remove:
-        return m_menuPath + QStringLiteral(" remove ") + findClause();
+        return m_menuPath + QStringLiteral(" remove ") + findClause(masked);
     case Operation::Kind::action:
-        return m_menuPath + QLatin1Char(' ') + m_operation.name() + QLatin1Char(' ') + findClause();
+        return m_menuPath + QLatin1Char(' ') + m_operation.name() + QLatin1Char(' ') + findClause(masked);
     case Operation::Kind::run:
         return withArguments(m_menuPath + QLatin1Char(' ') + m_operation.name());
     case Operation::Kind::add:

@@ -52,8 +52,13 @@ public:
     QMap<QString, QString> &arguments() { return m_arguments; }
 
     // The command as one RouterOS command line. Values are quoted and
-    // escaped, so a line break in a value never ends the line.
+    // escaped, so a line break in a value never ends the line. Only the
+    // transports use it: it holds passwords and keys in the clear.
     QString cliLine() const;
+
+    // The command line as screens, logs and error texts show it: every
+    // secret value masked (see isSecretArgument), the rest as in cliLine().
+    QString displayLine() const;
 
     // The identity that lists on screen tell commands apart by.
     QString id() const;
@@ -71,14 +76,28 @@ public:
     // A value in double quotes, with RouterOS string escapes.
     static QString quoted(const QString &value);
 
+    // Whether a property holds a secret: a password, passphrase, secret,
+    // pre-shared or private key and their kin. The one list the program
+    // masks by, also in the dotted form ("security.passphrase").
+    static bool isSecretArgument(const QString &name);
+    // What a value of `name` looks like on screen: masked for a secret, else
+    // the raw value. An empty secret stays empty (nothing to hide).
+    static QString displayValue(const QString &name, const QString &value);
+    // Any command text (a line, a script) with the values of secret
+    // arguments masked; for texts that are not RouterOSCommand values.
+    static QString maskedCommandText(const QString &text);
+    // What a masked value is shown as.
+    static const QString &secretMask();
+
     // A menu path of plain RouterOS words ("/ip firewall filter").
     static bool isPlainMenuPath(const QString &menuPath);
     // A property name such as "mac-address" or ".id".
     static bool isPropertyName(const QString &name);
 
 private:
-    QString renderedArguments() const;
-    QString findClause() const;
+    QString renderedArguments(bool masked = false) const;
+    QString findClause(bool masked) const;
+    QString line(bool masked) const;
 
     QString m_menuPath;
     Operation m_operation;

@@ -10,7 +10,7 @@
 #include "Core/Networking/SSHError.h"
 #include "Core/Networking/SSHOutputDecoder.h"
 #include "Core/Networking/SSHSession.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 
 #include <QRegularExpression>
 
@@ -59,20 +59,6 @@ bool isPlainCIDR(const QString &text)
     return true;
 }
 
-bool isFolderName(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_-]{1,64}\\z"));
-    return pattern.match(name).hasMatch();
-}
-
-// A path below the upload folder: not empty, not absolute, no "..".
-bool isRelativeUploadPath(const QString &path)
-{
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
-        return false;
-    return !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
-}
-
 bool isDeviceModeSetting(const QString &setting)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A([a-z-]+)=yes\\z"));
@@ -102,9 +88,12 @@ void refuseOnOutput(const QString &output)
         throw RouterOSError::invalidResponse(trimmed);
 }
 
+// Error texts name the command with its secrets masked.
 QString exitCodeText(int status, const QString &command)
 {
-    return QStringLiteral("RouterOS meldete Fehler (Exit-Code %1) für \"%2\"").arg(status).arg(command);
+    return QStringLiteral("RouterOS meldete Fehler (Exit-Code %1) für \"%2\"")
+        .arg(status)
+        .arg(RouterOSCommand::maskedCommandText(command));
 }
 
 // The host-key check, on the SSH worker thread before the password is sent.
@@ -395,7 +384,8 @@ QCoro::Task<qint64> SSHTransport::runCount(QString command)
     const std::optional<qint64> count = TextParsing::integer(output.trimmed());
     if (!count || *count < 0)
         throw RouterOSError::invalidResponse(QStringLiteral("Keine Anzahl als Antwort auf \"%1\": \"%2\"")
-                                                 .arg(command, output.trimmed()));
+                                                 .arg(RouterOSCommand::maskedCommandText(command),
+                                                      output.trimmed()));
     co_return *count;
 }
 
@@ -421,7 +411,7 @@ QCoro::Task<FirewallRuleCounts> SSHTransport::fetchFirewallRuleCounts()
     co_return counts;
 }
 
-QCoro::Task<QList<RouterOSMenuItem>> SSHTransport::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
 {
     requireMenuPath(menuPath);
 
@@ -443,18 +433,15 @@ QCoro::Task<QList<RouterOSMenuItem>> SSHTransport::fetchMenuItems(QString menuPa
             throw;
     }
     if (terse && !rejectsTerse(*terse)) {
-        QList<RouterOSMenuItem> items = RouterOSCliParser::parseGenericItems(*terse);
         const QString ids = co_await run(QStringLiteral(":put [") + menuPath + QStringLiteral(" find]"),
                                          commandLimit);
-        const QStringList idList = ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < items.size() && i < idList.size(); ++i)
-            items[i].id = idList.at(i);
-        co_return items;
+        co_return RouterOSCliParser::parseGenericItems(
+            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts));
     }
 
     // A menu without items.
     const QString plain = co_await run(menuPath + QStringLiteral(" print without-paging"), commandLimit);
-    co_return QList<RouterOSMenuItem>{RouterOSCliParser::parseSingletonItem(plain)};
+    co_return RouterOSMenuItemList{RouterOSCliParser::parseSingletonItem(plain)};
 }
 
 QCoro::Task<QSet<QString>> SSHTransport::fetchFieldValues(QString menuPath, QString whereField,
@@ -504,6 +491,20 @@ QCoro::Task<void> SSHTransport::apply(RouterOSCommand command)
 {
     command.validate();
     requireClient();
+    // The command line changes nothing and says nothing when a find clause
+    // matches no item; an item named by its id must still be there.
+    const RouterOSCommand::Operation &operation = command.operation();
+    if (operation.kind() != RouterOSCommand::Operation::Kind::add
+        && operation.kind() != RouterOSCommand::Operation::Kind::run
+        && operation.matchField() == QLatin1String(".id")) {
+        const qint64 count = co_await runCount(QStringLiteral(":put [:len [") + command.menuPath()
+                                               + QStringLiteral(" find .id=") + RouterOSCommand::quoted(operation.matchValue())
+                                               + QStringLiteral("]]"));
+        if (count == 0)
+            throw RouterOSError::invalidResponse(QStringLiteral("Kein Eintrag mit .id=") + operation.matchValue()
+                                                 + QStringLiteral(" unter ") + command.menuPath()
+                                                 + QStringLiteral(" gefunden"));
+    }
     refuseOnOutput(co_await run(command.cliLine(), commandLimit));
 }
 
@@ -540,7 +541,7 @@ QCoro::Task<void> SSHTransport::reboot() { co_await runRestart(QStringLiteral("/
 
 QCoro::Task<void> SSHTransport::uploadScript(QString remoteName, QString contents)
 {
-    if (!isRelativeUploadPath(remoteName))
+    if (!HotspotLoginPage::isFilePath(remoteName))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + remoteName);
     const std::shared_ptr<SSHSession> session = requireClient();
     const QList<HotspotLoginPage::File> files{HotspotLoginPage::File{remoteName, contents.toUtf8()}};
@@ -549,10 +550,10 @@ QCoro::Task<void> SSHTransport::uploadScript(QString remoteName, QString content
 
 QCoro::Task<QString> SSHTransport::uploadFiles(QList<HotspotLoginPage::File> files, QString directory)
 {
-    if (!isFolderName(directory))
+    if (!HotspotLoginPage::isFolderName(directory))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Ordnername: ") + directory);
     for (const HotspotLoginPage::File &file : files) {
-        if (!isRelativeUploadPath(file.path))
+        if (!HotspotLoginPage::isFilePath(file.path))
             throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + file.path);
     }
     requireClient();

@@ -83,7 +83,7 @@ QCoro::Task<std::optional<QString>> routerModel(RouterOSShell &shell)
 {
     std::optional<QString> model;
     try {
-        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        const RouterOSMenuItemList items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (const RouterOSError &) {
         co_return std::nullopt;
@@ -182,11 +182,11 @@ QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials creden
 QCoro::Task<void> BackupService::ensureSessionBackup(ConnectionService *service)
 {
     QPointer<ConnectionService> guard(service);
-    if (!guard || !guard->sessionBackupIsDue() || !guard->credentials())
+    if (!guard || !guard->sessionBackup().sessionBackupIsDue() || !guard->credentials())
         co_return;
     co_await createBackup(*guard->credentials());
     if (guard)
-        guard->setHasExpertToolBackedUpThisSession(true);
+        guard->sessionBackup().setHasExpertToolBackedUpThisSession(true);
 }
 
 QCoro::Task<std::optional<QString>> BackupService::restoreScriptError(RouterOSCredentials credentials)

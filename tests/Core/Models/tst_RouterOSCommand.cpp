@@ -26,6 +26,13 @@ private Q_SLOTS:
         QTest::newRow("other control characters")
             << QString::fromUtf8("a\x01" "b\x1b" "c\x7f") << "\"a\\01b\\1Bc\\7F\"";
         QTest::newRow("non-ASCII passes") << QString::fromUtf8("Küche") << QString::fromUtf8("\"Küche\"");
+        QTest::newRow("C1 controls as their UTF-8 bytes")
+            << (QStringLiteral("a") + QChar(0x85) + QChar(0x80) + QChar(0x9f) + QStringLiteral("b"))
+            << "\"a\\C2\\85\\C2\\80\\C2\\9Fb\"";
+        QTest::newRow("line and paragraph separators")
+            << (QStringLiteral("a") + QChar(0x2028) + QChar(0x2029)) << "\"a\\E2\\80\\A8\\E2\\80\\A9\"";
+        QTest::newRow("first printable after C1 passes")
+            << (QString(QChar(0xa0)) + QChar(0x2027)) << (QStringLiteral("\"") + QChar(0xa0) + QChar(0x2027) + u'"');
     }
     void quoting()
     {
@@ -41,6 +48,107 @@ private Q_SLOTS:
                                       QStringLiteral("Lease"));
         QVERIFY(!command.cliLine().contains(QLatin1Char('\n')));
         QVERIFY(!command.cliLine().contains(QLatin1Char('\r')));
+    }
+
+    void quotingKeepsUnicodeLineBreaksOffTheLine()
+    {
+        for (const char16_t breaking : {u'\x85', u'\u2028', u'\u2029', u'\x0b', u'\x0c'}) {
+            const QString line = RouterOSCommand(QStringLiteral("/system identity"), Op::set({}, {}),
+                                                 {{QStringLiteral("name"), QString(QChar(breaking)) + QStringLiteral("/system reboot")}},
+                                                 QStringLiteral("Name"))
+                                     .cliLine();
+            QVERIFY2(!line.contains(QChar(breaking)), qPrintable(line));
+        }
+    }
+
+    void secretArguments_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("secret");
+        for (const char *name : {"password", "passphrase", "secret", "wpa-pre-shared-key", "wpa2-pre-shared-key",
+                                 "pre-shared-key", "preshared-key", "private-key", "static-sta-private-key",
+                                 "mschapv2-password", "authentication-password", "encryption-password",
+                                 "ipsec-secret", "shared-secret", "psk", "auth-key", "tcp-md5-key",
+                                 "static-key-0", "static-key-3", "management-protection-key",
+                                 "security.passphrase", "Password"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        for (const char *name : {"name", "comment", "public-key", "password-change", "secretary", "key-size",
+                                 "authentication-types", "use-peer-dns", "security", "wps-mode", ""})
+            QTest::newRow(name[0] ? name : "empty") << QString::fromLatin1(name) << false;
+    }
+    void secretArguments()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, secret);
+        QCOMPARE(RouterOSCommand::isSecretArgument(name), secret);
+    }
+
+    void displayLineMasksSecrets_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("matchField");
+        QTest::addColumn<QString>("matchValue");
+        QTest::addColumn<Args>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("user add")
+            << "/user" << int(Op::Kind::add) << "" << ""
+            << Args{{"name", "anna"}, {"password", "geheim \"1\""}, {"group", "full"}}
+            << "/user add group=\"full\" name=\"anna\" password=********";
+        QTest::newRow("wireless keys")
+            << "/interface wireless security-profiles" << int(Op::Kind::set) << "name" << "default"
+            << Args{{"wpa2-pre-shared-key", "x"}, {"wpa-pre-shared-key", "y"}, {"mode", "dynamic-keys"}}
+            << "/interface wireless security-profiles set [find name=\"default\"] mode=\"dynamic-keys\" "
+               "wpa-pre-shared-key=******** wpa2-pre-shared-key=********";
+        QTest::newRow("empty secret stays visible")
+            << "/ppp secret" << int(Op::Kind::set) << "name" << "a" << Args{{"password", ""}}
+            << "/ppp secret set [find name=\"a\"] password=\"\"";
+        QTest::newRow("secret match value")
+            << "/ppp secret" << int(Op::Kind::remove) << "password" << "hunter2" << Args{}
+            << "/ppp secret remove [find password=********]";
+        QTest::newRow("dotted secret")
+            << "/interface wifi" << int(Op::Kind::set) << "name" << "wifi1"
+            << Args{{"security.passphrase", "p"}}
+            << "/interface wifi set [find name=\"wifi1\"] security.passphrase=********";
+        QTest::newRow("nothing secret")
+            << "/ip address" << int(Op::Kind::add) << "" << "" << Args{{"address", "10.0.0.1/24"}}
+            << "/ip address add address=\"10.0.0.1/24\"";
+    }
+    void displayLineMasksSecrets()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, kind);
+        QFETCH(QString, matchField);
+        QFETCH(QString, matchValue);
+        QFETCH(Args, arguments);
+        QFETCH(QString, expected);
+        const RouterOSCommand command(menu, operation(Op::Kind(kind), {}, matchField, matchValue), arguments,
+                                      QStringLiteral("S"));
+        QCOMPARE(command.displayLine(), expected);
+        // Any command text masks the same way as the record itself.
+        QCOMPARE(RouterOSCommand::maskedCommandText(command.cliLine()), expected);
+    }
+
+    void maskedCommandText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("script lines")
+            << "/user add name=\"a\" password=\"p w\\\"x\" group=full\n/user set [find name=\"a\"] password=plain"
+            << "/user add name=\"a\" password=******** group=full\n/user set [find name=\"a\"] password=********";
+        QTest::newRow("password inside another value is no argument")
+            << "/ip address add comment=\"password=x y\" address=1.2.3.4"
+            << "/ip address add comment=\"password=x y\" address=1.2.3.4";
+        QTest::newRow("part of a longer word") << "mypassword=x" << "mypassword=x";
+        QTest::newRow("unterminated quote") << "password=\"abc" << "password=********";
+        QTest::newRow("inside a find clause") << "[find secret=abc]" << "[find secret=********]";
+        QTest::newRow("no secrets") << "/system reboot" << "/system reboot";
+    }
+    void maskedCommandText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(RouterOSCommand::maskedCommandText(text), expected);
     }
 
     void cliLine_data()
