@@ -1,5 +1,7 @@
 #include "Core/Services/NetworkToolsService.h"
 
+#include "Core/Networking/ShellFactory.h"
+#include "Core/Services/ConnectionService.h"
 #include "Core/Services/RouterSpeedTest.h"
 
 #include <algorithm>
@@ -43,20 +45,9 @@ NetworkToolsService::ToolError NetworkToolsService::ToolError::unsafeInput(const
                                           "Ziffern, \".\", \"-\", \":\" erlaubt)."));
 }
 
-NetworkToolsService::NetworkToolsService() : NetworkToolsService(Environment()) {}
-
-NetworkToolsService::NetworkToolsService(Environment environment) : m_environment(std::move(environment)) {}
-
-std::shared_ptr<RouterOSShell> NetworkToolsService::makeShell(const RouterOSCredentials &credentials) const
+NetworkToolsService::NetworkToolsService(ConnectionService &connection, std::optional<SpeedTestEndpoint> speedTest)
+    : m_connection(&connection), m_speedTest(std::move(speedTest))
 {
-    return m_environment.makeShell ? m_environment.makeShell(credentials) : ShellFactory::make(credentials, clock());
-}
-
-Clock &NetworkToolsService::clock() const { return m_environment.clock ? *m_environment.clock : Clock::steady(); }
-
-SpeedTestEndpoint NetworkToolsService::speedTestEndpoint() const
-{
-    return m_environment.speedTest.value_or(SpeedTestEndpoint::standard());
 }
 
 QString NetworkToolsService::sanitized(const QString &text)
@@ -91,8 +82,8 @@ QString NetworkToolsService::fetchCommand(const SpeedTestEndpoint &endpoint, qin
 QCoro::Task<NetworkToolsService::RouterSpeedTestResult>
 NetworkToolsService::routerSpeedTest(RouterOSCredentials credentials) const
 {
-    const SpeedTestEndpoint endpoint = speedTestEndpoint();
-    Clock *timer = &clock();
+    const SpeedTestEndpoint endpoint = m_speedTest.value_or(SpeedTestEndpoint::standard());
+    Clock *timer = &m_connection->clock();
     const auto measure = [endpoint, timer](RouterOSShell &shell) -> QCoro::Task<RouterSpeedTestResult> {
         RouterSpeedTestResult result;
         if (const std::optional<QString> gateway = co_await tryCommand(shell, QString(gatewayCommand)))
@@ -126,5 +117,5 @@ NetworkToolsService::routerSpeedTest(RouterOSCredentials credentials) const
         }
         co_return result;
     };
-    co_return co_await ShellFactory::runSession(makeShell(credentials), measure);
+    co_return co_await ShellFactory::runSession(m_connection->makeShell(credentials), measure);
 }

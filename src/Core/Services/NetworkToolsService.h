@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Core/Async/Clock.h"
 #include "Core/Models/PlatformError.h"
 #include "Core/Models/RouterOSCredentials.h"
-#include "Core/Networking/ShellFactory.h"
 #include "Core/Services/SpeedTestEndpoint.h"
 
 #include <QCoroTask>
@@ -11,22 +9,19 @@
 
 #include <optional>
 
+class ConnectionService;
+
 // Diagnostics that the router runs itself, each in a command-line session of
-// its own beside the main connection (the simulated router for the test
-// environment's host), closed again at once, also after a failure; the
-// connection service's transport queue is never used. Every value that goes
-// into a command passes sanitized() first. Holds nothing between calls.
+// its own that the connection makes beside the main connection (the
+// simulated router for the test environment's host), closed again at once,
+// also after a failure; the connection's transport queue is never used.
+// Every value that goes into a command passes sanitized() first. Times are
+// taken on the connection's clock.
+//
+// Made from the connection, which must outlive it; holds nothing else.
 class NetworkToolsService
 {
 public:
-    // What the service works with; the program leaves every member empty.
-    struct Environment
-    {
-        ShellFactory::Maker makeShell;                // empty: ShellFactory::make
-        Clock *clock = nullptr;                       // null: the steady clock
-        std::optional<SpeedTestEndpoint> speedTest;   // empty: the public service
-    };
-
     // A value refused before it could reach a router command.
     class ToolError : public PlatformError
     {
@@ -60,8 +55,10 @@ public:
     static constexpr qint64 smallestSecondDownloadBytes = 5000000;
     static constexpr qint64 largestSecondDownloadBytes = 100000000;
 
-    NetworkToolsService();
-    explicit NetworkToolsService(Environment environment);
+    // `speedTest`: the speed-test service the router downloads from; empty
+    // for the public one.
+    explicit NetworkToolsService(ConnectionService &connection,
+                                 std::optional<SpeedTestEndpoint> speedTest = std::nullopt);
 
     // `text` unchanged when it is not empty and holds only ASCII letters,
     // digits, ".", "-" and ":"; otherwise ToolError::unsafeInput.
@@ -81,9 +78,6 @@ public:
     static QString fetchCommand(const SpeedTestEndpoint &endpoint, qint64 bytes);
 
 private:
-    std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
-    Clock &clock() const;
-    SpeedTestEndpoint speedTestEndpoint() const;
-
-    Environment m_environment;
+    ConnectionService *m_connection;
+    std::optional<SpeedTestEndpoint> m_speedTest;
 };

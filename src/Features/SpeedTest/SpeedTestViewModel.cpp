@@ -321,7 +321,9 @@ QCoro::Task<SpeedTestResult> SpeedTestViewModel::measureRouter(SpeedTestResult r
 {
     m_liveMbps = 0;
     publish(m_phase, Phase::router);
-    const NetworkToolsService tools(m_environment.routerTools);
+    if (!m_connectionService)
+        co_return result;
+    const NetworkToolsService tools(*m_connectionService, m_environment.routerSpeedTest);
     try {
         auto measuring = tools.routerSpeedTest(credentials);
         const NetworkToolsService::RouterSpeedTestResult router = co_await measuring;

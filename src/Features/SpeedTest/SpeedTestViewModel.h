@@ -42,7 +42,8 @@ public:
     struct Environment
     {
         CloudflareSpeedTest::Environment measurement;
-        NetworkToolsService::Environment routerTools;
+        // Where the router downloads from; empty: the public service.
+        std::optional<SpeedTestEndpoint> routerSpeedTest;
         const LinkProbe *linkProbe = nullptr; // null: the system's
         BackupService::Environment backups;   // of the device-mode unlock
     };

@@ -3,6 +3,8 @@
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/NetworkToolsService.h"
 #include "support/AsyncTestSupport.h"
+#include "support/ConnectionTestSupport.h"
+#include "support/FakeApplicationActivity.h"
 #include "support/FakeRouter.h"
 #include "support/SSHTestServer.h"
 #include "support/TestEnvironment.h"
@@ -44,16 +46,22 @@ class TestNetworkToolsService : public QObject
     Q_OBJECT
 
     ManualClock m_clock;
+    FakeApplicationActivity m_activity;
+    std::unique_ptr<ConnectionService> m_connection;
     std::shared_ptr<FakeRouter> m_router;
     // How long each command takes, and its answer (a missing answer fails).
     QMap<QString, std::pair<std::chrono::milliseconds, QString>> m_answers;
 
-    NetworkToolsService service()
+    NetworkToolsService service() { return NetworkToolsService(*m_connection); }
+
+    // A connection on the steady clock whose side sessions are real ones.
+    std::unique_ptr<ConnectionService> realConnection()
     {
-        NetworkToolsService::Environment environment;
-        environment.clock = &m_clock;
-        environment.makeShell = [this](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(m_router); };
-        return NetworkToolsService(environment);
+        ConnectionService::Environment environment;
+        environment.activity = &m_activity;
+        return std::make_unique<ConnectionService>(
+            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
+            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
     }
 
     void answer(const QString &command, std::chrono::milliseconds duration, const QString &output)
@@ -64,6 +72,9 @@ class TestNetworkToolsService : public QObject
 private Q_SLOTS:
     void init()
     {
+        m_connection = testConnectionService(m_clock, m_activity, [this](const RouterOSCredentials &) {
+            return std::shared_ptr<RouterOSShell>(m_router);
+        });
         m_answers.clear();
         m_router = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
         m_router->answerDiagnostic = [this](const QString &command) {
@@ -222,9 +233,8 @@ private Q_SLOTS:
     {
         RouterOSCredentials test = credentials();
         test.host = QStringLiteral("testumgebung.invalid");
-        NetworkToolsService::Environment environment;
-        environment.clock = &m_clock;
-        const auto result = awaitValue(NetworkToolsService(environment).routerSpeedTest(test));
+        const std::unique_ptr<ConnectionService> connection = realConnection();
+        const auto result = awaitValue(NetworkToolsService(*connection).routerSpeedTest(test));
         QCOMPARE(result, NetworkToolsService::RouterSpeedTestResult());
     }
 
@@ -245,7 +255,8 @@ private Q_SLOTS:
                          SSHTestAnswer::output("      rate: 1Gbps\r\n"));
         server.setAnswer(fetchCommand(2000000),
                          SSHTestAnswer().pause(50).out("downloaded=1953;status=finished\r\n"));
-        const auto result = awaitValue(NetworkToolsService().routerSpeedTest(server.credentials()));
+        const std::unique_ptr<ConnectionService> connection = realConnection();
+        const auto result = awaitValue(NetworkToolsService(*connection).routerSpeedTest(server.credentials()));
         QCOMPARE(result.wanInterface, std::optional<QString>(QStringLiteral("ether1")));
         QCOMPARE(result.wanPortMbps, std::optional<double>(1000));
         QVERIFY(result.downloadMbps && *result.downloadMbps > 0);
@@ -261,7 +272,9 @@ private Q_SLOTS:
     {
         SSHTestServer server;
         KESTRUNE_START_SSHD(server);
-        const auto error = exceptionAs<RouterOSError>(awaitFailure(NetworkToolsService().routerSpeedTest(server.credentials())));
+        const std::unique_ptr<ConnectionService> connection = realConnection();
+        const auto error =
+            exceptionAs<RouterOSError>(awaitFailure(NetworkToolsService(*connection).routerSpeedTest(server.credentials())));
         QVERIFY(error);
         QCOMPARE(error->kind(), RouterOSError::Kind::untrustedSSHHostKey);
         QVERIFY(server.commands().isEmpty());

@@ -59,14 +59,6 @@ class TestSpeedTestViewModel : public QObject
         environment.measurement.duration = duration;
         environment.measurement.rampUp = 400ms;
         environment.linkProbe = &wiredProbe;
-        environment.routerTools.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
-            if (login.host == SimulatedRouter::reservedHost)
-                return SimulatedRouter::shared();
-            auto shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
-            shell->connectFailure = m_routerConnectFailure;
-            shell->answerDiagnostic = m_routerAnswer;
-            return shell;
-        };
         return environment;
     }
 
@@ -94,7 +86,16 @@ private Q_SLOTS:
         QSettings().remove(QLatin1String(SpeedTestStore::plansKey));
         m_server = std::make_unique<SpeedTestServer>();
         QVERIFY(m_server->listen());
-        m_service = testConnectionService(m_clock, m_activity);
+        // The router's side sessions.
+        m_service = testConnectionService(m_clock, m_activity,
+                                          [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
+                                              if (login.host == SimulatedRouter::reservedHost)
+                                                  return SimulatedRouter::shared();
+                                              auto shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+                                              shell->connectFailure = m_routerConnectFailure;
+                                              shell->answerDiagnostic = m_routerAnswer;
+                                              return shell;
+                                          });
         m_routerConnectFailure.reset();
         m_routerAnswer = [](const QString &command) -> QString {
             if (command.contains(QStringLiteral("immediate-gw")))
