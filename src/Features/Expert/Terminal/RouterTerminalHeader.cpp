@@ -29,8 +29,9 @@ RouterTerminalHeader::RouterTerminalHeader(RouterTerminalSession *session, Conne
       m_texts(new TranslatedTexts(this))
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 6, 12, 6);
+    column->setContentsMargins(12, 0, 12, 0);
     column->setSpacing(4);
+    column->addStretch(1);
 
     auto *status = new QHBoxLayout;
     status->setSpacing(6);

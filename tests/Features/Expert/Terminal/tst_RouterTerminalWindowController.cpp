@@ -7,6 +7,7 @@
 #include "support/FakeApplicationActivity.h"
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -79,6 +80,9 @@ private Q_SLOTS:
         QCOMPARE(window->minimumSize(), QSize(500, 300));
         window->resize(200, 100);
         QCOMPARE(window->size(), QSize(500, 300));
+        // The warning wraps onto its second line and still fits the header.
+        QTest::qWait(20);
+        QVERIFY2(clippedTexts(window).isEmpty(), qPrintable(clippedTexts(window).join(QStringLiteral("; "))));
         // The terminal fills the window below the header, 8 points in.
         QCOMPARE(controller->header()->height(), 64);
         window->resize(1000, 650);
