@@ -247,6 +247,9 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Der Speedtest-Dienst hat die Messung abgelehnt (HTTP %@)."_s,
          u"The speed test service refused the measurement (HTTP %@)."_s,
          u"O serviço de teste de velocidade recusou a medição (HTTP %@)."_s},
+        {u"Bestehende Verbindungen zwischen \"%@\" und \"%@\" trennen…"_s,
+         u"Cutting existing connections between \"%@\" and \"%@\"…"_s,
+         u"Encerrando conexões existentes entre \"%@\" e \"%@\"…"_s},
     };
     return table;
 }
