@@ -92,6 +92,8 @@ class TestSpeedTestView : public QObject
     std::unique_ptr<SpeedTestServer> m_server;
     std::unique_ptr<ConnectionService> m_service;
     QTemporaryDir m_folder;
+    // The router's side session, held at its commands until the test lets go.
+    std::shared_ptr<FakeRouter> m_shell;
 
     std::unique_ptr<SpeedTestView> view(std::chrono::milliseconds duration = 1500ms)
     {
@@ -114,7 +116,10 @@ private Q_SLOTS:
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
         m_server = std::make_unique<SpeedTestServer>();
         QVERIFY(m_server->listen());
-        m_service = testConnectionService(m_clock, m_activity);
+        m_shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+        m_service = testConnectionService(m_clock, m_activity, [this](const RouterOSCredentials &) {
+            return std::shared_ptr<RouterOSShell>(m_shell);
+        });
     }
 
     void cleanup()
@@ -234,6 +239,34 @@ private Q_SLOTS:
         for (const QString &value : window->metricValues())
             QVERIFY2(value != QStringLiteral("\u2013"), qPrintable(value));
         QVERIFY2(clippedTexts(window.get()).isEmpty(), qPrintable(clippedTexts(window.get()).join(QStringLiteral("; "))));
+    }
+
+    void theRouterPhaseShowsItsRow()
+    {
+        auto router = std::make_shared<FakeRouter>();
+        awaitValue(m_service->connect(RouterOSCredentials{QStringLiteral("192.0.2.7"), QStringLiteral("admin"),
+                                                          QStringLiteral("pw"), 443, 22},
+                                      factoryOf(router), factoryOf(router)));
+        m_shell->closeGate(QStringLiteral("runDiagnosticCommand"));
+        m_shell->diagnosticOutput = QStringLiteral("failure: not allowed by device-mode");
+        const auto window = view();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->routerRow()->isVisible());
+        window->actionButton()->click();
+        SpeedTestViewModel *model = window->viewModel();
+        QVERIFY(waitUntil([&] { return model->phase() == Phase::router || model->error(); }, 30000));
+        QCOMPARE(model->phase(), Phase::router);
+        QVERIFY(window->routerRow()->isVisible());
+        QCOMPARE(window->gauge()->label(), QStringLiteral("Router"));
+        QCOMPARE(window->gauge()->value(), 0.0);
+        QCOMPARE(window->actionButton()->text(), QStringLiteral("Abbrechen"));
+        m_shell->openGate(QStringLiteral("runDiagnosticCommand"));
+        QVERIFY(waitUntil([&] { return model->phase() == Phase::done; }, 10000));
+        QVERIFY(!window->routerRow()->isVisible());
+        // The router refused its download: the window offers the unlock.
+        QVERIFY(window->unlockBanner()->isBoxed());
+        QVERIFY(!window->routerNoteLabel()->isVisible());
     }
 
     void historyShowsTwentyAndExportsAll()
