@@ -6,13 +6,16 @@
 #include "Core/Async/Clock.h"
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -69,8 +72,9 @@ QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, Can
 } // namespace
 
 MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService,
-                       QWidget *parent)
-    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService)
+                       BackupStore *backups, QWidget *parent)
+    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService),
+      m_backups(backups)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
@@ -143,14 +147,17 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// SetupView, OverviewView (told whether it is the selected tab), DevicesView
-// and ExpertView.
+// OverviewView (told whether it is the selected tab) and DevicesView.
 QWidget *MainWindow::makeScreen(Tab tab)
 {
-    if (tab == Tab::connect && m_connectionService)
-        return new ConnectView(m_connectionService, m_navigator);
-    if (tab == Tab::backup && m_connectionService)
-        return new BackupListView(m_connectionService, m_navigator);
+    if (tab == Tab::connect && m_connectionService && m_backups)
+        return new ConnectView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::setup && m_connectionService)
+        return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
+    if (tab == Tab::backup && m_connectionService && m_backups)
+        return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::expert && m_connectionService)
+        return new ExpertView(m_connectionService, m_navigator);
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
 }
