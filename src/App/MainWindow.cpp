@@ -22,6 +22,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -112,15 +113,11 @@ void MainWindow::buildTabs()
     layout->addWidget(m_tabs);
     setCentralWidget(m_centre);
 
-    // Each tab is an empty page until it is first shown; its screen is then
-    // made once and kept while the window exists. Start-up builds only the
-    // screen that is shown.
-    for (const TabSpec &spec : tabSpecs()) {
-        auto *page = new QWidget;
-        auto *pageLayout = new QVBoxLayout(page);
-        pageLayout->setContentsMargins(0, 0, 0, 0);
-        m_content.insert(spec.tab, page);
-    }
+    // Each tab holds an empty stand-in until it is first shown; its screen
+    // is then made once, takes the stand-in's place and is kept while the
+    // window exists. Start-up builds only the screen that is shown.
+    for (const TabSpec &spec : tabSpecs())
+        m_content.insert(spec.tab, new QWidget);
     for (const TabSpec &spec : tabSpecs()) {
         if (spec.tab == Tab::expert && !professionalEnabled())
             continue;
@@ -128,7 +125,12 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { tabContent(selectedTab()); });
+    // A tab chosen in the bar shows its stand-in for one turn of the event
+    // loop: the tabs are not rearranged while they report a change.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (!m_built.contains(selectedTab()))
+            QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); });
+    });
 
     // Over whichever tab is shown, at its bottom edge.
     if (m_connectionService)
@@ -164,15 +166,29 @@ QWidget *MainWindow::makeScreen(Tab tab)
 
 QWidget *MainWindow::tabContent(Tab tab)
 {
-    if (QWidget *screen = m_screens.value(tab))
-        return screen;
+    QWidget *standIn = m_content.value(tab);
+    if (m_built.contains(tab))
+        return standIn;
     QWidget *screen = makeScreen(tab);
-    m_screens.insert(tab, screen);
-    QWidget *page = m_content.value(tab);
-    page->layout()->addWidget(screen);
-    // The layout would show it on a later turn of the event loop.
-    if (page->isVisible())
-        screen->show();
+    m_built.insert(tab);
+    m_content.insert(tab, screen);
+    const int index = m_tabs->indexOf(standIn);
+    if (index >= 0) {
+        // The same tab stays selected: nobody hears of the exchange.
+        const QSignalBlocker quiet(m_tabs);
+        const bool wasCurrent = m_tabs->currentIndex() == index;
+        m_tabs->insertTab(index, screen, m_tabs->tabIcon(index), m_tabs->tabText(index));
+        m_tabs->setTabToolTip(index, m_tabs->tabToolTip(index + 1));
+        m_tabs->removeTab(index + 1);
+        if (wasCurrent)
+            m_tabs->setCurrentIndex(index);
+    } else {
+        // A tab not shown now (expert mode off) keeps its screen out of
+        // sight where the stand-in was, until the tab comes back.
+        screen->setParent(standIn->parentWidget() ? standIn->parentWidget() : this);
+        screen->hide();
+    }
+    standIn->deleteLater();
     return screen;
 }
 
@@ -244,6 +260,7 @@ MainWindow::Tab MainWindow::selectedTab() const { return m_content.key(m_tabs->c
 
 void MainWindow::selectTab(Tab tab)
 {
+    tabContent(tab);
     const int index = indexOf(tab);
     if (index >= 0)
         m_tabs->setCurrentIndex(index);

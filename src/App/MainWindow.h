@@ -4,6 +4,7 @@
 #include "Features/Settings/FirstRunSetupView.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -79,9 +80,10 @@ private:
     SSHHostKeyAlert *m_hostKeyAlert = nullptr;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;
-    // One page per tab; its screen is made when the tab is first shown.
+    // Each tab's page: an empty stand-in until the tab is first shown, then
+    // its screen, which takes the stand-in's place in the tabs.
     QHash<Tab, QWidget *> m_content;
-    QHash<Tab, QWidget *> m_screens;
+    QSet<Tab> m_built;
     QWidget *m_centre = nullptr;
     ReconnectBanner *m_reconnectBanner = nullptr;
     SplashView *m_splash = nullptr;

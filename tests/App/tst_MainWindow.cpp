@@ -20,6 +20,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -273,19 +274,25 @@ private Q_SLOTS:
         MainWindow *window = startApp();
         QVERIFY(window);
         QTabWidget *tabs = window->tabs();
-        const auto page = [tabs](int index) { return tabs->widget(index); };
         const int backupIndex = int(window->visibleTabs().indexOf(MainWindow::Tab::backup));
-        QVERIFY(waitUntil([&] { return page(0)->findChild<ConnectView *>() != nullptr; }));
-        QVERIFY(!page(backupIndex)->findChild<BackupListView *>());
+        QVERIFY(waitUntil([&] { return qobject_cast<ConnectView *>(tabs->widget(0)) != nullptr; }));
+        QVERIFY(!window->findChild<BackupListView *>());
+        QVERIFY(!window->findChild<SetupView *>());
 
-        window->selectTab(MainWindow::Tab::backup);
-        auto *backups = page(backupIndex)->findChild<BackupListView *>();
+        // Chosen in the tab bar: the screen takes its place in the tabs.
+        tabs->setCurrentIndex(backupIndex);
+        QVERIFY(waitUntil([&] { return qobject_cast<BackupListView *>(tabs->widget(backupIndex)) != nullptr; }));
+        auto *backups = qobject_cast<BackupListView *>(tabs->currentWidget());
         QVERIFY(backups);
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::backup);
         QVERIFY(backups->isVisible());
         window->selectTab(MainWindow::Tab::connect);
         window->selectTab(MainWindow::Tab::backup);
-        QCOMPARE(page(backupIndex)->findChild<BackupListView *>(), backups);
+        QCOMPARE(tabs->currentWidget(), backups);
         QCOMPARE(window->tabContent(MainWindow::Tab::backup), backups);
+        QCOMPARE(window->visibleTabs(), (QList<MainWindow::Tab>{MainWindow::Tab::connect, MainWindow::Tab::setup,
+                                                               MainWindow::Tab::overview, MainWindow::Tab::devices,
+                                                               MainWindow::Tab::backup}));
     }
 
     void splashNetworkAppearsAfterItsDelay()
