@@ -17,7 +17,7 @@ namespace {
 
 const QString leaseMenu = QStringLiteral("/ip dhcp-server lease");
 
-// Read-back texts of the static-lease changes.
+// Read-back texts of the static-lease changes, shown as they are.
 const QString stillDynamicText = QStringLiteral(
     "Befehl lief ohne Fehlermeldung, aber der Router zeigt den Eintrag weiterhin als dynamisch "
     "(geprüft über \"find dynamic=no\"). Bitte manuell mit \"/ip dhcp-server lease print\" kontrollieren.");
@@ -238,7 +238,7 @@ QCoro::Task<void> DevicesViewModel::confirmStaticLease(QString leaseID) const
     const auto lease = std::find_if(leases.cbegin(), leases.cend(),
                                     [&leaseID](const RouterOSMenuItem &item) { return item.id == leaseID; });
     if (lease == leases.cend() || isDynamic(*lease))
-        throw RouterOSError::invalidResponse(stillDynamicText);
+        throw PlatformError(stillDynamicText);
 }
 
 QCoro::Task<void> DevicesViewModel::confirmLeaseRemoved(QString leaseID) const
@@ -248,7 +248,7 @@ QCoro::Task<void> DevicesViewModel::confirmLeaseRemoved(QString leaseID) const
     const bool present = std::any_of(leases.cbegin(), leases.cend(),
                                      [&leaseID](const RouterOSMenuItem &item) { return item.id == leaseID; });
     if (present)
-        throw RouterOSError::invalidResponse(stillPresentText);
+        throw PlatformError(stillPresentText);
 }
 
 QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
@@ -265,6 +265,12 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
     QPointer<DevicesViewModel> self(this);
     QPointer<ConnectionService> connection(&m_connection);
     const quint64 router = m_routerGeneration;
+    // Only the device this change works on; another one chosen meanwhile stays.
+    const auto clearPending = [this, assigning, device] {
+        std::optional<LanDevice> &pending = assigning ? m_pendingStaticAssignment : m_pendingStaticRemoval;
+        if (pending == device)
+            pending.reset();
+    };
     // Stops the change when the view model is gone or the router changed.
     const auto ensureSameRouter = [self, router] {
         if (!self)
@@ -283,29 +289,26 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
     std::exception_ptr failure;
     try {
         if (backupDue) {
-            publish(m_progress.currentStep, QString(backupStepText));
+            publish(m_progress.currentStep, backupStepText());
             BackupService backups = m_backupService;
             co_await backups.ensureSessionBackup(connection.data());
             ensureSameRouter();
-            m_progress.complete(QString(backupDoneText));
+            m_progress.complete(backupDoneText());
         }
         publish(m_progress.currentStep, command->summary());
         co_await m_connection.apply(*command);
         ensureSameRouter();
         m_progress.complete();
-        publish(m_progress.currentStep, QString(assigning ? confirmStaticStepText : confirmRemovalStepText));
+        publish(m_progress.currentStep, assigning ? confirmStaticStepText() : confirmRemovalStepText());
         if (assigning)
             co_await confirmStaticLease(*device->leaseID);
         else
             co_await confirmLeaseRemoved(*device->leaseID);
         ensureSameRouter();
-        m_progress.complete(QString(assigning ? confirmStaticDoneText : confirmRemovalDoneText));
-        if (assigning) {
-            m_pendingStaticAssignment.reset();
-        } else {
-            m_pendingStaticRemoval.reset();
+        m_progress.complete(assigning ? confirmStaticDoneText() : confirmRemovalDoneText());
+        clearPending();
+        if (!assigning)
             m_needsDeviceReconnect = true;
-        }
         Q_EMIT changed();
         co_await load();
     } catch (...) {
@@ -318,10 +321,7 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
     if (!self)
         co_return;
     if (failure) {
-        if (assigning)
-            m_pendingStaticAssignment.reset();
-        else
-            m_pendingStaticRemoval.reset();
+        clearPending();
         m_progress.fail();
         try {
             std::rethrow_exception(failure);

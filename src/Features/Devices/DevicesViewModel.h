@@ -33,12 +33,12 @@ class DevicesViewModel : public QObject
 
 public:
     // Step texts of the static-lease changes.
-    static constexpr QLatin1String backupStepText{"Sichere aktuelle Konfiguration…"};
-    static constexpr QLatin1String backupDoneText{"Aktuelle Konfiguration gesichert"};
-    static constexpr QLatin1String confirmStaticStepText{"Prüfe, ob der Router den Eintrag übernommen hat…"};
-    static constexpr QLatin1String confirmStaticDoneText{"Eintrag beim Router bestätigt"};
-    static constexpr QLatin1String confirmRemovalStepText{"Prüfe, ob der Router den Eintrag entfernt hat…"};
-    static constexpr QLatin1String confirmRemovalDoneText{"Eintrag beim Router entfernt"};
+    static QString backupStepText() { return QStringLiteral("Sichere aktuelle Konfiguration…"); }
+    static QString backupDoneText() { return QStringLiteral("Aktuelle Konfiguration gesichert"); }
+    static QString confirmStaticStepText() { return QStringLiteral("Prüfe, ob der Router den Eintrag übernommen hat…"); }
+    static QString confirmStaticDoneText() { return QStringLiteral("Eintrag beim Router bestätigt"); }
+    static QString confirmRemovalStepText() { return QStringLiteral("Prüfe, ob der Router den Eintrag entfernt hat…"); }
+    static QString confirmRemovalDoneText() { return QStringLiteral("Eintrag beim Router entfernt"); }
 
     DevicesViewModel(ConnectionService &connection, BackupService backupService, QObject *parent = nullptr);
 
