@@ -336,6 +336,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Applying</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Display name</translation>
     </message>
@@ -350,6 +354,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Auf dem Router schon vorgemerkt</source>
         <translation>Already marked on the router</translation>
+    </message>
+    <message>
+        <source>Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen eigenen Anschluss.</source>
+        <translation>Another network of this assistant is already on this port. Choose a port of its own for each network.</translation>
     </message>
     <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
@@ -824,6 +832,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router's operating system itself. Cannot be removed.</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht geschrieben werden.</source>
+        <translation>The image could not be written.</translation>
+    </message>
+    <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
         <translation>The base package cannot be removed without making the router unusable.</translation>
     </message>
@@ -838,6 +850,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das Netzwerk ist nicht erreichbar.</source>
         <translation>The network is unreachable.</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht angelegt werden.</source>
+        <translation>The PDF could not be created.</translation>
+    </message>
+    <message>
+        <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
+        <translation>The password may only contain letters without accents, digits, spaces and punctuation.</translation>
     </message>
     <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
@@ -1140,6 +1160,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The speed test measures ping, download and upload like the well-known speed-test websites and compares the result with the plan you pay for and with what the router delivers.</translation>
     </message>
     <message>
+        <source>Der Speedtest-Dienst hat keine Daten angenommen.</source>
+        <translation>The speed test service accepted no data.</translation>
+    </message>
+    <message>
+        <source>Der Speedtest-Dienst hat keine Daten geliefert.</source>
+        <translation>The speed test service delivered no data.</translation>
+    </message>
+    <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>The current name of this interface, e.g. ether5 or vlan20 — not to be confused with &quot;default-name&quot; (factory name, further down under &quot;Additional Parameters&quot;, cannot be changed).</translation>
     </message>
@@ -1168,6 +1196,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The physical port this additional network is built on.</translation>
     </message>
     <message>
+        <source>Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen.</source>
+        <translation>The connected router has changed. Applying was stopped.</translation>
+    </message>
+    <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
         <translation>Show Details (RouterOS Commands)</translation>
     </message>
@@ -1190,6 +1222,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
         <translation>The address at which the router itself can be reached in this network.</translation>
+    </message>
+    <message>
+        <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
+        <translation>The app is connected to the router through the internet port right now:</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
@@ -1240,6 +1276,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The measurement on the router uses a single connection and the router's CPU; on weak routers it stays below the real line speed.</translation>
     </message>
     <message>
+        <source>Die Regel, die Zugriffe aus dem Internet auf den Router blockiert, trennt diese Verbindung beim Anwenden. Verbinde dich besser über einen LAN-Anschluss.</source>
+        <translation>The rule that blocks access from the internet to the router cuts this connection when it is applied. Better connect through a LAN port.</translation>
+    </message>
+    <message>
         <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
         <translation>The SSH connection to the router was interrupted.</translation>
     </message>
@@ -1278,6 +1318,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>The credentials guests and devices log in with.</translation>
+    </message>
+    <message>
+        <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
+        <translation>The measurements shown are removed from the history. The measurements of other routers are kept.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -1336,6 +1380,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>This route leads over this interface or this gateway.</translation>
     </message>
     <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>This page comes in a later version.</translation>
+    </message>
+    <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
         <translation>Restore this backup to the connected router — only for exactly the same router model.</translation>
     </message>
@@ -1346,6 +1394,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Diese Sicherung stammt von einem</source>
         <translation>This backup comes from a</translation>
+    </message>
+    <message>
+        <source>Diese VLAN-ID hat schon ein anderes Netzwerk. Jedes VLAN braucht eine eigene ID.</source>
+        <translation>Another network already has this VLAN ID. Each VLAN needs an ID of its own.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
@@ -3684,6 +3736,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Parameter</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remove parameter</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Add Parameter</translation>
     </message>
@@ -4876,6 +4932,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Processing point in the router's internal packet flow.</translation>
     </message>
     <message>
+        <source>Verbergen</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
         <translation>Connect to your router to see device information.</translation>
     </message>
@@ -4966,6 +5026,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Verlauf löschen</source>
         <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Verlauf löschen?</source>
+        <translation>Clear the history?</translation>
     </message>
     <message>
         <source>Verschlüsselt</source>
@@ -5182,6 +5246,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Which server translates names into internet addresses for devices in this network (e.g. www.example.com). Usually the router itself.</translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.org in eine Adresse). Meist der Router selbst.</source>
+        <translation>Which server translates internet names into addresses for devices in this network (e.g. www.example.org into an address). Usually the router itself.</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>

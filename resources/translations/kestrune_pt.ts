@@ -336,6 +336,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Aplicando</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Nome de exibição</translation>
     </message>
@@ -350,6 +354,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Auf dem Router schon vorgemerkt</source>
         <translation>Já agendado no roteador</translation>
+    </message>
+    <message>
+        <source>Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen eigenen Anschluss.</source>
+        <translation>Outra rede deste assistente já está nesta porta. Escolha uma porta própria para cada rede.</translation>
     </message>
     <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
@@ -824,6 +832,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O sistema operacional do próprio roteador. Não pode ser removido.</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht geschrieben werden.</source>
+        <translation>Não foi possível gravar a imagem.</translation>
+    </message>
+    <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
         <translation>O pacote básico não pode ser removido sem inutilizar o roteador.</translation>
     </message>
@@ -838,6 +850,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das Netzwerk ist nicht erreichbar.</source>
         <translation>A rede não está acessível.</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht angelegt werden.</source>
+        <translation>Não foi possível criar o PDF.</translation>
+    </message>
+    <message>
+        <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
+        <translation>A senha só pode conter letras sem acentos, dígitos, espaços e sinais de pontuação.</translation>
     </message>
     <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
@@ -1140,6 +1160,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O teste de velocidade mede ping, download e upload como os sites de teste de velocidade conhecidos e compara o resultado com o plano que você contratou e com o que o roteador entrega.</translation>
     </message>
     <message>
+        <source>Der Speedtest-Dienst hat keine Daten angenommen.</source>
+        <translation>O serviço de teste de velocidade não aceitou dados.</translation>
+    </message>
+    <message>
+        <source>Der Speedtest-Dienst hat keine Daten geliefert.</source>
+        <translation>O serviço de teste de velocidade não entregou dados.</translation>
+    </message>
+    <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
     </message>
@@ -1168,6 +1196,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A porta física sobre a qual esta rede adicional é construída.</translation>
     </message>
     <message>
+        <source>Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen.</source>
+        <translation>O roteador conectado mudou. A aplicação foi interrompida.</translation>
+    </message>
+    <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
         <translation>Mostrar detalhes (comandos do RouterOS)</translation>
     </message>
@@ -1190,6 +1222,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
         <translation>O endereço pelo qual o próprio roteador pode ser acessado nesta rede.</translation>
+    </message>
+    <message>
+        <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
+        <translation>O app está conectado ao roteador pela porta de internet neste momento:</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
@@ -1240,6 +1276,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A medição no roteador usa uma única conexão e a CPU do roteador; em roteadores fracos, ela fica abaixo da velocidade real da linha.</translation>
     </message>
     <message>
+        <source>Die Regel, die Zugriffe aus dem Internet auf den Router blockiert, trennt diese Verbindung beim Anwenden. Verbinde dich besser über einen LAN-Anschluss.</source>
+        <translation>A regra que bloqueia o acesso da internet ao roteador corta esta conexão ao ser aplicada. É melhor conectar por uma porta LAN.</translation>
+    </message>
+    <message>
         <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
         <translation>A conexão SSH com o roteador foi interrompida.</translation>
     </message>
@@ -1278,6 +1318,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>Os dados de acesso com os quais convidados e dispositivos fazem login.</translation>
+    </message>
+    <message>
+        <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
+        <translation>As medições exibidas são removidas do histórico. As medições de outros roteadores são mantidas.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -1336,6 +1380,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Esta rota passa por esta interface ou por este gateway.</translation>
     </message>
     <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>Esta página virá em uma versão futura.</translation>
+    </message>
+    <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
         <translation>Restaurar este backup no roteador conectado — somente para exatamente o mesmo modelo de roteador.</translation>
     </message>
@@ -1346,6 +1394,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Diese Sicherung stammt von einem</source>
         <translation>Este backup vem de um</translation>
+    </message>
+    <message>
+        <source>Diese VLAN-ID hat schon ein anderes Netzwerk. Jedes VLAN braucht eine eigene ID.</source>
+        <translation>Outra rede já tem este ID de VLAN. Cada VLAN precisa de um ID próprio.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
@@ -3684,6 +3736,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Parâmetro</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remover parâmetro</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Adicionar parâmetro</translation>
     </message>
@@ -4876,6 +4932,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Ponto de processamento no fluxo interno de pacotes do roteador.</translation>
     </message>
     <message>
+        <source>Verbergen</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
         <translation>Conecte-se ao seu roteador para ver as informações do dispositivo.</translation>
     </message>
@@ -4966,6 +5026,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Verlauf löschen</source>
         <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Verlauf löschen?</source>
+        <translation>Limpar o histórico?</translation>
     </message>
     <message>
         <source>Verschlüsselt</source>
@@ -5182,6 +5246,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Qual servidor traduz nomes da internet (p. ex. www.example.com) em endereços para os dispositivos desta rede. Geralmente o próprio roteador.</translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.org in eine Adresse). Meist der Router selbst.</source>
+        <translation>Qual servidor traduz nomes da internet em endereços para os dispositivos desta rede (p. ex. www.example.org em um endereço). Normalmente o próprio roteador.</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>

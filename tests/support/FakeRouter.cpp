@@ -53,8 +53,7 @@ QCoro::Task<QList<NetworkInterface>> FakeRouter::fetchInterfaces()
     leave(QStringLiteral("fetchInterfaces"), {});
     if (interfacesFailure)
         throw *interfacesFailure;
-    co_return QList<NetworkInterface>{{QStringLiteral("ether1"), QStringLiteral("ether"), true, false, {}},
-                                      {QStringLiteral("bridge"), QStringLiteral("bridge"), true, false, {}}};
+    co_return QList<NetworkInterface>(interfaceList);
 }
 
 QCoro::Task<FirewallRuleCounts> FakeRouter::fetchFirewallRuleCounts()
@@ -117,6 +116,8 @@ QCoro::Task<QString> FakeRouter::runDiagnosticCommand(QString command)
 {
     co_await enter(QStringLiteral("runDiagnosticCommand"), command);
     leave(QStringLiteral("runDiagnosticCommand"), command);
+    if (answerDiagnostic)
+        co_return answerDiagnostic(command);
     co_return QString(diagnosticOutput);
 }
 

@@ -36,6 +36,9 @@ public:
     QStringList deviceModeOutput;
     bool deviceModeConfirmed = true;
     std::optional<RouterOSError> deviceModeFailure;
+    // What fetchInterfaces() answers.
+    QList<NetworkInterface> interfaceList{{QStringLiteral("ether1"), QStringLiteral("ether"), true, false, {}},
+                                          {QStringLiteral("bridge"), QStringLiteral("bridge"), true, false, {}}};
     RouterDeviceInfo deviceInfo{QStringLiteral("hAP ac2"), QStringLiteral("7.15 (stable)"),
                                 QStringLiteral("arm"), QStringLiteral("1d")};
 
@@ -80,7 +83,10 @@ public:
     QCoro::Task<void> runPackageAction(RouterPackageAction action, QString name) override;
     QCoro::Task<void> applyPackageChanges() override;
 
-    // Answers of the shell operations that return text.
+    // Answers of the shell operations that return text. `answerDiagnostic`,
+    // when set, answers each diagnostic command (and may throw) in place of
+    // `diagnosticOutput`.
+    std::function<QString(const QString &command)> answerDiagnostic;
     QString exportText = QStringLiteral("# model = RB750Gr3\n/system identity set name=fake\n");
     QString diagnosticOutput;
     QString firmwareAnswer;

@@ -244,6 +244,12 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Die Sicherung vor dem Zurücksetzen ist fehlgeschlagen, der Router wurde nicht zurückgesetzt: %@"_s,
          u"The backup before the reset failed, so the router was not reset: %@"_s,
          u"O backup antes da redefinição falhou, por isso o roteador não foi redefinido: %@"_s},
+        {u"Der Speedtest-Dienst hat die Messung abgelehnt (HTTP %@)."_s,
+         u"The speed test service refused the measurement (HTTP %@)."_s,
+         u"O serviço de teste de velocidade recusou a medição (HTTP %@)."_s},
+        {u"Bestehende Verbindungen zwischen \"%@\" und \"%@\" trennen…"_s,
+         u"Cutting existing connections between \"%@\" and \"%@\"…"_s,
+         u"Encerrando conexões existentes entre \"%@\" e \"%@\"…"_s},
     };
     return table;
 }
