@@ -37,7 +37,7 @@ bool isDynamic(const RouterOSMenuItem &lease)
 } // namespace
 
 DevicesViewModel::DevicesViewModel(ConnectionService &connection, BackupService backupService, QObject *parent)
-    : QObject(parent), m_connection(connection), m_backupService(std::move(backupService))
+    : QObject(parent), m_connection(connection), m_backupService(std::move(backupService)), m_networkTools(connection)
 {
     m_routerWatch.update(m_connection);
     connect(&m_connection, &ConnectionService::changed, this, &DevicesViewModel::followConnection);
@@ -334,6 +334,73 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
     }
     m_isApplying = false;
     Q_EMIT changed();
+}
+
+// --- Diagnostics -----------------------------------------------------------------
+
+void DevicesViewModel::runNetworkTool(const QString &title, NetworkToolAction action)
+{
+    const std::optional<RouterOSCredentials> credentials = m_connection.credentials();
+    if (!credentials || m_isRunningNetworkTool)
+        return;
+    m_isRunningNetworkTool = true;
+    m_networkToolError.reset();
+    Q_EMIT changed();
+    runTool(title, std::move(action), *credentials);
+}
+
+QCoro::Task<void> DevicesViewModel::runTool(QString title, NetworkToolAction action, RouterOSCredentials credentials)
+{
+    QPointer<DevicesViewModel> self(this);
+    const quint64 router = m_routerGeneration;
+    std::optional<QString> output;
+    std::exception_ptr failure;
+    try {
+        output = co_await action(credentials);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    // What the old router answered is no answer about the new one's devices.
+    if (m_routerGeneration == router) {
+        if (failure)
+            m_networkToolError = describeError(failure);
+        else
+            m_networkToolResult = NetworkToolResult{QUuid::createUuid(), title, *output};
+    }
+    m_isRunningNetworkTool = false;
+    Q_EMIT changed();
+}
+
+void DevicesViewModel::runPing(const LanDevice &device)
+{
+    const NetworkToolsService tools = m_networkTools;
+    const QString address = device.ipAddress;
+    runNetworkTool(QStringLiteral("Ping: ") + address, [tools, address](RouterOSCredentials credentials) {
+        return tools.ping(address, 4, std::move(credentials));
+    });
+}
+
+void DevicesViewModel::runTraceroute(const LanDevice &device)
+{
+    const NetworkToolsService tools = m_networkTools;
+    const QString address = device.ipAddress;
+    runNetworkTool(QStringLiteral("Traceroute: ") + address, [tools, address](RouterOSCredentials credentials) {
+        return tools.traceroute(address, std::move(credentials));
+    });
+}
+
+void DevicesViewModel::runDnsLookup(const LanDevice &device)
+{
+    const std::optional<QString> hostName = device.shownHostName();
+    if (!hostName)
+        return;
+    const NetworkToolsService tools = m_networkTools;
+    const QString name = *hostName;
+    runNetworkTool(QStringLiteral("DNS-Auflösung: ") + name, [tools, name](RouterOSCredentials credentials) {
+        return tools.dnsLookup(name, std::move(credentials));
+    });
 }
 
 // --- Port scan -------------------------------------------------------------------

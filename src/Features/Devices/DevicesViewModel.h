@@ -6,7 +6,9 @@
 #include "Core/Models/NetworkToolResult.h"
 #include "Core/Models/PortScanResult.h"
 #include "Core/Models/RouterOSCommand.h"
+#include "Core/Models/RouterOSCredentials.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/NetworkToolsService.h"
 #include "Core/Services/RouterChangeWatch.h"
 
 #include <QCoroTask>
@@ -14,14 +16,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class ConnectionService;
 
 // State and logic of the "LAN-Scanner" tab: the devices on the router's
 // local networks read from its leases, ARP table and bridge hosts, grouped
-// by port; making a lease static and removing a static lease; the port
-// scan from this computer. Shows and translates nothing. GUI thread only.
+// by port; making a lease static and removing a static lease; ping,
+// traceroute and a DNS lookup run by the router; the port scan from this
+// computer. Shows and translates nothing. GUI thread only.
 //
 // Every change of a published field emits `changed`. When the connection
 // turns to another router, everything read from the old one is dropped and
@@ -89,6 +93,19 @@ public:
     // Closes the progress card of the last change.
     void dismissProgress();
 
+    // A diagnostic: runs `action` with the connection's credentials and
+    // publishes its output under `title`, or its error in networkToolError.
+    // Nothing without credentials or while a tool runs. Returns at once.
+    using NetworkToolAction = std::function<QCoro::Task<QString>(RouterOSCredentials)>;
+    void runNetworkTool(const QString &title, NetworkToolAction action);
+    // Four pings to the device's address, "Ping: <address>".
+    void runPing(const LanDevice &device);
+    // "Traceroute: <address>".
+    void runTraceroute(const LanDevice &device);
+    // The device's host name resolved by the router, "DNS-Auflösung: <name>";
+    // nothing for a device without a host name.
+    void runDnsLookup(const LanDevice &device);
+
     // Scans the device's common TCP ports from this computer (the canned
     // answer in the test environment); nothing while a tool runs. Returns
     // at once; the outcome is portScanResult.
@@ -107,6 +124,7 @@ private:
     QCoro::Task<void> confirmStaticLease(QString leaseID) const;
     QCoro::Task<void> confirmLeaseRemoved(QString leaseID) const;
     QCoro::Task<void> scanPorts(LanDevice device);
+    QCoro::Task<void> runTool(QString title, NetworkToolAction action, RouterOSCredentials credentials);
     void followConnection();
     void forgetRouter();
 
@@ -119,6 +137,7 @@ private:
 
     ConnectionService &m_connection;
     BackupService m_backupService;
+    NetworkToolsService m_networkTools;
     RouterChangeWatch m_routerWatch;
     // Raised when the router changes: work for the old one publishes nothing.
     quint64 m_routerGeneration = 0;

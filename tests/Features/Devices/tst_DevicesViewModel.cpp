@@ -3,6 +3,7 @@
 // port scan and what happens when the connection turns to another router.
 
 #include "Core/Async/ManualClock.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Devices/DevicesViewModel.h"
@@ -102,6 +103,8 @@ class TestDevicesViewModel : public QObject
     FakeApplicationActivity activity;
     std::unique_ptr<ConnectionService> service;
     std::shared_ptr<FakeRouter> router;
+    // The short sessions of the diagnostics, for every host but the test environment's.
+    std::shared_ptr<FakeRouter> shell;
 
     RouterOSCredentials credentialsFor(const QString &host) const
     {
@@ -163,7 +166,12 @@ private Q_SLOTS:
         QSettings().clear();
         SimulatedRouter::shared()->resetAll();
         activity.setActive(false);
-        service = testConnectionService(clock, activity);
+        shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+        service = testConnectionService(clock, activity, [this](const RouterOSCredentials &credentials) {
+            if (ShellFactory::isTestEnvironment(credentials.host))
+                return std::shared_ptr<RouterOSShell>(SimulatedRouter::shared());
+            return std::shared_ptr<RouterOSShell>(shell);
+        });
         router = routerWithTwoLeases();
     }
 
@@ -556,6 +564,109 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return loading->done; }));
         QVERIFY(waitUntil([&] { return !model.isLoading(); }));
         QVERIFY(model.devices().isEmpty());
+    }
+
+    void theTestEnvironmentAnswersTheDiagnostics()
+    {
+        connectToTestEnvironment();
+        DevicesViewModel model(*service, BackupService());
+        awaitValue(model.load());
+        const LanDevice printer = model.devices().first();
+        model.runPing(printer);
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QVERIFY(model.networkToolResult());
+        QCOMPARE(model.networkToolResult()->title, QStringLiteral("Ping: 192.168.88.20"));
+        QVERIFY(model.networkToolResult()->output.contains(QStringLiteral("192.168.88.20")));
+        const QUuid first = model.networkToolResult()->id;
+
+        model.runDnsLookup(printer);
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QCOMPARE(model.networkToolResult()->title, QStringLiteral("DNS-Auflösung: Drucker"));
+        QCOMPARE(model.networkToolResult()->output, QStringLiteral("Drucker.lan: 192.168.88.20"));
+        QVERIFY(model.networkToolResult()->id != first);
+        model.setNetworkToolResult(std::nullopt);
+        QVERIFY(!model.networkToolResult());
+    }
+
+    void withoutCredentialsNoDiagnosticStarts()
+    {
+        DevicesViewModel model(*service, BackupService());
+        LanDevice device;
+        device.ipAddress = QStringLiteral("192.168.88.20");
+        model.runPing(device);
+        QVERIFY(!model.isRunningNetworkTool());
+        QVERIFY(!model.networkToolResult());
+        QCOMPARE(shell->connectCount, 0);
+    }
+
+    void oneToolAtATime()
+    {
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        awaitValue(model.load());
+        const LanDevice device = model.devices().first();
+        shell->diagnosticOutput = QStringLiteral("sent=4 received=4");
+        shell->closeGate(QStringLiteral("runDiagnosticCommand"));
+        model.runPing(device);
+        QVERIFY(model.isRunningNetworkTool());
+        QVERIFY(waitUntil([&] { return !callsStarted(*shell).filter(QStringLiteral("runDiagnosticCommand")).isEmpty(); }));
+        model.runTraceroute(device);
+        model.runPortScan(device);
+        model.runDnsLookup(device);
+        shell->openGate(QStringLiteral("runDiagnosticCommand"));
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QCOMPARE(model.networkToolResult()->title, QStringLiteral("Ping: 192.168.88.50"));
+        QCOMPARE(model.networkToolResult()->output, QStringLiteral("sent=4 received=4"));
+        QVERIFY(!model.portScanResult());
+        QCOMPARE(callsStarted(*shell).filter(QStringLiteral("runDiagnosticCommand")),
+                 QStringList({"runDiagnosticCommand /ping 192.168.88.50 count=4"}));
+        QCOMPARE(shell->disconnectCount, 1);
+    }
+
+    void aHostNameWithUnsafeCharactersIsRefusedBeforeAnyConnection()
+    {
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        LanDevice device;
+        device.ipAddress = QStringLiteral("192.168.88.60");
+        device.hostName = QStringLiteral("pc_01");
+        model.runDnsLookup(device);
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QCOMPARE(model.networkToolError(),
+                 std::optional<QString>(QStringLiteral("\"pc_01\" enthält Zeichen, die hier nicht sicher sind (nur "
+                                                       "Buchstaben, Ziffern, \".\", \"-\", \":\" erlaubt).")));
+        QVERIFY(!model.networkToolResult());
+        QCOMPARE(shell->connectCount, 0);
+
+        // Without a host name there is nothing to look up.
+        device.hostName = QString();
+        model.runDnsLookup(device);
+        QVERIFY(!model.isRunningNetworkTool());
+
+        // The next tool starts without the old error; a failure is its text.
+        shell->connectFailure = RouterOSError::authenticationFailed();
+        shell->closeGate(QStringLiteral("connect"));
+        model.runTraceroute(device);
+        QVERIFY(!model.networkToolError());
+        shell->openGate(QStringLiteral("connect"));
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QCOMPARE(model.networkToolError(), std::optional<QString>(RouterOSError::authenticationFailed().errorDescription()));
+        QCOMPARE(shell->disconnectCount, 0);
+        model.setNetworkToolError(std::nullopt);
+        QVERIFY(!model.networkToolError());
+    }
+
+    void anEmptyAnswerIsAResult()
+    {
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        LanDevice device;
+        device.ipAddress = QStringLiteral("192.168.88.60");
+        model.runTraceroute(device);
+        QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+        QVERIFY(model.networkToolResult());
+        QCOMPARE(model.networkToolResult()->title, QStringLiteral("Traceroute: 192.168.88.60"));
+        QCOMPARE(model.networkToolResult()->output, QString());
     }
 
     void thePortScanOfTheTestEnvironmentIsItsCannedAnswer()
