@@ -1,7 +1,6 @@
 #include "Features/Devices/DeviceListBuilder.h"
 
 #include <QHash>
-#include <QMap>
 
 #include <algorithm>
 #include <limits>
@@ -72,14 +71,15 @@ char32_t codePointOrderKey(char16_t unit)
 // The item's fields sorted by key, after an optional (".id", id) pair.
 QList<LanDevice::RawField> rawFieldsOf(const RouterOSMenuItem &item, bool withId)
 {
-    const QMap<QString, QString> fields = item.toMap();
+    const QStringList keys = item.keys();
+    const QStringList values = item.values();
     QList<LanDevice::RawField> raw;
-    raw.reserve(fields.size() + (withId ? 1 : 0));
+    raw.reserve(keys.size() + (withId ? 1 : 0));
     if (withId)
         raw.append({QStringLiteral(".id"), item.id});
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
-        raw.append({it.key(), it.value()});
-    // QMap orders by UTF-16 units; the list is in code-point order.
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        raw.append({keys.at(i), values.at(i)});
+    // keys() orders by UTF-16 units; the list is in code-point order.
     std::stable_sort(raw.begin() + (withId ? 1 : 0), raw.end(),
                      [](const LanDevice::RawField &a, const LanDevice::RawField &b) {
                          return DeviceListBuilder::isCodePointLess(a.first, b.first);
@@ -145,9 +145,17 @@ bool DeviceListBuilder::isPhysicalPortType(const QString &type)
 QList<qint64> DeviceListBuilder::ipSortKey(const QString &address)
 {
     QList<qint64> key;
-    for (const QStringView piece : QStringView(address).split(u'.', Qt::SkipEmptyParts)) {
-        if (const std::optional<qint64> value = decimalInteger(piece))
-            key.append(*value);
+    const QStringView text(address);
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(u'.', start);
+        if (end < 0)
+            end = text.size();
+        if (end > start) {
+            if (const std::optional<qint64> value = decimalInteger(text.mid(start, end - start)))
+                key.append(*value);
+        }
+        start = end + 1;
     }
     return key;
 }

@@ -1,5 +1,6 @@
 #include "Features/Devices/DevicesViewModel.h"
 
+#include "Core/Async/RunOnWorker.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/PlatformError.h"
 #include "Core/Models/RouterOSError.h"
@@ -177,8 +178,17 @@ QCoro::Task<void> DevicesViewModel::load()
         co_return;
     }
 
-    m_devices = DeviceListBuilder::buildDevices(tables);
-    m_portGroups = DeviceListBuilder::buildPortGroups(m_devices, tables.interfaces);
+    // Tens of thousands of rows take a while: merged off the GUI thread.
+    const auto build = [tables] {
+        QList<LanDevice> devices = DeviceListBuilder::buildDevices(tables);
+        QList<DevicePortGroup> groups = DeviceListBuilder::buildPortGroups(devices, tables.interfaces);
+        return std::make_pair(std::move(devices), std::move(groups));
+    };
+    auto built = co_await runOnWorker(build);
+    if (!current())
+        co_return;
+    m_devices = std::move(built.first);
+    m_portGroups = std::move(built.second);
     m_isLoading = false;
     Q_EMIT changed();
 }
