@@ -26,7 +26,8 @@ public:
     std::optional<RouterOSError> connectFailure;
     std::optional<RouterOSError> deviceInfoFailure;
     std::optional<RouterOSError> interfacesFailure;
-    // Menus read by fetchMenuItems; a path listed in `failingMenus` fails.
+    // Menus read by fetchMenuItems and fetchFieldValues; a path listed in
+    // `failingMenus` fails both.
     QMap<QString, RouterOSMenuItemList> menus;
     QMap<QString, RouterOSError> failingMenus;
     // Decides whether apply() refuses a command; no answer means it is applied.
@@ -82,7 +83,10 @@ public:
     QCoro::Task<void> runPackageAction(RouterPackageAction action, QString name) override;
     QCoro::Task<void> applyPackageChanges() override;
 
-    // Answers of the shell operations that return text.
+    // Answers of the shell operations that return text. `answerDiagnostic`,
+    // when set, answers each diagnostic command (and may throw) in place of
+    // `diagnosticOutput`.
+    std::function<QString(const QString &command)> answerDiagnostic;
     QString exportText = QStringLiteral("# model = RB750Gr3\n/system identity set name=fake\n");
     QString diagnosticOutput;
     QString firmwareAnswer;

@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -83,11 +85,37 @@ bool NetworkNamespacePair::create()
     return true;
 }
 
+bool NetworkNamespacePair::dropIncomingTcpPort(int side, quint16 port)
+{
+    const QString device = QStringLiteral("veth%1").arg(side);
+    // The local table comes first by default and would deliver the segment
+    // before any rule of ours is asked; it moves behind them once.
+    if (!m_localRuleMoved[side]) {
+        if (!ip({"-n", m_names[side], "rule", "add", "pref", "100", "lookup", "local"})
+            || !ip({"-n", m_names[side], "rule", "del", "pref", "0", "lookup", "local"}))
+            return false;
+        m_localRuleMoved[side] = true;
+    }
+    return ip({"-n", m_names[side], "rule", "add", "pref", "10", "iif", device, "ipproto", "tcp", "dport",
+               QString::number(port), "blackhole"});
+}
+
 bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) const
+{
+    return run(side, work, false);
+}
+
+bool NetworkNamespacePair::runWithOwnSysfs(int side, const std::function<void()> &work) const
+{
+    return run(side, work, true);
+}
+
+bool NetworkNamespacePair::run(int side, const std::function<void()> &work, bool ownSysfs) const
 {
     const QByteArray path = QFile::encodeName(QStringLiteral("/run/netns/") + m_names[side]);
     bool entered = false;
-    std::thread thread([&] {
+    // A QThread, so that the work may run event loops with timers.
+    std::unique_ptr<QThread> thread(QThread::create([&] {
         const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0)
             return;
@@ -96,9 +124,30 @@ bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) co
         // Make sure this thread really is inside before anything is sent.
         if (!switched || namespaceInode("/proc/thread-self/ns/net") != namespaceInode(path.constData()))
             return;
+        // A mount namespace of this thread alone, with a sysfs that shows
+        // the network namespace's interfaces; nothing leaks to the host.
+        if (ownSysfs
+            && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::umount2("/sys", MNT_DETACH) != 0 || ::mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0))
+            return;
         entered = true;
         work();
-    });
-    thread.join();
+    }));
+    thread->start();
+    thread->wait();
     return entered;
+}
+
+bool NetworkNamespacePair::exec(int side, const QString &command, const QStringList &arguments, int timeoutMs,
+                                QByteArray *output) const
+{
+    QProcess process;
+    process.start(QStringLiteral("ip"), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), m_names[side], command}
+                                            + arguments);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (!ended)
+        process.kill();
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
