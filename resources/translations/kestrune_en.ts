@@ -304,6 +304,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Login failed. Please check the credentials.</translation>
     </message>
     <message>
+        <source>Anmeldung gescheitert.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
         <source>Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf die ursprüngliche Anordnung zurück.</source>
         <translation>Reset layout — puts manually moved boxes back into their original arrangement.</translation>
     </message>
@@ -876,6 +880,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The Wi-Fi password (WPA2). Must be at least 8 characters long.</translation>
     </message>
     <message>
+        <source>Das ist weder eine IP-Adresse noch ein Hostname. Gültig sind zum Beispiel 192.168.88.1 oder router.local.</source>
+        <translation>That is neither an IP address nor a host name. Valid are for example 192.168.88.1 or router.local.</translation>
+    </message>
+    <message>
         <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
         <translation>This can take longer on weak router hardware. Please be patient for a moment.</translation>
     </message>
@@ -964,6 +972,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The command ended without an exit code</translation>
     </message>
     <message>
+        <source>Der Befehl endete ohne Exit-Code.</source>
+        <translation>The command ended without an exit code.</translation>
+    </message>
+    <message>
         <source>Der Benutzer.</source>
         <translation>The user.</translation>
     </message>
@@ -1048,6 +1060,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router did not accept the command</translation>
     </message>
     <message>
+        <source>Der Router hat den Befehl nicht angenommen.</source>
+        <translation>The router did not accept the command.</translation>
+    </message>
+    <message>
         <source>Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, alles danach fehlt. Meldung des Routers:</source>
         <translation>The router only loaded the backup up to a faulty command; everything after it is missing. Message from the router:</translation>
     </message>
@@ -1068,12 +1084,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router did not open a terminal</translation>
     </message>
     <message>
+        <source>Der Router hat kein Terminal geöffnet.</source>
+        <translation>The router did not open a terminal.</translation>
+    </message>
+    <message>
         <source>Der Router hat keinen Host-Schlüssel gezeigt.</source>
         <translation>The router did not present a host key.</translation>
     </message>
     <message>
         <source>Der Router hat keinen SSH-Kanal geöffnet</source>
         <translation>The router did not open an SSH channel</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen SSH-Kanal geöffnet.</source>
+        <translation>The router did not open an SSH channel.</translation>
     </message>
     <message>
         <source>Der Router hat nicht neu gestartet, die Änderungen wurden nicht ausgeführt. Prüfe die Internetverbindung des Routers und das Router-Log (System &gt; Log) und versuche es dann erneut.</source>
@@ -2220,6 +2244,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Enter the backup password this backup was made with. It is used for this restore only and is not stored.</translation>
     </message>
     <message>
+        <source>Gib die Adresse ohne Port ein. Die App verbindet sich immer über HTTPS (Port 443) oder SSH (Port 22).</source>
+        <translation>Enter the address without a port. The app always connects over HTTPS (port 443) or SSH (port 22).</translation>
+    </message>
+    <message>
+        <source>Gib nur die Adresse des Routers ein, ohne &quot;https://&quot;, zum Beispiel 192.168.88.1.</source>
+        <translation>Enter only the router's address, without &quot;https://&quot;, for example 192.168.88.1.</translation>
+    </message>
+    <message>
         <source>Gibt einen belegten Port (Ethernet oder WLAN) an eine Bridge zurück, zum Beispiel einen Port, der ein eigenes Netzwerk bekommen hat. Vorher wird alles entfernt, was noch an dem Port hängt (IP-Adresse, DHCP-Server, Isolations-Regeln).</source>
         <translation>Returns a port in use (Ethernet or Wi-Fi) to a bridge, for example a port that was given a network of its own. Everything still attached to the port (IP address, DHCP server, isolation rules) is removed first.</translation>
     </message>
@@ -2654,6 +2686,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Kein Ereignis für den SSH-Kanal</source>
         <translation>No event for the SSH channel</translation>
+    </message>
+    <message>
+        <source>Kein Ereignis für den SSH-Kanal.</source>
+        <translation>No event for the SSH channel.</translation>
     </message>
     <message>
         <source>Kein Menü ausgewählt</source>
@@ -3752,6 +3788,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Password with which the ACS wakes the router.</translation>
     </message>
     <message>
+        <source>Passwörter lassen sich nicht merken: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>Passwords cannot be remembered: no keyring service is running. Install a keyring such as GNOME Keyring or KWallet and log in again.</translation>
+    </message>
+    <message>
         <source>Pastell</source>
         <translation>Pastel</translation>
     </message>
@@ -4188,8 +4228,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>SFTP could not be opened</translation>
     </message>
     <message>
+        <source>SFTP ließ sich nicht öffnen.</source>
+        <translation>SFTP could not be opened.</translation>
+    </message>
+    <message>
         <source>SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes</source>
         <translation>SSH login refused: wrong password, or the router only allows SSH keys for this user now. Remedy on the router: /ip ssh set password-authentication=yes</translation>
+    </message>
+    <message>
+        <source>SSH-Aushandlung gescheitert.</source>
+        <translation>SSH negotiation failed.</translation>
+    </message>
+    <message>
+        <source>SSH-Einstellungen abgelehnt.</source>
+        <translation>SSH settings refused.</translation>
     </message>
     <message>
         <source>SSH-Schlüssel geändert</source>

@@ -163,6 +163,25 @@ private Q_SLOTS:
         QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇩🇪"));
     }
 
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        // Qt tells its widgets of a new translation through posted events.
+        QMessageBox box(window);
+        box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Ok);
+        box.show();
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("pt"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    }
+
     void singleWindowsOpenOnceAndComeToTheFront()
     {
         MainWindow *window = startApp();

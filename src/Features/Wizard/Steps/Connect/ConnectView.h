@@ -20,6 +20,7 @@ class ConnectionService;
 class ManualNavigator;
 
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class RouterCommandDialogs;
 class RouterDetailView;
@@ -57,6 +58,7 @@ public:
     const std::optional<QUuid> &clickedRouterID() const { return m_clickedRouterID; }
 
     QSplitter *splitter() const { return m_splitter; }
+    QScrollArea *sidebarScrollArea() const { return m_sidebarScroll; }
     BlockSection *savedRoutersCard() const { return m_savedCard; }
     SavedRouterList *savedRouterList() const { return m_savedList; }
     BlockSection *testEnvironmentCard() const { return m_testCard; }
@@ -79,6 +81,7 @@ protected:
 private:
     QWidget *buildSidebar(ManualNavigator *navigator, NeighborSearchSection::Discover discover);
     void refresh();
+    void scrollToNewFailure();
     void showBackupFailureAlert();
     void showRestoreAlert();
 
@@ -88,6 +91,8 @@ private:
     std::optional<QUuid> m_clickedRouterID;
 
     QSplitter *m_splitter = nullptr;
+    QScrollArea *m_sidebarScroll = nullptr;
+    bool m_showedFailure = false;
     BlockSection *m_savedCard = nullptr;
     SavedRouterList *m_savedList = nullptr;
     BlockSection *m_testCard = nullptr;
