@@ -3992,8 +3992,8 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>With https, verifies the ACS's certificate. Off only for testing; otherwise a foreign server can pose as the ACS.</translation>
     </message>
     <message>
-        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
-        <translation>After every successful connection, checks automatically whether a newer RouterOS version is available — the same as the &quot;Check for Updates&quot; button in the &quot;Connect&quot; tab.</translation>
+        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Jetzt prüfen&quot; im Tab &quot;Verbinden&quot;.</source>
+        <translation>After every successful connection, checks automatically whether a newer RouterOS version is available — the same as the &quot;Check Now&quot; button in the &quot;Connect&quot; tab.</translation>
     </message>
     <message>
         <source>QoS</source>
@@ -5368,7 +5368,7 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Remove the restore script</translation>
     </message>
     <message>
-        <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
+        <source>Willkommen bei Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
         <translation>Welcome to Kestrune. This short introduction takes you through the most important settings. You can skip it at any time.</translation>
     </message>
     <message>

@@ -3992,8 +3992,8 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Com https, verifica o certificado do ACS. Desligue só para testes; caso contrário, um servidor estranho pode se passar pelo ACS.</translation>
     </message>
     <message>
-        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
-        <translation>Após cada conexão bem-sucedida, verifica automaticamente se há uma versão mais recente do RouterOS disponível — corresponde ao botão &quot;Procurar atualizações&quot; na aba &quot;Conectar&quot;.</translation>
+        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Jetzt prüfen&quot; im Tab &quot;Verbinden&quot;.</source>
+        <translation>Após cada conexão bem-sucedida, verifica automaticamente se há uma versão mais recente do RouterOS disponível — corresponde ao botão &quot;Verificar agora&quot; na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>QoS</source>
@@ -5368,7 +5368,7 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Remover o script de restauração</translation>
     </message>
     <message>
-        <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
+        <source>Willkommen bei Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
         <translation>Boas-vindas ao Kestrune. Esta breve introdução guia você pelas configurações mais importantes. Você pode pulá-la a qualquer momento.</translation>
     </message>
     <message>

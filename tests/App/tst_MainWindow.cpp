@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -161,6 +162,24 @@ private Q_SLOTS:
 
         preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇩🇪"));
+    }
+
+    void theWindowKeepsASizeItsScreensFitIn()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        window->showNormal();
+        window->resize(400, 300);
+        const QSize screen = window->screen()->availableGeometry().size();
+        const QSize standard = QSize(MainWindow::smallestWidth, MainWindow::smallestHeight).boundedTo(screen);
+        QCOMPARE(window->minimumSize(), standard);
+        QVERIFY(window->width() >= standard.width());
+        QVERIFY(window->height() >= standard.height());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("extraLarge"));
+        QTRY_VERIFY(window->minimumHeight() > standard.height());
+        QVERIFY(window->minimumWidth() <= screen.width());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
+        QTRY_COMPARE(window->minimumSize(), standard);
     }
 
     void qtsOwnTextsFollowTheLanguage()

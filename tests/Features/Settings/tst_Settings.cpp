@@ -13,10 +13,12 @@
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SegmentedControl.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SecretService.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -288,18 +290,39 @@ private Q_SLOTS:
         preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
     }
 
-    void windowIsAsLargeAsTheSelectedTab()
+    void windowKeepsItsSizeBetweenTabs()
     {
         SettingsView view;
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        waitForLayout();
         QCOMPARE(view.width(), expectedSettingsWidth(view));
-        const int general = view.height();
+        const QSize general = view.size();
+        // Within what fits beside a main window; the taller tab scrolls.
+        QVERIFY(view.height() <= SettingsView::largestPageHeight + view.tabBar()->height() + 10);
         view.tabBar()->setCurrentIndex(1);
-        QTRY_VERIFY(view.height() < general);
-        QTRY_COMPARE(view.width(), expectedSettingsWidth(view));
+        waitForLayout();
+        QCOMPARE(view.size(), general);
         view.tabBar()->setCurrentIndex(0);
-        QTRY_COMPARE(view.height(), general);
+        waitForLayout();
+        QCOMPARE(view.size(), general);
+        QCOMPARE(clippedTexts(&view), QStringList());
+    }
+
+    void pagesGrowWithTheTextSize()
+    {
+        SettingsView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        waitForLayout();
+        const int standard = view.width();
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("extraLarge"));
+        for (QWidget *widget : view.findChildren<QWidget *>())
+            AppFont::refresh(widget);
+        waitForLayout();
+        QVERIFY(view.width() > standard);
+        QCOMPARE(view.width(), expectedSettingsWidth(view));
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
     }
 
     void licencesNameEveryLibrary()
