@@ -5,6 +5,7 @@
 #include "App/PendingScreenView.h"
 #include "App/QtTranslations.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
@@ -73,6 +74,8 @@ void KestruneApp::start(bool maximized)
     environment.clock = &m_clock;
     m_connectionService = std::make_unique<ConnectionService>(*m_certificateTrust, *m_sshHostKeyTrust,
                                                               environment);
+    // The one backup state every backup screen shows.
+    m_backupStore = std::make_unique<BackupStore>();
     m_manualNavigator = std::make_unique<ManualNavigator>();
 
     m_appearance = new AppearanceController(this);
@@ -81,7 +84,8 @@ void KestruneApp::start(bool maximized)
     connect(&WindowOpener::instance(), &WindowOpener::openRequested, this,
             [this](const QString &identifier) { openWindow(identifier); });
 
-    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get(), m_connectionService.get());
+    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get(), m_connectionService.get(),
+                                                m_backupStore.get());
     if (maximized)
         m_mainWindow->showMaximized();
     else
@@ -107,7 +111,7 @@ QWidget *KestruneApp::createWindow(const QString &identifier)
 {
     if (identifier == QLatin1String(WindowOpener::settingsWindow))
     {
-        QWidget *window = singleWindow(new SettingsView, QStringLiteral("Einstellungen"));
+        QWidget *window = singleWindow(new SettingsView(m_backupStore.get()), QStringLiteral("Einstellungen"));
         // As large as its content, no larger and no smaller.
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
         return window;

@@ -83,7 +83,7 @@ QCoro::Task<std::optional<QString>> routerModel(RouterOSShell &shell)
 {
     std::optional<QString> model;
     try {
-        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        const RouterOSMenuItemList items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (const RouterOSError &) {
         co_return std::nullopt;
@@ -176,17 +176,20 @@ QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials creden
         return writeBackup(host, time, encrypted, content);
     };
     const WrittenBackup written = co_await runOnWorker(std::move(write));
-    co_return BackupRecord{written.fileName, currentDateTime(), credentials.host, written.path};
+    const BackupRecord record{written.fileName, currentDateTime(), credentials.host, written.path};
+    if (m_environment.backupWritten)
+        m_environment.backupWritten(record);
+    co_return record;
 }
 
 QCoro::Task<void> BackupService::ensureSessionBackup(ConnectionService *service)
 {
     QPointer<ConnectionService> guard(service);
-    if (!guard || !guard->sessionBackupIsDue() || !guard->credentials())
+    if (!guard || !guard->sessionBackup().sessionBackupIsDue() || !guard->credentials())
         co_return;
     co_await createBackup(*guard->credentials());
     if (guard)
-        guard->setHasExpertToolBackedUpThisSession(true);
+        guard->sessionBackup().setHasExpertToolBackedUpThisSession(true);
 }
 
 QCoro::Task<std::optional<QString>> BackupService::restoreScriptError(RouterOSCredentials credentials)

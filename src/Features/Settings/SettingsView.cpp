@@ -39,9 +39,9 @@ int neededHeight(QWidget *content, int width)
 
 } // namespace
 
-SettingsView::SettingsView(QWidget *parent)
+SettingsView::SettingsView(BackupStore *backups, QWidget *parent)
     : QWidget(parent), m_tabs(new QTabBar), m_pages(new QStackedWidget),
-      m_general(new GeneralSettingsView), m_appearance(new AppearanceSettingsView)
+      m_general(new GeneralSettingsView(backups)), m_appearance(new AppearanceSettingsView)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);

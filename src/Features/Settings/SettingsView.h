@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppearanceSettingsView;
+class BackupStore;
 class GeneralSettingsView;
 class QScrollArea;
 class QStackedWidget;
@@ -21,7 +22,7 @@ public:
     static constexpr int contentWidth = 480;
     static constexpr int largestPageHeight = 600;
 
-    explicit SettingsView(QWidget *parent = nullptr);
+    explicit SettingsView(BackupStore *backups, QWidget *parent = nullptr);
 
     QTabBar *tabBar() const { return m_tabs; }
     GeneralSettingsView *generalView() const { return m_general; }

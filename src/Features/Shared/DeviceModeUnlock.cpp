@@ -2,6 +2,7 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/SideSessions.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +53,7 @@ QCoro::Task<bool> DeviceModeUnlock::check()
     const QPointer<ConnectionService> service = m_connectionService;
     if (!service || !service->activeTransport())
         co_return false;
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     bool read = true;
     try {
         items = co_await service->fetchMenuItems(QString(menuPath));
@@ -61,9 +62,8 @@ QCoro::Task<bool> DeviceModeUnlock::check()
     }
     if (!self || !read || items.isEmpty())
         co_return false;
-    const auto value = items.first().fields.constFind(m_feature);
-    setIsBlocked(value != items.first().fields.cend()
-                 && (*value == QLatin1String("no") || *value == QLatin1String("false")));
+    const std::optional<QString> value = items.first().field(m_feature);
+    setIsBlocked(value && (*value == QLatin1String("no") || *value == QLatin1String("false")));
     co_return true;
 }
 
@@ -115,8 +115,10 @@ QCoro::Task<void> DeviceModeUnlock::run(CancelToken token)
             throw RouterOSError::notConnected();
         co_await backups.ensureSessionBackup(service);
         // Cancelled while the backup ran: nothing is sent to the router.
-        if (!token.isCancelled() && service)
-            confirmed = co_await service->requestDeviceModeChange(setting, onOutput, token);
+        if (!token.isCancelled() && service) {
+            SideSessions sessions(*service);
+            confirmed = co_await sessions.requestDeviceModeChange(setting, onOutput, token);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,6 +1,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/TolerantWrites.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -136,9 +137,9 @@ private Q_SLOTS:
             return Response::json("[]");
         });
         const int connectionsBefore = server->connectionsEncrypted();
-        QCoro::Task<QList<RouterOSMenuItem>> first = service->fetchMenuItems(QStringLiteral("/ip address"));
-        QCoro::Task<QList<RouterOSMenuItem>> second = service->fetchMenuItems(QStringLiteral("/ip pool"));
-        QCoro::Task<QList<RouterOSMenuItem>> third = service->fetchMenuItems(QStringLiteral("/ip route"));
+        QCoro::Task<RouterOSMenuItemList> first = service->fetchMenuItems(QStringLiteral("/ip address"));
+        QCoro::Task<RouterOSMenuItemList> second = service->fetchMenuItems(QStringLiteral("/ip pool"));
+        QCoro::Task<RouterOSMenuItemList> third = service->fetchMenuItems(QStringLiteral("/ip route"));
         awaitValue(std::move(third));
         QVERIFY(first.isReady() && second.isReady());
         QCOMPARE(targets(server->requests()),
@@ -164,8 +165,8 @@ private Q_SLOTS:
         });
         // The first call is under way when the user disconnects; the second
         // waits behind it in the queue.
-        QCoro::Task<QList<RouterOSMenuItem>> running = service->fetchMenuItems(QStringLiteral("/ip address"));
-        QCoro::Task<QList<RouterOSMenuItem>> queued = service->fetchMenuItems(QStringLiteral("/ip pool"));
+        QCoro::Task<RouterOSMenuItemList> running = service->fetchMenuItems(QStringLiteral("/ip address"));
+        QCoro::Task<RouterOSMenuItemList> queued = service->fetchMenuItems(QStringLiteral("/ip pool"));
         QVERIFY(waitUntil([this] { return server->handshakesStarted() > 0 || !server->requests().isEmpty(); }));
         awaitValue(service->disconnect());
         awaitFailure(std::move(running));
@@ -193,7 +194,7 @@ private Q_SLOTS:
                                   {{QStringLiteral("name"), QStringLiteral("lan")},
                                    {QStringLiteral("ranges"), QStringLiteral("10.0.0.10-10.0.0.99")}},
                                   QStringLiteral("Adressbereich anlegen"));
-        QVERIFY(!awaitFailure(service->applyIdempotently(add)));
+        QVERIFY(!awaitFailure(TolerantWrites(*service).applyIdempotently(add)));
         const QList<TestHttpsServer::Request> requests = server->requests();
         QCOMPARE(requests.first().method + ' ' + requests.first().target, QByteArray("PUT /rest/ip/pool"));
         QCOMPARE(requests.last().method + ' ' + requests.last().target, QByteArray("PATCH /rest/ip/pool/*2"));
@@ -216,7 +217,7 @@ private Q_SLOTS:
                 out = std::current_exception();
             }
             done = true;
-        }(service->applyIdempotently(RouterOSCommand(QStringLiteral("/ip pool"), Operation::add(),
+        }(TolerantWrites(*service).applyIdempotently(RouterOSCommand(QStringLiteral("/ip pool"), Operation::add(),
                                                      {{QStringLiteral("name"), QStringLiteral("lan")}},
                                                      QStringLiteral("Adressbereich anlegen"))),
           finished, failure);

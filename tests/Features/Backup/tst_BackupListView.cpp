@@ -5,6 +5,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupListView.h"
 #include "Features/Backup/BackupPasswordDialog.h"
@@ -20,6 +21,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -101,6 +103,7 @@ class TestBackupListView : public QObject
     FakeApplicationActivity m_activity;
     ManualNavigator m_navigator;
     std::unique_ptr<ConnectionService> m_service;
+    std::unique_ptr<BackupStore> m_backups;
     std::unique_ptr<BackupListView> m_view;
     std::shared_ptr<FakeRouter> m_shell;
     std::optional<QList<BackupRecord>> m_records;
@@ -112,11 +115,14 @@ class TestBackupListView : public QObject
 
     void makeView()
     {
-        BackupViewModel::Environment environment;
-        environment.service.makeShell = [this](const RouterOSCredentials &) {
+        BackupStore::Environment backups;
+        backups.service.makeShell = [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
-        environment.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
+        backups.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
+        backups.keychain = testRunKeychain();
+        backups.listBackups = [this] { return m_records ? *m_records : BackupService().listBackups(); };
+        BackupViewModel::Environment environment;
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
             co_return;
@@ -135,8 +141,9 @@ class TestBackupListView : public QObject
             onUploaded();
             co_return;
         };
-        environment.listBackups = [this] { return m_records ? *m_records : BackupService().listBackups(); };
-        m_view = std::make_unique<BackupListView>(m_service.get(), &m_navigator, environment);
+        m_view.reset();
+        m_backups = std::make_unique<BackupStore>(backups);
+        m_view = std::make_unique<BackupListView>(m_service.get(), m_backups.get(), &m_navigator, environment);
         m_view->resize(1000, 900);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -305,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return (created = openBox(QStringLiteral("Sicherung erstellt"))) != nullptr; }));
         QCOMPARE(m_view->rows().size(), 1);
         QCOMPARE(m_view->rows().first()->hostLabel()->text(), testHost);
-        QCOMPARE(m_service->lastManualBackupDate(), m_clock.now());
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), m_clock.now());
         buttonTitled(created, QStringLiteral("OK"))->click();
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->didCreateBackup(); }));
     }
@@ -318,7 +325,7 @@ private Q_SLOTS:
         QMessageBox *failed = nullptr;
         QVERIFY(waitUntil([&] { return (failed = openBox(QStringLiteral("Sicherung fehlgeschlagen"))) != nullptr; }));
         QCOMPARE(failed->informativeText(), QStringLiteral("SSH aus."));
-        QCOMPARE(m_service->lastManualBackupDate(), std::nullopt);
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::nullopt);
         buttonTitled(failed, QStringLiteral("OK"))->click();
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->errorMessage(); }));
     }
@@ -340,11 +347,11 @@ private Q_SLOTS:
         connectToTestEnvironment();
         if (secondsSinceBackup) {
             QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
-            QVERIFY(waitUntil([&] { return m_service->lastManualBackupDate().has_value(); }));
+            QVERIFY(waitUntil([&] { return m_service->sessionBackup().lastManualBackupDate().has_value(); }));
             m_clock.advance(std::chrono::seconds(*secondsSinceBackup));
         }
         m_view->confirmFactoryReset(FactoryResetOptions());
-        QCOMPARE(m_service->lastManualBackupDate(), std::nullopt);
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::nullopt);
         QVERIFY(waitUntil([&] { return m_view->viewModel()->didSendFactoryReset(); }));
         QCOMPARE(m_calls, calls);
         // The router resets itself: the connection is over.
@@ -376,10 +383,10 @@ private Q_SLOTS:
 
     void aResetWithoutARouterDoesNothing()
     {
-        m_service->setLastManualBackupDate(m_clock.now());
+        m_service->sessionBackup().setLastManualBackupDate(m_clock.now());
         m_view->confirmFactoryReset(FactoryResetOptions());
         QVERIFY(m_calls.isEmpty());
-        QCOMPARE(m_service->lastManualBackupDate(), m_clock.now());
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), m_clock.now());
     }
 
     void theModelsDecideBetweenConfirmationAndRefusal_data()
@@ -566,18 +573,15 @@ private Q_SLOTS:
 
     void theUnencryptedWarningFollowsTheStoredPassword()
     {
+        REQUIRE_SECRET_SERVICE();
         QVERIFY(waitUntil([&] { return m_view->backupsUnencrypted(); }));
         QVERIFY(m_view->unencryptedWarning()->isVisible());
-        // Saved in the settings window meanwhile; back in the main window.
-        m_storedPassword = QStringLiteral("geheim");
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        m_view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        // Saved in the settings window meanwhile: through the same store.
+        QVERIFY(awaitValue(m_backups->savePassword(QStringLiteral("geheim12"))));
         QVERIFY(waitUntil([&] { return !m_view->unencryptedWarning()->isVisible(); }));
         QVERIFY(!m_view->backupsUnencrypted());
+        awaitValue(m_backups->removePassword());
+        QVERIFY(m_view->unencryptedWarning()->isVisible());
     }
 
     void aFolderThatCannotBeUsedIsNamed()

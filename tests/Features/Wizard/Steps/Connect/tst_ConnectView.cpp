@@ -6,6 +6,7 @@
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/SavedRoutersStore.h"
 #include "Features/Manual/ManualNavigator.h"
@@ -110,6 +111,7 @@ class TestConnectView : public QObject
     ManualNavigator m_navigator;
     std::unique_ptr<TestHttpsServer> m_https;
     std::unique_ptr<ConnectionService> m_service;
+    std::unique_ptr<BackupStore> m_backups;
     std::unique_ptr<ConnectView> m_view;
     std::unique_ptr<LoopbackAnnouncer> m_announcer;
     QList<double> m_searchTimeouts;
@@ -142,17 +144,20 @@ class TestConnectView : public QObject
         };
         // Backups of the simulated router, never encrypted with a password
         // some other test may have stored; or a router that cannot be reached.
-        environment.backup.service.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> {
+        BackupStore::Environment backups;
+        backups.service.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> {
             co_return std::nullopt;
         };
-        environment.backup.service.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
+        backups.service.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
             if (!m_backupFailure)
                 return ShellFactory::make(login, m_clock);
             auto unreachable = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
             unreachable->connectFailure = m_backupFailure;
             return unreachable;
         };
-        m_view = std::make_unique<ConnectView>(m_service.get(), &m_navigator, environment);
+        m_view.reset();
+        m_backups = std::make_unique<BackupStore>(backups);
+        m_view = std::make_unique<ConnectView>(m_service.get(), m_backups.get(), &m_navigator, environment);
         m_view->resize(1100, 900);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -750,7 +755,7 @@ private Q_SLOTS:
         ActivityButton *button = status->backupButton();
         QCOMPARE(button->text(), QStringLiteral("Sicherung jetzt erstellen"));
         QVERIFY(!status->lastBackupLine()->isVisible());
-        QVERIFY(!m_service->lastManualBackupDate());
+        QVERIFY(!m_service->sessionBackup().lastManualBackupDate());
 
         bool showedProgress = false;
         QObject::connect(m_view->backupViewModel(), &BackupViewModel::changed, button, [&] {
@@ -761,7 +766,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return m_view->backupViewModel()->didCreateBackup(); }));
         QVERIFY(showedProgress);
         QVERIFY(button->isEnabled());
-        QCOMPARE(m_service->lastManualBackupDate(), std::optional<ConnectionService::MonotonicTime>(m_clock.now()));
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::optional<ConnectionService::MonotonicTime>(m_clock.now()));
 
         const QStringList files = QDir(BackupService::defaultDirectory()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -795,7 +800,7 @@ private Q_SLOTS:
         QMessageBox *alert = m_view->backupFailureAlert();
         QCOMPARE(alert->text(), QStringLiteral("Sicherung fehlgeschlagen"));
         QCOMPARE(alert->informativeText(), describeError(std::make_exception_ptr(*m_backupFailure)));
-        QVERIFY(!m_service->lastManualBackupDate());
+        QVERIFY(!m_service->sessionBackup().lastManualBackupDate());
         QVERIFY(QDir(BackupService::defaultDirectory()).entryList(QDir::Files).isEmpty());
         QVERIFY(!m_view->statusSection()->lastBackupLine()->isVisible());
         QVERIFY(m_view->statusSection()->backupButton()->isEnabled());
