@@ -356,6 +356,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Já agendado no roteador</translation>
     </message>
     <message>
+        <source>Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen eigenen Anschluss.</source>
+        <translation>Outra rede deste assistente já está nesta porta. Escolha uma porta própria para cada rede.</translation>
+    </message>
+    <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
         <translation>Nesta porta TCP, o roteador aceita chamadas de despertar do ACS (padrão 7547). Pela internet, ela só é acessível se o firewall a liberar.</translation>
     </message>
@@ -844,6 +848,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A rede não está acessível.</translation>
     </message>
     <message>
+        <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
+        <translation>A senha só pode conter letras sem acentos, dígitos, espaços e sinais de pontuação.</translation>
+    </message>
+    <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
         <translation>A senha desse usuário. Se o roteador ainda estiver como veio de fábrica, muitas vezes ela é vazia.</translation>
     </message>
@@ -1192,6 +1200,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A porta física sobre a qual esta rede adicional é construída.</translation>
     </message>
     <message>
+        <source>Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen.</source>
+        <translation>O roteador conectado mudou. A aplicação foi interrompida.</translation>
+    </message>
+    <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
         <translation>Mostrar detalhes (comandos do RouterOS)</translation>
     </message>
@@ -1214,6 +1226,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
         <translation>O endereço pelo qual o próprio roteador pode ser acessado nesta rede.</translation>
+    </message>
+    <message>
+        <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
+        <translation>O app está conectado ao roteador pela porta de internet neste momento:</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
@@ -1262,6 +1278,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Messung am Router nutzt eine einzelne Verbindung und die CPU des Routers; auf schwachen Routern liegt sie unter der echten Leitung.</source>
         <translation>A medição no roteador usa uma única conexão e a CPU do roteador; em roteadores fracos, ela fica abaixo da velocidade real da linha.</translation>
+    </message>
+    <message>
+        <source>Die Regel, die Zugriffe aus dem Internet auf den Router blockiert, trennt diese Verbindung beim Anwenden. Verbinde dich besser über einen LAN-Anschluss.</source>
+        <translation>A regra que bloqueia o acesso da internet ao roteador corta esta conexão ao ser aplicada. É melhor conectar por uma porta LAN.</translation>
     </message>
     <message>
         <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
@@ -1370,6 +1390,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Diese Sicherung stammt von einem</source>
         <translation>Este backup vem de um</translation>
+    </message>
+    <message>
+        <source>Diese VLAN-ID hat schon ein anderes Netzwerk. Jedes VLAN braucht eine eigene ID.</source>
+        <translation>Outra rede já tem este ID de VLAN. Cada VLAN precisa de um ID próprio.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
@@ -5234,6 +5258,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Qual servidor traduz nomes da internet (p. ex. www.example.com) em endereços para os dispositivos desta rede. Geralmente o próprio roteador.</translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.org in eine Adresse). Meist der Router selbst.</source>
+        <translation>Qual servidor traduz nomes da internet em endereços para os dispositivos desta rede (p. ex. www.example.org em um endereço). Normalmente o próprio roteador.</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>

@@ -6,6 +6,7 @@
 #include "Core/Async/Clock.h"
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -14,6 +15,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -136,6 +138,9 @@ void MainWindow::buildTabs()
         QWidget *screen = nullptr;
         if (spec.tab == Tab::connect && m_connectionService && m_backups)
             screen = new ConnectView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::setup && m_connectionService)
+            screen = new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(),
+                                   m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
         else

@@ -18,6 +18,11 @@
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
+#include "Features/Wizard/Steps/Setup/ReviewApplyView.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
+#include "Features/Wizard/Steps/Setup/StepNavigationRow.h"
+#include "Features/Shared/ToggleSwitch.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "support/AsyncTestSupport.h"
@@ -128,6 +133,111 @@ private:
         return qEnvironmentVariable("KESTRUNE_SOURCE_DIR") + QStringLiteral("/tests/Features/Manual/pages");
     }
 
+
+    // Every page of the setup tab on the test environment, the expert
+    // wizard where it has more to show, and the review before and after
+    // applying.
+    void renderSetup(const QString &suffix)
+    {
+        MainWindow *window = m_app->mainWindow();
+        AppPreferences &preferences = AppPreferences::instance();
+        preferences.setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
+        window->selectTab(MainWindow::Tab::setup);
+        auto *setup = window->findChild<SetupView *>();
+        QVERIFY(setup);
+        SetupViewModel *model = setup->viewModel();
+        model->resetToInitialState();
+        const auto settled = [model] {
+            return waitUntil([model] {
+                return model->isCheckingPortConflict().isEmpty() && model->isLoadingExistingLanNetwork().isEmpty()
+                       && !model->isLoadingFirewallRuleCounts();
+            });
+        };
+        const auto next = [setup] {
+            SetupStepPage *before = setup->currentPage();
+            before->navigationRow()->nextButton()->click();
+            return waitUntil([&] { return setup->currentPage() != before; });
+        };
+        model->setMode(SetupMode::expert);
+        save(window, QStringLiteral("setup-mode-") + suffix);
+        QVERIFY(next());
+        WanConfig wan = model->wanConfig();
+        wan.mode = WanConnectionMode::staticIP;
+        wan.staticAddress = QStringLiteral("203.0.113.5");
+        wan.staticGateway = QStringLiteral("203.0.113.1");
+        model->setWanConfig(wan);
+        save(window, QStringLiteral("setup-internet-static-") + suffix);
+        wan.mode = WanConnectionMode::pppoe;
+        wan.pppoeUsername = QStringLiteral("kunde@anbieter.example");
+        wan.pppoePassword = QStringLiteral("geheim");
+        model->setWanConfig(wan);
+        save(window, QStringLiteral("setup-internet-pppoe-") + suffix);
+        QVERIFY(next());
+        QVERIFY(settled());
+        // A second network on a port of the bridge: the warning.
+        model->addLan();
+        LanDhcpConfig second = model->lanConfigs().last();
+        second.interfaceName = QStringLiteral("ether2");
+        second.routerAddress = QStringLiteral("192.168.30.1");
+        second.isolated = true;
+        model->updateLan(second);
+        model->startLanChecks(second.id);
+        QVERIFY(settled());
+        window->resize(1100, 1900);
+        save(window, QStringLiteral("setup-lan-") + suffix);
+        model->acknowledgePortConflict(second.id);
+        second = *model->lan(second.id);
+        second.routerAddress = QStringLiteral("192.168.30.1/24");
+        second.networkAddress = QStringLiteral("192.168.30.0/24");
+        second.poolRangeStart = QStringLiteral("192.168.30.10");
+        second.poolRangeEnd = QStringLiteral("192.168.30.200");
+        model->updateLan(second);
+        window->resize(1100, 720);
+        QVERIFY(next());
+        model->setVlanSectionEnabled(true);
+        model->addVlan();
+        window->resize(1100, 1000);
+        save(window, QStringLiteral("setup-vlan-") + suffix);
+        model->setVlans({});
+        QVERIFY(next());
+        if (!model->wifiNetworks().isEmpty()) {
+            WifiNetworkConfig radio = model->wifiNetworks().first();
+            radio.enabled = true;
+            radio.ssid = QStringLiteral("Zuhause");
+            radio.password = QStringLiteral("kurz");
+            model->updateWifiNetwork(radio);
+        }
+        save(window, QStringLiteral("setup-wifi-") + suffix);
+        if (!model->wifiNetworks().isEmpty()) {
+            WifiNetworkConfig radio = model->wifiNetworks().first();
+            radio.password = QStringLiteral("lang-genug-und-sicher");
+            model->updateWifiNetwork(radio);
+        }
+        QVERIFY(next());
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(settled());
+        save(window, QStringLiteral("setup-firewall-") + suffix);
+        QVERIFY(next());
+        auto *review = qobject_cast<ReviewApplyView *>(setup->currentPage());
+        QVERIFY(review);
+        QVERIFY(waitUntil([model] { return model->bridgeMemberPortsReport().has_value(); }));
+        review->detailsSwitch()->click();
+        window->resize(1100, 2600);
+        save(window, QStringLiteral("setup-review-") + suffix);
+        review->applyButton()->click();
+        QVERIFY(waitUntil([model] { return !model->isApplying(); }, 30000));
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        review->detailsSwitch()->click();
+        QVERIFY(waitUntil([review] {
+            return review->plannedList()->height() == review->plannedList()->sizeHint().height();
+        }));
+        save(window, QStringLiteral("setup-applied-") + suffix);
+        window->resize(1100, 720);
+        model->resetToInitialState();
+        preferences.setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+        window->selectTab(MainWindow::Tab::connect);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -226,6 +336,10 @@ private Q_SLOTS:
         password->reject();
         QVERIFY(waitUntil([&] { return !password; }));
         window->selectTab(MainWindow::Tab::connect);
+
+        renderSetup(suffix);
+        if (QTest::currentTestFailed())
+            return;
 
         // The factory reset sheet as it opens, then with the options that
         // bring the most warnings.
