@@ -340,6 +340,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Applying</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Display name</translation>
     </message>
@@ -1378,6 +1382,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Diese Route führt über dieses Interface bzw. dieses Gateway.</source>
         <translation>This route leads over this interface or this gateway.</translation>
+    </message>
+    <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>This page comes in a later version.</translation>
     </message>
     <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
@@ -3744,6 +3752,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Parameter</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remove parameter</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Add Parameter</translation>
     </message>
@@ -4950,6 +4962,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Verarbeitungspunkt im Router-internen Paketfluss.</source>
         <translation>Processing point in the router's internal packet flow.</translation>
+    </message>
+    <message>
+        <source>Verbergen</source>
+        <translation>Hide</translation>
     </message>
     <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>

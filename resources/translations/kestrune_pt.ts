@@ -340,6 +340,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Aplicando</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Nome de exibição</translation>
     </message>
@@ -1378,6 +1382,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Diese Route führt über dieses Interface bzw. dieses Gateway.</source>
         <translation>Esta rota passa por esta interface ou por este gateway.</translation>
+    </message>
+    <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>Esta página virá em uma versão futura.</translation>
     </message>
     <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
@@ -3744,6 +3752,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Parâmetro</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remover parâmetro</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Adicionar parâmetro</translation>
     </message>
@@ -4950,6 +4962,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Verarbeitungspunkt im Router-internen Paketfluss.</source>
         <translation>Ponto de processamento no fluxo interno de pacotes do roteador.</translation>
+    </message>
+    <message>
+        <source>Verbergen</source>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>

@@ -8,6 +8,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
@@ -143,6 +144,8 @@ void MainWindow::buildTabs()
                                    m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::expert && m_connectionService)
+            screen = new ExpertView(m_connectionService, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

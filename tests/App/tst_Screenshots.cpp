@@ -9,6 +9,14 @@
 #include "Core/Localization/L10n.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
+#include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Expert/ExpertCategoryBlock.h"
+#include "Features/Expert/ExpertItemEditView.h"
+#include "Features/Expert/ExpertMenuDetailView.h"
+#include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/ExpertView.h"
+#include "Features/Expert/ExpertViewModel.h"
+#include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/BackupSettingsCard.h"
@@ -34,6 +42,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -124,6 +133,76 @@ private:
             const QStringList german = germanLookingTexts(widget);
             QVERIFY2(german.isEmpty(), qPrintable(name + QStringLiteral(" shows German: ") + german.join(QStringLiteral(" | "))));
         }
+    }
+
+    // The expert tab as it opens, a menu's list, the item form for a new and
+    // an existing item, the MQTT sheet and the hotspot page upload.
+    void renderExpertMode(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::expert);
+        auto *expert = window->findChild<ExpertView *>();
+        QVERIFY(expert);
+        ExpertViewModel *viewModel = expert->viewModel();
+        viewModel->cancelEditing();
+        expert->chooseTool(ExpertGuidedTool::packages);
+        viewModel->clearSelectedSchema();
+        for (ExpertCategoryBlock *block : expert->sidebar()->blocks())
+            block->setCollapsed(true);
+        expert->chooseMenu(*RouterOSSchemaCatalog::schema(QStringLiteral("/ip address")));
+        viewModel->clearSelectedSchema();
+        save(window, QStringLiteral("expert-") + suffix);
+
+        expert->sidebar()->expand(RouterOSMenuCategory::ipAddressing);
+        expert->chooseMenu(*RouterOSSchemaCatalog::schema(QStringLiteral("/ip address")));
+        QVERIFY(waitUntil([&] { return !viewModel->isLoading() && !viewModel->items().isEmpty(); }));
+        save(window, QStringLiteral("expert-list-") + suffix);
+
+        viewModel->startNewItem();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        ExpertItemEditView *sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        viewModel->setFormValue(QStringLiteral("address"), QStringLiteral("10.0.0.1/24"));
+        save(sheet, QStringLiteral("expert-edit-new-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+
+        viewModel->startEditing(viewModel->items().first());
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        for (const ExpertExtraField &row : viewModel->extraFields()) {
+            if (row.key == QLatin1String("comment"))
+                viewModel->setExtraFieldValue(row.id, QStringLiteral("LAN \"main\""));
+        }
+        viewModel->addExtraField();
+        sheet->resize(ExpertItemEditView::sheetWidth, 700);
+        save(sheet, QStringLiteral("expert-edit-existing-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+
+        MQTTPublishView mqtt(viewModel, {QStringLiteral("home"), QStringLiteral("office")}, window);
+        mqtt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mqtt));
+        mqtt.topicField()->setText(QStringLiteral("haus/licht"));
+        mqtt.messageField()->setText(QStringLiteral("an"));
+        save(&mqtt, QStringLiteral("expert-mqtt-") + suffix);
+        mqtt.reject();
+
+        const RouterOSMenuSchema profile = *RouterOSSchemaCatalog::schema(QStringLiteral("/ip hotspot profile"));
+        expert->chooseMenu(profile);
+        QVERIFY(waitUntil([&] { return !viewModel->isLoading(); }));
+        viewModel->startEditing(RouterOSMenuItem(QStringLiteral("*1"), {{QStringLiteral("name"), QStringLiteral("Gäste")},
+                                                                          {QStringLiteral("html-directory"), QStringLiteral("hotspot")}}));
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(sheet->hotspotUpload());
+        sheet->resize(ExpertItemEditView::sheetWidth, 1100);
+        save(sheet, QStringLiteral("expert-hotspot-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+        viewModel->clearSelectedSchema();
+        window->selectTab(MainWindow::Tab::connect);
     }
 
     static QString manualFolder()
@@ -244,6 +323,7 @@ private Q_SLOTS:
         m_folder = screenshotFolder();
         QVERIFY(QDir(m_folder).exists());
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
         // Backups of two other routers beside those of the test environment,
         // one of them encrypted.
         const QString backups = BackupService::backupsDirectory();
@@ -352,6 +432,7 @@ private Q_SLOTS:
         save(reset, QStringLiteral("factory-reset-options-") + suffix);
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
+        renderExpertMode(window, suffix);
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 
