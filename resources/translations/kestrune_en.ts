@@ -828,6 +828,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The backup password could not be saved in the keychain.</translation>
     </message>
     <message>
+        <source>Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>The backup password cannot be saved: no keyring service is running. Install a keyring such as GNOME Keyring or KWallet and log in again.</translation>
+    </message>
+    <message>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>The backup password does not match this backup (perhaps it was made with an earlier password).</translation>
     </message>
@@ -858,6 +862,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
         <translation>The password for this user. Often empty if the factory state is unchanged.</translation>
+    </message>
+    <message>
+        <source>Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.</source>
+        <translation>The password is too short: it needs at least 8 characters.</translation>
     </message>
     <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
@@ -1326,6 +1334,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>The credentials guests and devices log in with.</translation>
+    </message>
+    <message>
+        <source>Die beiden Passwörter stimmen nicht überein.</source>
+        <translation>The two passwords do not match.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -2274,6 +2286,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
         <translation>Enter the backup password this backup was made with. It is used for this restore only and is not stored.</translation>
+    </message>
+    <message>
+        <source>Gib das Passwort zur Bestätigung ein zweites Mal ein.</source>
+        <translation>Enter the password a second time to confirm it.</translation>
     </message>
     <message>
         <source>Gib die Adresse ohne Port ein. Die App verbindet sich immer über HTTPS (Port 443) oder SSH (Port 22).</source>

@@ -828,6 +828,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não foi possível salvar a senha de backup no chaveiro.</translation>
     </message>
     <message>
+        <source>Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>Não é possível salvar a senha de backup: nenhum serviço de chaveiro está em execução. Instale um chaveiro como o GNOME Keyring ou o KWallet e entre novamente na sessão.</translation>
+    </message>
+    <message>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>A senha de backup não corresponde a este backup (talvez ele tenha sido criado com uma senha anterior).</translation>
     </message>
@@ -858,6 +862,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
         <translation>A senha desse usuário. Se o roteador ainda estiver como veio de fábrica, muitas vezes ela é vazia.</translation>
+    </message>
+    <message>
+        <source>Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.</source>
+        <translation>A senha é curta demais: ela precisa de pelo menos 8 caracteres.</translation>
     </message>
     <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
@@ -1326,6 +1334,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>Os dados de acesso com os quais convidados e dispositivos fazem login.</translation>
+    </message>
+    <message>
+        <source>Die beiden Passwörter stimmen nicht überein.</source>
+        <translation>As duas senhas não coincidem.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -2274,6 +2286,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Gib das Backup-Passwort ein, mit dem diese Sicherung erstellt wurde. Es wird nur für diese Wiederherstellung verwendet und nicht gespeichert.</source>
         <translation>Digite a senha de backup com a qual este backup foi criado. Ela é usada apenas nesta restauração e não é armazenada.</translation>
+    </message>
+    <message>
+        <source>Gib das Passwort zur Bestätigung ein zweites Mal ein.</source>
+        <translation>Digite a senha uma segunda vez para confirmá-la.</translation>
     </message>
     <message>
         <source>Gib die Adresse ohne Port ein. Die App verbindet sich immer über HTTPS (Port 443) oder SSH (Port 22).</source>

@@ -96,7 +96,8 @@ QStringList clippedTexts(QWidget *root)
         const QRect inner = label->contentsRect();
         if (label->wordWrap()) {
             if (label->height() + 1 < label->heightForWidth(label->width()))
-                problems << describe(label, label->text());
+                problems << describe(label, label->text())
+                                + QStringLiteral(" (needs %1 high)").arg(label->heightForWidth(label->width()));
         } else {
             const QFontMetrics metrics = label->fontMetrics();
             const QRect needed = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, label->text());

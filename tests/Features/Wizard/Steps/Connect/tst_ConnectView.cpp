@@ -11,6 +11,7 @@
 #include "Core/Services/SavedRoutersStore.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/GlossaryTerm.h"
@@ -36,6 +37,7 @@
 #include "support/SSHTransportTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
+#include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -288,6 +290,13 @@ private Q_SLOTS:
         QVERIFY(form->noSecretServiceWarning()->text().contains(QLatin1String("GNOME Keyring oder KWallet")));
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
         QVERIFY(form->noSecretServiceWarning()->text().contains(QLatin1String("GNOME Keyring or KWallet")));
+        // Whole at the largest text size too.
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("extraLarge"));
+        for (QWidget *widget : m_view->findChildren<QWidget *>())
+            AppFont::refresh(widget);
+        const QStringList clipped = clippedTexts(form);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("standard"));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
 
     void aFailedConnectionComesIntoViewInTheDefaultWindow()
