@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the main window, the factory reset sheet, the settings window, the
+# Renders the main window, the setup pages, the factory reset sheet, the settings window, the
 # first-run introduction, the manual and the terminal window in every language, light and dark,
 # into build/screenshots/.
 set -euo pipefail

@@ -58,7 +58,7 @@
 using namespace Qt::StringLiterals;
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment (with a backup made), the backups tab, the factory reset sheet, the
+// to the test environment (with a backup made), the backups tab, every page of the setup tab, the factory reset sheet, the
 // settings window (also with a backup folder out of reach), the first-run
 // introduction, the manual and the terminal window (with coloured output of
 // the test sshd's shell, when sshd can run) in every language, light and dark, into

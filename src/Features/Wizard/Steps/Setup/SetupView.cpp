@@ -61,6 +61,8 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
         if (m_connectionService->interfaces() != m_interfaces) {
             m_interfaces = m_connectionService->interfaces();
             m_viewModel->prepareDefaults(configurableInterfaces());
+            // The pickers of the page shown offer the new list.
+            m_pageStep.reset();
         }
         refresh();
     });

@@ -148,6 +148,19 @@ private Q_SLOTS:
         service.reset();
     }
 
+    void bridgePortsDiagnostic()
+    {
+        RouterAnalyses::BridgeMemberPortsReport report;
+        report.rawItemCount = 7;
+        report.skippedItemCount = 2;
+        QCOMPARE(ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("de")),
+                 QStringLiteral("Bridge-Ports gelesen: 5 (2 ohne Bridge-/Interface-Feld übersprungen)"));
+        report.skippedItemCount = 0;
+        QCOMPARE(ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("de")),
+                 QStringLiteral("Bridge-Ports gelesen: 7"));
+        QVERIFY(!ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("en")).contains(QLatin1String("gelesen")));
+    }
+
     void withoutConnectionThePlaceholderShows()
     {
         makeView();
@@ -393,6 +406,23 @@ private Q_SLOTS:
         connectToTestEnvironment();
         QVERIFY(waitUntil([this] { return view->currentPage() && view->currentPage()->isVisible(); }));
         QCOMPARE(title(), QStringLiteral("Internet einrichten"));
+    }
+
+    void aNewInterfaceListReachesThePickers()
+    {
+        auto first = std::make_shared<FakeRouter>();
+        const RouterOSCredentials login{QStringLiteral("192.0.2.1"), QStringLiteral("admin"), QString(), 443, 22};
+        awaitValue(service->connect(login, factoryOf(first), factoryOf(first)));
+        makeView();
+        next();
+        QCOMPARE(page<WanStepView>()->portPicker()->count(), 2);
+        awaitValue(service->disconnect());
+        auto second = std::make_shared<FakeRouter>();
+        second->interfaceList << NetworkInterface{QStringLiteral("sfp-sfpplus1"), QStringLiteral("ether"), true, false, {}};
+        awaitValue(service->connect(login, factoryOf(second), factoryOf(second)));
+        QVERIFY(waitUntil([this] { return page<WanStepView>() && page<WanStepView>()->portPicker()->count() == 3; }));
+        QCOMPARE(title(), QStringLiteral("Internet einrichten"));
+        QCOMPARE(page<WanStepView>()->portPicker()->itemText(2), QStringLiteral("sfp-sfpplus1"));
     }
 
     void firewallPageShowsTheRulesThere()
