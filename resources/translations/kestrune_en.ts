@@ -5432,6 +5432,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Restore</translation>
     </message>
     <message>
+        <source>Wiederherstellung</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
         <source>Wiederherstellung an den Router gesendet</source>
         <translation>Restore sent to the router</translation>
     </message>

@@ -5432,6 +5432,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Restaurar</translation>
     </message>
     <message>
+        <source>Wiederherstellung</source>
+        <translation>Restauração</translation>
+    </message>
+    <message>
         <source>Wiederherstellung an den Router gesendet</source>
         <translation>Restauração enviada ao roteador</translation>
     </message>
