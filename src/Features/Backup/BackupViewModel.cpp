@@ -53,11 +53,14 @@ QCoro::Task<std::optional<QString>> connectedRouterModel(QPointer<ConnectionServ
         co_return std::nullopt;
     std::optional<QString> model;
     try {
-        // As the router gives it: not trimmed.
         const RouterOSMenuItemList items = co_await connection->fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (...) {
     }
+    // Compared as the restore itself compares it, so that the check here
+    // and the restore never answer differently.
+    if (model)
+        model = BackupService::comparableModel(*model);
     co_return model;
 }
 
@@ -100,11 +103,37 @@ BackupViewModel::BackupViewModel(BackupStore &store, ConnectionService *connecti
     if (connection) {
         connect(connection, &ConnectionService::changed, this, &BackupViewModel::followConnection);
         m_routerHost = connection->credentials() ? std::optional(connection->credentials()->host) : std::nullopt;
+        forgetRunsOfAnotherConnection();
     }
+}
+
+void BackupViewModel::forgetRunsOfAnotherConnection()
+{
+    // What a restore or reset reported belongs to the connection it was
+    // made on: a new connection, or another router, starts afresh.
+    if (!m_connection || !m_connection->state().isConnected()) {
+        m_wasConnected = false;
+        m_connectedHost.clear();
+        m_connectedSerial.clear();
+        return;
+    }
+    const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
+    const std::optional<RouterBoardInfo> &board = m_connection->routerBoardInfo();
+    const QString host = credentials ? credentials->host : QString();
+    const QString serial = board ? board->serialNumber : QString();
+    // A serial number that arrives after the connection names no other router.
+    const bool otherSerial = !serial.isEmpty() && !m_connectedSerial.isEmpty() && serial != m_connectedSerial;
+    if (!m_wasConnected || host != m_connectedHost || otherSerial)
+        clearFinishedRun();
+    m_wasConnected = true;
+    m_connectedHost = host;
+    if (!serial.isEmpty())
+        m_connectedSerial = serial;
 }
 
 void BackupViewModel::followConnection()
 {
+    forgetRunsOfAnotherConnection();
     const std::optional<QString> host =
         m_connection && m_connection->credentials() ? std::optional(m_connection->credentials()->host) : std::nullopt;
     if (host == m_routerHost)
@@ -121,6 +150,7 @@ std::optional<QString> BackupViewModel::backupDirectoryProblem() const { return 
 bool BackupViewModel::hasBackupPassword() const { return m_store.hasBackupPassword(); }
 bool BackupViewModel::isLoadingPasswordState() const { return m_store.isLoadingPasswordState(); }
 bool BackupViewModel::isChangingPassword() const { return m_store.isChangingPassword(); }
+bool BackupViewModel::secretServiceMissing() const { return m_store.secretServiceMissing(); }
 bool BackupViewModel::hasRouter() const { return m_routerHost.has_value(); }
 std::optional<QString> BackupViewModel::routerHost() const { return m_routerHost; }
 ConnectionService *BackupViewModel::connection() const { return m_connection; }
@@ -240,10 +270,26 @@ QCoro::Task<void> BackupViewModel::createBackup()
     co_await backup;
 }
 
+void BackupViewModel::clearFinishedRun()
+{
+    if (m_isRestoring || m_isResettingToFactoryDefaults || m_lastRun == Run::none)
+        return;
+    m_lastRun = Run::none;
+    m_progress = ApplyProgress();
+    m_didSendRestore = false;
+    m_didSendFactoryReset = false;
+    m_lastResetPowersOff = false;
+    Q_EMIT restoreChanged();
+    Q_EMIT resetChanged();
+    Q_EMIT progressChanged();
+}
+
 QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials, std::function<void()> onSuccess)
 {
     QPointer<BackupViewModel> self(this);
     const QPointer<ConnectionService> connection(m_connection);
+    // A new action: what an earlier restore or reset reported is over.
+    clearFinishedRun();
     m_isCreatingBackup = true;
     m_errorMessage.reset();
     Q_EMIT creationChanged();
@@ -324,6 +370,8 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     m_restoreError.reset();
     m_restoreNeedsPassword.reset();
     m_didSendRestore = false;
+    m_didSendFactoryReset = false;
+    m_lastRun = Run::restore;
     m_progress = ApplyProgress{2, 0, uploadStep, std::nullopt, {}};
     Q_EMIT restoreChanged();
     Q_EMIT progressChanged();
@@ -387,6 +435,8 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
     m_isResettingToFactoryDefaults = true;
     m_resetError.reset();
     m_didSendFactoryReset = false;
+    m_didSendRestore = false;
+    m_lastRun = Run::factoryReset;
     m_progress = ApplyProgress{2, 0, std::nullopt, std::nullopt, {}};
     Q_EMIT resetChanged();
     Q_EMIT progressChanged();

@@ -84,6 +84,8 @@ public:
     bool isChangingPassword() const;
     // The last save of a password from here failed (passwordStateChanged).
     bool backupPasswordSaveFailed() const { return m_passwordSaveFailed; }
+    // No secret service answers: no password can be stored (passwordStateChanged).
+    bool secretServiceMissing() const;
     // Asks the keychain whether a password is stored, the first time only.
     void loadPasswordState();
 
@@ -121,6 +123,10 @@ public:
 
     // The steps of the running or last restore or reset (progressChanged).
     const ApplyProgress &progress() const { return m_progress; }
+    // Which operation `progress` and the "sent" flags are of: each screen
+    // shows them in the block of that operation (progressChanged).
+    enum class Run { none, restore, factoryReset };
+    Run lastRun() const { return m_lastRun; }
 
     // What the screens' alerts clear when they close.
     void setErrorMessage(const std::optional<QString> &text);
@@ -130,6 +136,9 @@ public:
     void setRestoreError(const std::optional<QString> &text);
     void clearRestoreNeedsPassword();
     void dismissModelMismatch();
+    // Forgets a finished restore or reset (its steps and its "sent" state)
+    // unless one is running: when a new action starts or the router changed.
+    void clearFinishedRun();
 
     BackupStore &store() { return m_store; }
     BackupService backupService();
@@ -193,12 +202,16 @@ private:
     void completeStep(const std::optional<QString> &label = std::nullopt);
     void setCurrentStep(const QString &step);
     void followConnection();
+    void forgetRunsOfAnotherConnection();
 
     BackupStore &m_store;
     QPointer<ConnectionService> m_connection;
     Environment m_environment;
 
     std::optional<QString> m_routerHost;
+    bool m_wasConnected = false;
+    QString m_connectedHost;
+    QString m_connectedSerial;
     bool m_passwordSaveFailed = false;
     bool m_isCreatingBackup = false;
     std::optional<QString> m_errorMessage;
@@ -215,5 +228,6 @@ private:
     std::optional<BackupRecord> m_restoreNeedsPassword;
     bool m_didSendRestore = false;
     ApplyProgress m_progress;
+    Run m_lastRun = Run::none;
     bool m_lastResetPowersOff = false;
 };

@@ -4,6 +4,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/HelpLine.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,10 +82,12 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
 {
     auto *texts = new TranslatedTexts(this);
     auto *scroll = new QScrollArea;
+    m_sidebarScroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(sidebarMinimumWidth);
+    // Wider with a larger text size, so that the form's fields fit.
+    AppFont::setScaledMinimumWidth(scroll, sidebarMinimumWidth);
     auto *sidebar = new QWidget;
     auto *stack = new QVBoxLayout(sidebar);
     stack->setContentsMargins(12, 12, 12, 12);
@@ -212,6 +216,7 @@ void ConnectView::refresh()
         m_testButton->setEnabled(!m_connection->state().is(ConnectionState::Case::connecting));
         m_loginForm->refresh();
         m_status->refresh();
+        scrollToNewFailure();
         m_detail->refresh();
         m_certificatePrompt->refresh();
         showBackupFailureAlert();
@@ -219,6 +224,22 @@ void ConnectView::refresh()
         m_dialogs->refresh();
     } while (m_refreshAgain);
     m_refreshing = false;
+}
+
+void ConnectView::scrollToNewFailure()
+{
+    // The error card sits at the end of the sidebar, below the fold of a
+    // window of the default size: bring it into view once when it appears.
+    const bool failed = m_connection->state().is(ConnectionState::Case::failed);
+    if (failed && !m_showedFailure) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_status->isVisible())
+                return;
+            m_sidebarScroll->widget()->layout()->activate();
+            m_sidebarScroll->ensureWidgetVisible(m_status, 0, 12);
+        });
+    }
+    m_showedFailure = failed;
 }
 
 void ConnectView::showBackupFailureAlert()
