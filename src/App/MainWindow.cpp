@@ -8,6 +8,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
@@ -124,6 +125,9 @@ void MainWindow::buildTabs()
                                    m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::devices && m_connectionService)
+            screen = new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(),
+                                     m_navigator);
         else if (spec.tab == Tab::expert && m_connectionService)
             screen = new ExpertView(m_connectionService, m_navigator);
         else
