@@ -31,6 +31,7 @@ public:
     static const QList<RouterOSMenuCategory> &portColors();
 
     void setTheme(ColorTheme theme) { m_theme = theme; }
+    ColorTheme theme() const { return m_theme; }
     void setLanguage(const QString &language) { m_language = language; }
 
     // The actions button of a device row; empty for other rows.

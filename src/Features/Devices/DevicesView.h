@@ -6,6 +6,8 @@
 #include "Features/Devices/PortScanResultSheet.h"
 #include "Features/Devices/RawFieldsSheet.h"
 
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
@@ -23,8 +25,6 @@ class IconLabel;
 class ManualNavigator;
 class QLabel;
 class QListView;
-class QMenu;
-class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class TranslatedTexts;
