@@ -69,6 +69,15 @@ private:
     bool m_capsule;
 };
 
+// The message of a box may hold a device's name or a router's error: never
+// read as markup (the box's own text format covers only its title here).
+QMessageBox *withPlainMessage(QMessageBox *box)
+{
+    if (auto *message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        message->setTextFormat(Qt::PlainText);
+    return box;
+}
+
 } // namespace
 
 DevicesView::DevicesView(ConnectionService *connectionService, BackupService backupService,
@@ -360,13 +369,14 @@ void DevicesView::refreshDialogs()
     DevicesViewModel *model = m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     if (model->applyError() && !m_errorAlert) {
-        m_errorAlert = AlertBox::inform(this, t(QStringLiteral("Fehler")), t(*model->applyError()), t(QStringLiteral("OK")),
-                                        [model] { model->setApplyError(std::nullopt); });
+        m_errorAlert = withPlainMessage(AlertBox::inform(this, t(QStringLiteral("Fehler")), t(*model->applyError()),
+                                                         t(QStringLiteral("OK")),
+                                                         [model] { model->setApplyError(std::nullopt); }));
     }
     if (model->networkToolError() && !m_toolErrorAlert) {
-        m_toolErrorAlert = AlertBox::inform(this, t(QStringLiteral("Netzwerk-Test fehlgeschlagen")),
-                                            t(*model->networkToolError()), t(QStringLiteral("OK")),
-                                            [model] { model->setNetworkToolError(std::nullopt); });
+        m_toolErrorAlert = withPlainMessage(AlertBox::inform(this, t(QStringLiteral("Netzwerk-Test fehlgeschlagen")),
+                                                             t(*model->networkToolError()), t(QStringLiteral("OK")),
+                                                             [model] { model->setNetworkToolError(std::nullopt); }));
     }
     if (const std::optional<NetworkToolResult> &result = model->networkToolResult();
         result && result->id != m_shownToolResult) {
@@ -466,7 +476,7 @@ void DevicesView::confirmStaticAssignment()
     const std::optional<QString> line = command ? std::optional<QString>(command->displayLine()) : std::nullopt;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     auto confirmed = std::make_shared<bool>(false);
-    m_confirmation = AlertBox::confirm(
+    m_confirmation = withPlainMessage(AlertBox::confirm(
         this, t(StaticLeaseMessages::assignmentTitle()), StaticLeaseMessages::assignment(*device, m_language, line),
         t(QStringLiteral("Zuweisen")), t(QStringLiteral("Abbrechen")), false,
         [model, confirmed] {
@@ -476,7 +486,7 @@ void DevicesView::confirmStaticAssignment()
         [model, confirmed] {
             if (!*confirmed)
                 model->setPendingStaticAssignment(std::nullopt);
-        });
+        }));
 }
 
 void DevicesView::confirmStaticRemoval()
@@ -489,7 +499,7 @@ void DevicesView::confirmStaticRemoval()
     const std::optional<QString> line = command ? std::optional<QString>(command->displayLine()) : std::nullopt;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     auto confirmed = std::make_shared<bool>(false);
-    m_confirmation = AlertBox::confirm(
+    m_confirmation = withPlainMessage(AlertBox::confirm(
         this, t(StaticLeaseMessages::removalTitle()), StaticLeaseMessages::removal(*device, m_language, line),
         t(QStringLiteral("Entfernen")), t(QStringLiteral("Abbrechen")), true,
         [model, confirmed] {
@@ -499,5 +509,5 @@ void DevicesView::confirmStaticRemoval()
         [model, confirmed] {
             if (!*confirmed)
                 model->setPendingStaticRemoval(std::nullopt);
-        });
+        }));
 }
