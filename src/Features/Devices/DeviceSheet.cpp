@@ -75,6 +75,9 @@ void DeviceSheet::setContent(QAbstractScrollArea *content)
     content->setFrameShape(QFrame::NoFrame);
     content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Opens tall enough for its rows (a port scan's 19 fit); the window
+    // system caps a first size at the screen, beyond that it scrolls.
+    content->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_body->addWidget(content, 1);
 }
 

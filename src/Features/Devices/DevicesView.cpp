@@ -41,7 +41,8 @@ namespace {
 constexpr int cardMaximumWidth = 420;
 constexpr int overlayBottomGap = 12;
 
-// The translucent panel under the progress card and the capsule.
+// The panel under the progress card and the capsule: opaque, since rows
+// showing through made the card's lines hard to read.
 class FloatingPanel : public QWidget
 {
 public:
@@ -56,9 +57,7 @@ protected:
         const qreal radius = m_capsule ? shape.height() / 2 : 10;
         QPainterPath path;
         path.addRoundedRect(shape, radius, radius);
-        QColor fill = palette().color(QPalette::Window);
-        fill.setAlphaF(0.94);
-        painter.fillPath(path, fill);
+        painter.fillPath(path, palette().color(QPalette::Window));
         QColor edge = palette().color(QPalette::WindowText);
         edge.setAlphaF(0.14);
         painter.setPen(QPen(edge, 1));

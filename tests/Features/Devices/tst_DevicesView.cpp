@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -435,6 +436,10 @@ private Q_SLOTS:
         QCOMPARE(table->item(5, 3)->text(), QStringLiteral("Offen"));
         QCOMPARE(table->item(18, 2)->text(), QStringLiteral("Drucker (JetDirect)"));
         QCOMPARE(view->portScanSheet()->titleLabel()->text(), QStringLiteral("Port-Scan: MacBook (192.168.88.253)"));
+        // It opens tall enough for every port: nothing is hidden below the edge.
+        QVERIFY(waitUntil([&] { return view->portScanSheet()->isVisible(); }));
+        QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+        QVERIFY(table->visualItemRect(table->item(18, 0)).bottom() < table->viewport()->height());
     }
 
     void theLanguageAndThemeFollowThePreferences()
