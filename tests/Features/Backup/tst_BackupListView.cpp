@@ -603,6 +603,8 @@ private Q_SLOTS:
         QVERIFY(m_view->restoreCard()->isVisible());
         QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return !m_view->restoreCard()->isVisible(); }));
+        // The backup ends here, not in the folder of the next test.
+        QVERIFY(waitUntil([&] { return !m_view->viewModel()->isCreatingBackup(); }));
     }
 
     void aDeletedBackupGoesAfterTheQuestion()
