@@ -9,6 +9,7 @@
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -126,6 +127,8 @@ void MainWindow::buildTabs()
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
         else if (spec.tab == Tab::expert && m_connectionService)
             screen = new ExpertView(m_connectionService, m_navigator);
+        else if (spec.tab == Tab::overview && m_connectionService)
+            screen = new OverviewView(m_connectionService, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);
@@ -137,6 +140,11 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
+    // The overview's edges move only while it is the selected tab.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (auto *overview = qobject_cast<OverviewView *>(m_content.value(Tab::overview)))
+            overview->setActive(selectedTab() == Tab::overview);
+    });
 
     // Over whichever tab is shown, at its bottom edge.
     if (m_connectionService)
