@@ -22,6 +22,9 @@ namespace {
 constexpr double dashLength = 5;
 constexpr double dashSpeed = 12; // points per second
 constexpr double widestEdge = 3.2;
+// Room around a card's picture for its shadow.
+constexpr double cardPictureMargin = 7;
+constexpr qint64 cardPictureBudget = 48 * 1024 * 1024;
 
 // The animation's fixed epoch: every canvas draws the same phase.
 const QElapsedTimer &animationEpoch()
@@ -65,6 +68,7 @@ void OverviewCanvas::setContent(const OverviewGraph &graph, const OverviewLayout
 {
     m_graph = graph;
     m_layout = layout;
+    forgetCardPictures();
     m_faces.clear();
     m_faces.reserve(m_graph.nodes.size());
     for (const OverviewNode &node : std::as_const(m_graph.nodes))
@@ -97,9 +101,7 @@ void OverviewCanvas::moveNode(const QString &id, QPointF position)
         if (edge.from != id && edge.to != id)
             continue;
         m_geometries[i] = OverviewEdgeGeometry::between(edge, m_positions.value(edge.from), m_positions.value(edge.to));
-        QPainterPath path(m_geometries.at(i).start);
-        path.cubicTo(m_geometries.at(i).control1, m_geometries.at(i).control2, m_geometries.at(i).end);
-        m_paths[i] = path;
+        m_traces[i] = OverviewEdgeTrace(m_geometries.at(i));
         m_bounds[i] = m_geometries.at(i).controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge);
     }
     rebuildCandidates();
@@ -134,6 +136,7 @@ void OverviewCanvas::setSelectedEdge(const std::optional<OverviewEdge> &edge)
 void OverviewCanvas::setTheme(ColorTheme theme)
 {
     m_theme = theme;
+    forgetCardPictures();
     if (m_hoveredEdge)
         m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
     update();
@@ -144,6 +147,7 @@ void OverviewCanvas::setScale(double scale)
     if (qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
+    forgetCardPictures();
     updateGeometry();
     resize(sizeHint());
     placeResetButton();
@@ -202,14 +206,12 @@ void OverviewCanvas::retranslate()
 void OverviewCanvas::rebuildGeometries()
 {
     m_geometries = OverviewEdgeGeometry::geometries(m_graph, m_positions);
-    m_paths.clear();
+    m_traces.clear();
     m_bounds.clear();
-    m_paths.reserve(m_geometries.size());
+    m_traces.reserve(m_geometries.size());
     m_bounds.reserve(m_geometries.size());
     for (const OverviewEdgeGeometry &geometry : std::as_const(m_geometries)) {
-        QPainterPath path(geometry.start);
-        path.cubicTo(geometry.control1, geometry.control2, geometry.end);
-        m_paths.append(path);
+        m_traces.append(OverviewEdgeTrace(geometry));
         m_bounds.append(geometry.controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge));
     }
     rebuildCandidates();
@@ -336,14 +338,25 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
                                                           : EdgeStyle{0.1, 1.8};
         QColor color = m_theme.color(edge.kind, dark);
         color.setAlphaF(float(color.alphaF() * style.opacity));
-        QPen pen(color, style.width, Qt::CustomDashLine, Qt::RoundCap, Qt::MiterJoin);
-        pen.setMiterLimit(10);
-        // Qt measures dashes in line widths; the pattern is 5 on, 5 off in
-        // points.
-        pen.setDashPattern({dashLength / style.width, dashLength / style.width});
-        pen.setDashOffset(phase / style.width);
+        if (style.width * m_scale <= 1) {
+            // Zoomed out the line is a pixel thin: the painter's hairline
+            // draws the dashes itself, in pixels.
+            QPen pen(color, 0, Qt::CustomDashLine, Qt::FlatCap);
+            pen.setCosmetic(true);
+            pen.setDashPattern({dashLength * m_scale, dashLength * m_scale});
+            for (const OverviewEdgeTrace::Stretch &stretch : m_traces.at(i).visibleStretches(visible)) {
+                pen.setDashOffset((stretch.startLength + phase) * m_scale);
+                painter.setPen(pen);
+                painter.drawPolyline(stretch.points);
+            }
+            continue;
+        }
+        // Each dash is a short straight stroke of its own, lengthened at
+        // both ends as a round cap would lengthen it: far cheaper to draw
+        // than a dashed curve, and only the part in view is dashed.
+        QPen pen(color, style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         painter.setPen(pen);
-        painter.drawPath(m_paths.at(i));
+        painter.drawPath(m_traces.at(i).dashes(dashLength, dashLength, phase, visible, style.width / 2));
     }
 
     // Column headers.
@@ -359,6 +372,7 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
     }
 
     // Cards, in graph order.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QRectF reach = visible.adjusted(-OverviewNodeCard::width, -OverviewNodeCard::height,
                                           OverviewNodeCard::width, OverviewNodeCard::height);
     for (qsizetype i = 0; i < m_graph.nodes.size(); ++i) {
@@ -368,10 +382,55 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
             continue;
         const bool dimmed = m_undimmed && !m_undimmed->contains(node.id);
         painter.setOpacity(dimmed ? 0.25 : 1.0);
-        OverviewNodeCard::paint(painter, *position, node, m_faces.at(i), m_selectedNodeID == node.id, m_theme,
-                                palette(), dark);
+        // The picture goes to whole device pixels, as it was drawn.
+        const QPointF corner = painter.transform().map(
+            *position - QPointF(OverviewNodeCard::width / 2 + cardPictureMargin, OverviewNodeCard::height / 2 + cardPictureMargin));
+        const QPixmap &picture = cardPicture(i, m_selectedNodeID == node.id, dark, ratio);
+        painter.save();
+        painter.resetTransform();
+        painter.drawPixmap(QPointF(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio), picture);
+        painter.restore();
     }
     painter.restore();
+}
+
+void OverviewCanvas::forgetCardPictures()
+{
+    m_cardPictures.clear();
+    m_cardPictureBytes = 0;
+}
+
+const QPixmap &OverviewCanvas::cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const
+{
+    if (!qFuzzyCompare(ratio, m_cardPictureRatio)) {
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+        m_cardPictureRatio = ratio;
+    }
+    const quint64 key = quint64(index) * 4 + (selected ? 1 : 0) + (dark ? 2 : 0);
+    auto found = m_cardPictures.find(key);
+    if (found != m_cardPictures.end())
+        return *found;
+    if (m_cardPictureBytes > cardPictureBudget) {
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+    }
+    const QSizeF logical((OverviewNodeCard::width + 2 * cardPictureMargin) * m_scale,
+                         (OverviewNodeCard::height + 2 * cardPictureMargin) * m_scale);
+    QPixmap picture(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.scale(m_scale, m_scale);
+        const OverviewNode &node = m_graph.nodes.at(index);
+        OverviewNodeCard::paint(painter,
+                                QPointF(OverviewNodeCard::width / 2 + cardPictureMargin,
+                                        OverviewNodeCard::height / 2 + cardPictureMargin),
+                                node, m_faces.at(index), selected, m_theme, palette(), dark);
+    }
+    m_cardPictureBytes += qint64(picture.width()) * picture.height() * 4;
+    return *m_cardPictures.insert(key, picture);
 }
 
 // --- Input ------------------------------------------------------------------------------
@@ -495,8 +554,10 @@ void OverviewCanvas::hideEvent(QHideEvent *event)
 void OverviewCanvas::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
+        forgetCardPictures();
         update();
+    }
 }
 
 bool OverviewCanvas::event(QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "Core/Models/OverviewGraph.h"
 #include "Features/Overview/OverviewEdgeGeometry.h"
+#include "Features/Overview/OverviewEdgeTrace.h"
 #include "Features/Overview/OverviewLayoutResult.h"
 #include "Features/Overview/OverviewNodeCard.h"
 #include "Features/Shared/ColorTheme.h"
@@ -9,7 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -127,7 +128,7 @@ private:
     QList<OverviewNodeCard::Face> m_faces;
     QHash<QString, QPointF> m_positions;
     QList<OverviewEdgeGeometry> m_geometries;
-    QList<QPainterPath> m_paths;
+    QList<OverviewEdgeTrace> m_traces;
     QList<QRectF> m_bounds;
     QList<OverviewEdgeGeometry> m_candidates;
     QSet<QString> m_highlighted;
@@ -153,4 +154,12 @@ private:
     // Room above the diagram for the reset button.
     int m_buttonBand = 0;
     QTimer m_timer;
+
+    // The cards drawn once at the current zoom and kept as pictures: the
+    // dashes move on every frame, the cards do not.
+    const QPixmap &cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const;
+    void forgetCardPictures();
+    mutable QHash<quint64, QPixmap> m_cardPictures;
+    mutable qint64 m_cardPictureBytes = 0;
+    mutable qreal m_cardPictureRatio = 0;
 };
