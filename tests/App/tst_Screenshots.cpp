@@ -18,6 +18,7 @@
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualNavigator.h"
+#include "Core/Networking/SimulatedRouter.h"
 #include "Features/Overview/LegendView.h"
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewView.h"
@@ -313,6 +314,9 @@ private:
         save(legend, QStringLiteral("overview-legend-") + suffix);
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
         window->selectTab(MainWindow::Tab::connect);
+        // The next round's set-up starts again from the factory state, so
+        // that each overview shows one set-up, not the sum of all rounds.
+        SimulatedRouter::shared()->resetAll();
     }
 
     static QString manualFolder()
