@@ -8,6 +8,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
@@ -173,7 +174,7 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// OverviewView (told whether it is the selected tab) and DevicesView.
+// OverviewView (told whether it is the selected tab).
 QWidget *MainWindow::makeScreen(Tab tab)
 {
     if (tab == Tab::connect && m_connectionService && m_backups)
@@ -182,6 +183,8 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService)
         return new ExpertView(m_connectionService, m_navigator);
     if (tab == Tab::overview && m_connectionService) {
