@@ -8,8 +8,10 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
@@ -22,6 +24,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -80,6 +83,7 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
     resize(1100, 760);
+    applyMinimumSize();
     buildTabs();
     buildToolbar();
     buildMenus();
@@ -101,6 +105,23 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
 }
 
 MainWindow::~MainWindow() { m_cancel.cancel(); }
+
+void MainWindow::applyMinimumSize()
+{
+    QSize size(AppFont::scaled(smallestWidth), AppFont::scaled(smallestHeight));
+    // Never more than the screen offers.
+    if (const QScreen *shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size());
+    setMinimumSize(size);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A new text size.
+    if (event->type() == QEvent::FontChange)
+        applyMinimumSize();
+}
 
 void MainWindow::buildTabs()
 {
@@ -149,7 +170,7 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// OverviewView (told whether it is the selected tab) and DevicesView.
+// OverviewView (told whether it is the selected tab).
 QWidget *MainWindow::makeScreen(Tab tab)
 {
     if (tab == Tab::connect && m_connectionService && m_backups)
@@ -158,6 +179,8 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService)
         return new ExpertView(m_connectionService, m_navigator);
     const TabSpec &spec = tabSpecs().at(int(tab));

@@ -10,6 +10,8 @@
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Devices/DevicesView.h"
+#include "Features/Devices/DevicesViewModel.h"
 #include "Features/Expert/ExpertCategoryBlock.h"
 #include "Features/Expert/ExpertItemEditView.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
@@ -24,6 +26,9 @@
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
 #include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/InfoPopover.h"
+#include "Features/Shared/TermInfoButton.h"
+#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
@@ -47,8 +52,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -144,7 +155,10 @@ private:
     // an existing item, the MQTT sheet and the hotspot page upload.
     void renderExpertMode(MainWindow *window, const QString &suffix)
     {
+        // The setup pages switch the expert functions off again when done.
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
         window->selectTab(MainWindow::Tab::expert);
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::expert);
         auto *expert = window->findChild<ExpertView *>();
         QVERIFY(expert);
         ExpertViewModel *viewModel = expert->viewModel();
@@ -207,6 +221,73 @@ private:
         viewModel->cancelEditing();
         QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
         viewModel->clearSelectedSchema();
+        window->selectTab(MainWindow::Tab::connect);
+    }
+
+    // The device list of the test environment; the actions menu, the raw
+    // fields, a ping's output, a port scan, the confirmation before a lease
+    // is made static and the progress card after it. The lease is made
+    // dynamic again afterwards.
+    void renderDevices(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::devices);
+        auto *devices = window->findChild<DevicesView *>();
+        QVERIFY(devices);
+        DevicesViewModel *model = devices->viewModel();
+        QVERIFY(waitUntil([&] { return devices->state() == DevicesView::State::list && !model->isLoading(); }));
+        save(window, QStringLiteral("devices-") + suffix);
+        QCOMPARE(model->devices().size(), 3);
+        const LanDevice printer = model->devices().at(0);
+        const LanDevice macBook = model->devices().at(2);
+
+        QMenu *menu = devices->deviceMenu(macBook);
+        menu->popup(window->mapToGlobal(QPoint(600, 200)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        save(menu, QStringLiteral("devices-menu-") + suffix);
+        menu->close();
+        menu->deleteLater();
+
+        devices->showRawFields(printer);
+        QVERIFY(waitUntil([&] { return devices->rawFieldsSheet() && devices->rawFieldsSheet()->isVisible(); }));
+        save(devices->rawFieldsSheet(), QStringLiteral("devices-raw-fields-") + suffix);
+        devices->rawFieldsSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->rawFieldsSheet(); }));
+
+        model->runPing(printer);
+        QVERIFY(waitUntil([&] { return devices->toolResultSheet() && devices->toolResultSheet()->isVisible(); }));
+        save(devices->toolResultSheet(), QStringLiteral("devices-ping-") + suffix);
+        devices->toolResultSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->toolResultSheet() && !model->networkToolResult(); }));
+
+        model->runPortScan(macBook);
+        QVERIFY(waitUntil([&] { return devices->portScanSheet() && devices->portScanSheet()->isVisible(); }));
+        save(devices->portScanSheet(), QStringLiteral("devices-port-scan-") + suffix);
+        devices->portScanSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->portScanSheet() && !model->portScanResult(); }));
+
+        QMenu *actions = devices->deviceMenu(macBook);
+        actions->actions().first()->trigger();
+        actions->deleteLater();
+        QVERIFY(waitUntil([&] { return devices->confirmation() && devices->confirmation()->isVisible(); }));
+        save(devices->confirmation(), QStringLiteral("devices-make-static-") + suffix);
+        for (QAbstractButton *button : devices->confirmation()->buttons()) {
+            if (devices->confirmation()->buttonRole(button) == QMessageBox::AcceptRole) {
+                button->click();
+                break;
+            }
+        }
+        QVERIFY(waitUntil([&] { return !model->isApplying() && !model->progress().doneSteps.isEmpty(); }, 15000));
+        QVERIFY2(!model->applyError(), qPrintable(model->applyError().value_or(QString())));
+        QVERIFY(waitUntil([&] { return model->devices().size() == 3 && model->devices().at(2).isStatic; }));
+        save(window, QStringLiteral("devices-progress-") + suffix);
+        model->dismissProgress();
+
+        // Back to a dynamic lease for the next language.
+        awaitValue(m_app->connectionService()->apply(RouterOSCommand(
+            QStringLiteral("/ip dhcp-server lease"),
+            RouterOSCommand::Operation::set(QStringLiteral(".id"), *macBook.leaseID),
+            {{QStringLiteral("dynamic"), QStringLiteral("true")}}, QString())));
+        awaitValue(model->load());
         window->selectTab(MainWindow::Tab::connect);
     }
 
@@ -406,20 +487,53 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("textSize");
         for (const char *language : {"de", "en", "pt"}) {
             for (const char *appearance : {"light", "dark"})
-                QTest::addRow("%s-%s", language, appearance) << QString::fromLatin1(language) << QString::fromLatin1(appearance);
+                QTest::addRow("%s-%s", language, appearance)
+                    << QString::fromLatin1(language) << QString::fromLatin1(appearance) << QStringLiteral("standard");
         }
+        // The largest text size, where columns and fields must grow.
+        for (const char *language : {"de", "en"}) {
+            for (const char *appearance : {"light", "dark"})
+                QTest::addRow("%s-%s-xl", language, appearance)
+                    << QString::fromLatin1(language) << QString::fromLatin1(appearance) << QStringLiteral("extraLarge");
+        }
+    }
+
+    // Opens the explanation of a term button, checks that its last line is
+    // shown and saves it.
+    void savePopover(TermInfoButton *button, const QString &name)
+    {
+        QVERIFY(button);
+        button->click();
+        InfoPopover *popover = button->popover();
+        QVERIFY(popover);
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        waitForLayout();
+        QScrollBar *bar = popover->scrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        waitForLayout();
+        QLabel *text = popover->textLabel();
+        QWidget *viewport = popover->scrollArea()->viewport();
+        const int lastLine = text->mapTo(viewport, QPoint(0, text->height())).y();
+        QVERIFY2(lastLine <= viewport->height() && popover->body().contains(QRect(viewport->mapTo(popover, QPoint(0, 0)), viewport->size())),
+                 qPrintable(name));
+        save(popover, name);
+        popover->close();
     }
 
     void render()
     {
         QFETCH(QString, language);
         QFETCH(QString, appearance);
+        QFETCH(QString, textSize);
         AppPreferences &preferences = AppPreferences::instance();
         preferences.setValue(QLatin1String(AppPreferences::appLanguageKey), language);
         preferences.setValue(QLatin1String(AppPreferences::appearanceKey), appearance);
-        const QString suffix = language + QLatin1Char('-') + appearance;
+        preferences.setValue(QLatin1String(AppPreferences::textSizeKey), textSize);
+        const QString suffix = language + QLatin1Char('-') + appearance
+                               + (textSize == QLatin1String("standard") ? QString() : QStringLiteral("-xl"));
         MainWindow *window = m_app->mainWindow();
 
         if (window->showSplash()) {
@@ -441,6 +555,11 @@ private Q_SLOTS:
         auto *connect = window->findChild<ConnectView *>();
         QVERIFY(connect);
         window->selectTab(MainWindow::Tab::connect);
+        // A host the form refuses, and the explanation of the address field.
+        connect->viewModel()->setHost(QStringLiteral("127.0.0.1:9"));
+        save(window, QStringLiteral("connect-host-with-port-") + suffix);
+        connect->viewModel()->setHost(QStringLiteral("testumgebung.invalid"));
+        savePopover(connect->loginForm()->findChild<TermInfoButton *>(), QStringLiteral("popover-ip-address-") + suffix);
         connect->viewModel()->setRememberPassword(false);
         awaitValue(connect->viewModel()->connectToTestEnvironment());
         QVERIFY(m_app->connectionService()->state().isConnected());
@@ -485,6 +604,9 @@ private Q_SLOTS:
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
+        renderDevices(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
         renderSpeedTest(suffix);
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
