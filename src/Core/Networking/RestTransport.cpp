@@ -414,8 +414,11 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     // is read is not kept; anything else goes through the JSON parser at the
     // end, with the same result.
     auto reader = std::make_shared<RestMenuReader>();
+    // Made in a statement of its own: GCC 12 destroys lambda captures twice
+    // when the lambda is a temporary of a co_await expression.
+    BodyReader readAsItComes = [reader](const QByteArray &soFar) { return reader->feed(soFar); };
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
-                                    [reader](const QByteArray &soFar) { return reader->feed(soFar); });
+                                    readAsItComes);
     std::optional<RouterOSMenuItemList> plain = reader->finish(body);
     if (plain)
         co_return std::move(*plain);
