@@ -8,7 +8,9 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
@@ -54,13 +56,12 @@ const QList<TabSpec> &tabSpecs()
 
 bool professionalEnabled()
 {
-    return AppPreferences::instance().flag(
-        QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+    return AppPreferences::instance().get(AppPreferences::professionalNetworkerEnabled);
 }
 
 bool firstRunCompleted()
 {
-    return AppPreferences::instance().flag(QLatin1String(AppPreferences::firstRunSetupCompletedKey), false);
+    return AppPreferences::instance().get(AppPreferences::firstRunSetupCompleted);
 }
 
 QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, CancelToken token,
@@ -88,14 +89,10 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
     buildMenus();
     retranslate();
 
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
-        else if (key == QLatin1String(AppPreferences::professionalNetworkerEnabledKey))
-            updateExpertTab();
-        else if (key == QLatin1String(AppPreferences::firstRunSetupCompletedKey))
-            updateFirstRunSheet();
-    });
+    AppPreferences &preferences = AppPreferences::instance();
+    preferences.onChange(AppPreferences::appLanguage, this, [this] { retranslate(); });
+    preferences.onChange(AppPreferences::professionalNetworkerEnabled, this, [this] { updateExpertTab(); });
+    preferences.onChange(AppPreferences::firstRunSetupCompleted, this, [this] { updateFirstRunSheet(); });
 
     // The SSH host-key alert can come up over any screen. The reconnect
     // banner (bottom of the tabs) attaches here with the connect screen.
@@ -150,6 +147,9 @@ void MainWindow::buildTabs()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (!m_built.contains(selectedTab()))
             QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); });
+        // The overview's edges move only while it is the selected tab.
+        if (auto *overview = qobject_cast<OverviewView *>(m_content.value(Tab::overview)))
+            overview->setActive(selectedTab() == Tab::overview);
     });
 
     // Over whichever tab is shown, at its bottom edge.
@@ -169,7 +169,7 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// OverviewView (told whether it is the selected tab) and DevicesView.
+// OverviewView (told whether it is the selected tab).
 QWidget *MainWindow::makeScreen(Tab tab)
 {
     if (tab == Tab::connect && m_connectionService && m_backups)
@@ -178,8 +178,15 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService)
         return new ExpertView(m_connectionService, m_navigator);
+    if (tab == Tab::overview && m_connectionService) {
+        auto *overview = new OverviewView(m_connectionService, m_navigator);
+        overview->setActive(selectedTab() == Tab::overview);
+        return overview;
+    }
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
 }
@@ -342,7 +349,7 @@ void MainWindow::updateFirstRunSheet()
     const bool wanted = !firstRunCompleted() && !m_showSplash;
     if (wanted && !m_sheet) {
         m_sheet = new FirstRunSetupView([] {
-            AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+            AppPreferences::instance().set(AppPreferences::firstRunSetupCompleted, true);
         }, this);
         m_sheet->setAttribute(Qt::WA_DeleteOnClose);
         m_sheet->open();
