@@ -2,7 +2,6 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupProgressBlock.h"
 #include "Features/Devices/DeviceListDelegate.h"
 #include "Features/Devices/DeviceListModel.h"
@@ -18,6 +17,7 @@
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/GlossaryTermsRow.h"
 #include "Features/Shared/IconLabel.h"
@@ -81,9 +81,9 @@ QMessageBox *withPlainMessage(QMessageBox *box)
 
 DevicesView::DevicesView(ConnectionService *connectionService, BackupService backupService,
                          ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService), m_texts(new TranslatedTexts(this))
+    : QWidget(parent), m_viewModel(new DevicesViewModel(*connectionService, std::move(backupService), this)),
+      m_connection(new ConnectionViewModel(connectionService, this)), m_texts(new TranslatedTexts(this))
 {
-    m_viewModel = new DevicesViewModel(*connectionService, std::move(backupService), this);
     m_language = AppPreferences::instance().language();
 
     auto *layout = new QVBoxLayout(this);
@@ -124,14 +124,15 @@ DevicesView::DevicesView(ConnectionService *connectionService, BackupService bac
 
     connect(m_viewModel, &DevicesViewModel::listChanged, this, &DevicesView::refreshList);
     connect(m_viewModel, &DevicesViewModel::changed, this, &DevicesView::refresh);
-    connect(m_connectionService, &ConnectionService::changed, this, [this] {
+    connect(m_connection, &ConnectionViewModel::stateChanged, this, [this] {
         // Connected while the tab is shown: the list is read at once.
-        const bool connected = m_connectionService->state().isConnected();
+        const bool connected = m_connection->isConnected();
         if (connected && !m_wasConnected && isVisible())
             loadWhenEmpty();
         m_wasConnected = connected;
         refresh();
     });
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &DevicesView::refresh);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_delegate->setTheme(DeviceStatus::currentTheme());
@@ -144,7 +145,7 @@ DevicesView::DevicesView(ConnectionService *connectionService, BackupService bac
         m_list->viewport()->update();
         refresh();
     });
-    m_wasConnected = m_connectionService->state().isConnected();
+    m_wasConnected = m_connection->isConnected();
     refreshList();
     refresh();
 }
@@ -298,7 +299,7 @@ void DevicesView::refresh()
 {
     const DevicesViewModel &model = *m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
-    if (!m_connectionService->credentials())
+    if (!m_connection->hasCredentials())
         m_state = State::notConnected;
     else if (model.isLoading() && model.devices().isEmpty())
         m_state = State::searching;

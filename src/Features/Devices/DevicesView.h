@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/LanDevice.h"
-#include "Core/Services/BackupService.h"
+#include "Features/Devices/DevicesViewModel.h"
 #include "Features/Devices/NetworkToolResultSheet.h"
 #include "Features/Devices/PortScanResultSheet.h"
 #include "Features/Devices/RawFieldsSheet.h"
@@ -17,10 +17,10 @@
 class ActivityButton;
 class BackupProgressBlock;
 class ConnectionService;
+class ConnectionViewModel;
 class ContentUnavailableView;
 class DeviceListDelegate;
 class DeviceListModel;
-class DevicesViewModel;
 class IconLabel;
 class ManualNavigator;
 class QLabel;
@@ -95,8 +95,10 @@ private:
     void confirmStaticAssignment();
     void confirmStaticRemoval();
 
-    ConnectionService *m_connectionService;
     DevicesViewModel *m_viewModel;
+    // Made after the view model, so that it has followed a change of the
+    // connection before the screen redraws for it.
+    ConnectionViewModel *m_connection;
     TranslatedTexts *m_texts;
     QString m_language;
     State m_state = State::notConnected;

@@ -300,6 +300,19 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     publish(m_liveInterfaceNames, names);
 }
 
+QCoro::Task<std::optional<RouterOSMenuItem>> ExpertViewModel::fetchItem(QString menuPath, QString itemID)
+{
+    const QPointer<ConnectionService> service = m_connectionService;
+    if (!service)
+        throw RouterOSError::notConnected();
+    const RouterOSMenuItemList items = co_await service->fetchMenuItems(menuPath);
+    for (const RouterOSMenuItem &item : items) {
+        if (item.id == itemID)
+            co_return RouterOSMenuItem(item.id, item.toMap());
+    }
+    co_return std::nullopt;
+}
+
 QCoro::Task<QString> ExpertViewModel::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder)
 {
     const QPointer<ConnectionService> service = m_connectionService;

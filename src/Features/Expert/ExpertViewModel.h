@@ -122,6 +122,10 @@ public:
     void openCustomPath();
     // Never fails: failures end in loadError().
     QCoro::Task<void> reloadItems();
+    // The item `itemID` of `menuPath` as the router lists it now, with
+    // storage of its own; none when the menu no longer has it. Throws
+    // RouterOSError (notConnected without a connection). Publishes nothing.
+    QCoro::Task<std::optional<RouterOSMenuItem>> fetchItem(QString menuPath, QString itemID);
     // "connect", "disconnect", "clear" and "publish" of the MQTT menus;
     // true when the router accepted it. Failures end in actionError().
     QCoro::Task<bool> runMQTT(QString action, QMap<QString, QString> arguments, QString menuPath);

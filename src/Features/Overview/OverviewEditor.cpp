@@ -2,15 +2,12 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSError.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
-#include "Core/Services/ConnectionService.h"
 
 #include <QMap>
 
 OverviewEditor::OverviewEditor(ConnectionService *connectionService, BackupService backupService, QObject *parent)
-    : QObject(parent), m_connectionService(connectionService),
-      m_expert(ExpertViewModel::make(connectionService, std::move(backupService)))
+    : QObject(parent), m_expert(ExpertViewModel::make(connectionService, std::move(backupService)))
 {
     connect(m_expert.get(), &ExpertViewModel::changed, this, &OverviewEditor::followExpert);
 }
@@ -70,19 +67,10 @@ void OverviewEditor::edit(const OverviewNode &node)
 QCoro::Task<void> OverviewEditor::readAndEdit(OverviewNode node, RouterOSMenuSchema schema, quint64 generation)
 {
     const QPointer<OverviewEditor> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
     std::optional<RouterOSMenuItem> found;
     std::optional<QString> failure;
     try {
-        if (!service)
-            throw RouterOSError::notConnected();
-        const RouterOSMenuItemList items = co_await service->fetchMenuItems(node.editTarget->menuPath);
-        for (const RouterOSMenuItem &item : items) {
-            if (item.id == node.editTarget->itemID) {
-                found = RouterOSMenuItem(item.id, item.toMap());
-                break;
-            }
-        }
+        found = co_await m_expert->fetchItem(node.editTarget->menuPath, node.editTarget->itemID);
         if (!found)
             failure = QStringLiteral("Diesen Eintrag gibt es auf dem Router nicht mehr. Aktualisiere die Übersicht.");
     } catch (...) {

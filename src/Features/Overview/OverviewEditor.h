@@ -3,7 +3,6 @@
 #include "Core/Models/OverviewNode.h"
 #include "Core/Models/RouterOSMenuItem.h"
 #include "Core/Models/RouterOSMenuSchema.h"
-#include "Core/Services/BackupService.h"
 #include "Features/Expert/ExpertViewModel.h"
 
 #include <QCoroTask>
@@ -19,7 +18,7 @@ class ConnectionService;
 // rows stand for its item, except where they cannot: a VLAN interface (its
 // node shows the "/interface" item, the form needs the "/interface vlan"
 // item) and an item with secrets (the rows show them masked). Those items
-// are read by id from their menu first.
+// are read by id from their menu first, through the expert view model.
 //
 // Every close of the form, saved or not, is announced once by
 // `editingClosed`.
@@ -57,7 +56,6 @@ private:
     void startEditing(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item);
     void followExpert();
 
-    QPointer<ConnectionService> m_connectionService;
     ExpertViewModel::Owner m_expert;
     bool m_wasEditing = false;
     bool m_isReadingItem = false;

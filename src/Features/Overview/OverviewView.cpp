@@ -2,7 +2,6 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include <QMessageBox> // ExpertItemEditView hands one out
 
 #include "Features/Expert/ExpertItemEditView.h"
@@ -15,6 +14,7 @@
 #include "Features/Overview/OverviewFocusPanel.h"
 #include "Features/Overview/OverviewLayout.h"
 #include "Features/Overview/OverviewViewModel.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/ContentUnavailableView.h"
@@ -65,9 +65,9 @@ QToolButton *toolButton(const QString &symbol)
 } // namespace
 
 OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService),
-      m_viewModel(new OverviewViewModel(connectionService, this)),
-      m_editor(new OverviewEditor(connectionService, BackupService(), this))
+    : QWidget(parent), m_viewModel(new OverviewViewModel(connectionService, this)),
+      m_editor(new OverviewEditor(connectionService, BackupService(), this)),
+      m_connection(new ConnectionViewModel(connectionService, this))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -100,8 +100,7 @@ OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator
         auto task = m_viewModel->load();
         Q_UNUSED(task);
     });
-    if (m_connectionService)
-        connect(m_connectionService, &ConnectionService::changed, this, &OverviewView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &OverviewView::refresh);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_canvas->setTheme(theme());
@@ -393,7 +392,7 @@ void OverviewView::dropNode(const QString &id, QPointF translation)
 
 void OverviewView::refresh()
 {
-    const bool connected = m_connectionService && m_connectionService->credentials().has_value();
+    const bool connected = m_connection->hasCredentials();
     m_screen->setCurrentWidget(connected ? static_cast<QWidget *>(m_splitter) : m_notConnected);
     m_spinner->setVisible(m_viewModel->isLoading());
     m_refresh->setEnabled(!m_viewModel->isLoading());

@@ -12,6 +12,7 @@
 #include <optional>
 
 class ConnectionService;
+class ConnectionViewModel;
 class ContentUnavailableView;
 class EdgeDetailView;
 class ExpertItemEditView;
@@ -125,9 +126,11 @@ private:
     void dropNode(const QString &id, QPointF translation);
     void placeFocusPanel();
 
-    QPointer<ConnectionService> m_connectionService;
     OverviewViewModel *m_viewModel;
     OverviewEditor *m_editor;
+    // Made after the view model, so that it has followed a change of the
+    // connection before the screen redraws for it.
+    ConnectionViewModel *m_connection;
     bool m_active = false;
 
     double m_scale = 1.0;
