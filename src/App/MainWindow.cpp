@@ -125,7 +125,7 @@ void MainWindow::buildTabs()
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
         else if (spec.tab == Tab::expert && m_connectionService)
-            screen = new ExpertView(m_connectionService, m_navigator);
+            screen = new ExpertView(m_connectionService, m_navigator, m_backups ? m_backups->service() : BackupService());
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

@@ -6,11 +6,11 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupDayGroup.h"
 #include "Features/Backup/BackupPasswordDialog.h"
-#include "Features/Backup/BackupProgressBlock.h"
 #include "Features/Backup/BackupRow.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ApplyProgressBlock.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/ContentUnavailableView.h"
@@ -236,7 +236,7 @@ void BackupListView::buildLocationCard()
     buttons->addStretch(1);
     m_locationCard->contentLayout()->addLayout(buttons);
 
-    m_progress = new BackupProgressBlock;
+    m_progress = new ApplyProgressBlock;
     m_locationCard->addWidget(m_progress);
     m_panelLayout->addWidget(m_locationCard);
 }

@@ -17,7 +17,7 @@
 #include <optional>
 
 class ActivityButton;
-class BackupProgressBlock;
+class ApplyProgressBlock;
 class BackupRow;
 class BackupStore;
 class BlockSection;
@@ -92,7 +92,7 @@ public:
     IconLabel *directoryProblemLabel() const { return m_directoryProblem; }
     QPushButton *chooseFolderButton() const { return m_chooseFolder; }
     QPushButton *defaultFolderButton() const { return m_defaultFolder; }
-    BackupProgressBlock *progressBlock() const { return m_progress; }
+    ApplyProgressBlock *progressBlock() const { return m_progress; }
     BlockSection *dangerCard() const { return m_dangerCard; }
     ActivityButton *factoryResetButton() const { return m_resetButton; }
     IconLabel *resetSentLabel() const { return m_resetSent; }
@@ -147,7 +147,7 @@ private:
     IconLabel *m_directoryProblem = nullptr;
     QPushButton *m_chooseFolder = nullptr;
     QPushButton *m_defaultFolder = nullptr;
-    BackupProgressBlock *m_progress = nullptr;
+    ApplyProgressBlock *m_progress = nullptr;
     BlockSection *m_dangerCard = nullptr;
     QLabel *m_dangerTitle = nullptr;
     ActivityButton *m_resetButton = nullptr;

@@ -6,6 +6,8 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertSidebarRow.h"
 #include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/Packages/PackagesView.h"
+#include "Features/Expert/Packages/PackagesViewModel.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -19,8 +21,14 @@
 #include <QVBoxLayout>
 
 ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
+    : ExpertView(connectionService, navigator, BackupService(), parent)
+{
+}
+
+ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, BackupService backupService,
+                       QWidget *parent)
     : QWidget(parent), m_connectionService(connectionService), m_navigator(navigator),
-      m_viewModel(ExpertViewModel::make(connectionService))
+      m_viewModel(ExpertViewModel::make(connectionService, backupService))
 {
     auto *texts = new TranslatedTexts(this);
     auto *outer = new QVBoxLayout(this);
@@ -54,6 +62,23 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
         m_toolPages.insert(tool, page);
         m_detail->addWidget(page);
     }
+
+    // One package page for the tab's lifetime: its marks and results stay
+    // while other tools are shown.
+    PackagesViewModel::Environment packages;
+    if (connectionService) {
+        const QPointer<ConnectionService> connection(connectionService);
+        UpdateService::Environment updates;
+        updates.makeShell = [connection](const RouterOSCredentials &credentials) {
+            return connection ? connection->makeShell(credentials) : ShellFactory::make(credentials);
+        };
+        updates.clock = &connectionService->clock();
+        packages.updates = UpdateService(updates);
+    }
+    packages.backups = backupService;
+    m_packagesPage = new PackagesView(PackagesViewModel::create(connectionService, packages));
+    setToolPage(ExpertGuidedTool::packages, m_packagesPage);
+    connect(this, &ExpertView::packageRequested, m_packagesPage, &PackagesView::highlight);
 
     connect(m_sidebar, &ExpertSidebarView::menuChosen, this, &ExpertView::chooseMenu);
     connect(m_sidebar, &ExpertSidebarView::toolChosen, this, &ExpertView::chooseTool);

@@ -114,6 +114,8 @@ PackagesViewModel::PackagesViewModel(ConnectionService *connectionService, Envir
 
 PackagesViewModel::~PackagesViewModel() = default;
 
+ConnectionService *PackagesViewModel::connectionService() const { return m_connectionService; }
+
 Clock &PackagesViewModel::clock() const
 {
     if (m_clock)
@@ -241,6 +243,12 @@ PackageChangePlan PackagesViewModel::plannedChanges() const
 {
     return PackageChangePlan::make(m_markedForInstall, m_markedForUninstall,
                                    m_list ? m_list->packages : QList<RouterPackage>());
+}
+
+bool PackagesViewModel::isTestEnvironment() const
+{
+    return m_connectionService && m_connectionService->credentials()
+           && ShellFactory::isTestEnvironment(m_connectionService->credentials()->host);
 }
 
 bool PackagesViewModel::isBasePackage(const QString &name)

@@ -85,7 +85,7 @@ public:
                                                      Environment environment);
     ~PackagesViewModel() override;
 
-    ConnectionService *connectionService() const { return m_connectionService; }
+    ConnectionService *connectionService() const;
 
     // Published state.
     const std::optional<RouterPackageList> &list() const { return m_list; }
@@ -118,6 +118,8 @@ public:
     bool canApply() const;
     // What apply() would send now.
     PackageChangePlan plannedChanges() const;
+    // The simulated router: it applies at once, so nothing waits for a restart.
+    bool isTestEnvironment() const;
 
     // RouterOS itself: never marked for removal.
     static bool isBasePackage(const QString &name);
