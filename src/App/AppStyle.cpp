@@ -1,6 +1,46 @@
 #include "App/AppStyle.h"
 
+#include "Features/Shared/AppPalette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace {
+
+// A double chevron pointing right (or down), in the text colour.
+QIcon chevronIcon(bool down, const QColor &color)
+{
+    QIcon icon;
+    for (const int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (down) {
+            painter.translate(side, 0);
+            painter.rotate(90);
+        }
+        painter.scale(side / 16.0, side / 16.0);
+        QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        for (const double x : {4.0, 8.5}) {
+            QPainterPath chevron;
+            chevron.moveTo(x, 4.5);
+            chevron.lineTo(x + 3.5, 8);
+            chevron.lineTo(x, 11.5);
+            painter.drawPath(chevron);
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 AppStyle::AppStyle(UIDensity::ControlSize controlSize)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_controlSize(controlSize)
@@ -53,4 +93,71 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Fusion derives the outline from the window colour, which leaves it
+    // next to invisible on a dark window.
+    const QPalette &palette = option->palette;
+    const bool enabled = option->state & State_Enabled;
+    const bool on = option->state & (State_On | State_NoChange);
+    const bool dark = AppPalette::isDark(palette);
+    QColor border = AppPalette::controlBorder(dark);
+    QColor fill = palette.color(QPalette::Active, QPalette::Base);
+    QColor mark = palette.color(QPalette::Active, QPalette::HighlightedText);
+    if (on) {
+        fill = palette.color(QPalette::Active, QPalette::Highlight);
+        border = fill;
+    }
+    if (!enabled) {
+        fill = palette.color(QPalette::Disabled, QPalette::Window);
+        border = palette.color(QPalette::Disabled, QPalette::WindowText);
+        mark = border;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(border, 1));
+    painter->setBrush(fill);
+    if (element == PE_IndicatorRadioButton) {
+        painter->drawEllipse(box);
+        if (on) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(mark);
+            const qreal dot = box.width() * 0.4;
+            painter->drawEllipse(QRectF(box.center() - QPointF(dot / 2, dot / 2), QSizeF(dot, dot)));
+        }
+    } else {
+        painter->drawRoundedRect(box, 3, 3);
+        if (option->state & State_NoChange) {
+            painter->setPen(QPen(mark, 1.8, Qt::SolidLine, Qt::RoundCap));
+            painter->drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
+                              QPointF(box.right() - box.width() * 0.25, box.center().y()));
+        } else if (on) {
+            QPainterPath check;
+            check.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+            check.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+            check.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.28);
+            painter->setPen(QPen(mark, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPath(check);
+        }
+    }
+    painter->restore();
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                             const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {
+        const QPalette palette = option ? option->palette : widget ? widget->palette() : standardPalette();
+        return chevronIcon(standardIcon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -20,6 +20,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -165,6 +167,43 @@ private Q_SLOTS:
         QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇩🇪"));
     }
 
+    void theWindowKeepsASizeItsScreensFitIn()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        window->showNormal();
+        window->resize(400, 300);
+        const QSize screen = window->screen()->availableGeometry().size();
+        const QSize standard = QSize(MainWindow::smallestWidth, MainWindow::smallestHeight).boundedTo(screen);
+        QCOMPARE(window->minimumSize(), standard);
+        QVERIFY(window->width() >= standard.width());
+        QVERIFY(window->height() >= standard.height());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("extraLarge"));
+        QTRY_VERIFY(window->minimumHeight() > standard.height());
+        QVERIFY(window->minimumWidth() <= screen.width());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
+        QTRY_COMPARE(window->minimumSize(), standard);
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        // Qt tells its widgets of a new translation through posted events.
+        QMessageBox box(window);
+        box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Ok);
+        box.show();
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("pt"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    }
+
     void singleWindowsOpenOnceAndComeToTheFront()
     {
         MainWindow *window = startApp();
@@ -263,6 +302,35 @@ private Q_SLOTS:
         QVERIFY(backups->backupButton()->isEnabled());
         awaitValue(m_app->connectionService()->disconnect());
         QVERIFY(!backups->backupButton()->isEnabled());
+    }
+
+    // Start-up builds no screen but the shown one, and that one right after
+    // the splash's first frame; a tab's screen comes when it is first opened.
+    void screensAreBuiltWhenTheirTabIsFirstShown()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        QTabWidget *tabs = window->tabs();
+        const int backupIndex = int(window->visibleTabs().indexOf(MainWindow::Tab::backup));
+        QVERIFY(waitUntil([&] { return qobject_cast<ConnectView *>(tabs->widget(0)) != nullptr; }));
+        QVERIFY(!window->findChild<BackupListView *>());
+        QVERIFY(!window->findChild<SetupView *>());
+
+        // Chosen in the tab bar: the screen takes its place in the tabs.
+        tabs->setCurrentIndex(backupIndex);
+        QVERIFY(waitUntil([&] { return qobject_cast<BackupListView *>(tabs->widget(backupIndex)) != nullptr; }));
+        auto *backups = qobject_cast<BackupListView *>(tabs->currentWidget());
+        QVERIFY(backups);
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::backup);
+        QVERIFY(backups->isVisible());
+        window->selectTab(MainWindow::Tab::connect);
+        window->selectTab(MainWindow::Tab::backup);
+        QCOMPARE(tabs->currentWidget(), backups);
+        QCOMPARE(window->tabContent(MainWindow::Tab::backup), backups);
+        QCOMPARE(window->visibleTabs(), (QList<MainWindow::Tab>{MainWindow::Tab::connect, MainWindow::Tab::setup,
+                                                               MainWindow::Tab::overview, MainWindow::Tab::devices,
+                                                               MainWindow::Tab::backup}));
     }
 
     void splashNetworkAppearsAfterItsDelay()
