@@ -245,8 +245,11 @@ private:
         PackagesView *page = expert->packagesPage();
         PackagesViewModel *model = page->viewModel();
         QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
+        // Asked for by a menu that needs it: tinted and marked.
+        page->highlight(QStringLiteral("hotspot"));
+        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("hotspot")) && !model->isLoading(); }));
         for (const RouterPackage &package : model->list()->packages) {
-            if (package.name == QLatin1String("hotspot") || package.name == QLatin1String("wireless"))
+            if (package.name == QLatin1String("wireless"))
                 model->toggleMark(package);
         }
         window->resize(1100, 1180);
@@ -261,6 +264,7 @@ private:
             if (model->isMarked(package))
                 model->toggleMark(package);
         }
+        model->setHighlightedPackage(std::nullopt);
         window->resize(1100, 720);
         window->selectTab(MainWindow::Tab::connect);
 

@@ -217,6 +217,9 @@ void PackageRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         QStyleOptionButton checkbox = checkboxOption(*row, option.widget);
         checkbox.rect = parts.control;
         checkbox.palette = palette;
+        // The style takes the label's colour from the palette's current group.
+        if (!row->checkable)
+            checkbox.palette.setCurrentColorGroup(QPalette::Disabled);
         painter->setFont(bodyFont());
         styleOf(option.widget)->drawControl(QStyle::CE_CheckBox, &checkbox, painter, option.widget);
     }

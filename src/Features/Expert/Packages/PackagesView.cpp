@@ -381,6 +381,8 @@ void PackagesView::showApplyBlock(const QString &language)
             addLine(QStringLiteral("minus.circle"), name + u' ' + translated(QStringLiteral("wird entfernt"), language));
     }
 
+    // No empty gap above the hint when nothing is marked.
+    m_markLines->parentWidget()->setVisible(!m_markWidgets.isEmpty());
     const bool marked = model.hasMarkedChanges();
     const qint64 needed = model.bytesNeeded();
     m_spaceNeeded->setVisible(marked && needed > 0);

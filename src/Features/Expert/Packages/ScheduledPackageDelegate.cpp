@@ -101,6 +101,9 @@ void ScheduledPackageDelegate::paint(QPainter *painter, const QStyleOptionViewIt
         push.rect = button;
         push.text = undoTitle();
         push.palette = palette;
+        // The style takes the label's colour from the palette's current group.
+        if (!row->undoEnabled)
+            push.palette.setCurrentColorGroup(QPalette::Disabled);
         push.fontMetrics = QFontMetrics(bodyFont());
         push.state = QStyle::State_Raised;
         if (row->undoEnabled) {
