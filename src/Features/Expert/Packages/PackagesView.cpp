@@ -1,9 +1,7 @@
 #include "Features/Expert/Packages/PackagesView.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Networking/ShellFactory.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Expert/Packages/PackageListView.h"
 #include "Features/Expert/Packages/PackageRowDelegate.h"
 #include "Features/Expert/Packages/ScheduledPackageDelegate.h"

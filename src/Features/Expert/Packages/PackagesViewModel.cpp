@@ -97,6 +97,23 @@ std::shared_ptr<PackagesViewModel> PackagesViewModel::create(ConnectionService *
 }
 
 std::shared_ptr<PackagesViewModel> PackagesViewModel::create(ConnectionService *connectionService,
+                                                             BackupService backups)
+{
+    Environment environment;
+    if (connectionService) {
+        const QPointer<ConnectionService> connection(connectionService);
+        UpdateService::Environment updates;
+        updates.makeShell = [connection](const RouterOSCredentials &credentials) {
+            return connection ? connection->makeShell(credentials) : ShellFactory::make(credentials);
+        };
+        updates.clock = &connectionService->clock();
+        environment.updates = UpdateService(updates);
+    }
+    environment.backups = std::move(backups);
+    return create(connectionService, std::move(environment));
+}
+
+std::shared_ptr<PackagesViewModel> PackagesViewModel::create(ConnectionService *connectionService,
                                                              Environment environment)
 {
     return std::shared_ptr<PackagesViewModel>(new PackagesViewModel(connectionService, std::move(environment)));

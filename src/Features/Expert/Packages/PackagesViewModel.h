@@ -81,6 +81,9 @@ public:
     static QString noRestartText();
 
     static std::shared_ptr<PackagesViewModel> create(ConnectionService *connectionService);
+    // The program's: the update service opens its sessions as the
+    // connection does; `backups` makes the backup before a change.
+    static std::shared_ptr<PackagesViewModel> create(ConnectionService *connectionService, BackupService backups);
     static std::shared_ptr<PackagesViewModel> create(ConnectionService *connectionService,
                                                      Environment environment);
     ~PackagesViewModel() override;
