@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuSchema.h"
-#include "Core/Services/BackupService.h"
 #include "Features/Expert/ExpertGuidedTool.h"
 #include "Features/Expert/ExpertViewModel.h"
 
