@@ -9,6 +9,7 @@
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -124,8 +125,11 @@ void MainWindow::buildTabs()
                                    m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
-        else if (spec.tab == Tab::expert && m_connectionService)
-            screen = new ExpertView(m_connectionService, m_navigator);
+        else if (spec.tab == Tab::expert && m_connectionService) {
+            auto *expert = new ExpertView(m_connectionService, m_navigator);
+            LanToolPages::install(*expert, m_connectionService, m_backups ? m_backups->service() : BackupService());
+            screen = expert;
+        }
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);
