@@ -11,6 +11,7 @@
 #include "Features/Expert/ExpertView.h"
 #include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
@@ -23,6 +24,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -81,6 +83,7 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
     resize(1100, 760);
+    applyMinimumSize();
     buildTabs();
     buildToolbar();
     buildMenus();
@@ -102,6 +105,23 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
 }
 
 MainWindow::~MainWindow() { m_cancel.cancel(); }
+
+void MainWindow::applyMinimumSize()
+{
+    QSize size(AppFont::scaled(smallestWidth), AppFont::scaled(smallestHeight));
+    // Never more than the screen offers.
+    if (const QScreen *shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size());
+    setMinimumSize(size);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A new text size.
+    if (event->type() == QEvent::FontChange)
+        applyMinimumSize();
+}
 
 void MainWindow::buildTabs()
 {

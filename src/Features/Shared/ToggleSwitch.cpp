@@ -1,5 +1,7 @@
 #include "Features/Shared/ToggleSwitch.h"
 
+#include "Features/Shared/AppPalette.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -33,7 +35,7 @@ void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &rect, const QPal
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = rect.adjusted(1, 1, -1, -1);
     const qreal radius = track.height() / 2;
-    QColor trackColor = checked ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
+    QColor trackColor = checked ? pal.color(QPalette::Highlight) : AppPalette::controlBorder(AppPalette::isDark(pal));
     if (!enabled)
         trackColor.setAlphaF(0.5f);
     painter.setPen(Qt::NoPen);
