@@ -476,6 +476,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Command sent — the router is restarting now (can take 1–2 minutes). Then reconnect in the &quot;Connect&quot; tab.</translation>
     </message>
     <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Lease-Eintrag ist weiterhin vorhanden. Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>The command ran without an error message, but the lease entry is still there. Please check manually with &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Router zeigt den Eintrag weiterhin als dynamisch (geprüft über &quot;find dynamic=no&quot;). Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>The command ran without an error message, but the router still shows the entry as dynamic (checked with &quot;find dynamic=no&quot;). Please check manually with &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
         <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
         <translation>Commands here take effect immediately and without confirmation; the app does not make a backup beforehand. For larger changes, back up first in the &quot;Backups&quot; tab.</translation>
     </message>
@@ -1346,6 +1354,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Testumgebung hat kein Terminal.</source>
         <translation>The test environment has no terminal.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
+        <translation>The connection now belongs to another router; the change was not continued.</translation>
     </message>
     <message>
         <source>Die Zeitserver, die der Client abfragt.</source>
@@ -2970,6 +2982,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Liste aktualisieren</source>
         <translation>Refresh List</translation>
+    </message>
+    <message>
+        <source>Liste nicht aktuell — Neu scannen fehlgeschlagen:</source>
+        <translation>List not current — scanning again failed:</translation>
     </message>
     <message>
         <source>Listen-Name</source>
@@ -4858,6 +4874,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Unbekannter Fehler.</source>
         <translation>Unknown error.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Port</source>
+        <translation>Unknown Port</translation>
     </message>
     <message>
         <source>Unbekannter SSH-Schlüssel</source>

@@ -476,6 +476,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Comando enviado — o roteador está reiniciando agora (pode levar 1-2 minutos). Depois, conecte-se novamente na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Lease-Eintrag ist weiterhin vorhanden. Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>O comando foi executado sem mensagem de erro, mas a entrada de concessão ainda existe. Verifique manualmente com &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Router zeigt den Eintrag weiterhin als dynamisch (geprüft über &quot;find dynamic=no&quot;). Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>O comando foi executado sem mensagem de erro, mas o roteador ainda mostra a entrada como dinâmica (verificado com &quot;find dynamic=no&quot;). Verifique manualmente com &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
         <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
         <translation>Os comandos aqui têm efeito imediato e sem confirmação; o app não faz backup antes. Antes de mudanças maiores, faça um backup na aba &quot;Backups&quot;.</translation>
     </message>
@@ -1346,6 +1354,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Testumgebung hat kein Terminal.</source>
         <translation>O ambiente de teste não tem terminal.</translation>
+    </message>
+    <message>
+        <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
+        <translation>A conexão agora pertence a outro roteador; a alteração não foi continuada.</translation>
     </message>
     <message>
         <source>Die Zeitserver, die der Client abfragt.</source>
@@ -2970,6 +2982,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Liste aktualisieren</source>
         <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>Liste nicht aktuell — Neu scannen fehlgeschlagen:</source>
+        <translation>Lista desatualizada — a nova busca falhou:</translation>
     </message>
     <message>
         <source>Listen-Name</source>
@@ -4858,6 +4874,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Unbekannter Fehler.</source>
         <translation>Erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>Unbekannter Port</source>
+        <translation>Porta desconhecida</translation>
     </message>
     <message>
         <source>Unbekannter SSH-Schlüssel</source>

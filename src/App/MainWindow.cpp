@@ -8,6 +8,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Settings/FirstRunSetupView.h"
@@ -170,7 +171,7 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// OverviewView (told whether it is the selected tab) and DevicesView.
+// OverviewView (told whether it is the selected tab).
 QWidget *MainWindow::makeScreen(Tab tab)
 {
     if (tab == Tab::connect && m_connectionService && m_backups)
@@ -179,11 +180,18 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
+<<<<<<< HEAD
     if (tab == Tab::expert && m_connectionService) {
         auto *expert = new ExpertView(m_connectionService, m_navigator);
         LanToolPages::install(*expert, m_connectionService, m_backups ? m_backups->service() : BackupService());
         return expert;
     }
+=======
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
+    if (tab == Tab::expert && m_connectionService)
+        return new ExpertView(m_connectionService, m_navigator);
+>>>>>>> main
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
 }

@@ -10,6 +10,8 @@
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Devices/DevicesView.h"
+#include "Features/Devices/DevicesViewModel.h"
 #include "Features/Expert/ExpertCategoryBlock.h"
 #include "Features/Expert/ExpertItemEditView.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
@@ -61,7 +63,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -379,6 +383,73 @@ private:
         window->selectTab(MainWindow::Tab::connect);
     }
 
+    // The device list of the test environment; the actions menu, the raw
+    // fields, a ping's output, a port scan, the confirmation before a lease
+    // is made static and the progress card after it. The lease is made
+    // dynamic again afterwards.
+    void renderDevices(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::devices);
+        auto *devices = window->findChild<DevicesView *>();
+        QVERIFY(devices);
+        DevicesViewModel *model = devices->viewModel();
+        QVERIFY(waitUntil([&] { return devices->state() == DevicesView::State::list && !model->isLoading(); }));
+        save(window, QStringLiteral("devices-") + suffix);
+        QCOMPARE(model->devices().size(), 3);
+        const LanDevice printer = model->devices().at(0);
+        const LanDevice macBook = model->devices().at(2);
+
+        QMenu *menu = devices->deviceMenu(macBook);
+        menu->popup(window->mapToGlobal(QPoint(600, 200)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        save(menu, QStringLiteral("devices-menu-") + suffix);
+        menu->close();
+        menu->deleteLater();
+
+        devices->showRawFields(printer);
+        QVERIFY(waitUntil([&] { return devices->rawFieldsSheet() && devices->rawFieldsSheet()->isVisible(); }));
+        save(devices->rawFieldsSheet(), QStringLiteral("devices-raw-fields-") + suffix);
+        devices->rawFieldsSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->rawFieldsSheet(); }));
+
+        model->runPing(printer);
+        QVERIFY(waitUntil([&] { return devices->toolResultSheet() && devices->toolResultSheet()->isVisible(); }));
+        save(devices->toolResultSheet(), QStringLiteral("devices-ping-") + suffix);
+        devices->toolResultSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->toolResultSheet() && !model->networkToolResult(); }));
+
+        model->runPortScan(macBook);
+        QVERIFY(waitUntil([&] { return devices->portScanSheet() && devices->portScanSheet()->isVisible(); }));
+        save(devices->portScanSheet(), QStringLiteral("devices-port-scan-") + suffix);
+        devices->portScanSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->portScanSheet() && !model->portScanResult(); }));
+
+        QMenu *actions = devices->deviceMenu(macBook);
+        actions->actions().first()->trigger();
+        actions->deleteLater();
+        QVERIFY(waitUntil([&] { return devices->confirmation() && devices->confirmation()->isVisible(); }));
+        save(devices->confirmation(), QStringLiteral("devices-make-static-") + suffix);
+        for (QAbstractButton *button : devices->confirmation()->buttons()) {
+            if (devices->confirmation()->buttonRole(button) == QMessageBox::AcceptRole) {
+                button->click();
+                break;
+            }
+        }
+        QVERIFY(waitUntil([&] { return !model->isApplying() && !model->progress().doneSteps.isEmpty(); }, 15000));
+        QVERIFY2(!model->applyError(), qPrintable(model->applyError().value_or(QString())));
+        QVERIFY(waitUntil([&] { return model->devices().size() == 3 && model->devices().at(2).isStatic; }));
+        save(window, QStringLiteral("devices-progress-") + suffix);
+        model->dismissProgress();
+
+        // Back to a dynamic lease for the next language.
+        awaitValue(m_app->connectionService()->apply(RouterOSCommand(
+            QStringLiteral("/ip dhcp-server lease"),
+            RouterOSCommand::Operation::set(QStringLiteral(".id"), *macBook.leaseID),
+            {{QStringLiteral("dynamic"), QStringLiteral("true")}}, QString())));
+        awaitValue(model->load());
+        window->selectTab(MainWindow::Tab::connect);
+    }
+
     // The speed-test window against the speed-test server on loopback:
     // before a run, with the gauge moving, and with the report of a run.
     void renderSpeedTest(const QString &suffix)
@@ -693,6 +764,9 @@ private Q_SLOTS:
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
+        renderDevices(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
         renderLanTools(suffix);
         if (QTest::currentTestFailed())
             return;

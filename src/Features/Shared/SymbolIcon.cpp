@@ -65,6 +65,14 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("doc.richtext"), QStringLiteral("x-office-document")},
         {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
         {QStringLiteral("tablecells"), QStringLiteral("x-office-spreadsheet")},
+        {QStringLiteral("wifi.slash"), QString()},
+        {QStringLiteral("pin.fill"), QString()},
+        {QStringLiteral("pin.slash"), QString()},
+        {QStringLiteral("stethoscope"), QString()},
+        {QStringLiteral("dot.radiowaves.left.and.right"), QString()},
+        {QStringLiteral("point.topleft.down.curvedto.point.bottomright.up"), QString()},
+        {QStringLiteral("magnifyingglass"), QString()},
+        {QStringLiteral("list.bullet.rectangle.portrait"), QString()},
     };
     return names;
 }
