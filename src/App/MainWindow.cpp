@@ -180,18 +180,13 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
-<<<<<<< HEAD
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService) {
         auto *expert = new ExpertView(m_connectionService, m_navigator);
         LanToolPages::install(*expert, m_connectionService, m_backups ? m_backups->service() : BackupService());
         return expert;
     }
-=======
-    if (tab == Tab::devices && m_connectionService)
-        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
-    if (tab == Tab::expert && m_connectionService)
-        return new ExpertView(m_connectionService, m_navigator);
->>>>>>> main
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
 }
