@@ -236,6 +236,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>You will find all settings later in the &quot;Settings…&quot; menu (⌘,). You can also restart this introduction there.</translation>
     </message>
     <message>
+        <source>Alle Felder erscheinen unten als freie Schlüssel/Wert-Paare.</source>
+        <translation>All fields appear below as free key/value pairs.</translation>
+    </message>
+    <message>
         <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
         <translation>All fields RouterOS returned for this entry — helpful if the status/port looks wrong here.</translation>
     </message>
@@ -1468,6 +1472,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>This section does not exist on your router. Usually a RouterOS package is missing (e.g. hotspot): &quot;/system package print&quot; shows available, not installed packages with flag A.</translation>
     </message>
     <message>
+        <source>Diesen Eintrag gibt es auf dem Router nicht mehr. Aktualisiere die Übersicht.</source>
+        <translation>This entry no longer exists on the router. Refresh the topology.</translation>
+    </message>
+    <message>
         <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
         <translation>Deactivate this server without deleting it.</translation>
     </message>
@@ -2266,6 +2274,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Gemessen am Router</source>
         <translation>Measured on the router</translation>
+    </message>
+    <message>
+        <source>Generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Generic access without curated fields.</translation>
     </message>
     <message>
         <source>Geplante Änderungen</source>
@@ -5128,12 +5140,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Hands out IP addresses to devices in a network automatically.</translation>
     </message>
     <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
         <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
         <translation>Prevents traffic between this and all other configured LAN/VLAN networks. Internet access is kept. Carried out in the firewall step.</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
         <translation>Prevents traffic between this and every other network (interface) on the router. Internet access is kept.</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Verlauf</source>

@@ -236,6 +236,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Você encontra todas as configurações depois no menu &quot;Ajustes…&quot; (⌘,). Lá você também pode iniciar esta introdução novamente.</translation>
     </message>
     <message>
+        <source>Alle Felder erscheinen unten als freie Schlüssel/Wert-Paare.</source>
+        <translation>Todos os campos aparecem abaixo como pares livres de chave/valor.</translation>
+    </message>
+    <message>
         <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
         <translation>Todos os campos que o RouterOS retornou para esta entrada — útil caso o status/a porta pareça errado aqui.</translation>
     </message>
@@ -1468,6 +1472,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Esta seção não existe no seu roteador. Geralmente falta um pacote do RouterOS (p. ex. hotspot): &quot;/system package print&quot; mostra os pacotes disponíveis e não instalados com a flag A.</translation>
     </message>
     <message>
+        <source>Diesen Eintrag gibt es auf dem Router nicht mehr. Aktualisiere die Übersicht.</source>
+        <translation>Esta entrada já não existe no roteador. Atualize a topologia.</translation>
+    </message>
+    <message>
         <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
         <translation>Desativar este servidor sem excluí-lo.</translation>
     </message>
@@ -2266,6 +2274,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Gemessen am Router</source>
         <translation>Medido no roteador</translation>
+    </message>
+    <message>
+        <source>Generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Acesso genérico sem campos selecionados.</translation>
     </message>
     <message>
         <source>Geplante Änderungen</source>
@@ -5128,12 +5140,20 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Distribui endereços IP automaticamente aos dispositivos de uma rede.</translation>
     </message>
     <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
         <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
         <translation>Impede o tráfego de dados entre esta rede e todas as outras redes LAN/VLAN configuradas. O acesso à internet continua funcionando. É aplicado na etapa de firewall.</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
         <translation>Impede o tráfego de dados entre esta rede e qualquer outra rede (interface) do roteador. O acesso à internet continua funcionando.</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Verlauf</source>

@@ -11,6 +11,7 @@
 #include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Expert/LanTools/LanToolPages.h"
+#include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
@@ -152,6 +153,9 @@ void MainWindow::buildTabs()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (!m_built.contains(selectedTab()))
             QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); });
+        // The overview's edges move only while it is the selected tab.
+        if (auto *overview = qobject_cast<OverviewView *>(m_content.value(Tab::overview)))
+            overview->setActive(selectedTab() == Tab::overview);
     });
 
     // Over whichever tab is shown, at its bottom edge.
@@ -186,6 +190,11 @@ QWidget *MainWindow::makeScreen(Tab tab)
         auto *expert = new ExpertView(m_connectionService, m_navigator);
         LanToolPages::install(*expert, m_connectionService, m_backups ? m_backups->service() : BackupService());
         return expert;
+    }
+    if (tab == Tab::overview && m_connectionService) {
+        auto *overview = new OverviewView(m_connectionService, m_navigator);
+        overview->setActive(selectedTab() == Tab::overview);
+        return overview;
     }
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));

@@ -28,6 +28,11 @@
 #include "Features/Expert/LanTools/RejoinBridgeViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualNavigator.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Features/Overview/LegendView.h"
+#include "Features/Overview/OverviewCanvas.h"
+#include "Features/Overview/OverviewView.h"
+#include "Features/Overview/OverviewViewModel.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/BackupSettingsCard.h"
 #include "Features/Settings/GeneralSettingsView.h"
@@ -497,6 +502,63 @@ private:
         }
     }
 
+    // The overview of the test environment at 100% and 40%: as it opens,
+    // with an edge hovered and clicked, with a node selected (focus mode)
+    // and the legend panel whole.
+    void renderOverview(MainWindow *window, const QString &suffix)
+    {
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
+        window->selectTab(MainWindow::Tab::overview);
+        auto *overview = window->findChild<OverviewView *>();
+        QVERIFY(overview);
+        OverviewViewModel *model = overview->viewModel();
+        QVERIFY(waitUntil([&] { return !model->isLoading() && !model->graph().nodes.isEmpty(); }, 15000));
+        model->setSelectedNodeID(std::nullopt);
+        overview->resetZoom();
+        save(window, QStringLiteral("overview-") + suffix);
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        save(window, QStringLiteral("overview-zoom40-") + suffix);
+        overview->resetZoom();
+
+        // The edge from the bridge to its address, hovered, then clicked.
+        OverviewCanvas *canvas = overview->canvas();
+        QPoint onEdge;
+        for (const OverviewEdgeGeometry &geometry : canvas->geometries()) {
+            if (geometry.edge.kind == OverviewEdgeKind::ipAddress)
+                onEdge = canvas->toWidget(geometry.pointAt(0.5)).toPoint();
+        }
+        QVERIFY(!onEdge.isNull());
+        QTest::mouseMove(canvas, onEdge);
+        QVERIFY(waitUntil([&] { return canvas->hoveredEdge().has_value(); }));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
+        QVERIFY(overview->selectedEdge());
+        QTest::mouseMove(canvas, onEdge + QPoint(0, 1));
+        save(window, QStringLiteral("overview-edge-") + suffix);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(canvas, &leave);
+
+        model->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
+        save(window, QStringLiteral("overview-focus-") + suffix);
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        save(window, QStringLiteral("overview-focus-zoom40-") + suffix);
+        overview->resetZoom();
+        model->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
+        save(window, QStringLiteral("overview-node-") + suffix);
+        model->setSelectedNodeID(std::nullopt);
+
+        LegendView *legend = overview->legend();
+        legend->resize(300, legend->heightForWidth(300) > 0 ? legend->heightForWidth(300) : legend->sizeHint().height());
+        save(legend, QStringLiteral("overview-legend-") + suffix);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+        window->selectTab(MainWindow::Tab::connect);
+        // The next round's set-up starts again from the factory state, so
+        // that each overview shows one set-up, not the sum of all rounds.
+        SimulatedRouter::shared()->resetAll();
+    }
+
     static QString manualFolder()
     {
         if (QFile::exists(QStringLiteral(":/manual/Manual.html")))
@@ -765,6 +827,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
         renderDevices(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
+        renderOverview(window, suffix);
         if (QTest::currentTestFailed())
             return;
         renderLanTools(suffix);
