@@ -6,7 +6,7 @@
 #include <QString>
 
 class ConnectViewModel;
-class ConnectionService;
+class ConnectionViewModel;
 
 class QWidget;
 
@@ -19,7 +19,7 @@ class CertificatePrompt : public QObject
     Q_OBJECT
 
 public:
-    CertificatePrompt(ConnectionService *connectionService, ConnectViewModel *viewModel, QWidget *host);
+    CertificatePrompt(ConnectionViewModel *connection, ConnectViewModel *viewModel, QWidget *host);
 
     // Opens or closes the alert to match the connection state.
     void refresh();
@@ -30,7 +30,7 @@ public:
     static QString message(const QString &fingerprint, const QString &language);
 
 private:
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     ConnectViewModel *m_viewModel;
     QWidget *m_host;
     QPointer<QMessageBox> m_box;
