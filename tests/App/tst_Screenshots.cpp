@@ -59,6 +59,7 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeRouter.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/PacedClock.h"
 #include "support/ScreenshotFolder.h"
 #include "support/SpeedTestServer.h"
 #include "support/TerminalTestSupport.h"
@@ -468,6 +469,9 @@ private:
         environment.measurement.testAuthorities = {server.authority().certificate};
         environment.measurement.duration = std::chrono::milliseconds(2500);
         environment.measurement.rampUp = std::chrono::milliseconds(800);
+        // The window moves on only while the server moves data.
+        PacedClock windowClock([&server] { return server.downloadBytesSent() + server.uploadBytesReceived(); });
+        environment.measurement.clock = &windowClock;
         SpeedTestView view(m_app->connectionService(), environment);
         view.setWindowTitle(QStringLiteral("Speedtest"));
         view.resize(900, 820);
