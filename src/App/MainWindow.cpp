@@ -182,8 +182,9 @@ QWidget *MainWindow::makeScreen(Tab tab)
     if (tab == Tab::devices && m_connectionService)
         return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService) {
-        auto *expert = new ExpertView(m_connectionService, m_navigator);
-        LanToolPages::install(*expert, m_connectionService, m_backups ? m_backups->service() : BackupService());
+        const BackupService backups = m_backups ? m_backups->service() : BackupService();
+        auto *expert = new ExpertView(m_connectionService, m_navigator, backups);
+        LanToolPages::install(*expert, m_connectionService, backups);
         return expert;
     }
     if (tab == Tab::overview && m_connectionService) {
