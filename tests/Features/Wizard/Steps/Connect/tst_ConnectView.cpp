@@ -35,6 +35,7 @@
 #include "support/SSHTransportTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
+#include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -629,6 +630,37 @@ private Q_SLOTS:
         QVERIFY(!m_view->viewModel()->didSendReboot());
     }
 
+    // Router answers reach these alerts: markup in them is text, links dead.
+    void routerAnswersInAlertsStayLiteral_data()
+    {
+        QTest::addColumn<int>("alert");
+        QTest::newRow("update check") << int(RouterCommandDialogs::Alert::updateCheck);
+        QTest::newRow("update install") << int(RouterCommandDialogs::Alert::updateInstall);
+        QTest::newRow("firmware") << int(RouterCommandDialogs::Alert::firmwareUpgrade);
+        QTest::newRow("reboot") << int(RouterCommandDialogs::Alert::reboot);
+    }
+    void routerAnswersInAlertsStayLiteral()
+    {
+        QFETCH(int, alert);
+        connectToTestEnvironment();
+        const QString answer = QStringLiteral("failure: <b>kaputt</b> <a href=\"https://example.invalid/\">hier</a>");
+        ConnectViewModel *model = m_view->viewModel();
+        switch (RouterCommandDialogs::Alert(alert)) {
+        case RouterCommandDialogs::Alert::updateCheck: model->setUpdateCheckError(answer); break;
+        case RouterCommandDialogs::Alert::updateInstall: model->setInstallUpdateError(answer); break;
+        case RouterCommandDialogs::Alert::firmwareUpgrade: model->setFirmwareUpgradeError(answer); break;
+        case RouterCommandDialogs::Alert::reboot: model->setRebootError(answer); break;
+        }
+        QVERIFY(waitUntil([&] { return m_view->commandDialogs()->alert(RouterCommandDialogs::Alert(alert)); }));
+        QMessageBox *box = m_view->commandDialogs()->alert(RouterCommandDialogs::Alert(alert));
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), answer);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(richTextProblems(box), QStringList());
+        press(buttonTitled(box, QStringLiteral("OK")));
+    }
+
     void theUpdateMessageWithoutAVersion()
     {
         const QString message = RouterCommandDialogs::updateInstallMessage(std::nullopt, QStringLiteral("de"));
@@ -765,6 +797,7 @@ private Q_SLOTS:
         QCOMPARE(alert->text(), QStringLiteral("Wiederherstellung unvollständig"));
         QCOMPARE(alert->textFormat(), Qt::PlainText);
         QVERIFY(alert->informativeText().contains(QStringLiteral("Meldung des Routers:\n\n") + line + QStringLiteral("\n\nPrüfe")));
+        QCOMPARE(richTextProblems(alert), QStringList());
         press(buttonTitled(alert, QStringLiteral("OK")));
         QVERIFY(waitUntil([&] { return !m_service->restoreScriptError(); }));
         QVERIFY(waitUntil([&] { return !m_view->restoreAlert(); }));
