@@ -1180,6 +1180,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The address at which the router itself can be reached in this network.</translation>
     </message>
     <message>
+        <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
+        <translation>The router's reply is larger than 64 MB; reading was stopped.</translation>
+    </message>
+    <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
         <translation>The app uses open-source libraries (LGPL, MIT, BSD and Apache 2.0 licences). Their licence texts belong with every copy of the app.</translation>
     </message>

@@ -1180,6 +1180,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O endereço pelo qual o próprio roteador pode ser acessado nesta rede.</translation>
     </message>
     <message>
+        <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
+        <translation>A resposta do roteador é maior que 64 MB; a leitura foi interrompida.</translation>
+    </message>
+    <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
         <translation>O app usa bibliotecas de código aberto (licenças LGPL, MIT, BSD e Apache 2.0). Os textos das licenças acompanham toda cópia do app.</translation>
     </message>

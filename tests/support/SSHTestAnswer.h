@@ -12,10 +12,11 @@ class SSHTestAnswer
 public:
     struct Step
     {
-        enum class Kind { standardOutput, standardError, pause, gate, dropSession };
+        enum class Kind { standardOutput, standardError, pause, gate, dropSession, filler };
         Kind kind;
         QByteArray bytes; // output, or the gate's name
         int milliseconds = 0;
+        qint64 count = 0; // bytes of filler
     };
 
     SSHTestAnswer() = default;
@@ -25,6 +26,8 @@ public:
 
     SSHTestAnswer &out(const QByteArray &bytes);
     SSHTestAnswer &err(const QByteArray &bytes);
+    // Prints `count` letters "x" on standard output, made as they are sent.
+    SSHTestAnswer &filler(qint64 count);
     SSHTestAnswer &pause(int milliseconds);
     // Waits until the test calls SSHTestServer::openGate(name).
     SSHTestAnswer &waitForGate(const QString &name);

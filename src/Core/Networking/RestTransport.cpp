@@ -23,6 +23,7 @@ struct RestTransport::Outcome
     QString errorString;
     std::optional<int> status;
     QByteArray body;
+    bool tooLarge = false; // aborted at RouterOSTransport::maximumReplyBytes
 };
 
 namespace {
@@ -211,6 +212,19 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
     // The handshake is done and nothing has been sent yet: the pin is checked
     // here whatever the chain, so a certificate that validates is no pass.
     QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkPin(reply); });
+    // The announced size and the bytes so far both count: a reply without a
+    // length is stopped at the limit too. (downloadProgress comes at most
+    // every 100 ms, so it could miss the announcement.)
+    const auto stopWhenTooLarge = [reply, outcome] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((announced.isValid() && announced.toLongLong() > maximumReplyBytes)
+            || reply->bytesAvailable() > maximumReplyBytes) {
+            outcome->tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, stopWhenTooLarge);
+    QObject::connect(reply, &QIODevice::readyRead, reply, stopWhenTooLarge);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
         outcome->error = reply->error();
         outcome->errorString = reply->errorString();
@@ -297,6 +311,8 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
         throw failure(timeout.errorDescription());
     }
 
+    if (outcome.tooLarge)
+        throw RouterOSError::invalidResponse(replyTooLargeText());
     if (!outcome.status) {
         if (outcome.error != QNetworkReply::NoError)
             throw failure(describeNetworkError(outcome.error, outcome.errorString));
@@ -305,8 +321,12 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
     const int status = *outcome.status;
     if (status == 401)
         throw RouterOSError::authenticationFailed();
-    if (status >= 200 && status <= 299)
+    if (status >= 200 && status <= 299) {
+        // A network error after the status line: the body was cut short.
+        if (outcome.error != QNetworkReply::NoError)
+            throw failure(describeNetworkError(outcome.error, outcome.errorString));
         co_return outcome.body;
+    }
     const QString statusText = QStringLiteral("HTTP ") + QString::number(status);
     const QJsonDocument reply = QJsonDocument::fromJson(outcome.body);
     const QJsonValue detail = reply.isObject() ? reply.object().value(QLatin1String("detail"))
@@ -394,6 +414,8 @@ QCoro::Task<FirewallRuleCounts> RestTransport::fetchFirewallRuleCounts()
 
 QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuPath)
 {
+    // Plain RouterOS words, as in commands: no ".." reaches another resource.
+    RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
     // RouterOS lists in the usual form go the fast way; anything else through
@@ -421,6 +443,8 @@ QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuP
 QCoro::Task<QSet<QString>> RestTransport::fetchFieldValues(QString menuPath, QString whereField,
                                                            QString whereValue, QString returnField)
 {
+    // Plain RouterOS words, as in commands: no ".." reaches another resource.
+    RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
     const QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
     const QJsonDocument document = QJsonDocument::fromJson(body);
