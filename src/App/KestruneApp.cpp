@@ -5,6 +5,7 @@
 #include "App/PendingScreenView.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/PrivateSettingsFile.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/SettingsView.h"
@@ -41,6 +42,7 @@ void applyLocale()
 
 KestruneApp::KestruneApp(Clock &clock) : m_clock(clock)
 {
+    PrivateSettingsFile::restrictToOwner(); // before anything is written to it
     AppPreferences::registerDefaults();
     applyLocale();
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [](const QString &key) {
