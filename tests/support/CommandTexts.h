@@ -22,3 +22,6 @@ inline QStringList summaries(const QList<RouterOSCommand> &commands)
         texts << command.summary();
     return texts;
 }
+
+// The summaries that `language` shows unchanged, i.e. still in German.
+QStringList untranslatedSummaries(const QList<RouterOSCommand> &commands, const QString &language);

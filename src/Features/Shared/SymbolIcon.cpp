@@ -49,6 +49,8 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("tray.and.arrow.up"), QString()},
         {QStringLiteral("lock.open"), QStringLiteral("changes-allow")},
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
+        {QStringLiteral("checkmark.shield"), QString()},
+        {QStringLiteral("bolt.horizontal.circle.fill"), QString()},
     };
     return names;
 }

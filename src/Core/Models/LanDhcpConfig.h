@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUuid>
+
+// The answers for one local network: the interface that carries it, the
+// router's address there, the pool its DHCP server hands out, and whether
+// the firewall cuts it off from the other networks. Edited by the wizard's
+// LAN page and by the new-network tool.
+struct LanDhcpConfig
+{
+    QUuid id = QUuid::createUuid();
+    QString interfaceName = QStringLiteral("bridge");
+    QString networkAddress; // "192.168.88.0/24"
+    QString routerAddress;  // "192.168.88.1/24"
+    QString poolRangeStart; // "192.168.88.10"
+    QString poolRangeEnd;   // "192.168.88.254"
+    qint64 leaseTimeHours = 24;
+    QString dnsServers;     // comma-separated; may be empty
+    bool isolated = false;
+
+    // A typed pool address that is not a dotted IPv4 address.
+    bool hasInvalidPoolRangeStart() const;
+    bool hasInvalidPoolRangeEnd() const;
+    // A typed field that fails its test; empty fields are not reported.
+    bool hasInvalidInput() const;
+    // Every field the DHCP server needs is filled and passes its test.
+    bool isComplete() const;
+
+    bool operator==(const LanDhcpConfig &other) const = default;
+};

@@ -1,0 +1,50 @@
+#include "Features/Shared/InvalidFieldHint.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/TextTone.h"
+
+QString InvalidFieldHint::ipv4WithPrefixMessage()
+{
+    return QStringLiteral("Ungültig. Erwartet: IPv4-Adresse mit Netzmaske, z.B. 192.168.88.0/24 (Zahl nach dem / "
+                          "von 1 bis 32).");
+}
+
+QString InvalidFieldHint::ipv4Message() { return QStringLiteral("Ungültig. Erwartet: IPv4-Adresse, z.B. 192.168.88.10."); }
+
+QString InvalidFieldHint::dnsServerListMessage()
+{
+    return QStringLiteral("DNS-Server: ungültige Eingabe (z.B. Punkt am Ende). Mehrere Adressen mit Komma trennen.");
+}
+
+InvalidFieldHint::InvalidFieldHint(const QString &message, QWidget *parent) : QLabel(parent), m_message(message)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    appFont(this, AppFontStyle::caption);
+    TextTone::set(this, TextTone::error);
+    setVisible(false);
+    retranslate();
+    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(AppPreferences::appLanguageKey))
+            retranslate();
+    });
+}
+
+void InvalidFieldHint::setMessage(const QString &message)
+{
+    if (message == m_message)
+        return;
+    m_message = message;
+    retranslate();
+}
+
+void InvalidFieldHint::setInvalid(bool invalid)
+{
+    m_isInvalid = invalid;
+    // Hidden widgets take no room in their layout.
+    setVisible(invalid);
+}
+
+void InvalidFieldHint::retranslate() { setText(L10n::t(m_message, AppPreferences::instance().language())); }
