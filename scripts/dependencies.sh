@@ -14,7 +14,7 @@ build_packages=(
 test_packages=(
     dbus dbus-bin gnome-keyring libsecret-tools
     openssh-server openssh-client openssh-sftp-server
-    iproute2 xvfb xauth libbenchmark-dev curl
+    iproute2 xvfb xauth libbenchmark-dev curl nodejs
 )
 
 wanted=("${build_packages[@]}")

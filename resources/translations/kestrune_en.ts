@@ -240,6 +240,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>All fields RouterOS returned for this entry — helpful if the status/port looks wrong here.</translation>
     </message>
     <message>
+        <source>Alle Felder, die der Router für diesen Pfad zurückgibt, erscheinen unten als freie Schlüssel/Wert-Paare. Prüfe die RouterOS-Dokumentation für die genaue Bedeutung.</source>
+        <translation>Every field the router returns for this path appears below as a free key/value pair. Check the RouterOS documentation for the exact meaning.</translation>
+    </message>
+    <message>
         <source>Alle Interfaces (generisch)</source>
         <translation>All Interfaces (Generic)</translation>
     </message>
@@ -622,6 +626,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Bis zum Fehler ausgeführt</source>
         <translation>Done before the error</translation>
+    </message>
+    <message>
+        <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
+        <translation>Stays as it is until you change something here. Value from the router:</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -1052,6 +1060,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router did not take over the mark. Please reload the package list and try again.</translation>
     </message>
     <message>
+        <source>Der Router hat für diesen Eintrag keine ID (.id) gemeldet. Ohne sie lässt er sich hier weder sicher ändern noch löschen.</source>
+        <translation>The router reported no ID (.id) for this entry. Without it, the entry can be neither changed nor deleted safely here.</translation>
+    </message>
+    <message>
         <source>Der Router hat kein Terminal geöffnet</source>
         <translation>The router did not open a terminal</translation>
     </message>
@@ -1408,6 +1420,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Custom Menu Path</translation>
     </message>
     <message>
+        <source>Eigener Menüpfad — generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Custom menu path — generic access without curated fields.</translation>
+    </message>
+    <message>
         <source>Ein Abo empfängt alle Nachrichten auf einem Topic. Ein neues Abo greift erst, wenn der Broker neu verbunden wird (unter &quot;MQTT-Broker&quot; Trennen und Verbinden). Die letzten Nachrichten stehen unter &quot;MQTT: empfangene Nachrichten&quot;. Optional startet jede Nachricht ein Skript, das sie in $msgTopic und $msgData bekommt.</source>
         <translation>A subscription receives all messages on a topic. A new subscription only takes effect when the broker is reconnected (under &quot;MQTT Brokers&quot;, Disconnect and Connect). The latest messages are under &quot;MQTT: Received Messages&quot;. Optionally every message starts a script, which gets it in $msgTopic and $msgData.</translation>
     </message>
@@ -1422,6 +1438,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Ein Limit wirkt erst, wenn es unter &quot;Profil-Limits&quot; einem Profil zugeordnet ist. Leer = keine Grenze.</source>
         <translation>A limit only takes effect once it is assigned to a profile under &quot;Profile Limits&quot;. Empty = no limit.</translation>
+    </message>
+    <message>
+        <source>Ein Menüpfad beginnt mit / und besteht aus Wörtern aus Kleinbuchstaben, Ziffern und -, z.B. /interface wireguard.</source>
+        <translation>A menu path starts with / and consists of words of lower-case letters, digits and -, e.g. /interface wireguard.</translation>
     </message>
     <message>
         <source>Ein Name zur Wiedererkennung, z.B. &quot;Gäste&quot; oder &quot;Smart Home&quot;.</source>
@@ -3670,6 +3690,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Parameter hinzufügen</source>
         <translation>Add Parameter</translation>
+    </message>
+    <message>
+        <source>Parameternamen bestehen aus Kleinbuchstaben, Ziffern, Punkt und Bindestrich, z.B. mac-address.</source>
+        <translation>Parameter names consist of lower-case letters, digits, dots and hyphens, e.g. mac-address.</translation>
     </message>
     <message>
         <source>Passwort</source>

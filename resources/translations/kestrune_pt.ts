@@ -240,6 +240,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Todos os campos que o RouterOS retornou para esta entrada — útil caso o status/a porta pareça errado aqui.</translation>
     </message>
     <message>
+        <source>Alle Felder, die der Router für diesen Pfad zurückgibt, erscheinen unten als freie Schlüssel/Wert-Paare. Prüfe die RouterOS-Dokumentation für die genaue Bedeutung.</source>
+        <translation>Todos os campos que o roteador retorna para este caminho aparecem abaixo como pares livres de chave/valor. Consulte a documentação do RouterOS para o significado exato.</translation>
+    </message>
+    <message>
         <source>Alle Interfaces (generisch)</source>
         <translation>Todas as interfaces (genérico)</translation>
     </message>
@@ -622,6 +626,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Bis zum Fehler ausgeführt</source>
         <translation>Executado até o erro</translation>
+    </message>
+    <message>
+        <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
+        <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
     <message>
         <source>Bluetooth</source>
@@ -1052,6 +1060,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O roteador não aceitou o agendamento. Recarregue a lista de pacotes e tente de novo.</translation>
     </message>
     <message>
+        <source>Der Router hat für diesen Eintrag keine ID (.id) gemeldet. Ohne sie lässt er sich hier weder sicher ändern noch löschen.</source>
+        <translation>O roteador não informou um ID (.id) para esta entrada. Sem ele, a entrada não pode ser alterada nem excluída com segurança aqui.</translation>
+    </message>
+    <message>
         <source>Der Router hat kein Terminal geöffnet</source>
         <translation>O roteador não abriu um terminal</translation>
     </message>
@@ -1408,6 +1420,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Caminho de menu personalizado</translation>
     </message>
     <message>
+        <source>Eigener Menüpfad — generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Caminho de menu próprio — acesso genérico sem campos selecionados.</translation>
+    </message>
+    <message>
         <source>Ein Abo empfängt alle Nachrichten auf einem Topic. Ein neues Abo greift erst, wenn der Broker neu verbunden wird (unter &quot;MQTT-Broker&quot; Trennen und Verbinden). Die letzten Nachrichten stehen unter &quot;MQTT: empfangene Nachrichten&quot;. Optional startet jede Nachricht ein Skript, das sie in $msgTopic und $msgData bekommt.</source>
         <translation>Uma assinatura recebe todas as mensagens de um tópico. Uma nova assinatura só passa a valer quando o broker é reconectado (em &quot;Brokers MQTT&quot;, Desconectar e Conectar). As últimas mensagens ficam em &quot;MQTT: mensagens recebidas&quot;. Opcionalmente, cada mensagem inicia um script, que a recebe em $msgTopic e $msgData.</translation>
     </message>
@@ -1422,6 +1438,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Ein Limit wirkt erst, wenn es unter &quot;Profil-Limits&quot; einem Profil zugeordnet ist. Leer = keine Grenze.</source>
         <translation>Um limite só tem efeito quando está associado a um perfil em &quot;Limites de perfil&quot;. Vazio = sem limite.</translation>
+    </message>
+    <message>
+        <source>Ein Menüpfad beginnt mit / und besteht aus Wörtern aus Kleinbuchstaben, Ziffern und -, z.B. /interface wireguard.</source>
+        <translation>Um caminho de menu começa com / e consiste em palavras de letras minúsculas, dígitos e -, p.ex. /interface wireguard.</translation>
     </message>
     <message>
         <source>Ein Name zur Wiedererkennung, z.B. &quot;Gäste&quot; oder &quot;Smart Home&quot;.</source>
@@ -3670,6 +3690,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Parameter hinzufügen</source>
         <translation>Adicionar parâmetro</translation>
+    </message>
+    <message>
+        <source>Parameternamen bestehen aus Kleinbuchstaben, Ziffern, Punkt und Bindestrich, z.B. mac-address.</source>
+        <translation>Nomes de parâmetros consistem em letras minúsculas, dígitos, ponto e hífen, p.ex. mac-address.</translation>
     </message>
     <message>
         <source>Passwort</source>

@@ -51,14 +51,24 @@ Checked<RouterOSDuration> RouterOSDuration::parse(const QString &text)
         return Checked<RouterOSDuration>::accepted(fromSeconds(*total));
     }
 
-    static const QRegularExpression pieces(QStringLiteral("\\A(?:[0-9]+[dhms])+\\z"));
-    if (!pieces.match(trimmed).hasMatch())
+    // RouterOS also prints a clock after the days: "00:10:00", "1d 00:10:00".
+    static const QRegularExpression clockForm(
+        QStringLiteral("\\A((?:[0-9]+[wd])*) ?([0-9]+):([0-9]{2}):([0-9]{2})\\z"));
+    static const QRegularExpression pieces(QStringLiteral("\\A(?:[0-9]+[wdhms])+\\z"));
+    QString unitPieces = trimmed;
+    std::optional<QRegularExpressionMatch> clock;
+    if (const QRegularExpressionMatch match = clockForm.match(trimmed); match.hasMatch()) {
+        unitPieces = match.captured(1);
+        clock = match;
+    } else if (!pieces.match(trimmed).hasMatch()) {
         return Checked<RouterOSDuration>::refused(unreadable());
+    }
 
-    static const QRegularExpression piece(QStringLiteral("([0-9]+)([dhms])"));
+    static const QRegularExpression piece(QStringLiteral("([0-9]+)([wdhms])"));
     RouterOSDuration duration;
+    qint64 weeks = 0;
     QString seen;
-    for (const QRegularExpressionMatch &match : piece.globalMatch(trimmed)) {
+    for (const QRegularExpressionMatch &match : piece.globalMatch(unitPieces)) {
         const QChar unit = match.captured(2).at(0);
         if (seen.contains(unit))
             return Checked<RouterOSDuration>::refused(
@@ -68,12 +78,30 @@ Checked<RouterOSDuration> RouterOSDuration::parse(const QString &text)
         if (!number)
             return Checked<RouterOSDuration>::refused(tooLarge());
         switch (unit.unicode()) {
+        case u'w': weeks = *number; break;
         case u'd': duration.days = *number; break;
         case u'h': duration.hours = *number; break;
         case u'm': duration.minutes = *number; break;
         default: duration.seconds = *number; break;
         }
     }
+    if (clock) {
+        const std::optional<qint64> hours = TextParsing::integer(clock->captured(2));
+        const qint64 minutes = clock->captured(3).toLongLong();
+        const qint64 seconds = clock->captured(4).toLongLong();
+        if (!hours)
+            return Checked<RouterOSDuration>::refused(tooLarge());
+        if (minutes > 59 || seconds > 59)
+            return Checked<RouterOSDuration>::refused(unreadable());
+        duration.hours = *hours;
+        duration.minutes = minutes;
+        duration.seconds = seconds;
+    }
+    // A week is seven days; the editor has no part for weeks.
+    qint64 weekDays = 0;
+    if (__builtin_mul_overflow(weeks, qint64(7), &weekDays)
+        || __builtin_add_overflow(duration.days, weekDays, &duration.days))
+        return Checked<RouterOSDuration>::refused(tooLarge());
     return Checked<RouterOSDuration>::accepted(duration);
 }
 

@@ -13,11 +13,12 @@ struct RouterOSDuration
     qint64 minutes = 0;
     qint64 seconds = 0;
 
-    // Reads "1d2h30m10s" (each unit at most once, in any order) or a whole
-    // number of seconds ("90" is 1m30s); spaces and tabs at either end are
-    // ignored and an empty text is no time at all. Anything the four parts
-    // cannot hold without changing its meaning is refused rather than read
-    // in part: weeks ("1w2d"), milliseconds, "00:10:00", a unit given twice,
+    // Reads "1d2h30m10s" (each unit at most once, in any order; weeks count
+    // as seven days), a clock after optional weeks and days ("00:10:00",
+    // "1d 00:10:00") or a whole number of seconds ("90" is 1m30s); spaces and
+    // tabs at either end are ignored and an empty text is no time at all.
+    // Anything the four parts cannot hold without changing its meaning is
+    // refused rather than read in part: milliseconds, a unit given twice,
     // negative spans and numbers beyond 64 bits.
     static Checked<RouterOSDuration> parse(const QString &text);
 

@@ -59,20 +59,6 @@ bool isPlainCIDR(const QString &text)
     return true;
 }
 
-bool isFolderName(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z0-9_-]{1,64}\\z"));
-    return pattern.match(name).hasMatch();
-}
-
-// A path below the upload folder: not empty, not absolute, no "..".
-bool isRelativeUploadPath(const QString &path)
-{
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
-        return false;
-    return !path.split(QLatin1Char('/')).contains(QStringLiteral(".."));
-}
-
 bool isDeviceModeSetting(const QString &setting)
 {
     static const QRegularExpression pattern(QStringLiteral("\\A([a-z-]+)=yes\\z"));
@@ -501,6 +487,20 @@ QCoro::Task<void> SSHTransport::apply(RouterOSCommand command)
 {
     command.validate();
     requireClient();
+    // The command line changes nothing and says nothing when a find clause
+    // matches no item; an item named by its id must still be there.
+    const RouterOSCommand::Operation &operation = command.operation();
+    if (operation.kind() != RouterOSCommand::Operation::Kind::add
+        && operation.kind() != RouterOSCommand::Operation::Kind::run
+        && operation.matchField() == QLatin1String(".id")) {
+        const qint64 count = co_await runCount(QStringLiteral(":put [:len [") + command.menuPath()
+                                               + QStringLiteral(" find .id=") + RouterOSCommand::quoted(operation.matchValue())
+                                               + QStringLiteral("]]"));
+        if (count == 0)
+            throw RouterOSError::invalidResponse(QStringLiteral("Kein Eintrag mit .id=") + operation.matchValue()
+                                                 + QStringLiteral(" unter ") + command.menuPath()
+                                                 + QStringLiteral(" gefunden"));
+    }
     refuseOnOutput(co_await run(command.cliLine(), commandLimit));
 }
 
@@ -537,7 +537,7 @@ QCoro::Task<void> SSHTransport::reboot() { co_await runRestart(QStringLiteral("/
 
 QCoro::Task<void> SSHTransport::uploadScript(QString remoteName, QString contents)
 {
-    if (!isRelativeUploadPath(remoteName))
+    if (!HotspotLoginPage::isFilePath(remoteName))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + remoteName);
     const std::shared_ptr<SSHSession> session = requireClient();
     const QList<HotspotLoginPage::File> files{HotspotLoginPage::File{remoteName, contents.toUtf8()}};
@@ -546,10 +546,10 @@ QCoro::Task<void> SSHTransport::uploadScript(QString remoteName, QString content
 
 QCoro::Task<QString> SSHTransport::uploadFiles(QList<HotspotLoginPage::File> files, QString directory)
 {
-    if (!isFolderName(directory))
+    if (!HotspotLoginPage::isFolderName(directory))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Ordnername: ") + directory);
     for (const HotspotLoginPage::File &file : files) {
-        if (!isRelativeUploadPath(file.path))
+        if (!HotspotLoginPage::isFilePath(file.path))
             throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + file.path);
     }
     requireClient();

@@ -49,8 +49,24 @@ private Q_SLOTS:
         // What the four parts cannot hold is refused, never read in part.
         QTest::newRow("negative seconds") << "-90" << parts(0, 0, 0, 0) << negative;
         QTest::newRow("unit twice") << "1h1h" << parts(0, 0, 0, 0) << twice;
-        QTest::newRow("weeks") << "1w2d" << parts(0, 0, 0, 0) << unreadable;
-        QTest::newRow("clock form") << "00:10:00" << parts(0, 0, 0, 0) << unreadable;
+        // Weeks and the clock form hold the same span in the four parts.
+        QTest::newRow("weeks") << "1w2d" << parts(9, 0, 0, 0) << "";
+        QTest::newRow("weeks and days") << "1w3d" << parts(10, 0, 0, 0) << "";
+        QTest::newRow("weeks alone") << "2w" << parts(14, 0, 0, 0) << "";
+        QTest::newRow("weeks then hours") << "1w2d3h4m5s" << parts(9, 3, 4, 5) << "";
+        QTest::newRow("clock form") << "00:10:00" << parts(0, 0, 10, 0) << "";
+        QTest::newRow("days and clock") << "1d 00:10:00" << parts(1, 0, 10, 0) << "";
+        QTest::newRow("days and clock, no blank") << "1d00:10:05" << parts(1, 0, 10, 5) << "";
+        QTest::newRow("weeks, days and clock") << "1w2d03:04:05" << parts(9, 3, 4, 5) << "";
+        QTest::newRow("long clock") << "36:00:00" << parts(0, 36, 0, 0) << "";
+        QTest::newRow("clock minutes past 59") << "00:60:00" << parts(0, 0, 0, 0) << unreadable;
+        QTest::newRow("clock seconds past 59") << "00:00:75" << parts(0, 0, 0, 0) << unreadable;
+        QTest::newRow("clock with fraction") << "00:00:01.5" << parts(0, 0, 0, 0) << unreadable;
+        QTest::newRow("clock after hours") << "1h 00:10:00" << parts(0, 0, 0, 0) << unreadable;
+        QTest::newRow("two blanks before the clock") << "1d  00:10:00" << parts(0, 0, 0, 0) << unreadable;
+        QTest::newRow("weeks twice") << "1w1w" << parts(0, 0, 0, 0) << twice;
+        QTest::newRow("weeks past 64 bits") << "1317624576693539402w" << parts(0, 0, 0, 0) << tooLarge;
+        QTest::newRow("weeks and days past 64 bits") << "1317624576693539401w7d" << parts(0, 0, 0, 0) << tooLarge;
         QTest::newRow("milliseconds") << "1000ms" << parts(0, 0, 0, 0) << unreadable;
         QTest::newRow("blank inside") << "1d 2h" << parts(0, 0, 0, 0) << unreadable;
         QTest::newRow("upper case unit") << "1D" << parts(0, 0, 0, 0) << unreadable;

@@ -14,6 +14,8 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(RouterOSCommand)
+
 namespace {
 
 QByteArray fileContents(const QString &path)
@@ -86,6 +88,29 @@ private Q_SLOTS:
             QCOMPARE(*error, RouterOSError::invalidResponse(failure));
         }
         QCOMPARE(m_server.commands(), QStringList{command.cliLine()});
+    }
+
+    void itemNamedByIdMustExist_data()
+    {
+        QTest::addColumn<RouterOSCommand>("command");
+        QTest::newRow("set") << RouterOSCommand("/ip address", RouterOSCommand::Operation::set(".id", "*3"),
+                                                {{"comment", "y"}}, "");
+        QTest::newRow("remove") << RouterOSCommand("/ip address", RouterOSCommand::Operation::remove(".id", "*3"), {}, "");
+    }
+    void itemNamedByIdMustExist()
+    {
+        QFETCH(RouterOSCommand, command);
+        const QString count = QStringLiteral(":put [:len [/ip address find .id=\"*3\"]]");
+        m_server.setAnswer(count, SSHTestAnswer::output("0\r\n"));
+        const auto error = exceptionAs<RouterOSError>(awaitFailure(m_transport->apply(command)));
+        QVERIFY(error);
+        QCOMPARE(*error, RouterOSError::invalidResponse("Kein Eintrag mit .id=*3 unter /ip address gefunden"));
+        QCOMPARE(m_server.commands(), QStringList{count});
+
+        m_server.clearLogs();
+        m_server.setAnswer(count, SSHTestAnswer::output("1\r\n"));
+        awaitValue(m_transport->apply(command));
+        QCOMPARE(m_server.commands(), (QStringList{count, command.cliLine()}));
     }
 
     void refusedCommandShowsItsSecretsMasked()
@@ -288,9 +313,6 @@ private Q_SLOTS:
         m_server.setAnswer(flashQuery, SSHTestAnswer::output("0\r\n"));
         QCOMPARE(awaitValue(m_transport->uploadFiles({}, "hotspot-2")), QStringLiteral("hotspot-2"));
         QVERIFY(QDir(m_server.homePath() + "/hotspot-2").exists());
-        // A doubled slash inside a path is harmless: the folder is made of the pieces.
-        awaitValue(m_transport->uploadFiles({{"css//style.css", "x"}}, "hotspot-2"));
-        QCOMPARE(fileContents(m_server.homePath() + "/hotspot-2/css/style.css"), QByteArray("x"));
     }
 
     void secondUploadRewritesTheFiles()
@@ -311,6 +333,14 @@ private Q_SLOTS:
         QTest::newRow("absolute path") << "hotspot" << "/etc/passwd" << "Ungültiger Dateipfad: /etc/passwd";
         QTest::newRow("empty path") << "hotspot" << "" << "Ungültiger Dateipfad: ";
         QTest::newRow("path leaving the folder") << "hotspot" << "img/../../x.html" << "Ungültiger Dateipfad: img/../../x.html";
+        QTest::newRow("empty level") << "hotspot" << "css//style.css" << "Ungültiger Dateipfad: css//style.css";
+        QTest::newRow("trailing slash") << "hotspot" << "css/" << "Ungültiger Dateipfad: css/";
+        QTest::newRow("dot level") << "hotspot" << "./login.html" << "Ungültiger Dateipfad: ./login.html";
+        QTest::newRow("parent level alone") << "hotspot" << ".." << "Ungültiger Dateipfad: ..";
+        QTest::newRow("line break") << "hotspot" << "log\nin.html" << "Ungültiger Dateipfad: log\nin.html";
+        QTest::newRow("control character") << "hotspot" << "a\x01.html" << "Ungültiger Dateipfad: a\x01.html";
+        QTest::newRow("line separator") << "hotspot" << QString::fromUtf8("a\u2028b.html")
+                                        << QString::fromUtf8("Ungültiger Dateipfad: a\u2028b.html");
         QTest::newRow("folder with a dot") << "hot.spot" << "login.html" << "Ungültiger Ordnername: hot.spot";
         QTest::newRow("folder with a blank") << "hot spot" << "login.html" << "Ungültiger Ordnername: hot spot";
         QTest::newRow("folder with a slash") << "hot/spot" << "login.html" << "Ungültiger Ordnername: hot/spot";
