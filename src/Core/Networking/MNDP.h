@@ -51,7 +51,10 @@ public:
     static QCoro::Task<QList<MNDPNeighbor>> discover(double timeoutSeconds);
     static QCoro::Task<QList<MNDPNeighbor>> discover(double timeoutSeconds, Endpoint endpoint);
 
+    // One announcement as received; none when it is not one or has no MAC
+    // address of six bytes.
+    static std::optional<MNDPNeighbor> parse(const QByteArray &datagram);
+
 private:
     static QList<MNDPNeighbor> receive(double timeoutSeconds, const Endpoint &endpoint);
-    static std::optional<MNDPNeighbor> parse(const QByteArray &datagram);
 };
