@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencies.sh
-scripts/build.sh
+# Only the program: the test programs are built by ./test.sh.
+scripts/build.sh kestrune
 exec build/src/kestrune "$@"

@@ -16,6 +16,11 @@ XDG_DATA_HOME="$keyring_home" dbus-run-session -- bash -c '
     # A fresh login keyring, unlocked, answering on this session bus only.
     eval "$(printf "kestrune-tests" | gnome-keyring-daemon --unlock --components=secrets)"
     export GNOME_KEYRING_CONTROL
+    # The daemon takes its bus name a moment after it returns; a test asking
+    # before that would have the bus start a second, locked daemon.
+    gdbus wait --session --timeout 120 org.freedesktop.secrets
+    printf probe | secret-tool store --label="Kestrune test probe" kestrune-probe 1
+    secret-tool clear kestrune-probe 1
     cd build
     ctest --output-on-failure --parallel "$(nproc)"
 '

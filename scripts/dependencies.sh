@@ -12,7 +12,7 @@ build_packages=(
     fonts-dejavu-core
 )
 test_packages=(
-    dbus dbus-bin gnome-keyring libsecret-tools
+    dbus dbus-bin libglib2.0-bin gnome-keyring libsecret-tools
     openssh-server openssh-client openssh-sftp-server
     iproute2 xvfb xauth libbenchmark-dev curl nodejs
 )

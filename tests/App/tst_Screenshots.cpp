@@ -46,7 +46,7 @@ private:
 
     void save(QWidget *widget, const QString &name)
     {
-        QTest::qWait(30);
+        waitForLayout();
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         QVERIFY2(widget->grab().save(path), qPrintable(path));
         const QStringList clipped = clippedTexts(widget);
@@ -117,9 +117,11 @@ private Q_SLOTS:
             QVERIFY(waitUntil([&] { return window->splash()->showNetwork(); }));
             m_clock.advance(std::chrono::milliseconds(1400));
             save(window, QStringLiteral("splash-") + suffix);
+            QPointer<SplashView> splash = window->splash();
             m_clock.advance(std::chrono::milliseconds(2000));
             QVERIFY(waitUntil([&] { return !window->showSplash(); }));
-            QTest::qWait(500);
+            // Gone once its fade-out has ended.
+            QVERIFY(waitUntil([&] { return !splash; }));
         }
         save(window, QStringLiteral("main-") + suffix);
 

@@ -31,6 +31,26 @@ inline std::unique_ptr<ConnectionService> testConnectionService(Clock &clock, Ap
         FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
 }
 
+// A service whose own connects (a retry after a trust answer, a reconnect)
+// reach `rest` and `ssh` instead of the network.
+inline std::unique_ptr<ConnectionService> testConnectionService(Clock &clock, ApplicationActivity &activity,
+                                                                std::shared_ptr<FakeRouter> rest,
+                                                                std::shared_ptr<FakeRouter> ssh)
+{
+    ConnectionService::Environment environment;
+    environment.clock = &clock;
+    environment.activity = &activity;
+    environment.makeRestTransport = [rest](const RouterOSCredentials &, const FingerprintTrustStore &) {
+        return std::shared_ptr<RouterOSTransport>(rest);
+    };
+    environment.makeSSHTransport = [ssh](const RouterOSCredentials &, const FingerprintTrustStore &) {
+        return std::shared_ptr<RouterOSTransport>(ssh);
+    };
+    return std::make_unique<ConnectionService>(
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)),
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::sshHostKeyKey)), environment);
+}
+
 // A factory that hands out `router` every time it is called.
 inline ConnectionService::TransportFactory factoryOf(const std::shared_ptr<FakeRouter> &router)
 {

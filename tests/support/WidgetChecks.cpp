@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -23,8 +24,45 @@ QString describe(const QWidget *widget, const QString &text)
 
 } // namespace
 
+namespace {
+
+// Geometry of every visible widget of every open window, in tree order.
+QList<QRect> visibleGeometry()
+{
+    QList<QRect> geometry;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        geometry << window->geometry();
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->isVisible())
+                geometry << widget->geometry();
+        }
+    }
+    return geometry;
+}
+
+} // namespace
+
+void waitForLayout()
+{
+    // A layout request can start a resize that posts the next request, so
+    // one pass is not always enough; two quiet passes in a row are.
+    QList<QRect> before = visibleGeometry();
+    int quietPasses = 0;
+    for (int pass = 0; pass < 200 && quietPasses < 2; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents();
+        const QList<QRect> after = visibleGeometry();
+        quietPasses = after == before ? quietPasses + 1 : 0;
+        before = after;
+    }
+}
+
 QStringList clippedTexts(QWidget *root)
 {
+    waitForLayout();
     QStringList problems;
     for (QLabel *label : root->findChildren<QLabel *>()) {
         if (!label->isVisibleTo(root) || label->text().isEmpty() || !label->pixmap().isNull())

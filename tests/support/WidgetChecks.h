@@ -5,6 +5,11 @@
 class QMessageBox;
 class QWidget;
 
+// Lets every pending layout, resize and window-system event of the open
+// windows run, until their geometry no longer changes. Counts rounds of the
+// event loop, not time, so that it gives the same result on a busy machine.
+void waitForLayout();
+
 // Looks for visible texts in `root` that do not fit their widget: single
 // line labels narrower than their text, wrapping labels shorter than their
 // lines, buttons smaller than their text. Returns one line per problem.

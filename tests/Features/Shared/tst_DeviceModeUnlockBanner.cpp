@@ -59,7 +59,6 @@ class TestDeviceModeUnlockBanner : public QObject
     {
         if (!shown)
             shown = window.get();
-        QTest::qWait(20);
         const QStringList clipped = clippedTexts(shown);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
         const QString path = screenshotFolder() + QStringLiteral("/device-mode-banner-") + name + QStringLiteral(".png");

@@ -61,7 +61,7 @@ private Q_SLOTS:
         window->resize(700, 500);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        service = testConnectionService(clock, activity);
+        service = testConnectionService(clock, activity, router, ssh);
         alert = new SSHHostKeyAlert(service.get(), window.get());
     }
 
@@ -130,7 +130,6 @@ private Q_SLOTS:
         const QList<QAbstractButton *> buttons = box->buttons();
         QCOMPARE(buttons.size(), 2);
 
-        QTest::qWait(20);
         const QStringList clipped = clippedTexts(box);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
         if (language != QLatin1String("de")) {
