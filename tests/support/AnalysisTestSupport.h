@@ -3,7 +3,7 @@
 #include "Core/Async/Clock.h"
 #include "Core/Models/ExistingLanNetwork.h"
 #include "Core/Models/PortConflict.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Services/ApplicationActivity.h"
 #include "Core/Services/ConnectionService.h"
 
@@ -58,9 +58,9 @@ inline char *toString(const std::optional<ExistingLanNetwork> &lan)
 }
 
 // Menu items with ids "*1", "*2", ... in the order given.
-inline QList<RouterOSMenuItem> menuItems(const QList<QMap<QString, QString>> &fieldLists)
+inline RouterOSMenuItemList menuItems(const QList<QMap<QString, QString>> &fieldLists)
 {
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     for (const QMap<QString, QString> &fields : fieldLists)
         items.append(RouterOSMenuItem{QStringLiteral("*%1").arg(items.size() + 1), fields});
     return items;

@@ -65,7 +65,7 @@ QCoro::Task<FirewallRuleCounts> FakeRouter::fetchFirewallRuleCounts()
                                  menus.value(QStringLiteral("/ip firewall nat")).size()};
 }
 
-QCoro::Task<QList<RouterOSMenuItem>> FakeRouter::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> FakeRouter::fetchMenuItems(QString menuPath)
 {
     co_await enter(QStringLiteral("fetchMenuItems"), menuPath);
     leave(QStringLiteral("fetchMenuItems"), menuPath);
@@ -82,8 +82,8 @@ QCoro::Task<QSet<QString>> FakeRouter::fetchFieldValues(QString menuPath, QStrin
     leave(QStringLiteral("fetchFieldValues"), menuPath);
     QSet<QString> values;
     for (const RouterOSMenuItem &item : menus.value(menuPath)) {
-        if (item.fields.value(whereField) == whereValue && item.fields.contains(returnField))
-            values.insert(item.fields.value(returnField));
+        if (item.value(whereField) == whereValue && item.contains(returnField))
+            values.insert(item.value(returnField));
     }
     co_return values;
 }

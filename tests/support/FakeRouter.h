@@ -27,7 +27,7 @@ public:
     std::optional<RouterOSError> deviceInfoFailure;
     std::optional<RouterOSError> interfacesFailure;
     // Menus read by fetchMenuItems; a path listed in `failingMenus` fails.
-    QMap<QString, QList<RouterOSMenuItem>> menus;
+    QMap<QString, RouterOSMenuItemList> menus;
     QMap<QString, RouterOSError> failingMenus;
     // Decides whether apply() refuses a command; no answer means it is applied.
     std::function<std::optional<RouterOSError>(const RouterOSCommand &)> refuse;
@@ -55,7 +55,7 @@ public:
     QCoro::Task<RouterDeviceInfo> fetchDeviceInfo() override;
     QCoro::Task<QList<NetworkInterface>> fetchInterfaces() override;
     QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts() override;
-    QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath) override;
+    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath) override;
     QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
                                                 QString whereValue, QString returnField) override;
     QCoro::Task<void> apply(RouterOSCommand command) override;

@@ -8,8 +8,7 @@ const QString interfaceField = QStringLiteral("interface");
 
 bool isOnPort(const RouterOSMenuItem &item, const QString &port)
 {
-    const auto value = item.fields.constFind(interfaceField);
-    return value != item.fields.cend() && *value == port;
+    return item.field(interfaceField) == port;
 }
 
 // The text before the first "/", or the whole text.
@@ -47,12 +46,12 @@ BridgeRejoinPlan::BridgeRejoinPlan(const QString &interfaceName, const QString &
 }
 
 BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QString &bridgeName,
-                                        const QList<RouterOSMenuItem> &addresses,
-                                        const QList<RouterOSMenuItem> &dhcpServers,
-                                        const QList<RouterOSMenuItem> &pools,
-                                        const QList<RouterOSMenuItem> &dhcpNetworks,
-                                        const QList<RouterOSMenuItem> &interfaceListMembers,
-                                        const QList<RouterOSMenuItem> &filterRules)
+                                        const RouterOSMenuItemList &addresses,
+                                        const RouterOSMenuItemList &dhcpServers,
+                                        const RouterOSMenuItemList &pools,
+                                        const RouterOSMenuItemList &dhcpNetworks,
+                                        const RouterOSMenuItemList &interfaceListMembers,
+                                        const RouterOSMenuItemList &filterRules)
 {
     const QString &port = interfaceName;
     BridgeRejoinPlan plan(interfaceName, bridgeName);
@@ -61,8 +60,8 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     QSet<QString> addressesElsewhere;
     QSet<QString> ipsElsewhere;
     for (const RouterOSMenuItem &row : addresses) {
-        const auto address = row.fields.constFind(addressField);
-        if (address == row.fields.cend())
+        const std::optional<QString> address = row.field(addressField);
+        if (!address)
             continue;
         if (isOnPort(row, port)) {
             plan.m_addresses.append(*address);
@@ -76,23 +75,22 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     const QString poolField = QStringLiteral("address-pool");
     QSet<QString> poolsElsewhere;
     for (const RouterOSMenuItem &server : dhcpServers) {
-        if (!isOnPort(server, port) && server.fields.contains(poolField))
-            poolsElsewhere.insert(server.fields.value(poolField));
+        if (const std::optional<QString> pool = server.field(poolField); pool && !isOnPort(server, port))
+            poolsElsewhere.insert(*pool);
     }
     QSet<QString> existingPools;
     for (const RouterOSMenuItem &pool : pools) {
-        if (pool.fields.contains(nameField))
-            existingPools.insert(pool.fields.value(nameField));
+        if (const std::optional<QString> name = pool.field(nameField))
+            existingPools.insert(*name);
     }
     for (const RouterOSMenuItem &server : dhcpServers) {
         if (!isOnPort(server, port))
             continue;
-        if (server.fields.contains(nameField))
-            plan.m_dhcpServerNames.append(server.fields.value(nameField));
-        if (server.fields.contains(poolField)) {
-            const QString pool = server.fields.value(poolField);
-            if (existingPools.contains(pool) && !poolsElsewhere.contains(pool))
-                plan.m_poolNames.append(pool);
+        if (const std::optional<QString> name = server.field(nameField))
+            plan.m_dhcpServerNames.append(*name);
+        if (const std::optional<QString> pool = server.field(poolField)) {
+            if (existingPools.contains(*pool) && !poolsElsewhere.contains(*pool))
+                plan.m_poolNames.append(*pool);
         }
     }
 
@@ -105,8 +103,8 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     portOnlyIps.subtract(ipsElsewhere);
     const QString gatewayField = QStringLiteral("gateway");
     for (const RouterOSMenuItem &network : dhcpNetworks) {
-        const auto gateway = network.fields.constFind(gatewayField);
-        if (gateway != network.fields.cend() && portOnlyIps.contains(*gateway))
+        const std::optional<QString> gateway = network.field(gatewayField);
+        if (gateway && portOnlyIps.contains(*gateway))
             plan.m_networkGateways.append(*gateway);
     }
 
@@ -117,12 +115,10 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     const QString inField = QStringLiteral("in-interface");
     const QString outField = QStringLiteral("out-interface");
     for (const RouterOSMenuItem &rule : filterRules) {
-        const auto in = rule.fields.constFind(inField);
-        const bool comesIn = in != rule.fields.cend() && *in == port;
+        const bool comesIn = rule.field(inField) == port;
         if (comesIn)
             ++plan.m_filterRulesByInInterface;
-        const auto out = rule.fields.constFind(outField);
-        if (out != rule.fields.cend() && *out == port) {
+        if (rule.field(outField) == port) {
             ++plan.m_filterRulesByOutInterface;
             if (!comesIn)
                 ++plan.m_filterRulesOnlyByOutInterface;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +21,12 @@ public:
     // "/ip firewall filter", in the order read. Comparisons are exact; a
     // missing field never equals a value.
     static BridgeRejoinPlan make(const QString &interfaceName, const QString &bridgeName,
-                                 const QList<RouterOSMenuItem> &addresses,
-                                 const QList<RouterOSMenuItem> &dhcpServers,
-                                 const QList<RouterOSMenuItem> &pools,
-                                 const QList<RouterOSMenuItem> &dhcpNetworks,
-                                 const QList<RouterOSMenuItem> &interfaceListMembers,
-                                 const QList<RouterOSMenuItem> &filterRules);
+                                 const RouterOSMenuItemList &addresses,
+                                 const RouterOSMenuItemList &dhcpServers,
+                                 const RouterOSMenuItemList &pools,
+                                 const RouterOSMenuItemList &dhcpNetworks,
+                                 const RouterOSMenuItemList &interfaceListMembers,
+                                 const RouterOSMenuItemList &filterRules);
 
     const QString &interfaceName() const { return m_interfaceName; }
     const QString &bridgeName() const { return m_bridgeName; }

@@ -13,12 +13,9 @@ RouterBoardInfo RouterBoardInfo::fromFields(const QMap<QString, QString> &fields
                            read("upgrade-firmware")};
 }
 
-std::optional<QString> RouterBoardInfo::modelOf(const QList<RouterOSMenuItem> &items)
+std::optional<QString> RouterBoardInfo::modelOf(const RouterOSMenuItemList &items)
 {
     if (items.isEmpty())
         return std::nullopt;
-    const auto model = items.first().fields.constFind(QStringLiteral("model"));
-    if (model == items.first().fields.constEnd())
-        return std::nullopt;
-    return *model;
+    return items.first().field(QStringLiteral("model"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QList>
 #include <QMap>
@@ -26,7 +26,7 @@ struct RouterBoardInfo
     static RouterBoardInfo fromFields(const QMap<QString, QString> &fields);
     // The "model" of the menu's first item as the router gives it, or none
     // when there is no item or it names no model.
-    static std::optional<QString> modelOf(const QList<RouterOSMenuItem> &items);
+    static std::optional<QString> modelOf(const RouterOSMenuItemList &items);
 
     bool operator==(const RouterBoardInfo &other) const = default;
 };

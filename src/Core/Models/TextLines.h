@@ -14,22 +14,26 @@ inline bool isLineBreak(QChar c)
     return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
+// The index of the first line break at or after `from`, or -1. Looks at
+// eight characters at a time where the processor allows.
+qsizetype nextLineBreak(QStringView text, qsizetype from = 0);
+
 // Calls `visit` with every piece of `text` between line breaks (CR LF counts
 // as one) that is not empty, in order, without copying.
 template<typename Visit>
 void forEachNonEmptyLine(QStringView text, Visit &&visit)
 {
-    qsizetype start = 0;
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        if (!isLineBreak(text[i]))
-            continue;
-        if (i > start)
-            visit(text.sliced(start, i - start));
-        start = i + 1;
+    qsizetype start = 0;
+    while (start < size) {
+        const qsizetype lineBreak = nextLineBreak(text, start);
+        const qsizetype end = lineBreak < 0 ? size : lineBreak;
+        if (end > start)
+            visit(text.sliced(start, end - start));
+        if (lineBreak < 0)
+            break;
+        start = lineBreak + 1;
     }
-    if (size > start)
-        visit(text.sliced(start));
 }
 
 // Splits at every line break (LF, CR, CR LF as one, VT, FF, NEL, LS, PS) and

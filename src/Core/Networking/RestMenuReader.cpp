@@ -1,9 +1,10 @@
 #include "Core/Networking/RestMenuReader.h"
 
-#include <QStringDecoder>
+#include "Core/Models/RouterOSMenuItemListBuilder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -15,29 +16,28 @@ public:
     {
     }
 
-    std::optional<QList<RouterOSMenuItem>> document()
+    std::optional<RouterOSMenuItemList> document()
     {
-        QList<RouterOSMenuItem> items;
         skipBlanks();
         if (take('[')) {
             skipBlanks();
             if (!take(']')) {
                 do {
                     skipBlanks();
-                    if (!object(items))
+                    if (!object())
                         return std::nullopt;
                     skipBlanks();
                 } while (take(','));
                 if (!take(']'))
                     return std::nullopt;
             }
-        } else if (!object(items)) {
+        } else if (!object()) {
             return std::nullopt;
         }
         skipBlanks();
         if (m_position != m_end)
             return std::nullopt;
-        return items;
+        return m_items.finish();
     }
 
 private:
@@ -64,102 +64,114 @@ private:
             ++m_position;
     }
 
-    bool object(QList<RouterOSMenuItem> &items)
+    bool object()
     {
         if (!take('{'))
             return false;
-        RouterOSMenuItem item;
+        m_items.startItem();
         bool hasId = false;
         skipBlanks();
         if (!take('}')) {
             do {
                 skipBlanks();
-                std::optional<QString> key = propertyName();
+                const int key = propertyKey();
                 skipBlanks();
-                if (!key || !take(':'))
+                if (key == noKey || !take(':'))
                     return false;
                 skipBlanks();
-                std::optional<QString> value = text();
-                if (!value)
+                if (!text())
                     return false;
-                if (*key == QLatin1String(".id")) {
-                    if (std::exchange(hasId, true))
+                if (key == idKey) {
+                    if (std::exchange(hasId, true) || !m_items.setId(QByteArrayView(m_value)))
                         return false;
-                    item.id = *value;
-                } else {
-                    const qsizetype before = item.fields.size();
-                    item.fields.insert(*key, *value);
-                    if (item.fields.size() == before)
-                        return false; // a name given twice
+                } else if (m_items.contains(key) || !m_items.addNew(key, QByteArrayView(m_value))) {
+                    return false; // a name given twice, or too much
                 }
                 skipBlanks();
             } while (take(','));
             if (!take('}'))
                 return false;
         }
-        if (item.id.isEmpty())
-            item.id = QStringLiteral("singleton");
-        items.append(std::move(item));
+        if (!m_items.hasId())
+            m_items.setId(QByteArrayView("singleton"));
         return true;
     }
 
-    // A plain property name; one shared copy of each, as names repeat in
-    // every item.
-    std::optional<QString> propertyName()
+    static constexpr int noKey = -2;
+    static constexpr int idKey = -1;
+
+    // A plain property name: its key in the list, idKey for ".id", noKey
+    // for anything else.
+    int propertyKey()
     {
         if (!take('"'))
-            return std::nullopt;
+            return noKey;
         const char *start = m_position;
         while (m_position != m_end && *m_position != '"') {
             const auto byte = static_cast<unsigned char>(*m_position);
             if (byte == '\\' || byte < 0x20 || byte >= 0x80)
-                return std::nullopt;
+                return noKey;
             ++m_position;
         }
         if (m_position == m_end)
-            return std::nullopt;
-        const QByteArrayView raw(start, m_position - start);
+            return noKey;
+        const QLatin1StringView name(start, m_position - start);
         ++m_position;
-        for (const auto &known : m_names) {
-            if (known.first == raw)
-                return known.second;
-        }
-        QString name = QString::fromLatin1(raw.data(), raw.size());
-        m_names.emplace_back(raw.toByteArray(), name);
-        return name;
+        if (name == QLatin1StringView(".id"))
+            return idKey;
+        const int key = m_items.key(name);
+        return key < 0 ? noKey : key;
     }
 
-    // A text value, or true and false as RouterOS prints them.
-    std::optional<QString> text()
+    // A text value, or true and false as RouterOS prints them, as UTF-8 in
+    // m_value: a view into the reply where it needs no decoding.
+    bool text()
     {
-        if (takeWord(QLatin1String("true")))
-            return QStringLiteral("true");
-        if (takeWord(QLatin1String("false")))
-            return QStringLiteral("false");
-        if (!take('"'))
-            return std::nullopt;
-        const char *start = m_position;
-        bool plain = true; // ASCII without escapes
-        while (m_position != m_end && *m_position != '"') {
-            const auto byte = static_cast<unsigned char>(*m_position);
-            if (byte < 0x20)
-                return std::nullopt;
-            if (byte == '\\') {
-                plain = false;
-                if (++m_position == m_end)
-                    return std::nullopt;
-            } else if (byte >= 0x80) {
-                plain = false;
-            }
-            ++m_position;
+        if (takeWord(QLatin1String("true"))) {
+            m_value = QByteArrayView("true");
+            return true;
         }
-        if (m_position == m_end)
-            return std::nullopt;
-        const QByteArrayView raw(start, m_position - start);
-        ++m_position;
-        if (plain)
-            return QString::fromLatin1(raw.data(), raw.size());
-        return unescaped(raw);
+        if (takeWord(QLatin1String("false"))) {
+            m_value = QByteArrayView("false");
+            return true;
+        }
+        if (!take('"'))
+            return false;
+        const char *start = m_position;
+        // The closing quote is the first one that no backslash escapes.
+        while (true) {
+            const void *quote = std::memchr(m_position, '"', size_t(m_end - m_position));
+            if (!quote)
+                return false;
+            const char *at = static_cast<const char *>(quote);
+            qsizetype backslashes = 0;
+            while (at - backslashes > start && at[-1 - backslashes] == '\\')
+                ++backslashes;
+            m_position = at + 1;
+            if (backslashes % 2 == 0)
+                break;
+        }
+        const QByteArrayView raw(start, m_position - 1 - start);
+        // One pass without branches over the text: control characters,
+        // escapes, anything beyond ASCII.
+        unsigned lowest = 0xFF;
+        unsigned all = 0;
+        bool escaped = false;
+        for (const char c : raw) {
+            const auto byte = static_cast<unsigned char>(c);
+            lowest = std::min<unsigned>(lowest, byte);
+            all |= byte;
+            escaped |= byte == '\\';
+        }
+        if (lowest < 0x20)
+            return false;
+        const bool ascii = all < 0x80;
+        if (escaped)
+            return unescaped(raw);
+        if (!ascii && !raw.isValidUtf8())
+            return false;
+        m_value = raw;
+        return true;
     }
 
     static int hexDigit(char c)
@@ -187,73 +199,86 @@ private:
         return char16_t(unit);
     }
 
-    static std::optional<QString> unescaped(QByteArrayView raw)
+    void appendCodePoint(char32_t point)
     {
-        QByteArray utf8;
-        QString result;
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const auto flush = [&]() -> bool {
-            if (utf8.isEmpty())
-                return true;
-            result += decoder.decode(utf8);
-            utf8.clear();
-            return !decoder.hasError();
-        };
+        if (point < 0x80) {
+            m_unescaped += char(point);
+        } else if (point < 0x800) {
+            m_unescaped += char(0xC0 | (point >> 6));
+            m_unescaped += char(0x80 | (point & 0x3F));
+        } else if (point < 0x10000) {
+            m_unescaped += char(0xE0 | (point >> 12));
+            m_unescaped += char(0x80 | ((point >> 6) & 0x3F));
+            m_unescaped += char(0x80 | (point & 0x3F));
+        } else {
+            m_unescaped += char(0xF0 | (point >> 18));
+            m_unescaped += char(0x80 | ((point >> 12) & 0x3F));
+            m_unescaped += char(0x80 | ((point >> 6) & 0x3F));
+            m_unescaped += char(0x80 | (point & 0x3F));
+        }
+    }
+
+    bool unescaped(QByteArrayView raw)
+    {
+        m_unescaped.clear();
         for (qsizetype i = 0; i < raw.size(); ++i) {
             if (raw[i] != '\\') {
-                utf8 += raw[i];
+                m_unescaped += raw[i];
                 continue;
             }
-            if (!flush())
-                return std::nullopt;
-            const char escape = raw[++i];
-            switch (escape) {
-            case '"': result += QLatin1Char('"'); break;
-            case '\\': result += QLatin1Char('\\'); break;
-            case '/': result += QLatin1Char('/'); break;
-            case 'b': result += QLatin1Char('\b'); break;
-            case 'f': result += QLatin1Char('\f'); break;
-            case 'n': result += QLatin1Char('\n'); break;
-            case 'r': result += QLatin1Char('\r'); break;
-            case 't': result += QLatin1Char('\t'); break;
+            if (++i == raw.size())
+                return false;
+            switch (raw[i]) {
+            case '"': m_unescaped += '"'; break;
+            case '\\': m_unescaped += '\\'; break;
+            case '/': m_unescaped += '/'; break;
+            case 'b': m_unescaped += '\b'; break;
+            case 'f': m_unescaped += '\f'; break;
+            case 'n': m_unescaped += '\n'; break;
+            case 'r': m_unescaped += '\r'; break;
+            case 't': m_unescaped += '\t'; break;
             case 'u': {
                 const auto unit = codeUnit(raw, i + 1);
                 if (!unit)
-                    return std::nullopt;
+                    return false;
                 i += 4;
                 if (QChar::isLowSurrogate(*unit))
-                    return std::nullopt;
+                    return false;
                 if (QChar::isHighSurrogate(*unit)) {
                     const auto low = raw.size() > i + 2 && raw[i + 1] == '\\' && raw[i + 2] == 'u'
                                          ? codeUnit(raw, i + 3)
                                          : std::nullopt;
                     if (!low || !QChar::isLowSurrogate(*low))
-                        return std::nullopt;
-                    result += QChar(*unit);
-                    result += QChar(*low);
+                        return false;
+                    appendCodePoint(QChar::surrogateToUcs4(*unit, *low));
                     i += 6;
                 } else {
-                    result += QChar(*unit);
+                    appendCodePoint(*unit);
                 }
                 break;
             }
             default:
-                return std::nullopt;
+                return false;
             }
         }
-        if (!flush())
-            return std::nullopt;
-        return result;
+        // Raw bytes between the escapes must be UTF-8 too; the escapes add
+        // only whole sequences, so checking the result checks them.
+        if (!QByteArrayView(m_unescaped).isValidUtf8())
+            return false;
+        m_value = QByteArrayView(m_unescaped);
+        return true;
     }
 
     const char *m_position;
     const char *m_end;
-    std::vector<std::pair<QByteArray, QString>> m_names;
+    RouterOSMenuItemListBuilder m_items;
+    QByteArrayView m_value;
+    QByteArray m_unescaped;
 };
 
 } // namespace
 
-std::optional<QList<RouterOSMenuItem>> RestMenuReader::read(const QByteArray &json)
+std::optional<RouterOSMenuItemList> RestMenuReader::read(const QByteArray &json)
 {
     return Reader(json).document();
 }

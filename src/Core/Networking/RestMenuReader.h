@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QByteArray>
-#include <QList>
 
 #include <optional>
 
 // Reads a menu listing as RouterOS sends it — a JSON array of flat objects
 // whose values are texts (or true/false), or one such object — straight
-// into menu items, without building a JSON document first.
+// into a packed item list in one pass, without a JSON document or a map per
+// item.
 //
 // It only knows that common form: anything else (numbers, nested values,
 // escaped or repeated property names, text that is not JSON or not UTF-8)
@@ -17,5 +17,5 @@
 class RestMenuReader
 {
 public:
-    static std::optional<QList<RouterOSMenuItem>> read(const QByteArray &json);
+    static std::optional<RouterOSMenuItemList> read(const QByteArray &json);
 };

@@ -4,9 +4,9 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/RouterOSSwitch.h"
 #include "Core/Networking/Fingerprint.h"
+#include "Core/Models/RouterOSMenuItemListBuilder.h"
 #include "Core/Networking/RestMenuReader.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -83,33 +83,20 @@ QString valueText(const QJsonValue &value)
     return {};
 }
 
-// Property names repeat in every item of a menu: one shared copy of each
-// keeps long lists small.
-using PropertyNames = QHash<QString, QString>;
-
-QString shared(PropertyNames &texts, const QString &text)
+// One object of a reply the general JSON parser read, as the next item.
+void appendItem(RouterOSMenuItemListBuilder &items, const QJsonObject &object, const QString &path)
 {
-    const auto known = texts.constFind(text);
-    if (known != texts.constEnd())
-        return *known;
-    texts.insert(text, text);
-    return text;
-}
-
-RouterOSMenuItem menuItem(const QJsonObject &object, PropertyNames &names)
-{
-    RouterOSMenuItem item;
+    items.startItem();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         const QString key = it.key();
-        if (key == QLatin1String(".id")) {
-            item.id = valueText(it.value());
-            continue;
-        }
-        item.fields.insert(shared(names, key), valueText(it.value()));
+        const int index = key == QLatin1String(".id") ? -1 : items.key(key);
+        const bool stored = key == QLatin1String(".id") ? items.setId(valueText(it.value()))
+                                                        : index >= 0 && items.add(index, valueText(it.value()));
+        if (!stored)
+            throw RouterOSError::invalidResponse(path);
     }
-    if (item.id.isEmpty())
-        item.id = QStringLiteral("singleton");
-    return item;
+    if (!items.hasId())
+        items.setId(QByteArrayView("singleton"));
 }
 
 bool isArrayOfObjects(const QJsonDocument &document)
@@ -412,7 +399,7 @@ QCoro::Task<FirewallRuleCounts> RestTransport::fetchFirewallRuleCounts()
     co_return counts;
 }
 
-QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath)
 {
     // Plain RouterOS words, as in commands: no ".." reaches another resource.
     RouterOSCommand::validateMenuPath(menuPath);
@@ -420,24 +407,22 @@ QCoro::Task<QList<RouterOSMenuItem>> RestTransport::fetchMenuItems(QString menuP
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
     // RouterOS lists in the usual form go the fast way; anything else through
     // the JSON parser, with the same result.
-    std::optional<QList<RouterOSMenuItem>> plain = RestMenuReader::read(body);
+    std::optional<RouterOSMenuItemList> plain = RestMenuReader::read(body);
     if (plain)
         co_return std::move(*plain);
     const QJsonDocument document = QJsonDocument::fromJson(body);
     body = QByteArray();
-    QList<RouterOSMenuItem> items;
-    PropertyNames names;
+    RouterOSMenuItemListBuilder items;
     if (isArrayOfObjects(document)) {
         const QJsonArray array = document.array();
-        items.reserve(array.size());
         for (const QJsonValue &value : array)
-            items.append(menuItem(value.toObject(), names));
+            appendItem(items, value.toObject(), path);
     } else if (document.isObject()) {
-        items.append(menuItem(document.object(), names));
+        appendItem(items, document.object(), path);
     } else {
         throw RouterOSError::invalidResponse(path);
     }
-    co_return items;
+    co_return items.finish();
 }
 
 QCoro::Task<QSet<QString>> RestTransport::fetchFieldValues(QString menuPath, QString whereField,

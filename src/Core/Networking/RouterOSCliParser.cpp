@@ -1,10 +1,12 @@
 #include "Core/Networking/RouterOSCliParser.h"
 
+#include "Core/Models/RouterOSMenuItemListBuilder.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Models/UnknownValue.h"
 
 #include <QStringDecoder>
 
+#include <charconv>
 
 namespace {
 
@@ -27,72 +29,36 @@ qsizetype keyLength(QStringView token)
 // A value as its tokens joined by single blanks, without the enclosing
 // double quotes. `span` runs from after the "=" to the end of its last
 // token; `hasWideGaps` says whether some tokens are more than one blank
-// apart. `previous` is the value the same key had on the line before: a
-// column that repeats shares its text instead of copying it again.
-QString valueOf(QStringView span, bool hasWideGaps, const QString &previous)
+// apart, and only then is the value copied (into `scratch`).
+QStringView valueOf(QStringView span, bool hasWideGaps, QString &scratch)
 {
     if (span.size() > 1 && span.front() == u'"' && span.back() == u'"')
         span = span.sliced(1, span.size() - 2);
     if (!hasWideGaps)
-        return span == previous ? previous : span.toString();
-    QString value;
-    value.reserve(span.size());
+        return span;
+    scratch.clear();
+    scratch.reserve(span.size());
     bool afterBlank = false;
     for (const QChar c : span) {
         const bool blank = c == u' ';
         if (!(blank && afterBlank))
-            value += c;
+            scratch += c;
         afterBlank = blank;
     }
-    return value;
+    return scratch;
 }
 
-// Keys repeat, mostly in the same order, on every line of a listing: one
-// shared copy of each, looked for where the last one was found, with the
-// value it had last.
-class KeyCache
-{
-public:
-    struct Entry
-    {
-        QString key;
-        QString lastValue;
-    };
-
-    Entry &entry(QStringView key)
-    {
-        const qsizetype count = m_entries.size();
-        for (qsizetype i = 0; i < count; ++i) {
-            const qsizetype at = (m_next + i) % count;
-            if (m_entries.at(at).key == key) {
-                m_next = (at + 1) % count;
-                return m_entries[at];
-            }
-        }
-        m_entries.append(Entry{key.toString(), QString()});
-        m_next = 0;
-        return m_entries.last();
-    }
-
-private:
-    QList<Entry> m_entries;
-    qsizetype m_next = 0;
-};
-
-void readKeyValues(QStringView line, QMap<QString, QString> &map, KeyCache &keys)
+// Calls `pair(key, span, hasWideGaps)` for every key=value pair of a line,
+// in order (see valueOf). Tokens are separated by blanks, found with the
+// vectorised search of QStringView::indexOf.
+template<typename Pair>
+void forEachPair(QStringView line, Pair &&pair)
 {
     const qsizetype size = line.size();
     QStringView key;
     qsizetype valueStart = 0;
     qsizetype valueEnd = 0;
     bool hasWideGaps = false;
-    const auto commit = [&] {
-        if (key.isEmpty())
-            return;
-        KeyCache::Entry &entry = keys.entry(key);
-        entry.lastValue = valueOf(line.sliced(valueStart, valueEnd - valueStart), hasWideGaps, entry.lastValue);
-        map.insert(entry.key, entry.lastValue);
-    };
     qsizetype position = 0;
     while (position < size) {
         const qsizetype gapStart = position;
@@ -100,12 +66,13 @@ void readKeyValues(QStringView line, QMap<QString, QString> &map, KeyCache &keys
             ++position;
         if (position == size)
             break;
-        qsizetype end = position;
-        while (end < size && line[end] != u' ')
-            ++end;
+        qsizetype end = line.indexOf(u' ', position);
+        if (end < 0)
+            end = size;
         const QStringView token = line.sliced(position, end - position);
         if (const qsizetype length = keyLength(token)) {
-            commit();
+            if (!key.isEmpty())
+                pair(key, line.sliced(valueStart, valueEnd - valueStart), hasWideGaps);
             key = token.first(length);
             valueStart = position + length + 1;
             valueEnd = end;
@@ -117,7 +84,19 @@ void readKeyValues(QStringView line, QMap<QString, QString> &map, KeyCache &keys
         }
         position = end;
     }
-    commit();
+    if (!key.isEmpty())
+        pair(key, line.sliced(valueStart, valueEnd - valueStart), hasWideGaps);
+}
+
+// The pairs of a line as a map; a later equal key replaces the value.
+QMap<QString, QString> pairMap(QStringView line)
+{
+    QMap<QString, QString> map;
+    QString scratch;
+    forEachPair(line, [&](QStringView key, QStringView span, bool hasWideGaps) {
+        map.insert(key.toString(), valueOf(span, hasWideGaps, scratch).toString());
+    });
+    return map;
 }
 
 // What RouterOS prints before the first key: the item number and the flags.
@@ -263,10 +242,7 @@ QMap<QString, QString> RouterOSCliParser::scriptArguments(const QString &line)
 
 QMap<QString, QString> RouterOSCliParser::keyValues(const QString &line)
 {
-    QMap<QString, QString> map;
-    KeyCache keys;
-    readKeyValues(line, map, keys);
-    return map;
+    return pairMap(line);
 }
 
 RouterDeviceInfo RouterOSCliParser::parseDeviceInfo(const QString &output)
@@ -281,10 +257,8 @@ RouterDeviceInfo RouterOSCliParser::parseDeviceInfo(const QString &output)
 QList<NetworkInterface> RouterOSCliParser::parseInterfaces(const QString &output)
 {
     QList<NetworkInterface> interfaces;
-    KeyCache keys;
     TextLines::forEachNonEmptyLine(output, [&](QStringView line) {
-        QMap<QString, QString> map;
-        readKeyValues(line, map, keys);
+        const QMap<QString, QString> map = pairMap(line);
         const auto name = map.constFind(QStringLiteral("name"));
         if (name == map.cend())
             return;
@@ -301,19 +275,16 @@ QList<NetworkInterface> RouterOSCliParser::parseInterfaces(const QString &output
     return interfaces;
 }
 
-QList<RouterOSMenuItem> RouterOSCliParser::parseGenericItems(const QString &output)
+RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output, const QStringList &ids)
 {
     static const QString flagKeys[] = {QStringLiteral("disabled"), QStringLiteral("dynamic"),
                                        QStringLiteral("invalid"), QStringLiteral("default")};
     static const char16_t flagLetters[] = {u'X', u'D', u'I', u'*'};
-    static const QString yes = QStringLiteral("yes");
-    static const QString idKey = QStringLiteral(".id");
+    static const QByteArray yes = QByteArrayLiteral("yes");
 
-    QList<RouterOSMenuItem> items;
-    // Growing a large list in steps would make the allocator tidy up its
-    // many small blocks each time.
-    items.reserve(output.count(u'\n') + 1);
-    KeyCache keys;
+    RouterOSMenuItemListBuilder items;
+    int flagKeyIndex[] = {-1, -1, -1, -1};
+    QString scratch;
     qsizetype index = 0;
     TextLines::forEachNonEmptyLine(output, [&](QStringView line) {
         const qsizetype row = index++;
@@ -326,25 +297,46 @@ QList<RouterOSMenuItem> RouterOSCliParser::parseGenericItems(const QString &outp
             }
         }
 
-        RouterOSMenuItem item;
-        readKeyValues(rest, item.fields, keys);
-        if (item.fields.isEmpty())
+        items.startItem();
+        bool hasPairs = false;
+        forEachPair(rest, [&](QStringView key, QStringView span, bool hasWideGaps) {
+            hasPairs = true;
+            const QStringView value = valueOf(span, hasWideGaps, scratch);
+            if (key == u".id") {
+                items.setId(value);
+            } else if (const int keyIndex = items.key(key); keyIndex >= 0) {
+                items.add(keyIndex, value);
+            }
+        });
+        if (!hasPairs) {
+            items.dropItem();
             return;
+        }
 
         const QStringView flags = flagPrefix(rest);
         for (int i = 0; i < 4; ++i) {
-            if (flags.contains(flagLetters[i]) && !item.fields.contains(flagKeys[i]))
-                item.fields.insert(flagKeys[i], yes);
+            if (!flags.contains(flagLetters[i]))
+                continue;
+            if (flagKeyIndex[i] < 0)
+                flagKeyIndex[i] = items.key(QStringView(flagKeys[i]));
+            if (flagKeyIndex[i] >= 0 && !items.contains(flagKeyIndex[i]))
+                items.addNew(flagKeyIndex[i], QByteArrayView(yes));
         }
 
-        item.id = item.fields.take(idKey);
-        if (item.id.isEmpty())
-            item.id = prefixId.toString();
-        if (item.id.isEmpty())
-            item.id = QStringLiteral("row-") + QString::number(row);
-        items.append(std::move(item));
+        const qsizetype position = items.itemCount() - 1;
+        if (position < ids.size()) {
+            items.setId(QStringView(ids.at(position)));
+        } else if (!items.hasId()) {
+            if (!prefixId.isEmpty()) {
+                items.setId(prefixId);
+            } else {
+                char text[32] = "row-";
+                const auto written = std::to_chars(text + 4, text + sizeof text, row);
+                items.setId(QByteArrayView(text, written.ptr - text));
+            }
+        }
     });
-    return items;
+    return items.finish();
 }
 
 RouterOSMenuItem RouterOSCliParser::parseSingletonItem(const QString &output)

@@ -2,11 +2,12 @@
 
 #include "Core/Models/NetworkInterface.h"
 #include "Core/Models/RouterDeviceInfo.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Readers of what the RouterOS command line prints. They never fail: what
 // cannot be read is skipped or takes a default.
@@ -29,8 +30,9 @@ RouterDeviceInfo parseDeviceInfo(const QString &output);
 QList<NetworkInterface> parseInterfaces(const QString &output);
 
 // The terse listing of any menu, with ids from ".id", a "*" prefix or the
-// line index ("row-<n>").
-QList<RouterOSMenuItem> parseGenericItems(const QString &output);
+// line index ("row-<n>"); the n-th item takes the n-th of `ids` instead
+// where one is given. Built in one pass, straight into the packed list.
+RouterOSMenuItemList parseGenericItems(const QString &output, const QStringList &ids = {});
 
 // The plain listing of a menu without items: one item "singleton".
 RouterOSMenuItem parseSingletonItem(const QString &output);

@@ -4,7 +4,7 @@
 #include "Core/Models/NetworkInterface.h"
 #include "Core/Models/RouterDeviceInfo.h"
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/RouterOSTransportKind.h"
 
 #include <QCoroTask>
@@ -44,7 +44,7 @@ public:
     virtual QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts() = 0;
     // Every item of the menu in router order; a menu without items yields its
     // single item, an empty menu an empty list.
-    virtual QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath) = 0;
+    virtual QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath) = 0;
     // Values of `returnField` of the items whose `whereField` equals
     // `whereValue` ("yes" equals "true", "no" equals "false"). Empty is a
     // valid answer.

@@ -404,7 +404,7 @@ QCoro::Task<FirewallRuleCounts> SSHTransport::fetchFirewallRuleCounts()
     co_return counts;
 }
 
-QCoro::Task<QList<RouterOSMenuItem>> SSHTransport::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
 {
     RouterOSCommand::validateMenuPath(menuPath);
 
@@ -426,18 +426,15 @@ QCoro::Task<QList<RouterOSMenuItem>> SSHTransport::fetchMenuItems(QString menuPa
             throw;
     }
     if (terse && !rejectsTerse(*terse)) {
-        QList<RouterOSMenuItem> items = RouterOSCliParser::parseGenericItems(*terse);
         const QString ids = co_await run(QStringLiteral(":put [") + menuPath + QStringLiteral(" find]"),
                                          commandLimit);
-        const QStringList idList = ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < items.size() && i < idList.size(); ++i)
-            items[i].id = idList.at(i);
-        co_return items;
+        co_return RouterOSCliParser::parseGenericItems(
+            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts));
     }
 
     // A menu without items.
     const QString plain = co_await run(menuPath + QStringLiteral(" print without-paging"), commandLimit);
-    co_return QList<RouterOSMenuItem>{RouterOSCliParser::parseSingletonItem(plain)};
+    co_return RouterOSMenuItemList{RouterOSCliParser::parseSingletonItem(plain)};
 }
 
 QCoro::Task<QSet<QString>> SSHTransport::fetchFieldValues(QString menuPath, QString whereField,

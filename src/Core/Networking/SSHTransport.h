@@ -45,7 +45,7 @@ public:
     QCoro::Task<RouterDeviceInfo> fetchDeviceInfo() override;
     QCoro::Task<QList<NetworkInterface>> fetchInterfaces() override;
     QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts() override;
-    QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath) override;
+    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath) override;
     QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
                                                 QString whereValue, QString returnField) override;
     QCoro::Task<void> apply(RouterOSCommand command) override;

@@ -47,10 +47,10 @@ QCoro::Task<FirewallRuleCounts> SimulatedRouter::fetchFirewallRuleCounts()
     co_return m_state.firewallRuleCounts();
 }
 
-QCoro::Task<QList<RouterOSMenuItem>> SimulatedRouter::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> SimulatedRouter::fetchMenuItems(QString menuPath)
 {
     if (menuPath == QLatin1String("/system resource")) {
-        co_return QList<RouterOSMenuItem>{RouterOSMenuItem{
+        co_return RouterOSMenuItemList{RouterOSMenuItem{
             QStringLiteral("*0"),
             {{QStringLiteral("uptime"), m_state.uptime()},
              {QStringLiteral("version"), stableVersion()},

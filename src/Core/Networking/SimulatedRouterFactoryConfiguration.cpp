@@ -8,9 +8,9 @@ using Fields = QMap<QString, QString>;
 class ItemBuilder
 {
 public:
-    QList<RouterOSMenuItem> items(const QList<Fields> &fieldLists)
+    RouterOSMenuItemList items(const QList<Fields> &fieldLists)
     {
-        QList<RouterOSMenuItem> result;
+        RouterOSMenuItemList result;
         for (Fields fields : fieldLists) {
             ++m_counter;
             if (!fields.contains(QStringLiteral("disabled")))

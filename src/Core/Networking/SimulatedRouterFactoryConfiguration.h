@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QList>
 #include <QMap>
@@ -12,7 +12,7 @@
 struct SimulatedRouterFactoryConfiguration
 {
     // Menu path in command-line form -> its items in router order.
-    using Menus = QMap<QString, QList<RouterOSMenuItem>>;
+    using Menus = QMap<QString, RouterOSMenuItemList>;
 
     // A new, equal value on every call. Items carry the ids *1 to *3A in
     // build order, below the ids that additions get.

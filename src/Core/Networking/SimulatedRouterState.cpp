@@ -15,13 +15,13 @@ QString interfaceMenu() { return QStringLiteral("/interface"); }
 
 
 // The first item whose field (or id, for ".id") is exactly `value`.
-qsizetype itemIndex(const QList<RouterOSMenuItem> &items, const QString &field, const QString &value)
+qsizetype itemIndex(const RouterOSMenuItemList &items, const QString &field, const QString &value)
 {
     const bool byId = field == QLatin1String(".id");
     for (qsizetype index = 0; index < items.size(); ++index) {
         const RouterOSMenuItem &item = items.at(index);
         if (byId ? item.id == value
-                 : item.fields.contains(field) && item.fields.value(field) == value)
+                 : item.field(field) == value)
             return index;
     }
     throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
@@ -30,8 +30,10 @@ qsizetype itemIndex(const QList<RouterOSMenuItem> &items, const QString &field, 
 QString exportLine(const RouterOSMenuItem &item)
 {
     QStringList parts;
-    for (auto it = item.fields.cbegin(); it != item.fields.cend(); ++it)
-        parts << it.key() + QLatin1Char('=') + RouterOSCommand::quoted(it.value());
+    const QStringList keys = item.keys();
+    const QStringList values = item.values();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        parts << keys.at(i) + QLatin1Char('=') + RouterOSCommand::quoted(values.at(i));
     return QStringLiteral("add ") + parts.join(QLatin1Char(' '));
 }
 
@@ -93,7 +95,7 @@ QString SimulatedRouterState::uptime() const
            + QLatin1Char('m');
 }
 
-QList<RouterOSMenuItem> SimulatedRouterState::menuItems(const QString &menuPath) const
+RouterOSMenuItemList SimulatedRouterState::menuItems(const QString &menuPath) const
 {
     QMutexLocker locker(&m_lock);
     return m_menus.value(menuPath);
@@ -106,10 +108,10 @@ QSet<QString> SimulatedRouterState::fieldValues(const QString &menuPath, const Q
     const QString wanted = normalizedSwitch(whereValue);
     QSet<QString> values;
     for (const RouterOSMenuItem &item : menuItems(menuPath)) {
-        if (!item.fields.contains(whereField) || !item.fields.contains(returnField))
-            continue;
-        if (normalizedSwitch(item.fields.value(whereField)) == wanted)
-            values.insert(item.fields.value(returnField));
+        const std::optional<QString> where = item.field(whereField);
+        const std::optional<QString> value = item.field(returnField);
+        if (where && value && normalizedSwitch(*where) == wanted)
+            values.insert(*value);
     }
     return values;
 }
@@ -123,8 +125,7 @@ QList<NetworkInterface> SimulatedRouterState::interfaces() const
         interface.type = item.value(QStringLiteral("type"));
         interface.running = item.value(QStringLiteral("running")) == QLatin1String("true");
         interface.disabled = item.value(QStringLiteral("disabled")) == QLatin1String("true");
-        if (item.fields.contains(QStringLiteral("mac-address")))
-            interface.macAddress = item.value(QStringLiteral("mac-address"));
+        interface.macAddress = item.field(QStringLiteral("mac-address"));
         interfaces.append(interface);
     }
     return interfaces;
@@ -150,7 +151,7 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
         return;
 
     QMutexLocker locker(&m_lock);
-    QList<RouterOSMenuItem> items = m_menus.value(command.menuPath());
+    RouterOSMenuItemList items = m_menus.value(command.menuPath());
     switch (operation.kind()) {
     case RouterOSCommand::Operation::Kind::set: {
         qsizetype index = 0;
@@ -158,9 +159,10 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
             index = itemIndex(items, operation.matchField(), operation.matchValue());
         else if (items.isEmpty())
             throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
-        QMap<QString, QString> &fields = items[index].fields;
+        QMap<QString, QString> fields = items.at(index).toMap();
         for (auto it = command.arguments().cbegin(); it != command.arguments().cend(); ++it)
             fields.insert(it.key(), it.value());
+        items.replace(index, RouterOSMenuItem{items.at(index).id, fields});
         break;
     }
     case RouterOSCommand::Operation::Kind::remove:
@@ -168,8 +170,11 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
         break;
     case RouterOSCommand::Operation::Kind::action: {
         const qsizetype index = itemIndex(items, operation.matchField(), operation.matchValue());
-        if (operation.name() == QLatin1String("make-static"))
-            items[index].fields.insert(QStringLiteral("dynamic"), QStringLiteral("false"));
+        if (operation.name() == QLatin1String("make-static")) {
+            RouterOSMenuItem item = items.at(index);
+            item.insert(QStringLiteral("dynamic"), QStringLiteral("false"));
+            items.replace(index, item);
+        }
         break;
     }
     case RouterOSCommand::Operation::Kind::add: {

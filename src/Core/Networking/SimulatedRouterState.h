@@ -3,7 +3,7 @@
 #include "Core/Models/FirewallRuleCounts.h"
 #include "Core/Models/NetworkInterface.h"
 #include "Core/Models/RouterOSCommand.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Models/RouterPackage.h"
 #include "Core/Models/RouterPackageAction.h"
 #include "Core/Networking/SimulatedRouterFactoryConfiguration.h"
@@ -40,7 +40,7 @@ public:
     // Whole minutes since the start, as "1h15m".
     QString uptime() const;
 
-    QList<RouterOSMenuItem> menuItems(const QString &menuPath) const;
+    RouterOSMenuItemList menuItems(const QString &menuPath) const;
     QSet<QString> fieldValues(const QString &menuPath, const QString &whereField,
                               const QString &whereValue, const QString &returnField) const;
     QList<NetworkInterface> interfaces() const;

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -88,53 +88,79 @@ QByteArrayView lastNonEmptyLine(QByteArrayView text)
     return text.sliced(start, end - start);
 }
 
-constexpr std::array<bool, 256> base64Letters = [] {
-    std::array<bool, 256> table{};
-    for (const char letter :
-         QByteArrayView("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"))
-        table[static_cast<unsigned char>(letter)] = true;
+// The value of each Base64 letter, 0xFF for every other byte.
+constexpr std::array<unsigned char, 256> base64Values = [] {
+    std::array<unsigned char, 256> table{};
+    table.fill(0xFF);
+    const QByteArrayView letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        table[static_cast<unsigned char>(letters[i])] = static_cast<unsigned char>(i);
     return table;
 }();
 
-// The number of bytes a strict Base64 text decodes to: standard alphabet, "="
-// padding to whole groups of four, nothing else (no white space).
-std::optional<qsizetype> decodedBase64Length(QByteArrayView text)
+// Decodes a strict Base64 text in one pass: standard alphabet, "=" padding
+// to whole groups of four, nothing else (no white space). Nothing for any
+// other text.
+std::optional<QByteArray> decodedBase64(QByteArrayView text)
 {
     if (text.isEmpty() || text.size() % 4 != 0)
         return std::nullopt;
     qsizetype padding = 0;
     while (padding < 2 && text[text.size() - 1 - padding] == '=')
         ++padding;
-    const auto *letters = reinterpret_cast<const unsigned char *>(text.data());
-    if (!std::all_of(letters, letters + text.size() - padding,
-                     [](unsigned char c) { return base64Letters[c]; }))
+    const auto *in = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype groups = text.size() / 4;
+    QByteArray decoded(groups * 3 - padding, Qt::Uninitialized);
+    auto *out = reinterpret_cast<unsigned char *>(decoded.data());
+    // Bad letters are collected without a branch per group; the high bit
+    // of any of them marks the text as not Base64.
+    unsigned bad = 0;
+    const qsizetype whole = padding > 0 ? groups - 1 : groups;
+    for (qsizetype group = 0; group < whole; ++group, in += 4, out += 3) {
+        const unsigned a = base64Values[in[0]];
+        const unsigned b = base64Values[in[1]];
+        const unsigned c = base64Values[in[2]];
+        const unsigned d = base64Values[in[3]];
+        bad |= a | b | c | d;
+        const unsigned bits = a << 18 | b << 12 | c << 6 | d;
+        out[0] = static_cast<unsigned char>(bits >> 16);
+        out[1] = static_cast<unsigned char>(bits >> 8);
+        out[2] = static_cast<unsigned char>(bits);
+    }
+    if (padding > 0) {
+        const unsigned a = base64Values[in[0]];
+        const unsigned b = base64Values[in[1]];
+        const unsigned c = padding == 1 ? base64Values[in[2]] : 0;
+        bad |= a | b | c;
+        const unsigned bits = a << 18 | b << 12 | c << 6;
+        out[0] = static_cast<unsigned char>(bits >> 16);
+        if (padding == 1)
+            out[1] = static_cast<unsigned char>(bits >> 8);
+    }
+    if (bad & 0x80)
         return std::nullopt;
-    return text.size() / 4 * 3 - padding;
+    return decoded;
 }
 
-// Reads byte ranges of what a text checked by decodedBase64Length() decodes
-// to, decoding only the groups that hold them.
-class Base64Reader
+// The payload line decoded. It holds only Base64 letters, so it nearly always
+// begins after the last line feed (found by glibc's vectorised memrchr); only
+// when that piece does not decode is the last line looked for exactly, from
+// every kind of line break.
+std::optional<QByteArray> decodedPayloadLine(QByteArrayView text)
 {
-public:
-    explicit Base64Reader(QByteArrayView text) : m_text(text) {}
-
-    // Bytes [offset, offset + count); valid until the next read.
-    const unsigned char *read(qsizetype offset, qsizetype count)
-    {
-        const qsizetype firstGroup = offset / 3;
-        const qsizetype groups = (offset + count - 1) / 3 - firstGroup + 1;
-        m_buffer.resize(static_cast<std::size_t>(groups * 3));
-        EVP_DecodeBlock(m_buffer.data(),
-                        reinterpret_cast<const unsigned char *>(m_text.data() + firstGroup * 4),
-                        static_cast<int>(groups * 4));
-        return m_buffer.data() + (offset - firstGroup * 3);
-    }
-
-private:
-    QByteArrayView m_text;
-    std::vector<unsigned char> m_buffer;
-};
+    qsizetype end = text.size();
+    while (const qsizetype breakLength = lineBreakBefore(text, end))
+        end -= breakLength;
+    const void *lineFeed = end > 0 ? memrchr(text.data(), '\n', size_t(end)) : nullptr;
+    const qsizetype start = lineFeed ? static_cast<const char *>(lineFeed) - text.data() + 1 : 0;
+    std::optional<QByteArray> payload = decodedBase64(text.sliced(start, end - start));
+    if (payload)
+        return payload;
+    const QByteArrayView exact = lastNonEmptyLine(text);
+    if (exact.size() == end - start)
+        return std::nullopt;
+    return decodedBase64(exact);
+}
 
 // Appends the Base64 form of a byte stream to a buffer, without line breaks.
 class Base64Writer
@@ -319,49 +345,46 @@ QByteArray BackupEncryption::encrypt(QByteArrayView exportText, const QString &p
 
 QByteArray BackupEncryption::decrypt(QByteArrayView fileText, const QString &password)
 {
-    const QByteArrayView line = lastNonEmptyLine(fileText);
-    const std::optional<qsizetype> length = decodedBase64Length(line);
+    std::optional<QByteArray> payload = decodedPayloadLine(fileText);
     // More than the salt, and after it at least a nonce and a tag.
-    if (!length || *length < headLength + tagLength)
+    if (!payload || payload->size() < headLength + tagLength)
         throw Failure::wrongPassword();
+    QByteArray &data = *payload;
+    auto *bytes = reinterpret_cast<unsigned char *>(data.data());
 
-    Base64Reader payload(line);
-    std::array<unsigned char, headLength> head{};
-    std::copy_n(payload.read(0, headLength), headLength, head.begin());
-    std::array<unsigned char, tagLength> tag{};
-    std::copy_n(payload.read(*length - tagLength, tagLength), tagLength, tag.begin());
     SecretKey key;
-    if (!deriveKey(password, head.data(), key))
+    if (!deriveKey(password, bytes, key))
         throw Failure::wrongPassword();
-    const CipherContext cipher = makeCipher(false, key, head.data() + saltLength);
+    const CipherContext cipher = makeCipher(false, key, bytes + saltLength);
     if (!cipher)
         throw Failure::wrongPassword();
 
-    const qsizetype end = *length - tagLength;
-    QByteArray plain(end - headLength, Qt::Uninitialized);
-    qsizetype written = 0;
-    for (qsizetype offset = headLength; offset < end; offset += chunkSize) {
-        const int count = static_cast<int>(std::min(chunkSize, end - offset));
+    // Decrypted in place: the decoded ciphertext becomes the export text.
+    const qsizetype length = data.size() - headLength - tagLength;
+    unsigned char *text = bytes + headLength;
+    std::array<unsigned char, tagLength> tag{};
+    std::copy_n(text + length, tagLength, tag.begin());
+    bool authentic = true;
+    for (qsizetype offset = 0; authentic && offset < length; offset += chunkSize) {
+        const int count = static_cast<int>(std::min(chunkSize, length - offset));
         int produced = 0;
-        if (EVP_DecryptUpdate(cipher.get(), reinterpret_cast<unsigned char *>(plain.data() + written),
-                              &produced, payload.read(offset, count), count)
-            != 1) {
-            wipe(plain);
-            throw Failure::wrongPassword();
-        }
-        written += produced;
+        authentic = EVP_DecryptUpdate(cipher.get(), text + offset, &produced, text + offset, count) == 1
+                    && produced == count;
     }
     std::array<unsigned char, 16> rest{};
     int produced = 0;
-    if (EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tagLength, tag.data()) != 1
+    if (!authentic || EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, tagLength, tag.data()) != 1
         || EVP_DecryptFinal_ex(cipher.get(), rest.data(), &produced) != 1) {
         // Unauthenticated bytes never leave this function.
-        wipe(plain);
+        wipe(data);
         throw Failure::wrongPassword();
     }
-    if (!plain.isValidUtf8())
-        plain = QString::fromUtf8(plain).toUtf8();
-    return plain;
+    // Dropping the head only moves where the text begins.
+    data.truncate(headLength + length);
+    data.remove(0, headLength);
+    if (!data.isValidUtf8())
+        data = QString::fromUtf8(data).toUtf8();
+    return data;
 }
 
 std::optional<QByteArrayView> BackupEncryption::modelLine(QByteArrayView text)

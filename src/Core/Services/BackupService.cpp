@@ -83,7 +83,7 @@ QCoro::Task<std::optional<QString>> routerModel(RouterOSShell &shell)
 {
     std::optional<QString> model;
     try {
-        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        const RouterOSMenuItemList items = co_await shell.fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (const RouterOSError &) {
         co_return std::nullopt;

@@ -280,10 +280,10 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
 
 QCoro::Task<RouterBoardInfo> ConnectionService::fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport)
 {
-    const QList<RouterOSMenuItem> items = co_await transport->fetchMenuItems(QString(RouterBoardInfo::menuPath));
+    const RouterOSMenuItemList items = co_await transport->fetchMenuItems(QString(RouterBoardInfo::menuPath));
     if (items.isEmpty())
         throw RouterOSError::invalidResponse(QStringLiteral("system/routerboard"));
-    co_return RouterBoardInfo::fromFields(items.first().fields);
+    co_return RouterBoardInfo::fromFields(items.first().toMap());
 }
 
 QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTransport)
@@ -433,7 +433,7 @@ QCoro::Task<void> ConnectionService::checkRestoreResult(QPointer<ConnectionServi
 
 // --- Queued calls and the write bracket -----------------------------------
 
-QCoro::Task<QList<RouterOSMenuItem>> ConnectionService::fetchMenuItems(QString menuPath)
+QCoro::Task<RouterOSMenuItemList> ConnectionService::fetchMenuItems(QString menuPath)
 {
     return runOnActiveTransport([menuPath](RouterOSTransport &transport) {
         return transport.fetchMenuItems(menuPath);
@@ -497,15 +497,14 @@ const QSet<QString> &ConnectionService::missingTolerantRemoveMenuPaths()
 }
 
 bool ConnectionService::isDuplicateFirewallRule(const RouterOSCommand &command,
-                                                const QList<RouterOSMenuItem> &existing)
+                                                const RouterOSMenuItemList &existing)
 {
     QMap<QString, QString> compared = command.arguments();
     compared.remove(QStringLiteral("place-before"));
     compared.remove(QStringLiteral("comment"));
     return std::any_of(existing.cbegin(), existing.cend(), [&compared](const RouterOSMenuItem &item) {
         for (auto argument = compared.cbegin(); argument != compared.cend(); ++argument) {
-            const auto field = item.fields.constFind(argument.key());
-            if (field == item.fields.cend() || *field != argument.value())
+            if (item.field(argument.key()) != argument.value())
                 return false;
         }
         return true;
@@ -542,7 +541,7 @@ QCoro::Task<void> ConnectionService::applyIdempotently(RouterOSCommand command)
     const QString key = *keyField;
     const QString value = command.arguments().value(key);
 
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     bool read = true;
     try {
         items = co_await fetchMenuItems(menuPath);
@@ -550,8 +549,7 @@ QCoro::Task<void> ConnectionService::applyIdempotently(RouterOSCommand command)
         read = false;
     }
     const bool exists = read && std::any_of(items.cbegin(), items.cend(), [&key, &value](const RouterOSMenuItem &item) {
-                            const auto field = item.fields.constFind(key);
-                            return field != item.fields.cend() && *field == value;
+                            return item.field(key) == value;
                         });
     if (!exists)
         std::rethrow_exception(failure);
@@ -570,7 +568,7 @@ QCoro::Task<QStringList> ConnectionService::applyFilterCommandsSkippingDuplicate
     if (!m_activeTransport)
         throw RouterOSError::notConnected();
     // One snapshot for the whole list.
-    const QList<RouterOSMenuItem> existing = co_await fetchMenuItems(QString(firewallFilterMenuPath));
+    const RouterOSMenuItemList existing = co_await fetchMenuItems(QString(firewallFilterMenuPath));
     for (const RouterOSCommand &command : std::as_const(commands)) {
         if (willApply)
             willApply(command);
@@ -695,7 +693,7 @@ QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
     m_isHealthCheckInFlight = true;
     const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
     const RouterOSCredentials credentials = *m_credentials;
-    const std::function<QCoro::Task<QList<RouterOSMenuItem>>(RouterOSTransport &)> probe =
+    const std::function<QCoro::Task<RouterOSMenuItemList>(RouterOSTransport &)> probe =
         [](RouterOSTransport &probed) { return probed.fetchMenuItems(QString(probeMenuPath)); };
     bool answered = true;
     try {

@@ -15,7 +15,7 @@
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RouterOSTransport.h"
 #include "Core/Networking/SSHHostKeyRejection.h"
@@ -151,7 +151,7 @@ public:
     // Router calls through the transport queue: one at a time, in the order
     // they are made, each on the transport active when it was made. Without
     // an active transport they fail at once with notConnected.
-    QCoro::Task<QList<RouterOSMenuItem>> fetchMenuItems(QString menuPath);
+    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath);
     QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
                                                 QString whereValue, QString returnField);
     QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts();
@@ -180,7 +180,7 @@ public:
     // Whether an existing rule has every argument of `command` except
     // "place-before" and "comment" with the same value.
     static bool isDuplicateFirewallRule(const RouterOSCommand &command,
-                                        const QList<RouterOSMenuItem> &existing);
+                                        const RouterOSMenuItemList &existing);
 
     // Short command-line sessions of their own beside the main connection;
     // always disconnected again, also after a failure. They fail with

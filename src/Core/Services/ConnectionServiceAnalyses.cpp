@@ -19,7 +19,7 @@
 
 namespace {
 
-using Items = QList<RouterOSMenuItem>;
+using Items = RouterOSMenuItemList;
 
 const QString interfaceField = QStringLiteral("interface");
 const QString addressField = QStringLiteral("address");
@@ -27,22 +27,18 @@ const QString nameField = QStringLiteral("name");
 
 std::optional<QString> fieldOf(const RouterOSMenuItem &item, const QString &field)
 {
-    const auto value = item.fields.constFind(field);
-    if (value == item.fields.cend())
-        return std::nullopt;
-    return *value;
+    return item.field(field);
 }
 
 // The same of an item that may not have been found.
-std::optional<QString> fieldOf(const RouterOSMenuItem *item, const QString &field)
+std::optional<QString> fieldOf(const std::optional<RouterOSMenuItem> &item, const QString &field)
 {
-    return item ? fieldOf(*item, field) : std::nullopt;
+    return item ? item->field(field) : std::nullopt;
 }
 
 bool hasValue(const RouterOSMenuItem &item, const QString &field, const QString &value)
 {
-    const auto found = item.fields.constFind(field);
-    return found != item.fields.cend() && *found == value;
+    return item.field(field) == value;
 }
 
 bool isOnPort(const RouterOSMenuItem &item, const QString &port)
@@ -50,12 +46,14 @@ bool isOnPort(const RouterOSMenuItem &item, const QString &port)
     return hasValue(item, interfaceField, port);
 }
 
-const RouterOSMenuItem *firstWhere(const Items &items, const QString &field, const QString &value)
+std::optional<RouterOSMenuItem> firstWhere(const Items &items, const QString &field, const QString &value)
 {
     const auto found = std::find_if(items.cbegin(), items.cend(), [&](const RouterOSMenuItem &item) {
         return hasValue(item, field, value);
     });
-    return found == items.cend() ? nullptr : &*found;
+    if (found == items.cend())
+        return std::nullopt;
+    return *found;
 }
 
 // The `field` values of the items on `port`, in the order read.
@@ -436,7 +434,7 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
     const Settled<Items> networks = co_await settle(std::move(networksRead));
 
     rethrowFirst({addresses.failure});
-    const RouterOSMenuItem *address = firstWhere(*addresses.value, interfaceField, interfaceName);
+    const std::optional<RouterOSMenuItem> address = firstWhere(*addresses.value, interfaceField, interfaceName);
     const std::optional<QString> routerAddress = fieldOf(address, addressField);
     if (!routerAddress)
         co_return std::nullopt;
@@ -445,11 +443,11 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
     const QString routerIp = ipPart(*routerAddress);
 
     rethrowFirst({servers.failure});
-    const RouterOSMenuItem *server = firstWhere(*servers.value, interfaceField, interfaceName);
+    const std::optional<RouterOSMenuItem> server = firstWhere(*servers.value, interfaceField, interfaceName);
     const std::optional<QString> poolName = fieldOf(server, QStringLiteral("address-pool"));
     if (poolName) {
         rethrowFirst({pools.failure});
-        const RouterOSMenuItem *pool = firstWhere(*pools.value, nameField, *poolName);
+        const std::optional<RouterOSMenuItem> pool = firstWhere(*pools.value, nameField, *poolName);
         if (const std::optional<QString> ranges = fieldOf(pool, QStringLiteral("ranges"))) {
             const QStringList pieces = ranges->split(QLatin1Char('-'));
             lan.poolRangeStart = pieces.value(0);
@@ -458,7 +456,7 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
     }
 
     rethrowFirst({networks.failure});
-    if (const RouterOSMenuItem *network = firstWhere(*networks.value, QStringLiteral("gateway"), routerIp)) {
+    if (const std::optional<RouterOSMenuItem> network = firstWhere(*networks.value, QStringLiteral("gateway"), routerIp)) {
         lan.networkAddress = network->value(addressField);
         // Written by the router as one comma-separated list.
         lan.dnsServers

@@ -38,8 +38,8 @@ QCoro::Task<void> UpdateService::sleepOrThrow(Clock &clock, std::chrono::millise
 QCoro::Task<void> UpdateService::waitForUpdateCheck(RouterOSShell &shell, Clock &clock, CancelToken cancel)
 {
     for (int poll = 0; poll < updateCheckPolls; ++poll) {
-        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(updateMenuPath));
-        const QString status = items.isEmpty() ? QString() : items.first().fields.value(QStringLiteral("status"));
+        const RouterOSMenuItemList items = co_await shell.fetchMenuItems(QString(updateMenuPath));
+        const QString status = items.isEmpty() ? QString() : items.first().value(QStringLiteral("status"));
         if (!status.contains(QLatin1String("finding out")))
             co_return;
         co_await sleepOrThrow(clock, updateCheckPollInterval, cancel);
@@ -196,10 +196,10 @@ QCoro::Task<PackageUpdateInfo> UpdateService::checkForUpdates(RouterOSCredential
         co_await shell.checkForPackageUpdates();
         // Whatever the router reports by then is the answer; no polling here.
         co_await sleepOrThrow(*clock, updateCheckAnswerDelay, cancel);
-        const QList<RouterOSMenuItem> items = co_await shell.fetchMenuItems(QString(updateMenuPath));
+        const RouterOSMenuItemList items = co_await shell.fetchMenuItems(QString(updateMenuPath));
         if (items.isEmpty())
             throw RouterOSError::invalidResponse(QStringLiteral("system/package/update"));
-        co_return PackageUpdateInfo::fromFields(items.first().fields);
+        co_return PackageUpdateInfo::fromFields(items.first().toMap());
     };
     co_return co_await ShellFactory::runSession(makeShell(credentials), job);
 }

@@ -71,7 +71,7 @@ QCoro::Task<std::optional<QString>> currentRouterboardModel(QPointer<ConnectionS
     std::optional<QString> model;
     try {
         // As the router gives it: not trimmed.
-        const QList<RouterOSMenuItem> items = co_await service->fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        const RouterOSMenuItemList items = co_await service->fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (...) {
     }

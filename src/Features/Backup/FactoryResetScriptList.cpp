@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-QStringList FactoryResetScriptList::fromFiles(const QList<RouterOSMenuItem> &files)
+QStringList FactoryResetScriptList::fromFiles(const RouterOSMenuItemList &files)
 {
     QStringList names;
     for (const RouterOSMenuItem &file : files) {
-        const auto name = file.fields.constFind(QStringLiteral("name"));
-        if (name != file.fields.cend() && FactoryResetOptions::isValidScriptName(*name))
+        const std::optional<QString> name = file.field(QStringLiteral("name"));
+        if (name && FactoryResetOptions::isValidScriptName(*name))
             names.append(*name);
     }
     // QString orders by UTF-16 code units, which for these ASCII names is
@@ -23,7 +23,7 @@ QCoro::Task<QStringList> FactoryResetScriptList::load(QPointer<ConnectionService
 {
     if (!service || !service->activeTransport())
         co_return QStringList();
-    QList<RouterOSMenuItem> files;
+    RouterOSMenuItemList files;
     bool read = true;
     try {
         files = co_await service->fetchMenuItems(QStringLiteral("/file"));

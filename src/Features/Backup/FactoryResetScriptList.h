@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -15,7 +15,7 @@ class ConnectionService;
 class FactoryResetScriptList
 {
 public:
-    static QStringList fromFiles(const QList<RouterOSMenuItem> &files);
+    static QStringList fromFiles(const RouterOSMenuItemList &files);
 
     // Reads "/file" through the connection's queue. Never fails: without an
     // active transport (no router call then) or when the read fails, the

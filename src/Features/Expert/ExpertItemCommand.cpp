@@ -36,9 +36,8 @@ QMap<QString, QString> ExpertItemCommand::formValues(const RouterOSMenuSchema &s
 {
     QMap<QString, QString> values;
     for (const RouterOSFieldSchema &field : schema.fields) {
-        const auto found = item.fields.constFind(field.key);
-        if (found != item.fields.cend())
-            values.insert(field.key, found.value());
+        if (const std::optional<QString> value = item.field(field.key))
+            values.insert(field.key, *value);
     }
     return values;
 }
@@ -47,10 +46,12 @@ QList<ExpertExtraField> ExpertItemCommand::extraFields(const RouterOSMenuSchema 
 {
     // The item's keys come sorted by code point, upper case first.
     QList<ExpertExtraField> rows;
-    for (auto it = item.fields.cbegin(); it != item.fields.cend(); ++it) {
-        if (it.key().contains(QLatin1Char(' ')) || fieldOf(schema, it.key()))
+    const QStringList keys = item.keys();
+    const QStringList values = item.values();
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys.at(i).contains(QLatin1Char(' ')) || fieldOf(schema, keys.at(i)))
             continue;
-        rows.append(ExpertExtraField::make(it.key(), it.value()));
+        rows.append(ExpertExtraField::make(keys.at(i), values.at(i)));
     }
     return rows;
 }
@@ -134,6 +135,5 @@ bool ExpertItemCommand::isUnchangedRow(const RouterOSMenuItem &item, const Exper
 {
     if (row.key.isEmpty())
         return true;
-    const auto stored = item.fields.constFind(row.key);
-    return stored != item.fields.cend() && stored.value() == row.value;
+    return item.field(row.key) == row.value;
 }

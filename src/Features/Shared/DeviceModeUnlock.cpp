@@ -52,7 +52,7 @@ QCoro::Task<bool> DeviceModeUnlock::check()
     const QPointer<ConnectionService> service = m_connectionService;
     if (!service || !service->activeTransport())
         co_return false;
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     bool read = true;
     try {
         items = co_await service->fetchMenuItems(QString(menuPath));
@@ -61,9 +61,8 @@ QCoro::Task<bool> DeviceModeUnlock::check()
     }
     if (!self || !read || items.isEmpty())
         co_return false;
-    const auto value = items.first().fields.constFind(m_feature);
-    setIsBlocked(value != items.first().fields.cend()
-                 && (*value == QLatin1String("no") || *value == QLatin1String("false")));
+    const std::optional<QString> value = items.first().field(m_feature);
+    setIsBlocked(value && (*value == QLatin1String("no") || *value == QLatin1String("false")));
     co_return true;
 }
 

@@ -32,8 +32,10 @@ struct Listings
 
     BridgeRejoinPlan plan() const
     {
-        return BridgeRejoinPlan::make(QStringLiteral("ether2"), QStringLiteral("bridge"), addresses, servers,
-                                      pools, networks, members, rules);
+        return BridgeRejoinPlan::make(QStringLiteral("ether2"), QStringLiteral("bridge"),
+                                      RouterOSMenuItemList(addresses), RouterOSMenuItemList(servers),
+                                      RouterOSMenuItemList(pools), RouterOSMenuItemList(networks),
+                                      RouterOSMenuItemList(members), RouterOSMenuItemList(rules));
     }
 };
 
@@ -199,7 +201,9 @@ private Q_SLOTS:
                             item(QStringLiteral("*2"), {{"interface", "ether2"}}),
                             item(QStringLiteral("*3"), {{"interface", "ether2"}})};
         const BridgeRejoinPlan plan = BridgeRejoinPlan::make(QStringLiteral("ether2"), QStringLiteral("br"),
-                                                             addresses, {}, {}, networks, members, {});
+                                                             RouterOSMenuItemList(addresses), {}, {},
+                                                             RouterOSMenuItemList(networks),
+                                                             RouterOSMenuItemList(members), {});
         QCOMPARE(plan.addresses(), (QStringList{"10.2.2.2/24", "10.0.0.5"}));
         QCOMPARE(plan.networkGateways(), (QStringList{"10.0.0.5", "10.2.2.2", "10.2.2.2"}));
         QCOMPARE(plan.interfaceListMemberCount(), 2);
@@ -256,7 +260,7 @@ private Q_SLOTS:
         for (const QString &address : addresses)
             rows.append(item(QStringLiteral("*%1").arg(rows.size()), {{"address", address}, {"interface", "ether2"}}));
         const BridgeRejoinPlan plan = BridgeRejoinPlan::make(QStringLiteral("ether2"), QStringLiteral("bridge"),
-                                                             rows, {}, {}, {}, {}, {});
+                                                             RouterOSMenuItemList(rows), {}, {}, {}, {}, {});
         QCOMPARE(plan.mightCutConnection(host), cuts);
     }
 };

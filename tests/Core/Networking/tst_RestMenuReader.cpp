@@ -10,11 +10,11 @@ namespace {
 
 // What the general JSON parser makes of the same text, for the form the
 // reader knows: texts and true/false under plain names.
-QList<RouterOSMenuItem> parsedByQt(const QByteArray &json)
+RouterOSMenuItemList parsedByQt(const QByteArray &json)
 {
     const QJsonDocument document = QJsonDocument::fromJson(json);
     QJsonArray objects = document.isObject() ? QJsonArray{document.object()} : document.array();
-    QList<RouterOSMenuItem> items;
+    RouterOSMenuItemList items;
     for (const QJsonValue &entry : objects) {
         RouterOSMenuItem item;
         const QJsonObject object = entry.toObject();
@@ -24,7 +24,7 @@ QList<RouterOSMenuItem> parsedByQt(const QByteArray &json)
             if (it.key() == QLatin1String(".id"))
                 item.id = value;
             else
-                item.fields.insert(it.key(), value);
+                item.insert(it.key(), value);
         }
         if (item.id.isEmpty())
             item.id = QStringLiteral("singleton");
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         const auto items = RestMenuReader::read(q("[{'name':'a'},{'name':'b'}]"));
         QVERIFY(items && items->size() == 2);
-        QVERIFY(items->at(0).fields.firstKey().isSharedWith(items->at(1).fields.firstKey()));
+        QVERIFY(items->at(0).keys().first().isSharedWith(items->at(1).keys().first()));
     }
 };
 

@@ -304,7 +304,7 @@ private Q_SLOTS:
         const auto items = QCoro::waitFor(rest->fetchMenuItems(QStringLiteral("/system identity")));
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0].id, QStringLiteral("singleton"));
-        QCOMPARE(items[0].fields, (QMap<QString, QString>{{"name", "gw"}}));
+        QCOMPARE(items[0].toMap(), (QMap<QString, QString>{{"name", "gw"}}));
     }
 
     void menuItemsKeepOrderAndTextValues()
@@ -317,13 +317,13 @@ private Q_SLOTS:
         QCOMPARE(server->requests().value(0).target, QByteArray("/rest/ip/firewall/filter"));
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].id, QStringLiteral("*1F"));
-        QCOMPARE(items[0].fields, (QMap<QString, QString>{{"chain", "input"}, {"disabled", "false"}}));
+        QCOMPARE(items[0].toMap(), (QMap<QString, QString>{{"chain", "input"}, {"disabled", "false"}}));
         QCOMPARE(items[1].id, QStringLiteral("*FFFFFFFA"));
         QCOMPARE(items[1].value("bytes"), QStringLiteral("1234"));
         QCOMPARE(items[1].value("dynamic"), QStringLiteral("true"));
         QCOMPARE(items[1].value("comment"), QStringLiteral("LAN side \"main\" = primary"));
         QCOMPARE(items[2].id, QStringLiteral("singleton"));
-        QVERIFY(!items[2].fields.contains(".id"));
+        QVERIFY(!items[2].contains(".id"));
     }
 
     void interfacesAndRuleCounts()
@@ -706,7 +706,7 @@ private Q_SLOTS:
         trustServer();
         auto rest = transport();
         QVERIFY(!awaitFailure(rest->disconnect())); // never connected
-        Running<QList<RouterOSMenuItem>> call(rest->fetchMenuItems("/ip pool"));
+        Running<RouterOSMenuItemList> call(rest->fetchMenuItems("/ip pool"));
         QVERIFY(waitUntil([&] { return server->requests().size() == 1; }));
         QVERIFY(!awaitFailure(rest->disconnect()));
         QVERIFY(waitUntil([&] { return call.finished; }));

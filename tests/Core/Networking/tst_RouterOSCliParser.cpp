@@ -125,23 +125,44 @@ private Q_SLOTS:
             " 2 X  disabled=no name=keep\r\n"                                    // row-3, its own value stays
             "      \r\n"                                                          // blanks: nothing, counts
             " 4 I* name=fallback\r\n");                                           // row-5
-        const QList<RouterOSMenuItem> items = RouterOSCliParser::parseGenericItems(output);
+        const RouterOSMenuItemList items = RouterOSCliParser::parseGenericItems(output);
         QCOMPARE(items.size(), 4);
 
         QCOMPARE(items.at(0).id, QStringLiteral("*80000004"));
-        QCOMPARE(items.at(0).fields,
+        QCOMPARE(items.at(0).toMap(),
                  (Map{{"chain", "forward"}, {"action", "drop"}, {"comment", "from \"guest\" net"}, {"disabled", "yes"}}));
 
         QCOMPARE(items.at(1).id, QStringLiteral("*FFFFFFFA"));
-        QCOMPARE(items.at(1).fields,
+        QCOMPARE(items.at(1).toMap(),
                  (Map{{"dst-address", "0.0.0.0/0 blackhole"}, {"distance", "1"}, {"dynamic", "yes"}}));
 
         QCOMPARE(items.at(2).id, QStringLiteral("row-3"));
-        QCOMPARE(items.at(2).fields.value("disabled"), QStringLiteral("no"));
+        QCOMPARE(items.at(2).value("disabled"), QStringLiteral("no"));
 
         QCOMPARE(items.at(3).id, QStringLiteral("row-5"));
-        QCOMPARE(items.at(3).fields,
+        QCOMPARE(items.at(3).toMap(),
                  (Map{{"name", "fallback"}, {"invalid", "yes"}, {"default", "yes"}}));
+    }
+
+    // A key given twice keeps its last value; ".id" alone still makes an
+    // item; given ids replace the listing's own, item by item.
+    void genericItemsRepeatsAndGivenIds()
+    {
+        const QString output = QStringLiteral(
+            "*1 name=a comment=first name=b comment=  wide   gap\r\n"
+            " 1 .id=*2\r\n"
+            " 2 name=c .id=*3 .id=\r\n");
+        const RouterOSMenuItemList items = RouterOSCliParser::parseGenericItems(output);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.at(0), (RouterOSMenuItem{"*1", {{"name", "b"}, {"comment", " wide gap"}}}));
+        QCOMPARE(items.at(1), (RouterOSMenuItem{"*2", {}}));
+        QCOMPARE(items.at(2), (RouterOSMenuItem{"row-2", {{"name", "c"}}}));
+
+        const RouterOSMenuItemList renamed = RouterOSCliParser::parseGenericItems(output, {"*A", "*B"});
+        QCOMPARE(renamed.at(0).id, QStringLiteral("*A"));
+        QCOMPARE(renamed.at(1).id, QStringLiteral("*B"));
+        QCOMPARE(renamed.at(2).id, QStringLiteral("row-2"));
+        QCOMPARE(renamed.at(0).toMap(), items.at(0).toMap());
     }
 
     void genericItemsWithoutPairs()
@@ -154,11 +175,11 @@ private Q_SLOTS:
         const RouterOSMenuItem item = RouterOSCliParser::parseSingletonItem(QStringLiteral(
             "  name: MikroTik\r\n  time: 12:30:00\r\n: no key\r\nplain line\r\n"));
         QCOMPARE(item.id, QStringLiteral("singleton"));
-        QCOMPARE(item.fields, (Map{{"name", "MikroTik"}, {"time", "12:30:00"}}));
+        QCOMPARE(item.toMap(), (Map{{"name", "MikroTik"}, {"time", "12:30:00"}}));
 
         const RouterOSMenuItem empty = RouterOSCliParser::parseSingletonItem(QString());
         QCOMPARE(empty.id, QStringLiteral("singleton"));
-        QVERIFY(empty.fields.isEmpty());
+        QVERIFY(empty.fieldCount() == 0);
     }
 };
 

@@ -24,7 +24,7 @@ struct Reply
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Reply>)
-Q_DECLARE_METATYPE(QList<RouterOSMenuItem>)
+Q_DECLARE_METATYPE(RouterOSMenuItemList)
 
 class TestSSHTransportReads : public QObject
 {
@@ -55,9 +55,9 @@ private Q_SLOTS:
                                 "*1     address=192.168.88.1/24 network=192.168.88.0 interface=bridge lan "
                                 "comment=LAN side \"main\" = primary\r\n"
                                 "*80000004 XD address=10.0.0.1/8 network=10.0.0.0 interface=ether1\r\n"));
-        const QList<RouterOSMenuItem> items = awaitValue(m_transport->fetchMenuItems("/ip address"));
+        const RouterOSMenuItemList items = awaitValue(m_transport->fetchMenuItems("/ip address"));
         QCOMPARE(m_server.commands(), QStringList{"/ip address print without-paging terse show-ids"});
-        QCOMPARE(items, (QList<RouterOSMenuItem>{
+        QCOMPARE(items, (RouterOSMenuItemList{
                             {"*1", Fields{{"address", "192.168.88.1/24"},
                                           {"network", "192.168.88.0"},
                                           {"interface", "bridge lan"},
@@ -73,7 +73,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<Reply>>("replies");
         QTest::addColumn<QStringList>("commands");
-        QTest::addColumn<QList<RouterOSMenuItem>>("items");
+        QTest::addColumn<RouterOSMenuItemList>("items");
 
         const QString a = QStringLiteral("/ip route print without-paging terse show-ids");
         const QString b = QStringLiteral("/ip route print without-paging terse");
@@ -85,14 +85,14 @@ private Q_SLOTS:
         QTest::newRow("show-ids refused: ids from find")
             << QList<Reply>{{a, "expected end of command (line 1 column 37)\r\n", 1}, {b, rows}, {ids, "*1;*80000002\r\n"}}
             << QStringList{a, b, ids}
-            << QList<RouterOSMenuItem>{{"*1", Fields{{"dst-address", "0.0.0.0/0"}, {"gateway", "10.0.0.1"}}},
+            << RouterOSMenuItemList{{"*1", Fields{{"dst-address", "0.0.0.0/0"}, {"gateway", "10.0.0.1"}}},
                                        {"*80000002", Fields{{"dst-address", "192.168.88.0/24"},
                                                             {"gateway", "bridge"},
                                                             {"dynamic", "yes"}}}};
         QTest::newRow("fewer ids than items")
             << QList<Reply>{{a, "bad parameter\r\n", 1}, {b, rows}, {ids, "*1\r\n"}}
             << QStringList{a, b, ids}
-            << QList<RouterOSMenuItem>{{"*1", Fields{{"dst-address", "0.0.0.0/0"}, {"gateway", "10.0.0.1"}}},
+            << RouterOSMenuItemList{{"*1", Fields{{"dst-address", "0.0.0.0/0"}, {"gateway", "10.0.0.1"}}},
                                        {"row-1", Fields{{"dst-address", "192.168.88.0/24"},
                                                         {"gateway", "bridge"},
                                                         {"dynamic", "yes"}}}};
@@ -100,17 +100,17 @@ private Q_SLOTS:
             << QList<Reply>{{a, "expected end of command\r\n", 1}, {b, "expected end of command\r\n", 1},
                             {c, "        mode: home\r\n    scheduler: no\r\n  at: 12:30:00\r\n"}}
             << QStringList{a, b, c}
-            << QList<RouterOSMenuItem>{{"singleton", Fields{{"mode", "home"}, {"scheduler", "no"}, {"at", "12:30:00"}}}};
+            << RouterOSMenuItemList{{"singleton", Fields{{"mode", "home"}, {"scheduler", "no"}, {"at", "12:30:00"}}}};
         QTest::newRow("terse refused in the output")
             << QList<Reply>{{a, "bad parameter terse\r\n"}, {b, "bad parameter terse\r\n"}, {c, "enabled: yes\r\n"}}
             << QStringList{a, b, c}
-            << QList<RouterOSMenuItem>{{"singleton", Fields{{"enabled", "yes"}}}};
+            << RouterOSMenuItemList{{"singleton", Fields{{"enabled", "yes"}}}};
     }
     void menuFallbacks()
     {
         QFETCH(QList<Reply>, replies);
         QFETCH(QStringList, commands);
-        QFETCH(QList<RouterOSMenuItem>, items);
+        QFETCH(RouterOSMenuItemList, items);
         for (const Reply &reply : replies)
             m_server.setAnswer(reply.command, SSHTestAnswer::output(reply.output, reply.exitCode));
         QCOMPARE(awaitValue(m_transport->fetchMenuItems("/ip route")), items);

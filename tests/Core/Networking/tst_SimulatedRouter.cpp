@@ -44,7 +44,7 @@ Menus snapshot(SimulatedRouter &router)
     return menus;
 }
 
-QStringList ids(const QList<RouterOSMenuItem> &items)
+QStringList ids(const RouterOSMenuItemList &items)
 {
     QStringList result;
     for (const RouterOSMenuItem &item : items)
@@ -52,11 +52,11 @@ QStringList ids(const QList<RouterOSMenuItem> &items)
     return result;
 }
 
-QList<Fields> fieldLists(const QList<RouterOSMenuItem> &items)
+QList<Fields> fieldLists(const RouterOSMenuItemList &items)
 {
     QList<Fields> result;
     for (const RouterOSMenuItem &item : items)
-        result << item.fields;
+        result << item.toMap();
     return result;
 }
 
@@ -94,10 +94,10 @@ private Q_SLOTS:
         clock.advance(75min + 59s);
         QCOMPARE(await(router.fetchDeviceInfo()).uptime, QStringLiteral("1h15m"));
 
-        const QList<RouterOSMenuItem> resource = await(router.fetchMenuItems("/system resource"));
+        const RouterOSMenuItemList resource = await(router.fetchMenuItems("/system resource"));
         QCOMPARE(resource.size(), 1);
         QCOMPARE(resource.constFirst().id, QStringLiteral("*0"));
-        QCOMPARE(resource.constFirst().fields, (Fields{{"uptime", "1h15m"},
+        QCOMPARE(resource.constFirst().toMap(), (Fields{{"uptime", "1h15m"},
                                                        {"version", "7.24.5 (stable)"},
                                                        {"board-name", "hAP lite"},
                                                        {"architecture-name", "smips"},
@@ -163,10 +163,10 @@ private Q_SLOTS:
     {
         SimulatedRouter router;
         add(router, "/ip firewall filter", {{"place-before", "*29"}, {"chain", "input"}});
-        const QList<RouterOSMenuItem> rules = await(router.fetchMenuItems("/ip firewall filter"));
+        const RouterOSMenuItemList rules = await(router.fetchMenuItems("/ip firewall filter"));
         QCOMPARE(rules.size(), 9);
         QCOMPARE(rules.constFirst().id, QStringLiteral("*29"));
-        QCOMPARE(rules.last().fields, (Fields{{"chain", "input"}, {"disabled", "false"}}));
+        QCOMPARE(rules.last().toMap(), (Fields{{"chain", "input"}, {"disabled", "false"}}));
 
         add(router, "/ip firewall filter", {{"chain", "input"}, {"disabled", "true"}});
         QCOMPARE(await(router.fetchMenuItems("/ip firewall filter")).last().value("disabled"),
@@ -178,7 +178,7 @@ private Q_SLOTS:
         SimulatedRouter router;
         add(router, "/interface vlan", {{"name", "vlan20"}, {"vlan-id", "20"}});
         QCOMPARE(await(router.fetchMenuItems("/interface vlan")),
-                 (QList<RouterOSMenuItem>{{"*65", {{"name", "vlan20"}, {"vlan-id", "20"}, {"disabled", "false"}}}}));
+                 (RouterOSMenuItemList{{"*65", {{"name", "vlan20"}, {"vlan-id", "20"}, {"disabled", "false"}}}}));
     }
 
     void setChangesTheMatchedItem_data()
@@ -199,13 +199,13 @@ private Q_SLOTS:
         QFETCH(QString, matchValue);
         QFETCH(int, index);
         SimulatedRouter router;
-        QList<RouterOSMenuItem> expected = await(router.fetchMenuItems(path));
-        expected[index].fields.insert("name", "Neu");
-        expected[index].fields.insert("comment", "geändert");
+        QList<RouterOSMenuItem> expected = await(router.fetchMenuItems(path)).toList();
+        expected[index].insert("name", "Neu");
+        expected[index].insert("comment", "geändert");
 
         await(router.apply(command(path, Operation::set(matchField, matchValue),
                                    {{"name", "Neu"}, {"comment", "geändert"}})));
-        QCOMPARE(await(router.fetchMenuItems(path)), expected);
+        QCOMPARE(await(router.fetchMenuItems(path)), RouterOSMenuItemList(expected));
     }
 
     // Lookups that find nothing fail with "no such item" and change nothing.
@@ -342,7 +342,7 @@ private Q_SLOTS:
         add(router, "/interface vlan", {{"name", "vlan20"}, {"vlan-id", "20"}, {"interface", "bridge"}});
         await(router.apply(command("/system identity", Operation::set("", ""), {{"name", "Büro"}})));
         const Menus before = snapshot(router);
-        const QList<RouterOSMenuItem> vlansBefore = await(router.fetchMenuItems("/interface vlan"));
+        const RouterOSMenuItemList vlansBefore = await(router.fetchMenuItems("/interface vlan"));
 
         await(router.uploadScript("kestrune-restore.rsc", await(router.exportConfiguration())));
         await(router.applyRestoreScript("kestrune-restore.rsc"));
@@ -350,7 +350,7 @@ private Q_SLOTS:
         const Menus after = snapshot(router);
         QSet<QString> newIds;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QList<RouterOSMenuItem> restored = after.value(it.key());
+            const RouterOSMenuItemList restored = after.value(it.key());
             if (SimulatedRouterState::readOnlyMenus().contains(it.key())) {
                 QCOMPARE(restored, it.value());
                 continue;
@@ -359,7 +359,7 @@ private Q_SLOTS:
             for (const RouterOSMenuItem &item : restored)
                 newIds.insert(item.id);
         }
-        const QList<RouterOSMenuItem> vlans = await(router.fetchMenuItems("/interface vlan"));
+        const RouterOSMenuItemList vlans = await(router.fetchMenuItems("/interface vlan"));
         QCOMPARE(fieldLists(vlans), fieldLists(vlansBefore));
         newIds.insert(vlans.constFirst().id);
 
@@ -607,13 +607,13 @@ private Q_SLOTS:
         QThread *reader = QThread::create([&] {
             qsizetype lastCount = 0;
             while (writing) {
-                const QList<RouterOSMenuItem> items = QCoro::waitFor(router.fetchMenuItems(menu));
+                const RouterOSMenuItemList items = QCoro::waitFor(router.fetchMenuItems(menu));
                 const qint64 counted = QCoro::waitFor(router.fetchFirewallRuleCounts()).filterRuleCount;
                 QSet<QString> seenIds;
                 for (const RouterOSMenuItem &item : items) {
                     const bool added = item.value("comment").startsWith('w');
-                    if (!item.fields.contains("chain") || !item.fields.contains("disabled")
-                        || (added && item.fields.size() != 3))
+                    if (!item.contains("chain") || !item.contains("disabled")
+                        || (added && item.fieldCount() != 3))
                         ++faults;
                     if (seenIds.contains(item.id))
                         ++faults;
@@ -636,11 +636,12 @@ private Q_SLOTS:
         delete reader;
 
         QCOMPARE(faults.load(), 0);
-        const QList<RouterOSMenuItem> items = await(router.fetchMenuItems(menu));
+        const RouterOSMenuItemList items = await(router.fetchMenuItems(menu));
         QCOMPARE(items.size(), 8 + writerCount * addsPerWriter);
         QSet<QString> addedIds;
         QSet<QString> comments;
-        for (const RouterOSMenuItem &item : items.mid(8)) {
+        for (qsizetype index = 8; index < items.size(); ++index) {
+            const RouterOSMenuItem item = items.at(index);
             addedIds.insert(item.id);
             comments.insert(item.value("comment"));
         }

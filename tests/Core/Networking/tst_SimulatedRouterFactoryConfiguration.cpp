@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, count);
         QFETCH(int, firstId);
-        const QList<RouterOSMenuItem> items = SimulatedRouterFactoryConfiguration::menus().value(path);
+        const RouterOSMenuItemList items = SimulatedRouterFactoryConfiguration::menus().value(path);
         QCOMPARE(items.size(), count);
         for (int index = 0; index < count; ++index)
             QCOMPARE(items.at(index).id, hexId(firstId + index));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const Menus menus = SimulatedRouterFactoryConfiguration::menus();
         QCOMPARE(menus.size(), 26);
         qsizetype items = 0;
-        for (const QList<RouterOSMenuItem> &list : menus)
+        for (const RouterOSMenuItemList &list : menus)
             items += list.size();
         QCOMPARE(items, 58);
         QCOMPARE(menus.value("/user").constFirst().id, QStringLiteral("*3A"));
@@ -99,8 +99,8 @@ private Q_SLOTS:
 
     void interfaces()
     {
-        const QList<RouterOSMenuItem> items = SimulatedRouterFactoryConfiguration::menus().value("/interface");
-        QCOMPARE(items.at(0).fields, (Fields{{"name", "ether1"},
+        const RouterOSMenuItemList items = SimulatedRouterFactoryConfiguration::menus().value("/interface");
+        QCOMPARE(items.at(0).toMap(), (Fields{{"name", "ether1"},
                                              {"type", "ether"},
                                              {"mac-address", "48:A9:8A:00:00:01"},
                                              {"running", "true"},
@@ -122,12 +122,12 @@ private Q_SLOTS:
     void singleItems()
     {
         const Menus menus = SimulatedRouterFactoryConfiguration::menus();
-        QCOMPARE(menus.value("/ip dns").constFirst().fields,
+        QCOMPARE(menus.value("/ip dns").constFirst().toMap(),
                  (Fields{{"servers", ""}, {"allow-remote-requests", "true"}, {"cache-size", "2048KiB"},
                          {"disabled", "false"}}));
         QCOMPARE(menus.value("/system routerboard").constFirst().value("serial-number"),
                  SimulatedRouterFactoryConfiguration::serialNumber());
-        QCOMPARE(menus.value("/ip firewall filter").last().fields,
+        QCOMPARE(menus.value("/ip firewall filter").last().toMap(),
                  (Fields{{"chain", "forward"},
                          {"action", "drop"},
                          {"connection-state", "new"},
@@ -135,7 +135,7 @@ private Q_SLOTS:
                          {"in-interface-list", "WAN"},
                          {"comment", "defconf: drop all from WAN not DSTNATed"},
                          {"disabled", "false"}}));
-        QCOMPARE(menus.value("/ip dhcp-server lease").at(2).fields,
+        QCOMPARE(menus.value("/ip dhcp-server lease").at(2).toMap(),
                  (Fields{{"server", "defconf"},
                          {"status", "bound"},
                          {"address", "192.168.88.20"},

@@ -243,6 +243,12 @@ private Q_SLOTS:
         QByteArray unicodeBreaks = m_file;
         unicodeBreaks.replace("\n", "\xE2\x80\xA9");
         QCOMPARE(BackupEncryption::decrypt(unicodeBreaks + "\xC2\x85\x0B\x0C", password), exportText());
+        // A line feed further up, the payload line after another break.
+        const QList<QByteArray> lines = fileLines(m_file);
+        QCOMPARE(BackupEncryption::decrypt(lines.first() + "\n" + lines.at(1) + "\r" + lines.last() + "\n", password),
+                 exportText());
+        QCOMPARE(BackupEncryption::decrypt(lines.first() + "\nnot Base64\xE2\x80\xA8" + lines.last(), password),
+                 exportText());
     }
 
     void wrongPassword_data()

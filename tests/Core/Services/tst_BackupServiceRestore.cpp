@@ -375,7 +375,7 @@ private Q_SLOTS:
         awaitValue(router.apply(RouterOSCommand(QStringLiteral("/system identity"), RouterOSCommand::Operation::set({}, {}),
                                                 {{QStringLiteral("name"), QStringLiteral("Nachher")}}, QString())));
         awaitValue(plain.restoreBackup(record, test));
-        const QList<RouterOSMenuItem> identity = awaitValue(router.fetchMenuItems(QStringLiteral("/system identity")));
+        const RouterOSMenuItemList identity = awaitValue(router.fetchMenuItems(QStringLiteral("/system identity")));
         QCOMPARE(identity.value(0).value(QStringLiteral("name")), QStringLiteral("Vorher"));
     }
 

@@ -250,14 +250,14 @@ private Q_SLOTS:
 
     void routerBoardInfo_data()
     {
-        QTest::addColumn<QList<RouterOSMenuItem>>("items");
+        QTest::addColumn<RouterOSMenuItemList>("items");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<std::optional<RouterBoardInfo>>("expected");
         const QString unknown = QStringLiteral("unbekannt");
-        QTest::newRow("no item") << QList<RouterOSMenuItem>() << false << std::optional<RouterBoardInfo>();
-        QTest::newRow("read fails") << QList<RouterOSMenuItem>() << true << std::optional<RouterBoardInfo>();
+        QTest::newRow("no item") << RouterOSMenuItemList() << false << std::optional<RouterBoardInfo>();
+        QTest::newRow("read fails") << RouterOSMenuItemList() << true << std::optional<RouterBoardInfo>();
         QTest::newRow("without upgrade-firmware")
-            << QList<RouterOSMenuItem>{item(QStringLiteral("singleton"),
+            << RouterOSMenuItemList{item(QStringLiteral("singleton"),
                                             {{QStringLiteral("model"), QStringLiteral("RB5009")},
                                              {QStringLiteral("current-firmware"), QStringLiteral("7.15")}})}
             << false
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void routerBoardInfo()
     {
-        QFETCH(QList<RouterOSMenuItem>, items);
+        QFETCH(RouterOSMenuItemList, items);
         QFETCH(bool, fails);
         QFETCH(std::optional<RouterBoardInfo>, expected);
         prepareRest = [items, fails](FakeRouter &router, const FingerprintTrustStore &) {

@@ -23,7 +23,7 @@ namespace {
 const RouterOSError readFailure = RouterOSError::transportUnavailable(QStringLiteral("Verbindung abgebrochen."));
 
 // "10.0.0.1/24@ether2" -> an "/ip address" item.
-QList<RouterOSMenuItem> addressItems(const QStringList &addressesAtInterfaces)
+RouterOSMenuItemList addressItems(const QStringList &addressesAtInterfaces)
 {
     FieldLists fields;
     for (const QString &entry : addressesAtInterfaces)

@@ -119,8 +119,8 @@ private Q_SLOTS:
     {
         connectRouter(router);
         router->closeGate(QStringLiteral("fetchMenuItems"));
-        Running<QList<RouterOSMenuItem>> first(service->fetchMenuItems(QStringLiteral("/ip address")));
-        Running<QList<RouterOSMenuItem>> second(service->fetchMenuItems(QStringLiteral("/ip pool")));
+        Running<RouterOSMenuItemList> first(service->fetchMenuItems(QStringLiteral("/ip address")));
+        Running<RouterOSMenuItemList> second(service->fetchMenuItems(QStringLiteral("/ip pool")));
         Running<FirewallRuleCounts> third(service->fetchFirewallRuleCounts());
         QTest::qWait(20);
         // The first is held at the router; the others have not been sent.
@@ -141,8 +141,8 @@ private Q_SLOTS:
         connectRouter(router);
         router->failingMenus.insert(QStringLiteral("/bad"), RouterOSError::invalidResponse(QStringLiteral("no such command")));
         router->menus.insert(QStringLiteral("/ip pool"), {RouterOSMenuItem{QStringLiteral("*1"), {{QStringLiteral("name"), QStringLiteral("lan")}}}});
-        Running<QList<RouterOSMenuItem>> failing(service->fetchMenuItems(QStringLiteral("/bad")));
-        Running<QList<RouterOSMenuItem>> next(service->fetchMenuItems(QStringLiteral("/ip pool")));
+        Running<RouterOSMenuItemList> failing(service->fetchMenuItems(QStringLiteral("/bad")));
+        Running<RouterOSMenuItemList> next(service->fetchMenuItems(QStringLiteral("/ip pool")));
         QVERIFY(waitUntil([&] { return next.finished; }));
         QCOMPARE(routerErrorOf(failing.failure), RouterOSError::invalidResponse(QStringLiteral("no such command")));
         QCOMPARE(next.value->size(), 1);
@@ -152,7 +152,7 @@ private Q_SLOTS:
     {
         connectRouter(router);
         router->closeGate(QStringLiteral("fetchMenuItems"));
-        Running<QList<RouterOSMenuItem>> held(service->fetchMenuItems(QStringLiteral("/ip address")));
+        Running<RouterOSMenuItemList> held(service->fetchMenuItems(QStringLiteral("/ip address")));
         Running<QSet<QString>> queued(service->fetchFieldValues(QStringLiteral("/ip arp"), QStringLiteral("interface"),
                                                                 QStringLiteral("bridge"), QStringLiteral("address")));
         QCoro::Task<void> disconnecting = service->disconnect();
@@ -467,7 +467,7 @@ private Q_SLOTS:
         const QString name = QStringLiteral("pool-%1").arg(QDateTime::currentMSecsSinceEpoch());
         awaitValue(plain.applyViaSSH(command(QStringLiteral("/ip pool"), Operation::add(),
                                             {{QStringLiteral("name"), name}, {QStringLiteral("ranges"), QStringLiteral("10.9.0.2-10.9.0.9")}})));
-        const QList<RouterOSMenuItem> pools = awaitValue(plain.fetchMenuItems(QStringLiteral("/ip pool")));
+        const RouterOSMenuItemList pools = awaitValue(plain.fetchMenuItems(QStringLiteral("/ip pool")));
         QVERIFY(std::any_of(pools.cbegin(), pools.cend(),
                             [&name](const RouterOSMenuItem &pool) { return pool.value(QStringLiteral("name")) == name; }));
         awaitValue(plain.disconnect());

@@ -136,9 +136,9 @@ private Q_SLOTS:
             return Response::json("[]");
         });
         const int connectionsBefore = server->connectionsEncrypted();
-        QCoro::Task<QList<RouterOSMenuItem>> first = service->fetchMenuItems(QStringLiteral("/ip address"));
-        QCoro::Task<QList<RouterOSMenuItem>> second = service->fetchMenuItems(QStringLiteral("/ip pool"));
-        QCoro::Task<QList<RouterOSMenuItem>> third = service->fetchMenuItems(QStringLiteral("/ip route"));
+        QCoro::Task<RouterOSMenuItemList> first = service->fetchMenuItems(QStringLiteral("/ip address"));
+        QCoro::Task<RouterOSMenuItemList> second = service->fetchMenuItems(QStringLiteral("/ip pool"));
+        QCoro::Task<RouterOSMenuItemList> third = service->fetchMenuItems(QStringLiteral("/ip route"));
         awaitValue(std::move(third));
         QVERIFY(first.isReady() && second.isReady());
         QCOMPARE(targets(server->requests()),
@@ -164,8 +164,8 @@ private Q_SLOTS:
         });
         // The first call is under way when the user disconnects; the second
         // waits behind it in the queue.
-        QCoro::Task<QList<RouterOSMenuItem>> running = service->fetchMenuItems(QStringLiteral("/ip address"));
-        QCoro::Task<QList<RouterOSMenuItem>> queued = service->fetchMenuItems(QStringLiteral("/ip pool"));
+        QCoro::Task<RouterOSMenuItemList> running = service->fetchMenuItems(QStringLiteral("/ip address"));
+        QCoro::Task<RouterOSMenuItemList> queued = service->fetchMenuItems(QStringLiteral("/ip pool"));
         QVERIFY(waitUntil([this] { return server->handshakesStarted() > 0 || !server->requests().isEmpty(); }));
         awaitValue(service->disconnect());
         awaitFailure(std::move(running));

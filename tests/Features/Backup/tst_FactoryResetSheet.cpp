@@ -42,7 +42,7 @@ RouterOSMenuItem file(const QString &name)
 }
 
 // What a router's "/file" typically holds, scripts and other files mixed.
-QList<RouterOSMenuItem> routerFiles()
+RouterOSMenuItemList routerFiles()
 {
     return {file(QStringLiteral("bootstrap.rsc")), file(QStringLiteral("flash/x.rsc")),
             file(QStringLiteral("notes.txt")),     file(QStringLiteral("Apply.rsc")),

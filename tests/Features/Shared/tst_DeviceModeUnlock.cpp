@@ -34,7 +34,7 @@ QString describe(const State &state)
     return {};
 }
 
-QList<RouterOSMenuItem> deviceMode(const Fields &fields)
+RouterOSMenuItemList deviceMode(const Fields &fields)
 {
     return {RouterOSMenuItem{QStringLiteral("singleton"), fields}};
 }

@@ -1,0 +1,108 @@
+#include "Core/Models/RouterOSMenuItemList.h"
+
+#include <QStringEncoder>
+
+#include <stdexcept>
+
+
+RouterOSMenuItemList::RouterOSMenuItemList(std::initializer_list<RouterOSMenuItem> items)
+{
+    for (const RouterOSMenuItem &item : items)
+        append(item);
+}
+
+RouterOSMenuItemList::RouterOSMenuItemList(const QList<RouterOSMenuItem> &items)
+{
+    for (const RouterOSMenuItem &item : items)
+        append(item);
+}
+
+const RouterOSMenuItem RouterOSMenuItemList::at(qsizetype index) const
+{
+    Q_ASSERT(index >= 0 && index < size());
+    return RouterOSMenuItem(id(index), QExplicitlySharedDataPointer<const RouterOSMenuItemTable>(m_table.data()),
+                            index);
+}
+
+const RouterOSMenuItem RouterOSMenuItemList::value(qsizetype index) const
+{
+    if (index < 0 || index >= size())
+        return RouterOSMenuItem();
+    return at(index);
+}
+
+QString RouterOSMenuItemList::id(qsizetype index) const
+{
+    const qsizetype entry = m_table->find(index, RouterOSMenuItemTable::idKey);
+    return entry < 0 ? QString() : m_table->entryValue(entry);
+}
+
+void RouterOSMenuItemList::append(const RouterOSMenuItem &item)
+{
+    if (!m_table)
+        m_table = new RouterOSMenuItemTable;
+    else
+        m_table.detach();
+    RouterOSMenuItemTable &table = *m_table;
+    table.startRow();
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    char *at = table.beginEntry(encoder.requiredSpace(item.id.size()));
+    bool fits = at != nullptr;
+    if (fits)
+        table.finishEntry(RouterOSMenuItemTable::idKey, encoder.appendToBuffer(at, item.id));
+    if (fits && item.m_table) {
+        const RouterOSMenuItemTable &source = *item.m_table;
+        const qsizetype end = source.rowEnd(item.m_row);
+        for (qsizetype entry = source.rowBegin(item.m_row); fits && entry < end; ++entry) {
+            const quint16 sourceKey = source.entryKey(entry);
+            if (sourceKey == RouterOSMenuItemTable::idKey)
+                continue;
+            const int key = table.key(QStringView(source.keyName(sourceKey)));
+            fits = key >= 0 && table.append(quint16(key), source.entryText(entry));
+        }
+    }
+    if (!fits) {
+        table.dropLastRow();
+        throw std::length_error("menu item list too large");
+    }
+}
+
+void RouterOSMenuItemList::replace(qsizetype index, const RouterOSMenuItem &item)
+{
+    Q_ASSERT(index >= 0 && index < size());
+    RouterOSMenuItemList result;
+    for (qsizetype i = 0; i < size(); ++i)
+        result.append(i == index ? item : at(i));
+    *this = result;
+}
+
+void RouterOSMenuItemList::removeAt(qsizetype index)
+{
+    Q_ASSERT(index >= 0 && index < size());
+    RouterOSMenuItemList result;
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (i != index)
+            result.append(at(i));
+    }
+    *this = result;
+}
+
+QList<RouterOSMenuItem> RouterOSMenuItemList::toList() const
+{
+    QList<RouterOSMenuItem> items;
+    items.reserve(size());
+    for (const RouterOSMenuItem &item : *this)
+        items.append(item);
+    return items;
+}
+
+bool RouterOSMenuItemList::operator==(const RouterOSMenuItemList &other) const
+{
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i) != other.at(i))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,150 @@
+#include "Core/Models/RouterOSMenuItemTable.h"
+
+namespace {
+
+// Up to this many keys a scan is quicker than hashing the name.
+constexpr qsizetype scannedKeys = 32;
+
+QString ownedName(QStringView name) { return name.toString(); }
+QString ownedName(QLatin1StringView name) { return QString(name); }
+
+} // namespace
+
+qsizetype RouterOSMenuItemTable::find(qsizetype row, QStringView name) const
+{
+    const qsizetype end = rowEnd(row);
+    for (qsizetype entry = rowBegin(row); entry < end; ++entry) {
+        const quint16 key = m_entryKey[entry];
+        if (key != idKey && m_keys.at(key) == name)
+            return entry;
+    }
+    return -1;
+}
+
+qsizetype RouterOSMenuItemTable::find(qsizetype row, quint16 key) const
+{
+    const qsizetype end = rowEnd(row);
+    for (qsizetype entry = rowBegin(row); entry < end; ++entry) {
+        if (m_entryKey[entry] == key)
+            return entry;
+    }
+    return -1;
+}
+
+qsizetype RouterOSMenuItemTable::fieldCount(qsizetype row) const
+{
+    const qsizetype begin = rowBegin(row);
+    const qsizetype end = rowEnd(row);
+    qsizetype count = end - begin;
+    for (qsizetype entry = begin; entry < end; ++entry) {
+        if (m_entryKey[entry] == idKey)
+            --count;
+    }
+    return count;
+}
+
+// Keys mostly come in the same order in every row: the one after the last
+// found is tried first.
+template<typename Name>
+int RouterOSMenuItemTable::findOrAddKey(Name name)
+{
+    const qsizetype count = m_keys.size();
+    if (m_keyHint >= count)
+        m_keyHint = 0;
+    if (m_keyHint < count && m_keys.at(m_keyHint) == name)
+        return int(m_keyHint++);
+    qsizetype found = -1;
+    if (count <= scannedKeys) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (m_keys.at(i) == name) {
+                found = i;
+                break;
+            }
+        }
+    } else {
+        found = m_keyIndex.value(ownedName(name), -1);
+    }
+    if (found < 0) {
+        if (count >= maxKeys)
+            return -1;
+        const QString owned = ownedName(name);
+        m_keys.append(owned);
+        if (m_keys.size() > scannedKeys) {
+            if (m_keyIndex.isEmpty()) {
+                for (qsizetype i = 0; i < m_keys.size(); ++i)
+                    m_keyIndex.insert(m_keys.at(i), int(i));
+            } else {
+                m_keyIndex.insert(owned, int(count));
+            }
+        }
+        found = count;
+    }
+    m_keyHint = found + 1;
+    return int(found);
+}
+
+int RouterOSMenuItemTable::key(QStringView name) { return findOrAddKey(name); }
+
+int RouterOSMenuItemTable::key(QLatin1StringView name) { return findOrAddKey(name); }
+
+bool RouterOSMenuItemTable::append(quint16 key, QByteArrayView utf8)
+{
+    char *at = beginEntry(utf8.size());
+    if (!at)
+        return false;
+    if (!utf8.isEmpty())
+        std::memcpy(at, utf8.data(), size_t(utf8.size()));
+    finishEntry(key, at + utf8.size());
+    return true;
+}
+
+char *RouterOSMenuItemTable::beginEntry(qsizetype bytes)
+{
+    const qsizetype start = m_text.size();
+    if (bytes > maxTextSize - start)
+        return nullptr;
+    // One byte more, so that even an empty text has a place to point at.
+    m_text.ensureCapacity(start + bytes + 1);
+    return m_text.data() + start;
+}
+
+void RouterOSMenuItemTable::finishEntry(quint16 key, const char *end)
+{
+    m_entryStart.append(quint32(m_text.size()));
+    m_entryKey.append(key);
+    m_text.resize(end - m_text.data());
+}
+
+void RouterOSMenuItemTable::removeFromLastRow(qsizetype entry)
+{
+    const qsizetype begin = m_entryStart[entry];
+    const qsizetype end = entry + 1 < entryCount() ? qsizetype(m_entryStart[entry + 1]) : m_text.size();
+    const qsizetype length = end - begin;
+    std::memmove(m_text.data() + begin, m_text.data() + end, size_t(m_text.size() - end));
+    m_text.resize(m_text.size() - length);
+    const qsizetype last = entryCount() - 1;
+    for (qsizetype i = entry; i < last; ++i) {
+        m_entryStart[i] = quint32(m_entryStart[i + 1] - length);
+        m_entryKey[i] = m_entryKey[i + 1];
+    }
+    m_entryStart.resize(last);
+    m_entryKey.resize(last);
+}
+
+void RouterOSMenuItemTable::dropLastRow()
+{
+    const qsizetype first = m_rowStart[rowCount() - 1];
+    if (first < entryCount())
+        m_text.resize(m_entryStart[first]);
+    m_entryStart.resize(first);
+    m_entryKey.resize(first);
+    m_rowStart.resize(rowCount() - 1);
+}
+
+void RouterOSMenuItemTable::squeeze()
+{
+    m_text.squeeze();
+    m_entryStart.squeeze();
+    m_entryKey.squeeze();
+    m_rowStart.squeeze();
+}

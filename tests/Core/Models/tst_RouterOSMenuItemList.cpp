@@ -1,0 +1,169 @@
+#include "Core/Models/RouterOSMenuItemList.h"
+#include "Core/Models/RouterOSMenuItemListBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+using Fields = QMap<QString, QString>;
+
+RouterOSMenuItemList threeItems()
+{
+    return RouterOSMenuItemList{RouterOSMenuItem{"*1", {{"name", "ether1"}, {"comment", "Küche – Büro 日本"}}},
+                                RouterOSMenuItem{"*2", {}},
+                                RouterOSMenuItem{"*3", {{"name", ""}, {"mtu", "1500"}}}};
+}
+
+} // namespace
+
+class TestRouterOSMenuItemList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void itemsReadBackWhatTheyHold()
+    {
+        const RouterOSMenuItemList items = threeItems();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items.at(0).id, QStringLiteral("*1"));
+        QCOMPARE(items.id(2), QStringLiteral("*3"));
+        QCOMPARE(items[0].value("comment"), QStringLiteral("Küche – Büro 日本"));
+        QCOMPARE(items[0].toMap(), (Fields{{"name", "ether1"}, {"comment", "Küche – Büro 日本"}}));
+        QCOMPARE(items[1].fieldCount(), 0);
+        // An empty value is there; a missing one takes the fallback.
+        QVERIFY(items[2].contains("name"));
+        QCOMPARE(items[2].value("name", "x"), QString());
+        QCOMPARE(items[2].value("comment", "x"), QStringLiteral("x"));
+        QCOMPARE(items[2].field("name"), std::optional<QString>(QString()));
+        QVERIFY(!items[2].field("comment"));
+        QCOMPARE(items.value(3), RouterOSMenuItem());
+    }
+
+    void keysAndValuesComeInKeyOrder()
+    {
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        builder.setId(QStringView(u"*A"));
+        builder.add(builder.key(QStringView(u"name")), QStringView(u"b"));
+        builder.add(builder.key(QStringView(u"comment")), QStringView(u"c"));
+        builder.add(builder.key(QStringView(u"address")), QStringView(u"a"));
+        const RouterOSMenuItem item = builder.finish().first();
+        QCOMPARE(item.keys(), (QStringList{"address", "comment", "name"}));
+        QCOMPARE(item.values(), (QStringList{"a", "c", "b"}));
+    }
+
+    // Equality is by id and fields, whatever order the router sent them in.
+    void equalityIgnoresTheOrderOfFields()
+    {
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        builder.add(builder.key(QStringView(u"b")), QStringView(u"2"));
+        builder.add(builder.key(QStringView(u"a")), QStringView(u"1"));
+        builder.setId(QStringView(u"*1"));
+        const RouterOSMenuItem built = builder.finish().first();
+        QCOMPARE(built, (RouterOSMenuItem{"*1", {{"a", "1"}, {"b", "2"}}}));
+        QVERIFY(built != (RouterOSMenuItem{"*1", {{"a", "1"}, {"b", "3"}}}));
+        QVERIFY(built != (RouterOSMenuItem{"*1", {{"a", "1"}}}));
+        QVERIFY(built != (RouterOSMenuItem{"*2", {{"a", "1"}, {"b", "2"}}}));
+        QVERIFY(threeItems() == threeItems());
+        QVERIFY(threeItems() != RouterOSMenuItemList{threeItems().at(0)});
+    }
+
+    void aNameGivenAgainReplacesItsValue()
+    {
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        const int name = builder.key(QStringView(u"name"));
+        const int type = builder.key(QStringView(u"type"));
+        builder.add(name, QStringView(u"first"));
+        builder.add(type, QStringView(u"ether"));
+        builder.add(name, QStringView(u"second, longer"));
+        builder.setId(QStringView(u"*1"));
+        builder.setId(QStringView(u"*2"));
+        builder.startItem();
+        builder.add(name, QStringView(u"next"));
+        const RouterOSMenuItemList items = builder.finish();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0], (RouterOSMenuItem{"*2", {{"name", "second, longer"}, {"type", "ether"}}}));
+        QCOMPARE(items[1].toMap(), (Fields{{"name", "next"}}));
+        QVERIFY(!builder.hasId());
+    }
+
+    void aDroppedItemLeavesNothing()
+    {
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        builder.add(builder.key(QStringView(u"name")), QStringView(u"kept"));
+        builder.startItem();
+        builder.add(builder.key(QStringView(u"name")), QStringView(u"dropped"));
+        builder.dropItem();
+        const RouterOSMenuItemList items = builder.finish();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].toMap(), (Fields{{"name", "kept"}}));
+        QVERIFY(builder.finish().isEmpty());
+    }
+
+    // Copies share the storage until one of them changes.
+    void copiesAreIndependent()
+    {
+        RouterOSMenuItemList original = threeItems();
+        const RouterOSMenuItemList copy = original;
+        RouterOSMenuItem item = original.at(0);
+        original.append(RouterOSMenuItem{"*4", {{"name", "new"}}});
+        item.insert("name", "changed");
+        item.id = "*9";
+        QCOMPARE(copy, threeItems());
+        QCOMPARE(original.size(), 4);
+        QCOMPARE(original.at(0), threeItems().at(0));
+        QCOMPARE(original.last().value("name"), QStringLiteral("new"));
+        QCOMPARE(item.value("name"), QStringLiteral("changed"));
+        QCOMPARE(item.value("comment"), threeItems().at(0).value("comment"));
+
+        original.replace(1, item);
+        original.removeAt(0);
+        QCOMPARE(original.size(), 3);
+        QCOMPARE(original.at(0), item);
+        QCOMPARE(original.at(1), threeItems().at(2));
+        item.remove("comment");
+        QCOMPARE(item.keys(), QStringList{"name"});
+        QCOMPARE(original.at(0).keys(), (QStringList{"comment", "name"}));
+    }
+
+    void listsWorkWithAlgorithmsAndRangeFor()
+    {
+        const RouterOSMenuItemList items = threeItems();
+        QStringList ids;
+        for (const RouterOSMenuItem &item : items)
+            ids << item.id;
+        QCOMPARE(ids, (QStringList{"*1", "*2", "*3"}));
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [](const RouterOSMenuItem &item) { return item.contains("mtu"); });
+        QCOMPARE(found.index(), 2);
+        QCOMPARE((*found).id, QStringLiteral("*3"));
+        QCOMPARE(std::count_if(items.begin(), items.end(),
+                               [](const RouterOSMenuItem &item) { return item.contains("name"); }),
+                 2);
+        QCOMPARE(items.end() - items.begin(), 3);
+        QCOMPARE(RouterOSMenuItemList(items.toList()), items);
+    }
+
+    // Names beyond the key table's size are refused, not mixed up.
+    void theKeyTableHasALimit()
+    {
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        int last = -1;
+        for (int i = 0; i < 0xFFFF; ++i)
+            last = builder.key(QLatin1StringView(QByteArray("k") + QByteArray::number(i)));
+        QCOMPARE(last, 0xFFFE);
+        QCOMPARE(builder.key(QStringView(u"one-too-many")), -1);
+        QCOMPARE(builder.key(QStringView(u"k17")), 17);
+        QCOMPARE(builder.key(QLatin1StringView("k40000")), 40000);
+    }
+};
+
+KESTRUNE_TEST_MAIN_CORE(TestRouterOSMenuItemList)
+#include "tst_RouterOSMenuItemList.moc"
