@@ -25,7 +25,7 @@ std::optional<RouterOSMenuItem> itemOf(const QJsonObject &object)
         if (it.key() == QLatin1String(".id"))
             item.id = value;
         else
-            item.fields.insert(it.key(), value);
+            item.insert(it.key(), value);
     }
     if (item.id.isEmpty())
         item.id = QStringLiteral("singleton");
@@ -37,7 +37,7 @@ std::optional<RouterOSMenuItem> itemOf(const QJsonObject &object)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray reply = FuzzInput::bytes(data, size);
-    const std::optional<QList<RouterOSMenuItem>> fast = RestMenuReader::read(reply);
+    const std::optional<RouterOSMenuItemList> fast = RestMenuReader::read(reply);
     if (!fast)
         return 0;
     const QJsonDocument document = QJsonDocument::fromJson(reply);
@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             expected.append(*item);
         }
     }
-    FUZZ_CHECK(*fast == expected);
+    FUZZ_CHECK(fast->toList() == expected);
     return 0;
 }

@@ -61,7 +61,16 @@ sanitizers="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DKESTRUNE_FUZZ=ON "-DCMAKE_CXX_FLAGS=$sanitizers -fno-omit-frame-pointer" \
     "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" "${launcher[@]}" >/dev/null
-cmake --build build-fuzz --target fuzz_targets --parallel "${KESTRUNE_JOBS:-$(nproc)}"
+# clang's own warnings and the build's lines are kept out of the way unless
+# the build fails.
+build_log="$(mktemp)"
+echo "fuzz: building the targets in build-fuzz/"
+if ! cmake --build build-fuzz --target fuzz_targets --parallel "${KESTRUNE_JOBS:-$(nproc)}" >"$build_log" 2>&1; then
+    cat "$build_log" >&2
+    rm -f "$build_log"
+    exit 1
+fi
+rm -f "$build_log"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
