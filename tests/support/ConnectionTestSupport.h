@@ -20,7 +20,7 @@ inline char *toString(const ConnectionState &state)
 // A service on `clock` and `activity` over the stored trust; its short
 // command-line sessions go to `makeShell` when one is given.
 inline std::unique_ptr<ConnectionService> testConnectionService(Clock &clock, ApplicationActivity &activity,
-                                                                ShellFactory::Maker makeShell = {})
+                                                                ConnectionService::ShellMaker makeShell = {})
 {
     ConnectionService::Environment environment;
     environment.clock = &clock;
@@ -55,6 +55,17 @@ inline std::unique_ptr<ConnectionService> testConnectionService(Clock &clock, Ap
 inline ConnectionService::TransportFactory factoryOf(const std::shared_ptr<FakeRouter> &router)
 {
     return [router] { return std::shared_ptr<RouterOSTransport>(router); };
+}
+
+// The calls `fake` logged, without their "end" lines.
+inline QStringList callsStarted(const FakeRouter &fake)
+{
+    QStringList result;
+    for (const QString &line : fake.log) {
+        if (!line.startsWith(QLatin1String("end ")))
+            result.append(line);
+    }
+    return result;
 }
 
 inline RouterOSError routerErrorOf(std::exception_ptr failure)

@@ -10,7 +10,7 @@
 #include "Core/Networking/SSHError.h"
 #include "Core/Networking/SSHOutputDecoder.h"
 #include "Core/Networking/SSHSession.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 
 #include <QRegularExpression>
 

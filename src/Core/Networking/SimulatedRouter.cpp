@@ -19,12 +19,12 @@ const std::shared_ptr<SimulatedRouter> &SimulatedRouter::shared()
 
 SimulatedRouter::SimulatedRouter(Clock &clock) : m_state(clock) {}
 
-QList<std::pair<PortScanner::PortInfo, PortScanner::PortStatus>> SimulatedRouter::portScan()
+QList<std::pair<PortScanTable::PortInfo, PortScanTable::PortStatus>> SimulatedRouter::portScan()
 {
-    QList<std::pair<PortScanner::PortInfo, PortScanner::PortStatus>> result;
-    for (const PortScanner::PortInfo &info : PortScanner::commonPorts()) {
+    QList<std::pair<PortScanTable::PortInfo, PortScanTable::PortStatus>> result;
+    for (const PortScanTable::PortInfo &info : PortScanTable::commonPorts()) {
         const bool open = info.port == 80 || info.port == 443 || info.port == 631;
-        result.append({info, open ? PortScanner::PortStatus::open : PortScanner::PortStatus::closed});
+        result.append({info, open ? PortScanTable::PortStatus::open : PortScanTable::PortStatus::closed});
     }
     return result;
 }

@@ -3,7 +3,7 @@
 #include "Core/Async/Clock.h"
 #include "Core/Networking/RouterOSShell.h"
 #include "Core/Networking/SimulatedRouterState.h"
-#include "Core/Services/PortScanner.h"
+#include "Core/Models/PortScanTable.h"
 
 #include <memory>
 #include <utility>
@@ -26,8 +26,8 @@ public:
     explicit SimulatedRouter(Clock &clock = Clock::steady());
 
     // What a port scan of a device shows in the test environment: one pair
-    // per entry of PortScanner::commonPorts, HTTP and HTTPS open.
-    static QList<std::pair<PortScanner::PortInfo, PortScanner::PortStatus>> portScan();
+    // per entry of PortScanTable::commonPorts, HTTP and HTTPS open.
+    static QList<std::pair<PortScanTable::PortInfo, PortScanTable::PortStatus>> portScan();
 
     static SimulatedRouterState::Menus factoryMenus()
     {

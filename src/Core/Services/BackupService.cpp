@@ -182,11 +182,11 @@ QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials creden
 QCoro::Task<void> BackupService::ensureSessionBackup(ConnectionService *service)
 {
     QPointer<ConnectionService> guard(service);
-    if (!guard || !guard->sessionBackupIsDue() || !guard->credentials())
+    if (!guard || !guard->sessionBackup().sessionBackupIsDue() || !guard->credentials())
         co_return;
     co_await createBackup(*guard->credentials());
     if (guard)
-        guard->setHasExpertToolBackedUpThisSession(true);
+        guard->sessionBackup().setHasExpertToolBackedUpThisSession(true);
 }
 
 QCoro::Task<std::optional<QString>> BackupService::restoreScriptError(RouterOSCredentials credentials)

@@ -3,10 +3,11 @@
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Networking/SSHTransport.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ApplicationActivity.h"
 #include "Core/Services/BackupService.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 
 #include <QPointer>
 
@@ -33,16 +34,6 @@ bool failedWith(std::exception_ptr failure, RouterOSError::Kind kind)
     const std::optional<RouterOSError> error = routerError(failure);
     return error && error->kind() == kind;
 }
-
-// Only an answer of the router itself says that an item is already there or
-// already gone; a time-out, a lost connection or a refused login says
-// nothing about the item.
-bool isRouterRefusal(std::exception_ptr failure)
-{
-    return failedWith(failure, RouterOSError::Kind::invalidResponse);
-}
-
-const QString skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
 // A transport from `factory`, connected, or why that failed.
 struct ConnectAttempt
@@ -93,7 +84,8 @@ ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
       m_makeSSHTransport(std::move(environment.makeSSHTransport)),
       m_makeShell(std::move(environment.makeShell)),
       m_certificateTrust(std::move(certificateTrust)),
-      m_sshHostKeyTrust(std::move(sshHostKeyTrust))
+      m_sshHostKeyTrust(std::move(sshHostKeyTrust)),
+      m_sessionBackup(m_clock)
 {
     // Posted from the SSH sessions' threads; delivered here on this thread.
     QObject::connect(&NotificationHub::instance(), &NotificationHub::sshHostKeyRejected, this,
@@ -129,16 +121,6 @@ void ConnectionService::setRestoreScriptError(const std::optional<QString> &text
     publish(m_restoreScriptError, text);
 }
 
-bool ConnectionService::sessionBackupIsDue() const
-{
-    return !m_hasExpertToolBackedUpThisSession && m_credentials && !hasRecentManualBackup();
-}
-
-bool ConnectionService::hasRecentManualBackup() const
-{
-    return m_lastManualBackupDate && m_clock.now() - *m_lastManualBackupDate <= manualBackupValidity;
-}
-
 // --- Transports ---------------------------------------------------------
 
 ConnectionService::TransportFactories
@@ -167,13 +149,6 @@ std::shared_ptr<RouterOSShell> ConnectionService::makeShell(const RouterOSCreden
     return m_makeShell ? m_makeShell(credentials) : ShellFactory::make(credentials, m_clock);
 }
 
-std::shared_ptr<RouterOSShell> ConnectionService::shellForCurrentCredentials() const
-{
-    if (!m_credentials)
-        throw RouterOSError::notConnected();
-    return makeShell(*m_credentials);
-}
-
 // --- Connecting ---------------------------------------------------------
 
 QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials)
@@ -190,6 +165,7 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     stopReconnecting();
     setState(State::connecting());
     publish(m_credentials, credentials);
+    m_sessionBackup.beginSession();
     m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
 
     const ConnectAttempt rest = co_await makeAndConnect(makeRestTransport);
@@ -327,8 +303,7 @@ QCoro::Task<void> ConnectionService::disconnect()
     publish(m_routerBoardInfo, std::nullopt);
     publish(m_interfaces, QList<NetworkInterface>());
     publish(m_credentials, std::nullopt);
-    m_hasExpertToolBackedUpThisSession = false;
-    m_lastManualBackupDate.reset();
+    m_sessionBackup.endSession();
     m_declinedSSHFingerprint.reset();
     setPendingSSHTrust(std::nullopt, false);
     setState(State::idle());
@@ -466,198 +441,6 @@ void ConnectionService::endWrite()
     ++m_writeGeneration;
 }
 
-// --- Tolerant writes --------------------------------------------------------
-
-const QMap<QString, QString> &ConnectionService::retryAsSetMenuPaths()
-{
-    static const QMap<QString, QString> table{
-        {QStringLiteral("/ip dhcp-client"), QStringLiteral("interface")},
-        {QStringLiteral("/interface pppoe-client"), QStringLiteral("interface")},
-        {QStringLiteral("/ip pool"), QStringLiteral("name")},
-        {QStringLiteral("/ip dhcp-server"), QStringLiteral("interface")},
-        {QStringLiteral("/ip dhcp-server network"), QStringLiteral("address")},
-        {QStringLiteral("/interface wireless security-profiles"), QStringLiteral("name")},
-        {QStringLiteral("/interface vlan"), QStringLiteral("name")},
-    };
-    return table;
-}
-
-const QSet<QString> &ConnectionService::duplicateTolerantMenuPaths()
-{
-    static const QSet<QString> table{QStringLiteral("/interface list"),
-                                     QStringLiteral("/interface list member"),
-                                     QStringLiteral("/ip address")};
-    return table;
-}
-
-const QSet<QString> &ConnectionService::missingTolerantRemoveMenuPaths()
-{
-    static const QSet<QString> table{QStringLiteral("/interface bridge port")};
-    return table;
-}
-
-bool ConnectionService::isDuplicateFirewallRule(const RouterOSCommand &command,
-                                                const RouterOSMenuItemList &existing)
-{
-    QMap<QString, QString> compared = command.arguments();
-    compared.remove(QStringLiteral("place-before"));
-    compared.remove(QStringLiteral("comment"));
-    return std::any_of(existing.cbegin(), existing.cend(), [&compared](const RouterOSMenuItem &item) {
-        for (auto argument = compared.cbegin(); argument != compared.cend(); ++argument) {
-            if (item.field(argument.key()) != argument.value())
-                return false;
-        }
-        return true;
-    });
-}
-
-QCoro::Task<void> ConnectionService::applyIdempotently(RouterOSCommand command)
-{
-    // A command that cannot even be sent is never "already there".
-    command.validate();
-    std::exception_ptr failure;
-    try {
-        co_await apply(command);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!isRouterRefusal(failure))
-        std::rethrow_exception(failure);
-
-    const RouterOSCommand::Operation::Kind kind = command.operation().kind();
-    const QString &menuPath = command.menuPath();
-    if (kind == RouterOSCommand::Operation::Kind::remove && missingTolerantRemoveMenuPaths().contains(menuPath))
-        co_return;
-    if (kind != RouterOSCommand::Operation::Kind::add)
-        std::rethrow_exception(failure);
-    if (duplicateTolerantMenuPaths().contains(menuPath))
-        co_return;
-
-    const auto keyField = retryAsSetMenuPaths().constFind(menuPath);
-    if (keyField == retryAsSetMenuPaths().cend() || !command.arguments().contains(*keyField)
-        || !m_activeTransport)
-        std::rethrow_exception(failure);
-    const QString key = *keyField;
-    const QString value = command.arguments().value(key);
-
-    RouterOSMenuItemList items;
-    bool read = true;
-    try {
-        items = co_await fetchMenuItems(menuPath);
-    } catch (...) {
-        read = false;
-    }
-    const bool exists = read && std::any_of(items.cbegin(), items.cend(), [&key, &value](const RouterOSMenuItem &item) {
-                            return item.field(key) == value;
-                        });
-    if (!exists)
-        std::rethrow_exception(failure);
-    // The item is there under its key: change it to what the add asked for.
-    co_await apply(RouterOSCommand(menuPath, RouterOSCommand::Operation::set(key, value),
-                                   command.arguments(), command.summary()));
-}
-
-QCoro::Task<QStringList> ConnectionService::applyFilterCommandsSkippingDuplicates(
-    QList<RouterOSCommand> commands, std::function<void(const RouterOSCommand &)> willApply,
-    std::function<void(const QString &)> didApply)
-{
-    QStringList lines;
-    if (commands.isEmpty())
-        co_return lines;
-    if (!m_activeTransport)
-        throw RouterOSError::notConnected();
-    // One snapshot for the whole list.
-    const RouterOSMenuItemList existing = co_await fetchMenuItems(QString(firewallFilterMenuPath));
-    for (const RouterOSCommand &command : std::as_const(commands)) {
-        if (willApply)
-            willApply(command);
-        QString line = command.summary();
-        if (command.menuPath() != firewallFilterMenuPath)
-            co_await applyIdempotently(command);
-        else if (isDuplicateFirewallRule(command, existing))
-            line += skippedSuffix;
-        else
-            co_await apply(command);
-        lines.append(line);
-        if (didApply)
-            didApply(line);
-    }
-    co_return lines;
-}
-
-// --- One-shot shell sessions ------------------------------------------------
-
-QCoro::Task<void> ConnectionService::applyViaSSH(RouterOSCommand command)
-{
-    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
-    const auto job = [command](RouterOSShell &session) { return session.apply(command); };
-    co_await ShellFactory::runSession(shell, job);
-}
-
-QCoro::Task<bool> ConnectionService::requestDeviceModeChange(QString setting,
-                                                             std::function<void(QString)> onOutput,
-                                                             CancelToken cancel)
-{
-    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
-    co_await shell->connect();
-    // Closing the session ends the router's wait for the button press.
-    CancelRegistration closeOnCancel = cancel.onCancel([shell] { shell->disconnect(); });
-    std::exception_ptr failure;
-    bool confirmed = false;
-    try {
-        confirmed = co_await shell->requestDeviceModeChange(setting, onOutput);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOnCancel.reset();
-    co_await shell->disconnect();
-    if (failure)
-        std::rethrow_exception(failure);
-    co_return confirmed;
-}
-
-QCoro::Task<QString> ConnectionService::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files,
-                                                               QString folder)
-{
-    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
-    const auto job = [files, folder](RouterOSShell &session) { return session.uploadFiles(files, folder); };
-    co_return co_await ShellFactory::runSession(shell, job);
-}
-
-QCoro::Task<void> ConnectionService::flushConnections(QString firstNetwork, QString secondNetwork)
-{
-    const std::shared_ptr<RouterOSShell> shell = shellForCurrentCredentials();
-    const auto job = [firstNetwork, secondNetwork](RouterOSShell &session) {
-        return session.flushConnections(firstNetwork, secondNetwork);
-    };
-    co_await ShellFactory::runSession(shell, job);
-}
-
-QCoro::Task<void> ConnectionService::runTerminal(int columns, int rows, SSHTransport::TerminalInputStream input,
-                                                std::function<void(QByteArray)> onOutput, CancelToken cancel)
-{
-    if (!m_credentials)
-        throw RouterOSError::notConnected();
-    if (ShellFactory::isTestEnvironment(m_credentials->host))
-        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
-    RouterOSCredentials login = *m_credentials;
-    login.username += QStringLiteral("+t");
-    const auto transport = std::make_shared<SSHTransport>(login, m_sshHostKeyTrust, m_clock);
-    co_await transport->connect();
-    CancelRegistration closeOnCancel = cancel.onCancel([transport] { transport->disconnect(); });
-    std::exception_ptr failure;
-    try {
-        co_await transport->runTerminal(columns, rows, input, onOutput);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    closeOnCancel.reset();
-    co_await transport->disconnect();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 // --- Health monitoring and reconnection -------------------------------------
 
 void ConnectionService::startHealthMonitoring()
@@ -691,6 +474,7 @@ QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
         || !m_activeTransport || !m_credentials)
         co_return;
     m_isHealthCheckInFlight = true;
+    const QPointer<ConnectionService> self(this);
     const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
     const RouterOSCredentials credentials = *m_credentials;
     const std::function<QCoro::Task<RouterOSMenuItemList>(RouterOSTransport &)> probe =
@@ -702,9 +486,10 @@ QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
         answered = false;
     }
     // Only the connection that was probed is restored.
-    if (!answered && m_activeTransport == transport)
+    if (!answered && self && m_activeTransport == transport)
         co_await reconnectLoop(credentials);
-    m_isHealthCheckInFlight = false;
+    if (self)
+        m_isHealthCheckInFlight = false;
 }
 
 QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentials)
@@ -726,7 +511,9 @@ QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentia
             break;
         co_await countdownToNextReconnectAttempt(token);
     }
-    if (loop == m_reconnectLoop)
+    // A cancelled loop was stopped by a connect, a disconnect or the end of
+    // the service, which reset the state themselves; the service may be gone.
+    if (!token.isCancelled() && loop == m_reconnectLoop)
         resetReconnectState();
 }
 

@@ -1,36 +1,22 @@
 #pragma once
 
 #include "Core/Async/CancelToken.h"
-#include "Core/Async/Clock.h"
 #include "Core/Async/FifoChain.h"
-#include "Core/Models/BridgeRejoinPlan.h"
-#include "Core/Models/ExistingLanNetwork.h"
-#include "Core/Models/FirewallConfig.h"
-#include "Core/Models/FirewallRuleCounts.h"
-#include "Core/Models/HotspotLoginPage.h"
-#include "Core/Models/NetworkInterface.h"
-#include "Core/Models/PortConflict.h"
 #include "Core/Models/RouterBoardInfo.h"
-#include "Core/Models/RouterDeviceInfo.h"
-#include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/RouterOSMenuItemList.h"
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RouterOSTransport.h"
-#include "Core/Networking/SSHHostKeyRejection.h"
-#include "Core/Networking/SSHTransport.h"
-#include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionState.h"
+#include "Core/Services/SessionBackupPolicy.h"
 
 #include <QCoroTask>
 #include <QList>
-#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -39,12 +25,20 @@
 #include <type_traits>
 
 class ApplicationActivity;
+class Clock;
+class RouterOSShell;
+struct SSHHostKeyRejection;
 
-// The one object through which every screen reaches the router. It owns the
-// active transport (REST first, SSH second, the simulated router for the
-// test environment's host), asks for trust decisions before a connection is
-// used, runs every router call one at a time, watches the connection and
-// restores it by itself, and keeps the session facts other features share.
+// The one connection to the router, through which every screen reaches it.
+// It owns the active transport (REST first, SSH second, the simulated router
+// for the test environment's host), asks for trust decisions before a
+// connection is used, runs every router call one at a time, brackets writes,
+// watches the connection and restores it by itself. The session's backup
+// facts are its SessionBackupPolicy.
+//
+// Made from it, for the screens: RouterAnalyses (read-only questions),
+// TolerantWrites (writes that may meet what they create or remove) and
+// SideSessions (short command-line sessions beside this connection).
 //
 // Lives on the GUI thread and is used there only. Every change of a
 // published field (the getters in the first group) emits `changed`, also
@@ -60,6 +54,7 @@ public:
         const RouterOSCredentials &, const FingerprintTrustStore &)>;
     // A point in time on the service's monotonic clock.
     using MonotonicTime = std::chrono::milliseconds;
+    using ShellMaker = std::function<std::shared_ptr<RouterOSShell>(const RouterOSCredentials &)>;
 
     struct TransportFactories
     {
@@ -74,17 +69,14 @@ public:
         ApplicationActivity *activity = nullptr; // null: ApplicationActivity::system()
         TransportMaker makeRestTransport;        // empty: a new RestTransport
         TransportMaker makeSSHTransport;         // empty: a new SSHTransport
-        ShellFactory::Maker makeShell;           // empty: ShellFactory::make
+        ShellMaker makeShell;                    // empty: ShellFactory::make
     };
 
     static constexpr std::chrono::milliseconds probeInterval{30000};
     static constexpr int reconnectCountdownSeconds = 5;
     static constexpr std::chrono::milliseconds restartPollInterval{1000};
     static constexpr std::chrono::milliseconds restoreCheckDelay{20000};
-    // A manual backup stands in for the session backup for this long.
-    static constexpr std::chrono::milliseconds manualBackupValidity{600000};
     static constexpr QLatin1String probeMenuPath{"/system identity"};
-    static constexpr QLatin1String firewallFilterMenuPath{"/ip firewall filter"};
 
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,
                       QObject *parent = nullptr);
@@ -114,25 +106,20 @@ public:
     int activeWriteCount() const { return m_activeWriteCount; }
     // Only grows; screens that cache router data reload when it changed.
     qint64 writeGeneration() const { return m_writeGeneration; }
-    bool hasExpertToolBackedUpThisSession() const { return m_hasExpertToolBackedUpThisSession; }
-    void setHasExpertToolBackedUpThisSession(bool value) { m_hasExpertToolBackedUpThisSession = value; }
-    // When the user last made a manual backup, on clock(); set to
-    // clock().now() after one.
-    std::optional<MonotonicTime> lastManualBackupDate() const { return m_lastManualBackupDate; }
-    void setLastManualBackupDate(std::optional<MonotonicTime> time) { m_lastManualBackupDate = time; }
-    // Records a manual backup made now.
-    void noteManualBackup() { m_lastManualBackupDate = m_clock.now(); }
-    // A manual backup at most 600 s old (or dated ahead of the clock)
-    // stands in for the backup before a change.
-    bool hasRecentManualBackup() const;
+    // Whether a change needs a backup first (sessionBackupIsDue()), the
+    // manual backup and the session backup of this session.
+    SessionBackupPolicy &sessionBackup() { return m_sessionBackup; }
+    const SessionBackupPolicy &sessionBackup() const { return m_sessionBackup; }
     // Host whose restore result is fetched after the next connect to it.
     const std::optional<QString> &pendingRestoreCheckHost() const { return m_pendingRestoreCheckHost; }
     void setPendingRestoreCheckHost(const std::optional<QString> &host) { m_pendingRestoreCheckHost = host; }
     Clock &clock() const { return m_clock; }
+    const FingerprintTrustStore &sshHostKeyTrust() const { return m_sshHostKeyTrust; }
 
-    // False without credentials and once a session backup was made; else
-    // true unless a manual backup is at most 600 s old.
-    bool sessionBackupIsDue() const;
+    // A command-line session of its own for `credentials`, not yet
+    // connected: the simulated router for the test environment's host, else
+    // a new SSH transport on the stored host-key trust.
+    std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
 
     // Connecting never fails; the outcome is state().
     QCoro::Task<void> connect(RouterOSCredentials credentials);
@@ -165,99 +152,14 @@ public:
                             std::function<QCoro::Task<T>(RouterOSTransport &)>(std::move(call)));
     }
 
-    // The write bracket around a whole change; health probes pause inside it.
+    // The write bracket around a whole change; health probes pause inside
+    // it. Every write of a screen runs inside one (see HACKING.md).
     void beginWrite();
     void endWrite();
-
-    // Tolerant writes for changes that may meet what they create or remove.
-    QCoro::Task<void> applyIdempotently(RouterOSCommand command);
-    QCoro::Task<QStringList> applyFilterCommandsSkippingDuplicates(
-        QList<RouterOSCommand> commands, std::function<void(const RouterOSCommand &)> willApply = {},
-        std::function<void(const QString &)> didApply = {});
-    static const QMap<QString, QString> &retryAsSetMenuPaths();
-    static const QSet<QString> &duplicateTolerantMenuPaths();
-    static const QSet<QString> &missingTolerantRemoveMenuPaths();
-    // Whether an existing rule has every argument of `command` except
-    // "place-before" and "comment" with the same value.
-    static bool isDuplicateFirewallRule(const RouterOSCommand &command,
-                                        const RouterOSMenuItemList &existing);
-
-    // Short command-line sessions of their own beside the main connection;
-    // always disconnected again, also after a failure. They fail with
-    // notConnected without credentials.
-    QCoro::Task<void> applyViaSSH(RouterOSCommand command);
-    // Cancelling `cancel` closes the session, which ends a wait for the
-    // button press at the router.
-    QCoro::Task<bool> requestDeviceModeChange(QString setting, std::function<void(QString)> onOutput,
-                                              CancelToken cancel = CancelToken());
-    QCoro::Task<QString> uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder);
-    QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork);
-    // An interactive terminal, logged in as the user name + "+t" (RouterOS
-    // then does not probe the terminal's abilities); returns when the
-    // session has ended. Cancelling `cancel` closes it. The test environment has none.
-    QCoro::Task<void> runTerminal(int columns, int rows, SSHTransport::TerminalInputStream input,
-                                  std::function<void(QByteArray)> onOutput, CancelToken cancel = CancelToken());
 
     // For a feature that has just restarted the router: waits until the
     // connection is back (or the user disconnected).
     QCoro::Task<void> reconnectAfterRestart();
-
-    // --- Read-only analyses for the assistants ---------------------------
-    // Questions the setup wizard and the LAN tools ask before they plan a
-    // change. They read through fetchMenuItems() and never change the
-    // router; they keep no state, so a caller that asks again drops older
-    // answers itself. Reads started together all end before a failure of
-    // one of them is passed on, and no partial answer is given.
-
-    // Members of the bridges, from "/interface bridge port".
-    struct BridgeMemberPortsReport
-    {
-        QMap<QString, QStringList> portsByBridge; // member ports in the order read
-        qint64 rawItemCount = 0;
-        qint64 skippedItemCount = 0; // items without "bridge" or "interface"
-
-        bool operator==(const BridgeMemberPortsReport &other) const = default;
-    };
-
-    // What the rejoin tool offers: ports that may go into a bridge, and the bridges.
-    struct BridgeRejoinChoices
-    {
-        QStringList freePorts; // sorted
-        QStringList bridges;   // sorted
-
-        bool operator==(const BridgeRejoinChoices &other) const = default;
-    };
-
-    // Why `interfaceName` is not free for a LAN, or nothing when it is.
-    // Every address (and, for a new network, every DHCP server) on the port
-    // is listed, so that the clearing commands remove each of them.
-    // cutsOffConnection() is also true when the interface that carries this
-    // program's connection cannot be found among the router's addresses.
-    QCoro::Task<std::optional<PortConflict>> checkPortConflict(QString interfaceName, bool forNewNetwork);
-    // Names of "/interface", sorted in plain character order (ether10 before ether2).
-    QCoro::Task<QStringList> fetchInterfaceNames();
-    QCoro::Task<BridgeMemberPortsReport> fetchBridgeMemberPortsReport();
-    // Interface names without "lo", bridge ports and the WAN interfaces.
-    QCoro::Task<QStringList> fetchIsolatableInterfaceNames();
-    // The interface behind the first source-NAT masquerade rule: its
-    // out-interface, or the first member of its out-interface list. Fails
-    // when a read fails: a router whose uplink is unknown never reads as
-    // one without an uplink.
-    QCoro::Task<std::optional<QString>> detectWanInterfaceName();
-    QCoro::Task<BridgeRejoinChoices> fetchBridgeRejoinChoices();
-    QCoro::Task<BridgeRejoinPlan> fetchBridgeRejoinPlan(QString interfaceName, QString bridgeName);
-    // The LAN already on `interfaceName`, or nothing when it has no address.
-    QCoro::Task<std::optional<ExistingLanNetwork>> fetchExistingLanNetwork(QString interfaceName);
-    // Never fails: what cannot be read stays empty.
-    QCoro::Task<FirewallConfig::ManagementAccess> fetchRouterManagementAccess();
-
-private:
-    // Whole hours of a RouterOS duration ("1d12h30m" is 36), at most 52559;
-    // nothing for less than an hour or an unreadable text.
-    static std::optional<qint64> parseLeaseTimeHours(const QString &text);
-    // Every interface the first masquerade rule sends out on, in the order read.
-    QCoro::Task<QStringList> fetchWanInterfaceNames();
-    // --- End of the analyses ----------------------------------------------
 
 Q_SIGNALS:
     void changed();
@@ -274,8 +176,6 @@ private:
     }
 
     TransportFactories defaultFactories(const RouterOSCredentials &credentials) const;
-    std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
-    std::shared_ptr<RouterOSShell> shellForCurrentCredentials() const;
 
     QCoro::Task<bool> finishConnecting(std::shared_ptr<RouterOSTransport> transport, bool isReconnect);
     static QCoro::Task<RouterBoardInfo> fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport);
@@ -309,7 +209,7 @@ private:
     ApplicationActivity *m_activity;
     TransportMaker m_makeRestTransport;
     TransportMaker m_makeSSHTransport;
-    ShellFactory::Maker m_makeShell;
+    ShellMaker m_makeShell;
 
     State m_state;
     std::optional<RouterDeviceInfo> m_deviceInfo;
@@ -331,8 +231,7 @@ private:
     FingerprintTrustStore m_sshHostKeyTrust;
     std::shared_ptr<RouterOSTransport> m_activeTransport;
     FifoChain m_transportQueue;
-    bool m_hasExpertToolBackedUpThisSession = false;
-    std::optional<MonotonicTime> m_lastManualBackupDate;
+    SessionBackupPolicy m_sessionBackup;
     std::optional<QString> m_pendingRestoreCheckHost;
     std::optional<QString> m_restoreScriptError;
     std::optional<TransportFactories> m_makeReconnectTransports;

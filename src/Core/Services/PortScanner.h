@@ -1,25 +1,12 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
-#include <optional>
+#include "Core/Models/PortScanTable.h"
 
 // TCP port scan of a device on the local network. So far: the table of
-// ports it probes and the result of one probe.
-class PortScanner
+// ports it probes and the result of one probe (PortInfo, PortStatus,
+// commonPorts()).
+class PortScanner : public PortScanTable
 {
 public:
-    struct PortInfo
-    {
-        qint64 port = 0;
-        std::optional<QString> serviceName;
-
-        bool operator==(const PortInfo &other) const = default;
-    };
-
-    enum class PortStatus { open, closed, unreachable };
-
-    // The 19 ports the device list scans, in scan order.
-    static const QList<PortInfo> &commonPorts();
+    PortScanner() = delete;
 };

@@ -537,7 +537,7 @@ void BackupListView::createBackup()
     m_viewModel->createBackup(*credentials, m_connectionService, [service] {
         // A backup of moments ago stands in for the backup before a change.
         if (service)
-            service->noteManualBackup();
+            service->sessionBackup().noteManualBackup();
     });
 }
 
@@ -547,9 +547,9 @@ void BackupListView::confirmFactoryReset(FactoryResetOptions options)
     if (!credentials)
         return;
     // A manual backup of at most ten minutes ago is enough.
-    const bool skipBackup = m_connectionService->hasRecentManualBackup();
+    const bool skipBackup = m_connectionService->sessionBackup().hasRecentManualBackup();
     // Used up by this reset: the next one backs up again.
-    m_connectionService->setLastManualBackupDate(std::nullopt);
+    m_connectionService->sessionBackup().setLastManualBackupDate(std::nullopt);
     m_viewModel->resetToFactoryDefaults(*credentials, options, skipBackup, m_connectionService);
 }
 

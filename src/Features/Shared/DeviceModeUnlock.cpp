@@ -2,6 +2,7 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/SideSessions.h"
 
 #include <QCoreApplication>
 
@@ -114,8 +115,10 @@ QCoro::Task<void> DeviceModeUnlock::run(CancelToken token)
             throw RouterOSError::notConnected();
         co_await backups.ensureSessionBackup(service);
         // Cancelled while the backup ran: nothing is sent to the router.
-        if (!token.isCancelled() && service)
-            confirmed = co_await service->requestDeviceModeChange(setting, onOutput, token);
+        if (!token.isCancelled() && service) {
+            SideSessions sessions(*service);
+            confirmed = co_await sessions.requestDeviceModeChange(setting, onOutput, token);
+        }
     } catch (...) {
         failure = std::current_exception();
     }

@@ -2,7 +2,7 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/SSHError.h"
 #include "Core/Networking/SSHTransport.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SSHTestServer.h"
 #include "support/SSHTransportTestSupport.h"

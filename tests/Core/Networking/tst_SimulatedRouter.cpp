@@ -545,11 +545,11 @@ private Q_SLOTS:
         QCOMPARE(scan.size(), 19);
         QStringList open;
         for (qsizetype index = 0; index < scan.size(); ++index) {
-            QCOMPARE(scan.at(index).first, PortScanner::commonPorts().at(index));
-            if (scan.at(index).second == PortScanner::PortStatus::open)
+            QCOMPARE(scan.at(index).first, PortScanTable::commonPorts().at(index));
+            if (scan.at(index).second == PortScanTable::PortStatus::open)
                 open << QString::number(scan.at(index).first.port);
             else
-                QCOMPARE(scan.at(index).second, PortScanner::PortStatus::closed);
+                QCOMPARE(scan.at(index).second, PortScanTable::PortStatus::closed);
         }
         QCOMPARE(open, (QStringList{"80", "443"}));
     }

@@ -249,10 +249,10 @@ private Q_SLOTS:
         // Without credentials nothing happens.
         awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 0);
-        QVERIFY(!connection.hasExpertToolBackedUpThisSession());
+        QVERIFY(!connection.sessionBackup().hasExpertToolBackedUpThisSession());
 
         awaitValue(connection.connect(credentialsFor(QString(SimulatedRouter::reservedHost))));
-        connection.setLastManualBackupDate(clock.now());
+        connection.sessionBackup().setLastManualBackupDate(clock.now());
         clock.advance(599s);
         awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 0);
@@ -261,12 +261,12 @@ private Q_SLOTS:
         shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("weg"));
         clock.advance(2s);
         QVERIFY(awaitFailure(service().ensureSessionBackup(&connection)));
-        QVERIFY(!connection.hasExpertToolBackedUpThisSession());
+        QVERIFY(!connection.sessionBackup().hasExpertToolBackedUpThisSession());
 
         shell->connectFailure.reset();
         awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 1);
-        QVERIFY(connection.hasExpertToolBackedUpThisSession());
+        QVERIFY(connection.sessionBackup().hasExpertToolBackedUpThisSession());
         awaitValue(service().ensureSessionBackup(&connection));
         QCOMPARE(backups(), 1);
         awaitValue(connection.disconnect());

@@ -1,13 +1,14 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ConnectionService.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(service->interfaces().isEmpty());
         QVERIFY(!service->activeTransport());
         QCOMPARE(service->writeGeneration(), 0);
-        QVERIFY(!service->sessionBackupIsDue());
+        QVERIFY(!service->sessionBackup().sessionBackupIsDue());
     }
 
     void testEnvironmentUsesTheSimulatedRouterWithoutNetwork()
@@ -324,8 +325,8 @@ private Q_SLOTS:
     {
         connectTo(QStringLiteral("192.0.2.1"));
         const std::shared_ptr<FakeRouter> transport = restBuilt.first();
-        service->setHasExpertToolBackedUpThisSession(true);
-        service->setLastManualBackupDate(clock.now());
+        service->sessionBackup().setHasExpertToolBackedUpThisSession(true);
+        service->sessionBackup().setLastManualBackupDate(clock.now());
         service->setPendingRestoreCheckHost(QStringLiteral("192.0.2.7"));
         service->noteUntrustedSSHHostKey(fingerprintA);
         service->beginWrite();
@@ -339,8 +340,8 @@ private Q_SLOTS:
         QVERIFY(!service->deviceInfo());
         QVERIFY(!service->routerBoardInfo());
         QVERIFY(service->interfaces().isEmpty());
-        QVERIFY(!service->hasExpertToolBackedUpThisSession());
-        QVERIFY(!service->lastManualBackupDate());
+        QVERIFY(!service->sessionBackup().hasExpertToolBackedUpThisSession());
+        QVERIFY(!service->sessionBackup().lastManualBackupDate());
         QVERIFY(!service->pendingSSHTrustFingerprint());
         QCOMPARE(service->pendingRestoreCheckHost(), QStringLiteral("192.0.2.7"));
         QCOMPARE(service->writeGeneration(), 1);
@@ -378,26 +379,13 @@ private Q_SLOTS:
         QVERIFY(sshBuilt.isEmpty());
     }
 
-    void sessionBackupRule()
+    void aConnectOpensTheBackupSession()
     {
-        QVERIFY(!service->sessionBackupIsDue());
+        QVERIFY(!service->sessionBackup().sessionBackupIsDue());
         connectTo(QStringLiteral("192.0.2.1"));
-        QVERIFY(service->sessionBackupIsDue());
-
-        service->setLastManualBackupDate(clock.now());
-        QVERIFY(!service->sessionBackupIsDue());
-        clock.advance(600s);
-        QVERIFY(!service->sessionBackupIsDue());
-        clock.advance(1ms);
-        QVERIFY(service->sessionBackupIsDue());
-
-        // A date ahead of the clock is recent, not due.
-        service->setLastManualBackupDate(clock.now() + 5s);
-        QVERIFY(!service->sessionBackupIsDue());
-
-        service->setLastManualBackupDate(std::nullopt);
-        service->setHasExpertToolBackedUpThisSession(true);
-        QVERIFY(!service->sessionBackupIsDue());
+        QVERIFY(service->sessionBackup().sessionBackupIsDue());
+        awaitValue(service->disconnect());
+        QVERIFY(!service->sessionBackup().sessionBackupIsDue());
     }
 
     void restoreResultIsFetchedAfterTheConnectToItsHost()
@@ -455,10 +443,10 @@ private Q_SLOTS:
 
     void everyAssignmentIsAnnounced()
     {
-        int changes = 0;
-        QObject::connect(service.get(), &ConnectionService::changed, this, [&changes] { ++changes; });
+        // A spy: its connection ends with it, before the cleanup's disconnect.
+        const QSignalSpy changes(service.get(), &ConnectionService::changed);
         service->cancelPendingTrustConfirmation();
-        QVERIFY(changes > 0);
+        QVERIFY(changes.size() > 0);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/ConnectionService.h"
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

@@ -1,6 +1,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/TolerantWrites.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -193,7 +194,7 @@ private Q_SLOTS:
                                   {{QStringLiteral("name"), QStringLiteral("lan")},
                                    {QStringLiteral("ranges"), QStringLiteral("10.0.0.10-10.0.0.99")}},
                                   QStringLiteral("Adressbereich anlegen"));
-        QVERIFY(!awaitFailure(service->applyIdempotently(add)));
+        QVERIFY(!awaitFailure(TolerantWrites(*service).applyIdempotently(add)));
         const QList<TestHttpsServer::Request> requests = server->requests();
         QCOMPARE(requests.first().method + ' ' + requests.first().target, QByteArray("PUT /rest/ip/pool"));
         QCOMPARE(requests.last().method + ' ' + requests.last().target, QByteArray("PATCH /rest/ip/pool/*2"));
@@ -216,7 +217,7 @@ private Q_SLOTS:
                 out = std::current_exception();
             }
             done = true;
-        }(service->applyIdempotently(RouterOSCommand(QStringLiteral("/ip pool"), Operation::add(),
+        }(TolerantWrites(*service).applyIdempotently(RouterOSCommand(QStringLiteral("/ip pool"), Operation::add(),
                                                      {{QStringLiteral("name"), QStringLiteral("lan")}},
                                                      QStringLiteral("Adressbereich anlegen"))),
           finished, failure);

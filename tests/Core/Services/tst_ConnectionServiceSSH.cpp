@@ -1,5 +1,7 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Networking/SSHTransport.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/SideSessions.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -160,12 +162,12 @@ private Q_SLOTS:
                                     {{QStringLiteral("login-by"), QStringLiteral("http-chap")}},
                                     QStringLiteral("Profil ändern"));
         sshd.clearLogs();
-        awaitValue(service->applyViaSSH(write));
+        awaitValue(SideSessions(*service).applyViaSSH(write));
         QCOMPARE(sshd.commands(), QStringList{write.cliLine()});
 
         // A refused command fails with the router's text after the session was closed.
         sshd.setAnswer(write.cliLine(), SSHTestAnswer::output("failure: profile is in use\r\n", 1));
-        const RouterOSError error = routerErrorOf(awaitFailure(service->applyViaSSH(write)));
+        const RouterOSError error = routerErrorOf(awaitFailure(SideSessions(*service).applyViaSSH(write)));
         QCOMPARE(error.kind(), RouterOSError::Kind::invalidResponse);
         QVERIFY(error.payload().contains(QLatin1String("profile is in use")));
         sshd.setAnswer(write.cliLine(), SSHTestAnswer::output(""));
@@ -179,7 +181,7 @@ private Q_SLOTS:
         SSHTransport::TerminalInputStream input;
         input.push(SSHTransport::TerminalInput::data("echo kestrune-$((40+2)); exit\n"));
         QByteArray output;
-        awaitValue(service->runTerminal(80, 24, input, [&output](QByteArray chunk) { output += chunk; }));
+        awaitValue(SideSessions(*service).runTerminal(80, 24, input, [&output](QByteArray chunk) { output += chunk; }));
         QVERIFY2(output.contains("kestrune-42"), output.constData());
         QVERIFY(sshd.sshdLog().contains(QStringLiteral("Accepted password for kestrune+t")));
         // The stored login is unchanged.
@@ -196,7 +198,7 @@ private Q_SLOTS:
         QByteArray output;
         CancelToken cancel;
         bool ended = false;
-        QCoro::Task<void> terminal = service->runTerminal(
+        QCoro::Task<void> terminal = SideSessions(*service).runTerminal(
             80, 24, input, [&output](QByteArray chunk) { output += chunk; }, cancel);
         [](QCoro::Task<void> task, bool &done) -> QCoro::Task<void> {
             try {
@@ -215,7 +217,7 @@ private Q_SLOTS:
         RouterOSCredentials simulated{QStringLiteral("testumgebung.invalid"), QStringLiteral("admin"), {}, 443, 22};
         awaitValue(service->connect(simulated));
         const RouterOSError error = routerErrorOf(
-            awaitFailure(service->runTerminal(80, 24, SSHTransport::TerminalInputStream(), [](QByteArray) {})));
+            awaitFailure(SideSessions(*service).runTerminal(80, 24, SSHTransport::TerminalInputStream(), [](QByteArray) {})));
         QCOMPARE(error.errorDescription(),
                  QStringLiteral("Unerwartete Antwort vom Router: Die Testumgebung hat kein Terminal."));
     }

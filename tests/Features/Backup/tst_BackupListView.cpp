@@ -306,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return (created = openBox(QStringLiteral("Sicherung erstellt"))) != nullptr; }));
         QCOMPARE(m_view->rows().size(), 1);
         QCOMPARE(m_view->rows().first()->hostLabel()->text(), testHost);
-        QCOMPARE(m_service->lastManualBackupDate(), m_clock.now());
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), m_clock.now());
         buttonTitled(created, QStringLiteral("OK"))->click();
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->didCreateBackup(); }));
     }
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QMessageBox *failed = nullptr;
         QVERIFY(waitUntil([&] { return (failed = openBox(QStringLiteral("Sicherung fehlgeschlagen"))) != nullptr; }));
         QCOMPARE(failed->informativeText(), QStringLiteral("SSH aus."));
-        QCOMPARE(m_service->lastManualBackupDate(), std::nullopt);
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::nullopt);
         buttonTitled(failed, QStringLiteral("OK"))->click();
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->errorMessage(); }));
     }
@@ -357,11 +357,11 @@ private Q_SLOTS:
         connectToTestEnvironment();
         if (secondsSinceBackup) {
             QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
-            QVERIFY(waitUntil([&] { return m_service->lastManualBackupDate().has_value(); }));
+            QVERIFY(waitUntil([&] { return m_service->sessionBackup().lastManualBackupDate().has_value(); }));
             m_clock.advance(std::chrono::seconds(*secondsSinceBackup));
         }
         m_view->confirmFactoryReset(FactoryResetOptions());
-        QCOMPARE(m_service->lastManualBackupDate(), std::nullopt);
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::nullopt);
         QVERIFY(waitUntil([&] { return m_view->viewModel()->didSendFactoryReset(); }));
         QCOMPARE(m_calls, calls);
         // The router resets itself: the connection is over.
@@ -393,10 +393,10 @@ private Q_SLOTS:
 
     void aResetWithoutARouterDoesNothing()
     {
-        m_service->setLastManualBackupDate(m_clock.now());
+        m_service->sessionBackup().setLastManualBackupDate(m_clock.now());
         m_view->confirmFactoryReset(FactoryResetOptions());
         QVERIFY(m_calls.isEmpty());
-        QCOMPARE(m_service->lastManualBackupDate(), m_clock.now());
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), m_clock.now());
     }
 
     void theModelsDecideBetweenConfirmationAndRefusal_data()

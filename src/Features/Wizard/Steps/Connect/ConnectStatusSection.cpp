@@ -96,7 +96,7 @@ void ConnectStatusSection::createBackup()
     // Counts as this session's backup for the next changes.
     m_backupViewModel->createBackup(*credentials, m_connectionService, [service] {
         if (service)
-            service->noteManualBackup();
+            service->sessionBackup().noteManualBackup();
     });
 }
 

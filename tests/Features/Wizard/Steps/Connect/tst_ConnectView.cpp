@@ -734,7 +734,7 @@ private Q_SLOTS:
         ActivityButton *button = status->backupButton();
         QCOMPARE(button->text(), QStringLiteral("Sicherung jetzt erstellen"));
         QVERIFY(!status->lastBackupLine()->isVisible());
-        QVERIFY(!m_service->lastManualBackupDate());
+        QVERIFY(!m_service->sessionBackup().lastManualBackupDate());
 
         bool showedProgress = false;
         QObject::connect(m_view->backupViewModel(), &BackupViewModel::changed, button, [&] {
@@ -745,7 +745,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return m_view->backupViewModel()->didCreateBackup(); }));
         QVERIFY(showedProgress);
         QVERIFY(button->isEnabled());
-        QCOMPARE(m_service->lastManualBackupDate(), std::optional<ConnectionService::MonotonicTime>(m_clock.now()));
+        QCOMPARE(m_service->sessionBackup().lastManualBackupDate(), std::optional<ConnectionService::MonotonicTime>(m_clock.now()));
 
         const QStringList files = QDir(BackupService::defaultDirectory()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
@@ -779,7 +779,7 @@ private Q_SLOTS:
         QMessageBox *alert = m_view->backupFailureAlert();
         QCOMPARE(alert->text(), QStringLiteral("Sicherung fehlgeschlagen"));
         QCOMPARE(alert->informativeText(), describeError(std::make_exception_ptr(*m_backupFailure)));
-        QVERIFY(!m_service->lastManualBackupDate());
+        QVERIFY(!m_service->sessionBackup().lastManualBackupDate());
         QVERIFY(QDir(BackupService::defaultDirectory()).entryList(QDir::Files).isEmpty());
         QVERIFY(!m_view->statusSection()->lastBackupLine()->isVisible());
         QVERIFY(m_view->statusSection()->backupButton()->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAnalyses.h"
 #include "support/AnalysisTestSupport.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
@@ -33,13 +34,15 @@ RouterOSMenuItemList addressItems(const QStringList &addressesAtInterfaces)
 
 } // namespace
 
-class TestConnectionServiceAnalysisEdges : public QObject
+class TestRouterAnalysesEdges : public QObject
 {
     Q_OBJECT
 
     ManualClock clock;
     FakeApplicationActivity activity;
     std::unique_ptr<ConnectionService> service;
+
+    RouterAnalyses analyses() const { return RouterAnalyses(*service); }
     std::shared_ptr<FakeRouter> router;
 
     void connectAs(const QString &host)
@@ -85,7 +88,7 @@ private Q_SLOTS:
     void theBridgeIsFreeForTheWizardWithoutARead()
     {
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("bridge"), false)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("bridge"), false)),
                  std::optional<PortConflict>());
         QCOMPARE(router->log, QStringList());
     }
@@ -98,7 +101,7 @@ private Q_SLOTS:
         router->menus.insert("/interface pppoe-client", menuItems({{{"interface", "ether2"}}}));
         router->menus.insert("/ip dhcp-server", menuItems({{{"name", "s1"}, {"interface", "ether2"}}}));
         connectAs(QStringLiteral("10.0.0.1"));
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("ether2"), false)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("ether2"), false)),
                  std::optional(PortConflict("ether2", {Reason::bridgeMember("br1"),
                                                        Reason::hasAddresses({"10.0.0.1/24", "10.0.1.1/24"}),
                                                        Reason::dhcpClient(), Reason::pppoeClient()},
@@ -111,7 +114,7 @@ private Q_SLOTS:
         router->menus.insert("/interface bridge port",
                              menuItems({{{"interface", "ether2"}}, {{"interface", "ether2"}, {"bridge", "br1"}}}));
         connectAs(QStringLiteral("10.0.0.1"));
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("ether2"), false)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("ether2"), false)),
                  std::optional<PortConflict>());
     }
 
@@ -122,10 +125,10 @@ private Q_SLOTS:
                                                            {{"interface", "ether2"}},
                                                            {{"name", "s3"}, {"interface", "ether3"}}}));
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("ether2"), false)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("ether2"), false)),
                  std::optional<PortConflict>());
         router->log.clear();
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("ether2"), true)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("ether2"), true)),
                  std::optional(PortConflict("ether2", {Reason::dhcpServers({"s1"})}, false)));
         // Read once the four others have ended.
         QVERIFY(router->log.indexOf(QStringLiteral("fetchMenuItems /ip dhcp-server"))
@@ -162,7 +165,7 @@ private Q_SLOTS:
         router->menus.insert("/ip address", addressItems(addresses));
         router->menus.insert("/ip dhcp-client", menuItems({{{"interface", port}}}));
         connectAs(host);
-        const std::optional<PortConflict> conflict = awaitValue(service->checkPortConflict(port, false));
+        const std::optional<PortConflict> conflict = awaitValue(analyses().checkPortConflict(port, false));
         QVERIFY(conflict);
         QCOMPARE(conflict->cutsOffConnection(), cutsOff);
     }
@@ -171,12 +174,12 @@ private Q_SLOTS:
     {
         router->failingMenus.insert("/ip address", readFailure);
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(routerErrorOf(awaitFailure(service->checkPortConflict(QStringLiteral("ether2"), false))), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().checkPortConflict(QStringLiteral("ether2"), false))), readFailure);
         QVERIFY(router->log.contains(QStringLiteral("end fetchMenuItems /interface pppoe-client")));
         QVERIFY(everyReadEnded());
 
         router->failingMenus = {{"/ip dhcp-server", readFailure}};
-        QCOMPARE(routerErrorOf(awaitFailure(service->checkPortConflict(QStringLiteral("ether2"), true))), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().checkPortConflict(QStringLiteral("ether2"), true))), readFailure);
     }
 
     // --- The WAN and the port lists ---
@@ -223,9 +226,9 @@ private Q_SLOTS:
                                         {{"list", "WAN"}, {"interface", "pppoe-out1"}}}));
         router->menus.insert("/ip firewall nat", menuItems(nat));
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(awaitValue(service->detectWanInterfaceName()),
+        QCOMPARE(awaitValue(analyses().detectWanInterfaceName()),
                  wan.isEmpty() ? std::optional<QString>() : std::optional<QString>(wan));
-        QCOMPARE(awaitValue(service->fetchIsolatableInterfaceNames()), isolatable);
+        QCOMPARE(awaitValue(analyses().fetchIsolatableInterfaceNames()), isolatable);
     }
 
     void aFailedReadNeverReadsAsNoWan()
@@ -234,14 +237,14 @@ private Q_SLOTS:
                                                              {"out-interface-list", "WAN"}}}));
         router->failingMenus.insert("/interface list member", readFailure);
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(routerErrorOf(awaitFailure(service->detectWanInterfaceName())), readFailure);
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchIsolatableInterfaceNames())), readFailure);
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchBridgeRejoinChoices())), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().detectWanInterfaceName())), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchIsolatableInterfaceNames())), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchBridgeRejoinChoices())), readFailure);
         QVERIFY(everyReadEnded());
 
         router->failingMenus = {{"/ip firewall nat", readFailure}};
-        QCOMPARE(routerErrorOf(awaitFailure(service->detectWanInterfaceName())), readFailure);
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchBridgeRejoinChoices())), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().detectWanInterfaceName())), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchBridgeRejoinChoices())), readFailure);
     }
 
     void rejoinChoicesOfferFreeEthernetAndWifiPorts()
@@ -259,10 +262,10 @@ private Q_SLOTS:
         router->menus.insert("/ip firewall nat", menuItems({{{"chain", "srcnat"}, {"action", "masquerade"},
                                                              {"out-interface", "ether1"}}}));
         connectAs(QStringLiteral("192.168.88.1"));
-        const ConnectionService::BridgeRejoinChoices choices = awaitValue(service->fetchBridgeRejoinChoices());
+        const RouterAnalyses::BridgeRejoinChoices choices = awaitValue(analyses().fetchBridgeRejoinChoices());
         QCOMPARE(choices.freePorts, (QStringList{"ether2", "wifi1", "wlan1"}));
         QCOMPARE(choices.bridges, (QStringList{"br-gast", "bridge"}));
-        const ConnectionService::BridgeMemberPortsReport report = awaitValue(service->fetchBridgeMemberPortsReport());
+        const RouterAnalyses::BridgeMemberPortsReport report = awaitValue(analyses().fetchBridgeMemberPortsReport());
         QCOMPARE(report.portsByBridge, (QMap<QString, QStringList>{{"bridge", {"ether3"}}}));
         QCOMPARE(report.rawItemCount, 2);
         QCOMPARE(report.skippedItemCount, 1);
@@ -270,18 +273,18 @@ private Q_SLOTS:
 
     void withoutAConnectionEveryAnalysisFails()
     {
-        QCOMPARE(routerErrorOf(awaitFailure(service->checkPortConflict(QStringLiteral("ether2"), false))),
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().checkPortConflict(QStringLiteral("ether2"), false))),
                  RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchInterfaceNames())), RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->detectWanInterfaceName())), RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchIsolatableInterfaceNames())), RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchBridgeRejoinChoices())), RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchBridgeRejoinPlan(QStringLiteral("ether2"),
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchInterfaceNames())), RouterOSError::notConnected());
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().detectWanInterfaceName())), RouterOSError::notConnected());
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchIsolatableInterfaceNames())), RouterOSError::notConnected());
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchBridgeRejoinChoices())), RouterOSError::notConnected());
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchBridgeRejoinPlan(QStringLiteral("ether2"),
                                                                            QStringLiteral("bridge")))),
                  RouterOSError::notConnected());
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchExistingLanNetwork(QStringLiteral("bridge")))),
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchExistingLanNetwork(QStringLiteral("bridge")))),
                  RouterOSError::notConnected());
-        QCOMPARE(awaitValue(service->fetchRouterManagementAccess()), FirewallConfig::ManagementAccess());
+        QCOMPARE(awaitValue(analyses().fetchRouterManagementAccess()), FirewallConfig::ManagementAccess());
     }
 
     // --- Existing LANs ---
@@ -319,7 +322,7 @@ private Q_SLOTS:
         QFETCH(int, hours);
         setLeaseTime(text);
         connectAs(QStringLiteral("192.168.50.1"));
-        const std::optional<ExistingLanNetwork> lan = awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether5")));
+        const std::optional<ExistingLanNetwork> lan = awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether5")));
         QVERIFY(lan);
         QCOMPARE(lan->leaseTimeHours, hours < 0 ? std::optional<qint64>() : std::optional<qint64>(hours));
     }
@@ -342,7 +345,7 @@ private Q_SLOTS:
         expected.poolRangeStart = QStringLiteral("10.8.0.10");
         expected.dnsServers = QStringList{"10.8.0.1", "9.9.9.9"};
         expected.leaseTimeHours = 24;
-        QCOMPARE(awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether8"))), std::optional(expected));
+        QCOMPARE(awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether8"))), std::optional(expected));
 
         // A pool the router does not list, and no network for the gateway.
         router->menus.insert("/ip pool", {});
@@ -350,7 +353,7 @@ private Q_SLOTS:
         expected.networkAddress.clear();
         expected.poolRangeStart.clear();
         expected.dnsServers.clear();
-        QCOMPARE(awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether8"))), std::optional(expected));
+        QCOMPARE(awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether8"))), std::optional(expected));
     }
 
     void onlyTheReadsThatAreUsedCanFailTheLan()
@@ -360,22 +363,22 @@ private Q_SLOTS:
         router->failingMenus.insert("/ip pool", readFailure);
         connectAs(QStringLiteral("192.168.88.1"));
         // The server names no pool.
-        const std::optional<ExistingLanNetwork> lan = awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether8")));
+        const std::optional<ExistingLanNetwork> lan = awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether8")));
         QVERIFY(lan);
         QCOMPARE(lan->routerAddress, QStringLiteral("10.8.0.1/24"));
         QVERIFY(everyReadEnded());
 
         router->menus.insert("/ip dhcp-server", menuItems({{{"name", "lan8"}, {"interface", "ether8"},
                                                             {"address-pool", "pool8"}}}));
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchExistingLanNetwork(QStringLiteral("ether8")))), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchExistingLanNetwork(QStringLiteral("ether8")))), readFailure);
         QVERIFY(everyReadEnded());
 
         // Without an address nothing else matters.
         router->failingMenus.insert("/ip dhcp-server", readFailure);
-        QCOMPARE(awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether9"))),
+        QCOMPARE(awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether9"))),
                  std::optional<ExistingLanNetwork>());
         router->failingMenus.insert("/ip address", readFailure);
-        QCOMPARE(routerErrorOf(awaitFailure(service->fetchExistingLanNetwork(QStringLiteral("ether9")))), readFailure);
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().fetchExistingLanNetwork(QStringLiteral("ether9")))), readFailure);
     }
 
     // --- Management access ---
@@ -390,7 +393,7 @@ private Q_SLOTS:
                                         {{"name", "www-2"}, {"port", "80"}, {"disabled", "true"}},
                                         {{"name", "noport"}}}));
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(awaitValue(service->fetchRouterManagementAccess()).ports, (QStringList{"80", "22"}));
+        QCOMPARE(awaitValue(analyses().fetchRouterManagementAccess()).ports, (QStringList{"80", "22"}));
     }
 
     void adminInterfaces_data()
@@ -410,7 +413,7 @@ private Q_SLOTS:
         router->menus.insert("/ip address",
                              addressItems({"192.168.88.1/24@bridge", "127.0.0.1/8@ether5", "10.0.0.23/24@ether1"}));
         connectAs(host);
-        QCOMPARE(awaitValue(service->fetchRouterManagementAccess()).adminInterfaces, adminInterfaces);
+        QCOMPARE(awaitValue(analyses().fetchRouterManagementAccess()).adminInterfaces, adminInterfaces);
     }
 
     void layer2MenusBoundToTheLanList()
@@ -421,7 +424,7 @@ private Q_SLOTS:
         router->failingMenus.insert("/ip address", readFailure);
         router->failingMenus.insert("/ip neighbor discovery-settings", readFailure);
         connectAs(QStringLiteral("192.168.88.1"));
-        const FirewallConfig::ManagementAccess access = awaitValue(service->fetchRouterManagementAccess());
+        const FirewallConfig::ManagementAccess access = awaitValue(analyses().fetchRouterManagementAccess());
         QCOMPARE(access.ports, QStringList{"80"});
         QCOMPARE(access.adminInterfaces, QSet<QString>());
         QCOMPARE(access.layer2MenusOnLAN, QStringList{"/tool mac-server"});
@@ -431,10 +434,10 @@ private Q_SLOTS:
     {
         router->failingMenus.insert("/ip service", readFailure);
         connectAs(QStringLiteral("192.168.88.1"));
-        QCOMPARE(awaitValue(service->fetchRouterManagementAccess()), FirewallConfig::ManagementAccess());
+        QCOMPARE(awaitValue(analyses().fetchRouterManagementAccess()), FirewallConfig::ManagementAccess());
         QCOMPARE(router->log, (QStringList{"fetchMenuItems /ip service", "end fetchMenuItems /ip service"}));
     }
 };
 
-KESTRUNE_TEST_MAIN_CORE(TestConnectionServiceAnalysisEdges)
-#include "tst_ConnectionServiceAnalysisEdges.moc"
+KESTRUNE_TEST_MAIN_CORE(TestRouterAnalysesEdges)
+#include "tst_RouterAnalysesEdges.moc"

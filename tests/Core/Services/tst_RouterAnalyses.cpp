@@ -6,6 +6,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAnalyses.h"
 #include "support/AnalysisTestSupport.h"
 #include "support/AsyncTestSupport.h"
 #include "support/CommandTexts.h"
@@ -31,13 +32,15 @@ RouterOSCommand change(const QString &menuPath, const Operation &operation, cons
 
 } // namespace
 
-class TestConnectionServiceAnalyses : public QObject
+class TestRouterAnalyses : public QObject
 {
     Q_OBJECT
 
     ManualClock clock;
     FakeApplicationActivity activity;
     std::unique_ptr<ConnectionService> service;
+
+    RouterAnalyses analyses() const { return RouterAnalyses(*service); }
     std::shared_ptr<SimulatedRouter> router;
 
     // Changes the router behind the service's back, to set a scene.
@@ -100,23 +103,23 @@ private Q_SLOTS:
         QFETCH(QString, port);
         QFETCH(bool, forNewNetwork);
         QFETCH(std::optional<PortConflict>, expected);
-        QCOMPARE(awaitValue(service->checkPortConflict(port, forNewNetwork)), expected);
+        QCOMPARE(awaitValue(analyses().checkPortConflict(port, forNewNetwork)), expected);
     }
 
     void theBridgeIsFreeForTheWizardWithoutARead()
     {
         awaitValue(service->disconnect());
         // Not connected: a read would fail, so the answer comes without one.
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("bridge"), false)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("bridge"), false)),
                  std::optional<PortConflict>());
-        QCOMPARE(routerErrorOf(awaitFailure(service->checkPortConflict(QStringLiteral("bridge"), true))),
+        QCOMPARE(routerErrorOf(awaitFailure(analyses().checkPortConflict(QStringLiteral("bridge"), true))),
                  RouterOSError::notConnected());
     }
 
     void resolvingTheDefaultLanTakesItsAddressAndServer()
     {
         const std::optional<PortConflict> conflict
-            = awaitValue(service->checkPortConflict(QStringLiteral("bridge"), true));
+            = awaitValue(analyses().checkPortConflict(QStringLiteral("bridge"), true));
         QVERIFY(conflict);
         const QList<RouterOSCommand> commands = conflict->resolutionCommands();
         QCOMPARE(cliLines(commands), (QStringList{"/ip address remove [find interface=\"bridge\"]",
@@ -141,7 +144,7 @@ private Q_SLOTS:
         prepare(QStringLiteral("/ip dhcp-server"), Operation::add(), {{"name", "gast4"}, {"interface", "ether4"}});
 
         const std::optional<PortConflict> conflict
-            = awaitValue(service->checkPortConflict(QStringLiteral("ether4"), true));
+            = awaitValue(analyses().checkPortConflict(QStringLiteral("ether4"), true));
         QCOMPARE(conflict, std::optional(PortConflict(
                                "ether4", {Reason::bridgeMember("bridge"),
                                           Reason::hasAddresses({"10.4.0.1/24", "10.5.0.1/24"}),
@@ -164,7 +167,7 @@ private Q_SLOTS:
                                                    "Bestehende DHCP-Server auf ether4 entfernen"}));
 
         applyAll(commands);
-        QCOMPARE(awaitValue(service->checkPortConflict(QStringLiteral("ether4"), true)),
+        QCOMPARE(awaitValue(analyses().checkPortConflict(QStringLiteral("ether4"), true)),
                  std::optional<PortConflict>());
         // The default LAN is untouched.
         QCOMPARE(awaitValue(service->fetchMenuItems(QStringLiteral("/ip address"))).size(), 1);
@@ -175,10 +178,10 @@ private Q_SLOTS:
 
     void theUplinkIsTheWanInterface()
     {
-        QCOMPARE(awaitValue(service->detectWanInterfaceName()), std::optional<QString>(QStringLiteral("ether1")));
+        QCOMPARE(awaitValue(analyses().detectWanInterfaceName()), std::optional<QString>(QStringLiteral("ether1")));
         // ether1 is in no bridge, yet it leads to the internet.
-        QCOMPARE(awaitValue(service->fetchIsolatableInterfaceNames()), QStringList{"bridge"});
-        const ConnectionService::BridgeRejoinChoices choices = awaitValue(service->fetchBridgeRejoinChoices());
+        QCOMPARE(awaitValue(analyses().fetchIsolatableInterfaceNames()), QStringList{"bridge"});
+        const RouterAnalyses::BridgeRejoinChoices choices = awaitValue(analyses().fetchBridgeRejoinChoices());
         QCOMPARE(choices.freePorts, QStringList());
         QCOMPARE(choices.bridges, QStringList{"bridge"});
     }
@@ -186,12 +189,12 @@ private Q_SLOTS:
     void aPortTakenOutOfTheBridgeIsOffered()
     {
         prepare(QStringLiteral("/interface bridge port"), Operation::remove("interface", "ether3"));
-        QCOMPARE(awaitValue(service->fetchIsolatableInterfaceNames()), (QStringList{"bridge", "ether3"}));
-        const ConnectionService::BridgeRejoinChoices choices = awaitValue(service->fetchBridgeRejoinChoices());
+        QCOMPARE(awaitValue(analyses().fetchIsolatableInterfaceNames()), (QStringList{"bridge", "ether3"}));
+        const RouterAnalyses::BridgeRejoinChoices choices = awaitValue(analyses().fetchBridgeRejoinChoices());
         QCOMPARE(choices.freePorts, QStringList{"ether3"});
         QCOMPARE(choices.bridges, QStringList{"bridge"});
-        const ConnectionService::BridgeMemberPortsReport report
-            = awaitValue(service->fetchBridgeMemberPortsReport());
+        const RouterAnalyses::BridgeMemberPortsReport report
+            = awaitValue(analyses().fetchBridgeMemberPortsReport());
         QCOMPARE(report.portsByBridge,
                  (QMap<QString, QStringList>{{"bridge", {"ether2", "ether4", "pwr-line1", "wlan1"}}}));
         QCOMPARE(report.rawItemCount, 4);
@@ -201,7 +204,7 @@ private Q_SLOTS:
     void interfaceNamesSortInPlainCharacterOrder()
     {
         prepare(QStringLiteral("/interface"), Operation::add(), {{"name", "ether10"}, {"type", "ether"}});
-        QCOMPARE(awaitValue(service->fetchInterfaceNames()),
+        QCOMPARE(awaitValue(analyses().fetchInterfaceNames()),
                  (QStringList{"bridge", "ether1", "ether10", "ether2", "ether3", "ether4", "pwr-line1", "wlan1"}));
     }
 
@@ -227,7 +230,7 @@ private Q_SLOTS:
                 {{"chain", "forward"}, {"in-interface", "ether3"}, {"out-interface", "ether3"}, {"action", "drop"}});
 
         const BridgeRejoinPlan plan
-            = awaitValue(service->fetchBridgeRejoinPlan(QStringLiteral("ether3"), QStringLiteral("bridge")));
+            = awaitValue(analyses().fetchBridgeRejoinPlan(QStringLiteral("ether3"), QStringLiteral("bridge")));
         const QList<RouterOSCommand> commands = plan.commands();
         QCOMPARE(cliLines(commands), (QStringList{"/ip firewall filter remove [find in-interface=\"ether3\"]",
                                                   "/ip firewall filter remove [find in-interface=\"ether3\"]",
@@ -252,12 +255,12 @@ private Q_SLOTS:
 
         applyAll(commands);
         const BridgeRejoinPlan after
-            = awaitValue(service->fetchBridgeRejoinPlan(QStringLiteral("ether3"), QStringLiteral("bridge")));
+            = awaitValue(analyses().fetchBridgeRejoinPlan(QStringLiteral("ether3"), QStringLiteral("bridge")));
         QCOMPARE(cliLines(after.commands()),
                  QStringList{"/interface bridge port add bridge=\"bridge\" interface=\"ether3\""});
         QCOMPARE(awaitValue(service->fetchMenuItems(QStringLiteral("/ip firewall filter"))),
                  SimulatedRouter::factoryMenus().value(QStringLiteral("/ip firewall filter")));
-        QCOMPARE(awaitValue(service->fetchBridgeMemberPortsReport()).portsByBridge.value(QStringLiteral("bridge")).size(), 5);
+        QCOMPARE(awaitValue(analyses().fetchBridgeMemberPortsReport()).portsByBridge.value(QStringLiteral("bridge")).size(), 5);
     }
 
     // --- Existing LANs and management access ---
@@ -271,14 +274,14 @@ private Q_SLOTS:
         lan.poolRangeEnd = QStringLiteral("192.168.88.254");
         lan.dnsServers = QStringList{"192.168.88.1"};
         // "30m" is less than an hour.
-        QCOMPARE(awaitValue(service->fetchExistingLanNetwork(QStringLiteral("bridge"))), std::optional(lan));
-        QCOMPARE(awaitValue(service->fetchExistingLanNetwork(QStringLiteral("ether2"))),
+        QCOMPARE(awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("bridge"))), std::optional(lan));
+        QCOMPARE(awaitValue(analyses().fetchExistingLanNetwork(QStringLiteral("ether2"))),
                  std::optional<ExistingLanNetwork>());
     }
 
     void managementAccessOfTheFactoryConfiguration()
     {
-        const FirewallConfig::ManagementAccess access = awaitValue(service->fetchRouterManagementAccess());
+        const FirewallConfig::ManagementAccess access = awaitValue(analyses().fetchRouterManagementAccess());
         // Disabled services still count.
         QCOMPARE(access.ports, (QStringList{"23", "21", "80", "22", "443", "8728", "8291", "8729"}));
         QCOMPARE(access.adminInterfaces, QSet<QString>());
@@ -286,5 +289,5 @@ private Q_SLOTS:
     }
 };
 
-KESTRUNE_TEST_MAIN_CORE(TestConnectionServiceAnalyses)
-#include "tst_ConnectionServiceAnalyses.moc"
+KESTRUNE_TEST_MAIN_CORE(TestRouterAnalyses)
+#include "tst_RouterAnalyses.moc"

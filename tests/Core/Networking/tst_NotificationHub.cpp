@@ -1,4 +1,4 @@
-#include "Core/Services/NotificationHub.h"
+#include "Core/Networking/NotificationHub.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 

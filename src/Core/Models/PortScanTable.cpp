@@ -1,6 +1,6 @@
-#include "Core/Services/PortScanner.h"
+#include "Core/Models/PortScanTable.h"
 
-const QList<PortScanner::PortInfo> &PortScanner::commonPorts()
+const QList<PortScanTable::PortInfo> &PortScanTable::commonPorts()
 {
     static const QList<PortInfo> ports{
         {21, QStringLiteral("FTP")},

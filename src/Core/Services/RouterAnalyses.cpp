@@ -1,11 +1,9 @@
-// The read-only analyses of ConnectionService: what the setup wizard and the
-// LAN tools learn about the router before they plan a change.
-
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAnalyses.h"
 
 #include "Core/Async/AsyncEvent.h"
 #include "Core/Models/TextParsing.h"
 #include "Core/Networking/ShellFactory.h"
+#include "Core/Services/ConnectionService.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -105,7 +103,7 @@ QStringList namesOf(const Items &items)
     return names;
 }
 
-QSet<QString> bridgedPorts(const ConnectionService::BridgeMemberPortsReport &report)
+QSet<QString> bridgedPorts(const RouterAnalyses::BridgeMemberPortsReport &report)
 {
     QSet<QString> ports;
     for (const QStringList &members : report.portsByBridge)
@@ -221,9 +219,9 @@ QCoro::Task<bool> mayCutConnection(std::optional<RouterOSCredentials> credential
     co_return carrying.isEmpty() || carrying.contains(port);
 }
 
-ConnectionService::BridgeMemberPortsReport memberPortsReport(const Items &bridgePorts)
+RouterAnalyses::BridgeMemberPortsReport memberPortsReport(const Items &bridgePorts)
 {
-    ConnectionService::BridgeMemberPortsReport report;
+    RouterAnalyses::BridgeMemberPortsReport report;
     report.rawItemCount = bridgePorts.size();
     for (const RouterOSMenuItem &item : bridgePorts) {
         const std::optional<QString> bridge = fieldOf(item, QStringLiteral("bridge"));
@@ -272,20 +270,21 @@ bool takeUnit(QString &rest, QChar unit, qint64 hours, qint64 &total)
 
 // --- Port conflicts -----------------------------------------------------------
 
-QCoro::Task<std::optional<PortConflict>> ConnectionService::checkPortConflict(QString interfaceName,
-                                                                             bool forNewNetwork)
+QCoro::Task<std::optional<PortConflict>> RouterAnalyses::checkPortConflict(QString interfaceName,
+                                                                          bool forNewNetwork) const
 {
+    ConnectionService &connection = *m_connection;
     // The LAN bridge of the default configuration is where LANs belong.
     if (!forNewNetwork && interfaceName == QLatin1String("bridge"))
         co_return std::nullopt;
     // Decided for the connection the reads go through.
-    const std::optional<RouterOSCredentials> credentials = m_credentials;
+    const std::optional<RouterOSCredentials> credentials = connection.credentials();
     const QString &port = interfaceName;
 
     // Braced lists stay out of co_await expressions (GCC 12 miscompiles them).
     const QStringList menuPaths{QStringLiteral("/interface bridge port"), QStringLiteral("/ip address"),
                                 QStringLiteral("/ip dhcp-client"), QStringLiteral("/interface pppoe-client")};
-    const QList<Items> lists = co_await awaitInOrder(startReads(*this, menuPaths));
+    const QList<Items> lists = co_await awaitInOrder(startReads(connection, menuPaths));
     const Items &bridgePorts = lists[0];
     const Items &addresses = lists[1];
     const auto onPort = [&port](const RouterOSMenuItem &item) { return isOnPort(item, port); };
@@ -306,7 +305,7 @@ QCoro::Task<std::optional<PortConflict>> ConnectionService::checkPortConflict(QS
     if (std::any_of(lists[3].cbegin(), lists[3].cend(), onPort))
         reasons.append(PortConflict::Reason::pppoeClient());
     if (forNewNetwork) {
-        const Items servers = co_await fetchMenuItems(QStringLiteral("/ip dhcp-server"));
+        const Items servers = co_await connection.fetchMenuItems(QStringLiteral("/ip dhcp-server"));
         const QStringList serverNames = valuesOnPort(servers, port, nameField);
         if (!serverNames.isEmpty())
             reasons.append(PortConflict::Reason::dhcpServers(serverNames));
@@ -320,21 +319,24 @@ QCoro::Task<std::optional<PortConflict>> ConnectionService::checkPortConflict(QS
 
 // --- Interfaces, bridge ports and the WAN -----------------------------------
 
-QCoro::Task<QStringList> ConnectionService::fetchInterfaceNames()
+QCoro::Task<QStringList> RouterAnalyses::fetchInterfaceNames() const
 {
-    const Items interfaces = co_await fetchMenuItems(QStringLiteral("/interface"));
+    ConnectionService &connection = *m_connection;
+    const Items interfaces = co_await connection.fetchMenuItems(QStringLiteral("/interface"));
     co_return sorted(namesOf(interfaces));
 }
 
-QCoro::Task<ConnectionService::BridgeMemberPortsReport> ConnectionService::fetchBridgeMemberPortsReport()
+QCoro::Task<RouterAnalyses::BridgeMemberPortsReport> RouterAnalyses::fetchBridgeMemberPortsReport() const
 {
-    const Items bridgePorts = co_await fetchMenuItems(QStringLiteral("/interface bridge port"));
+    ConnectionService &connection = *m_connection;
+    const Items bridgePorts = co_await connection.fetchMenuItems(QStringLiteral("/interface bridge port"));
     co_return memberPortsReport(bridgePorts);
 }
 
-QCoro::Task<QStringList> ConnectionService::fetchWanInterfaceNames()
+QCoro::Task<QStringList> RouterAnalyses::fetchWanInterfaceNames() const
 {
-    const Items rules = co_await fetchMenuItems(QStringLiteral("/ip firewall nat"));
+    ConnectionService &connection = *m_connection;
+    const Items rules = co_await connection.fetchMenuItems(QStringLiteral("/ip firewall nat"));
     const auto masquerade = std::find_if(rules.cbegin(), rules.cend(), [](const RouterOSMenuItem &rule) {
         return hasValue(rule, QStringLiteral("chain"), QStringLiteral("srcnat"))
                && hasValue(rule, QStringLiteral("action"), QStringLiteral("masquerade"));
@@ -347,7 +349,7 @@ QCoro::Task<QStringList> ConnectionService::fetchWanInterfaceNames()
     const std::optional<QString> list = fieldOf(*masquerade, QStringLiteral("out-interface-list"));
     if (!list)
         co_return QStringList();
-    const Items members = co_await fetchMenuItems(QStringLiteral("/interface list member"));
+    const Items members = co_await connection.fetchMenuItems(QStringLiteral("/interface list member"));
     QStringList interfaces;
     for (const RouterOSMenuItem &member : members) {
         if (!hasValue(member, QStringLiteral("list"), *list))
@@ -359,19 +361,21 @@ QCoro::Task<QStringList> ConnectionService::fetchWanInterfaceNames()
     co_return interfaces;
 }
 
-QCoro::Task<std::optional<QString>> ConnectionService::detectWanInterfaceName()
+QCoro::Task<std::optional<QString>> RouterAnalyses::detectWanInterfaceName() const
 {
-    const QStringList interfaces = co_await fetchWanInterfaceNames();
+    const RouterAnalyses analyses = *this;
+    const QStringList interfaces = co_await analyses.fetchWanInterfaceNames();
     if (interfaces.isEmpty())
         co_return std::nullopt;
     co_return interfaces.first();
 }
 
-QCoro::Task<QStringList> ConnectionService::fetchIsolatableInterfaceNames()
+QCoro::Task<QStringList> RouterAnalyses::fetchIsolatableInterfaceNames() const
 {
-    const QStringList names = co_await fetchInterfaceNames();
-    const BridgeMemberPortsReport report = co_await fetchBridgeMemberPortsReport();
-    const QStringList wan = co_await fetchWanInterfaceNames();
+    const RouterAnalyses analyses = *this;
+    const QStringList names = co_await analyses.fetchInterfaceNames();
+    const BridgeMemberPortsReport report = co_await analyses.fetchBridgeMemberPortsReport();
+    const QStringList wan = co_await analyses.fetchWanInterfaceNames();
     const QSet<QString> bridged = bridgedPorts(report);
     QStringList isolatable;
     for (const QString &name : names) {
@@ -381,12 +385,14 @@ QCoro::Task<QStringList> ConnectionService::fetchIsolatableInterfaceNames()
     co_return isolatable;
 }
 
-QCoro::Task<ConnectionService::BridgeRejoinChoices> ConnectionService::fetchBridgeRejoinChoices()
+QCoro::Task<RouterAnalyses::BridgeRejoinChoices> RouterAnalyses::fetchBridgeRejoinChoices() const
 {
-    QCoro::Task<Items> interfacesRead = fetchMenuItems(QStringLiteral("/interface"));
-    QCoro::Task<Items> bridgesRead = fetchMenuItems(QStringLiteral("/interface bridge"));
-    QCoro::Task<BridgeMemberPortsReport> reportRead = fetchBridgeMemberPortsReport();
-    QCoro::Task<QStringList> wanRead = fetchWanInterfaceNames();
+    ConnectionService &connection = *m_connection;
+    const RouterAnalyses analyses = *this;
+    QCoro::Task<Items> interfacesRead = connection.fetchMenuItems(QStringLiteral("/interface"));
+    QCoro::Task<Items> bridgesRead = connection.fetchMenuItems(QStringLiteral("/interface bridge"));
+    QCoro::Task<BridgeMemberPortsReport> reportRead = analyses.fetchBridgeMemberPortsReport();
+    QCoro::Task<QStringList> wanRead = analyses.fetchWanInterfaceNames();
 
     const Settled<BridgeMemberPortsReport> report = co_await settle(std::move(reportRead));
     const Settled<QStringList> wan = co_await settle(std::move(wanRead));
@@ -409,24 +415,26 @@ QCoro::Task<ConnectionService::BridgeRejoinChoices> ConnectionService::fetchBrid
     co_return choices;
 }
 
-QCoro::Task<BridgeRejoinPlan> ConnectionService::fetchBridgeRejoinPlan(QString interfaceName, QString bridgeName)
+QCoro::Task<BridgeRejoinPlan> RouterAnalyses::fetchBridgeRejoinPlan(QString interfaceName, QString bridgeName) const
 {
+    ConnectionService &connection = *m_connection;
     const QStringList menuPaths{QStringLiteral("/ip address"), QStringLiteral("/ip dhcp-server"),
                                 QStringLiteral("/ip pool"), QStringLiteral("/ip dhcp-server network"),
                                 QStringLiteral("/interface list member"), QStringLiteral("/ip firewall filter")};
-    const QList<Items> lists = co_await awaitInOrder(startReads(*this, menuPaths));
+    const QList<Items> lists = co_await awaitInOrder(startReads(connection, menuPaths));
     co_return BridgeRejoinPlan::make(interfaceName, bridgeName, lists[0], lists[1], lists[2], lists[3],
                                      lists[4], lists[5]);
 }
 
 // --- Existing LANs -------------------------------------------------------------
 
-QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingLanNetwork(QString interfaceName)
+QCoro::Task<std::optional<ExistingLanNetwork>> RouterAnalyses::fetchExistingLanNetwork(QString interfaceName) const
 {
-    QCoro::Task<Items> addressesRead = fetchMenuItems(QStringLiteral("/ip address"));
-    QCoro::Task<Items> serversRead = fetchMenuItems(QStringLiteral("/ip dhcp-server"));
-    QCoro::Task<Items> poolsRead = fetchMenuItems(QStringLiteral("/ip pool"));
-    QCoro::Task<Items> networksRead = fetchMenuItems(QStringLiteral("/ip dhcp-server network"));
+    ConnectionService &connection = *m_connection;
+    QCoro::Task<Items> addressesRead = connection.fetchMenuItems(QStringLiteral("/ip address"));
+    QCoro::Task<Items> serversRead = connection.fetchMenuItems(QStringLiteral("/ip dhcp-server"));
+    QCoro::Task<Items> poolsRead = connection.fetchMenuItems(QStringLiteral("/ip pool"));
+    QCoro::Task<Items> networksRead = connection.fetchMenuItems(QStringLiteral("/ip dhcp-server network"));
     // All four end before the answer; a failure counts only where its read is used.
     const Settled<Items> addresses = co_await settle(std::move(addressesRead));
     const Settled<Items> servers = co_await settle(std::move(serversRead));
@@ -467,7 +475,7 @@ QCoro::Task<std::optional<ExistingLanNetwork>> ConnectionService::fetchExistingL
     co_return lan;
 }
 
-std::optional<qint64> ConnectionService::parseLeaseTimeHours(const QString &text)
+std::optional<qint64> RouterAnalyses::parseLeaseTimeHours(const QString &text)
 {
     // Weeks, days and hours count wherever they stand ("1d12h30m" is 36);
     // without an hours part a clock form "hh:mm:ss" gives its hours.
@@ -486,14 +494,15 @@ std::optional<qint64> ConnectionService::parseLeaseTimeHours(const QString &text
 
 // --- Management access ---------------------------------------------------------
 
-QCoro::Task<FirewallConfig::ManagementAccess> ConnectionService::fetchRouterManagementAccess()
+QCoro::Task<FirewallConfig::ManagementAccess> RouterAnalyses::fetchRouterManagementAccess() const
 {
-    const std::optional<RouterOSCredentials> credentials = m_credentials;
+    ConnectionService &connection = *m_connection;
+    const std::optional<RouterOSCredentials> credentials = connection.credentials();
     FirewallConfig::ManagementAccess access;
 
     Items services;
     try {
-        services = co_await fetchMenuItems(QStringLiteral("/ip service"));
+        services = co_await connection.fetchMenuItems(QStringLiteral("/ip service"));
     } catch (...) {
         co_return access;
     }
@@ -517,7 +526,7 @@ QCoro::Task<FirewallConfig::ManagementAccess> ConnectionService::fetchRouterMana
 
     Items addresses;
     try {
-        addresses = co_await fetchMenuItems(QStringLiteral("/ip address"));
+        addresses = co_await connection.fetchMenuItems(QStringLiteral("/ip address"));
     } catch (...) {
     }
     QSet<QString> hostAddresses;
@@ -531,7 +540,7 @@ QCoro::Task<FirewallConfig::ManagementAccess> ConnectionService::fetchRouterMana
     for (const FirewallConfig::Layer2Menu &menu : FirewallConfig::layer2Menus()) {
         Items items;
         try {
-            items = co_await fetchMenuItems(menu.menuPath);
+            items = co_await connection.fetchMenuItems(menu.menuPath);
         } catch (...) {
             continue;
         }

@@ -1,0 +1,89 @@
+#include "Core/Services/SideSessions.h"
+
+#include "Core/Models/RouterOSError.h"
+#include "Core/Networking/SSHTransport.h"
+#include "Core/Networking/ShellFactory.h"
+#include "Core/Services/ConnectionService.h"
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+std::shared_ptr<RouterOSShell> shellFor(const ConnectionService &connection)
+{
+    if (!connection.credentials())
+        throw RouterOSError::notConnected();
+    return connection.makeShell(*connection.credentials());
+}
+
+} // namespace
+
+QCoro::Task<void> SideSessions::applyViaSSH(RouterOSCommand command)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
+    const auto job = [command](RouterOSShell &session) { return session.apply(command); };
+    co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<bool> SideSessions::requestDeviceModeChange(QString setting, std::function<void(QString)> onOutput,
+                                                        CancelToken cancel)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
+    co_await shell->connect();
+    // Closing the session ends the router's wait for the button press.
+    CancelRegistration closeOnCancel = cancel.onCancel([shell] { shell->disconnect(); });
+    std::exception_ptr failure;
+    bool confirmed = false;
+    try {
+        confirmed = co_await shell->requestDeviceModeChange(setting, onOutput);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOnCancel.reset();
+    co_await shell->disconnect();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return confirmed;
+}
+
+QCoro::Task<QString> SideSessions::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
+    const auto job = [files, folder](RouterOSShell &session) { return session.uploadFiles(files, folder); };
+    co_return co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<void> SideSessions::flushConnections(QString firstNetwork, QString secondNetwork)
+{
+    const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
+    const auto job = [firstNetwork, secondNetwork](RouterOSShell &session) {
+        return session.flushConnections(firstNetwork, secondNetwork);
+    };
+    co_await ShellFactory::runSession(shell, job);
+}
+
+QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInputStream input,
+                                           std::function<void(QByteArray)> onOutput, CancelToken cancel)
+{
+    const ConnectionService &connection = *m_connection;
+    if (!connection.credentials())
+        throw RouterOSError::notConnected();
+    if (ShellFactory::isTestEnvironment(connection.credentials()->host))
+        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
+    RouterOSCredentials login = *connection.credentials();
+    login.username += QStringLiteral("+t");
+    const auto transport = std::make_shared<SSHTransport>(login, connection.sshHostKeyTrust(), connection.clock());
+    co_await transport->connect();
+    CancelRegistration closeOnCancel = cancel.onCancel([transport] { transport->disconnect(); });
+    std::exception_ptr failure;
+    try {
+        co_await transport->runTerminal(columns, rows, input, onOutput);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    closeOnCancel.reset();
+    co_await transport->disconnect();
+    if (failure)
+        std::rethrow_exception(failure);
+}

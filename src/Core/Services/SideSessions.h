@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Core/Async/AsyncQueue.h"
+#include "Core/Async/CancelToken.h"
+#include "Core/Models/HotspotLoginPage.h"
+#include "Core/Models/RouterOSCommand.h"
+#include "Core/Networking/SSHTerminalInput.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ConnectionService;
+
+// Short command-line sessions of their own beside the main connection, for
+// the work only the command line does. Each call takes the connection's
+// credentials at its start, opens a new session, runs one operation and
+// closes the session again, also after a failure; the connection's queue and
+// state are not touched. Without credentials each fails with notConnected
+// and opens nothing. A writing caller brackets the call itself.
+//
+// Made from the connection, which must outlive it; holds nothing else.
+class SideSessions
+{
+public:
+    using TerminalInputStream = AsyncQueue<SSHTerminalInput>;
+
+    explicit SideSessions(ConnectionService &connection) : m_connection(&connection) {}
+
+    // A write to a menu whose changes need the command line.
+    QCoro::Task<void> applyViaSSH(RouterOSCommand command);
+    // Cancelling `cancel` closes the session, which ends a wait for the
+    // button press at the router.
+    QCoro::Task<bool> requestDeviceModeChange(QString setting, std::function<void(QString)> onOutput,
+                                              CancelToken cancel = CancelToken());
+    QCoro::Task<QString> uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder);
+    QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork);
+    // An interactive terminal, logged in as the user name + "+t" (RouterOS
+    // then does not probe the terminal's abilities); returns when the
+    // session has ended. Cancelling `cancel` closes it. The test environment has none.
+    QCoro::Task<void> runTerminal(int columns, int rows, TerminalInputStream input,
+                                  std::function<void(QByteArray)> onOutput, CancelToken cancel = CancelToken());
+
+private:
+    ConnectionService *m_connection;
+};
