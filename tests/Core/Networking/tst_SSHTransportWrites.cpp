@@ -359,7 +359,9 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::invalidResponse(failure));
         QCOMPARE(m_server.commands(), QStringList());
-        QCOMPARE(m_server.sftpLog(), QString());
+        // No SFTP session was opened (the previous test's session may still
+        // be writing its closing lines).
+        QVERIFY2(!m_server.sftpLog().contains(QStringLiteral("session opened")), qPrintable(m_server.sftpLog()));
     }
 
     void scriptIsWrittenAsUtf8()
