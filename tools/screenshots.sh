@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the main window, the factory reset sheet, the settings window, the
-# first-run introduction and the manual in every language, light and dark,
+# first-run introduction, the manual and the terminal window in every language, light and dark,
 # into build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -18,8 +18,12 @@
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Expert/Terminal/RouterTerminalSession.h"
+#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "support/AsyncTestSupport.h"
+#include "support/FakeApplicationActivity.h"
 #include "support/ScreenshotFolder.h"
+#include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
 
@@ -28,12 +32,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
+#include <QRegularExpression>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 // Renders the main window, the connect screen before and after connecting
 // to the test environment (with a backup made), the backups tab, the factory reset sheet, the
 // settings window (also with a backup folder out of reach), the first-run
-// introduction and the manual in every language, light and dark, into
+// introduction, the manual and the terminal window (with coloured output of
+// the test sshd's shell, when sshd can run) in every language, light and dark, into
 // build/screenshots/, and checks that no text is cut off in any of them.
 class TestScreenshots : public QObject
 {
@@ -43,6 +51,62 @@ private:
     QString m_folder;
     ManualClock m_clock;
     std::unique_ptr<KestruneApp> m_app;
+    // The terminal window logs in to the test sshd's terminal login.
+    SSHTestServer m_sshd;
+    bool m_sshdRuns = false;
+    FakeApplicationActivity m_activity;
+    std::unique_ptr<ConnectionService> m_terminalService;
+
+    void prepareTerminal()
+    {
+        m_sshdRuns = m_sshd.start();
+        if (!m_sshdRuns)
+            return;
+        m_sshd.trustHostKey();
+        // A home folder with something to list in colour.
+        for (const char *folder : {"backups", "hotspot", "scripts"})
+            m_sshd.createHomeFolder(QString::fromLatin1(folder));
+        const QString home = m_sshd.homePath() + QLatin1Char('/');
+        for (const char *name : {"export.rsc", "backups/2025-03-03.backup", "hotspot/login.html"}) {
+            QFile file(home + QString::fromLatin1(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("# RouterOS\n");
+        }
+        QFile script(home + QStringLiteral("scripts/check.sh"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n");
+        script.setPermissions(script.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+        QVERIFY(QFile::link(QStringLiteral("export.rsc"), home + QStringLiteral("latest.rsc")));
+        m_terminalService = testConnectionService(m_clock, m_activity);
+        connectForTerminal(*m_terminalService, m_sshd);
+    }
+
+    // The terminal window with coloured output of the shell.
+    void renderTerminal(const QString &suffix)
+    {
+        if (!m_sshdRuns)
+            return;
+        RouterTerminalWindowController *terminal = RouterTerminalWindowController::show(m_terminalService.get());
+        QVERIFY(QTest::qWaitForWindowExposed(terminal->window()));
+        TerminalView &view = *terminal->session()->view();
+        QVERIFY(waitForScreen(view, SSHTestServer::terminalPrompt().trimmed()));
+        // One command after the other, so that no typed-ahead line shows in between.
+        const QString prompt = SSHTestServer::terminalPrompt().trimmed();
+        const auto prompts = [&] { return view.screenText().filter(QRegularExpression(u"^\\[kestrune\\+t\\] >"_s)).size(); };
+        const auto run = [&](const QString &command) {
+            const qsizetype before = prompts();
+            typeLine(view, command);
+            return waitUntil([&] { return prompts() > before && view.rowText(view.cursorPosition().y()) == prompt; });
+        };
+        QVERIFY(run(QStringLiteral("ls --color=auto -F . scripts")));
+        QVERIFY(run(QStringLiteral("for c in 31 32 33 34 35 36; do printf \"\\e[1;${c}m colour $c \\e[0m\"; done; echo")));
+        QVERIFY(run(QStringLiteral("for i in $(seq 16 231); do printf \"\\e[48;5;${i}m \"; done; printf \"\\e[0m\\n\"")));
+        QVERIFY(screenShows(view, QStringLiteral("colour 36")));
+        save(terminal->window(), QStringLiteral("terminal-") + suffix);
+        const QPointer<RouterTerminalWindowController> closing(terminal);
+        terminal->window()->close();
+        QVERIFY(waitUntil([&] { return !closing; }));
+    }
 
     void save(QWidget *widget, const QString &name)
     {
@@ -83,13 +147,18 @@ private Q_SLOTS:
               "# 2025-03-03 09:12:40 by RouterOS 7.15.3\n# model = C52iG-5HaxD2HaxD\n/system identity set name=Office\n");
         write(QStringLiteral("keller.lan_2025-03-03_09-30-02.rsc.enc"),
               BackupEncryption::encrypt("# model = RB5009UG+S+\n/system identity set name=Keller\n", QStringLiteral("geheim")));
+        prepareTerminal();
         m_app = std::make_unique<KestruneApp>(m_clock);
         m_app->start(false);
         m_app->mainWindow()->resize(1100, 720);
         QVERIFY(QTest::qWaitForWindowExposed(m_app->mainWindow()));
     }
 
-    void cleanupTestCase() { m_app.reset(); }
+    void cleanupTestCase()
+    {
+        m_app.reset();
+        m_terminalService.reset();
+    }
 
     void render_data()
     {
@@ -210,6 +279,8 @@ private Q_SLOTS:
         manual.show();
         QVERIFY(QTest::qWaitForWindowExposed(&manual));
         save(&manual, QStringLiteral("manual-") + suffix);
+
+        renderTerminal(suffix);
     }
 };
 

@@ -29,12 +29,20 @@ const char *const sshdProgram = "/usr/sbin/sshd";
 const char *const sftpServerProgram = "/usr/lib/openssh/sftp-server";
 const char *const unshareProgram = "/usr/bin/unshare";
 
-// The forced command. $1 is the fixture's folder. A shell request (the
-// terminal) has no SSH_ORIGINAL_COMMAND; the SFTP subsystem arrives as the
-// sftp-server path.
+// The forced command. $1 is the fixture's folder. A shell request has no
+// SSH_ORIGINAL_COMMAND: the terminal login gets bash with a fixed prompt and
+// notes its process id, any other login a plain sh. The SFTP subsystem
+// arrives as the sftp-server path.
 const char *const responderScript = R"sh(#!/bin/sh
 base="$1"
 if [ -z "${SSH_ORIGINAL_COMMAND+set}" ]; then
+    case "$USER" in
+    *+t)
+        printf '%s\n' "$$" >>"$base/state/terminal-shells"
+        export PS1='[kestrune+t] > ' HISTFILE=/dev/null
+        exec /bin/bash --norc --noprofile -i
+        ;;
+    esac
     exec /bin/sh -i
 fi
 cmd="$SSH_ORIGINAL_COMMAND"
@@ -399,9 +407,19 @@ QStringList SSHTestServer::commands() const
     return commands;
 }
 
+QList<qint64> SSHTestServer::terminalShells() const
+{
+    QList<qint64> shells;
+    for (const QByteArray &line : readFile(path(QStringLiteral("state/terminal-shells"))).split('\n')) {
+        if (!line.isEmpty())
+            shells << line.toLongLong();
+    }
+    return shells;
+}
+
 void SSHTestServer::clearLogs()
 {
-    for (const char *log : {"state/commands", "state/sftp.log"}) {
+    for (const char *log : {"state/commands", "state/sftp.log", "state/terminal-shells"}) {
         QFile file(path(QString::fromLatin1(log)));
         if (file.exists())
             file.resize(0);

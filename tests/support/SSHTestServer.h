@@ -16,8 +16,10 @@
 // (the terminal login). The test user exists only in sshd's own view of
 // /etc/passwd (a private mount namespace), so the machine's accounts are not
 // touched. Each command line is logged and answered from a table by a forced
-// command; a shell request gets an interactive /bin/sh; the SFTP subsystem is
-// the real sftp-server working in the user's home folder.
+// command; a shell request of the terminal login gets an interactive bash
+// with the prompt terminalPrompt() (TERM as the client asked for), any other
+// an interactive /bin/sh; the SFTP subsystem is the real sftp-server working
+// in the user's home folder.
 //
 // Needs root (for the mount namespace and for sshd itself); start() says why
 // it cannot run otherwise, so tests can skip.
@@ -43,6 +45,7 @@ public:
     quint16 port() const { return m_port; }
     QString userName() const { return QStringLiteral("kestrune"); }
     QString terminalUserName() const { return userName() + QStringLiteral("+t"); }
+    static QString terminalPrompt() { return QStringLiteral("[kestrune+t] > "); }
     QString password() const { return m_password; }
     // Host, test user and password, the server's port as SSH port.
     RouterOSCredentials credentials() const;
@@ -62,7 +65,9 @@ public:
 
     // Every command line the forced command ran, in order.
     QStringList commands() const;
-    // Empties the command log and the SFTP log.
+    // The process ids of the terminal login's shells, in the order they started.
+    QList<qint64> terminalShells() const;
+    // Empties the command log, the SFTP log and the list of terminal shells.
     void clearLogs();
     // Between tests: empty logs, and every command answered with nothing.
     void reset();

@@ -4,6 +4,7 @@
 // ratio. Needs root, like the sshd test fixture.
 #include "Core/Networking/SSHTransport.h"
 #include "support/AsyncTestSupport.h"
+#include "support/OpenSSHClient.h"
 #include "support/SSHTestServer.h"
 #include "support/SSHTransportTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -11,9 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <map>
@@ -25,77 +23,6 @@ namespace {
 
 const QString command = QStringLiteral("/system identity print");
 const QByteArray answer = "  name: MikroTik\r\n";
-
-// OpenSSH with a control master: the first call logs in, every later call
-// only opens a channel on that connection.
-class OpenSSHClient
-{
-public:
-    explicit OpenSSHClient(const SSHTestServer &server) : m_server(server)
-    {
-        const QString askPass = m_folder.filePath(QStringLiteral("askpass"));
-        QFile script(askPass);
-        script.open(QIODevice::WriteOnly);
-        script.write("#!/bin/sh\nprintf '%s\\n' '" + server.password().toUtf8() + "'\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        QFile knownHosts(m_folder.filePath(QStringLiteral("known_hosts")));
-        knownHosts.open(QIODevice::WriteOnly);
-        knownHosts.write(server.knownHostsLine());
-        knownHosts.close();
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SSH_ASKPASS"), askPass);
-        environment.insert(QStringLiteral("SSH_ASKPASS_REQUIRE"), QStringLiteral("force"));
-        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":0"));
-        m_environment = environment;
-    }
-
-    ~OpenSSHClient() { ssh({QStringLiteral("-O"), QStringLiteral("exit")}); }
-
-    bool startMaster()
-    {
-        return ssh({QStringLiteral("-o"), QStringLiteral("ControlMaster=yes"), QStringLiteral("-o"),
-                    QStringLiteral("ControlPersist=yes"), QStringLiteral("-fN")})
-               == 0;
-    }
-
-    QByteArray run(const QString &commandLine)
-    {
-        QProcess process;
-        process.setProcessEnvironment(m_environment);
-        process.start(QStringLiteral("ssh"), arguments() << commandLine);
-        process.waitForFinished(30000);
-        return process.readAllStandardOutput();
-    }
-
-private:
-    QStringList arguments() const
-    {
-        return {QStringLiteral("-F"), QStringLiteral("/dev/null"),
-                QStringLiteral("-o"), QStringLiteral("ControlPath=") + m_folder.filePath(QStringLiteral("control")),
-                QStringLiteral("-o"), QStringLiteral("UserKnownHostsFile=") + m_folder.filePath(QStringLiteral("known_hosts")),
-                QStringLiteral("-o"), QStringLiteral("GlobalKnownHostsFile=/dev/null"),
-                QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=yes"),
-                QStringLiteral("-o"), QStringLiteral("PreferredAuthentications=password"),
-                QStringLiteral("-o"), QStringLiteral("BatchMode=no"),
-                QStringLiteral("-p"), QString::number(m_server.port()),
-                QStringLiteral("-l"), m_server.userName(), m_server.host()};
-    }
-
-    int ssh(const QStringList &extra)
-    {
-        QProcess process;
-        process.setProcessEnvironment(m_environment);
-        process.start(QStringLiteral("ssh"), extra + arguments());
-        process.waitForFinished(30000);
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    const SSHTestServer &m_server;
-    QTemporaryDir m_folder;
-    QProcessEnvironment m_environment;
-};
 
 // Collects the mean real time of each benchmark for the ratio.
 class RatioReporter : public benchmark::ConsoleReporter

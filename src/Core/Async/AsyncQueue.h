@@ -59,6 +59,13 @@ public:
         return m_state->finished;
     }
 
+    // Nothing waiting to be taken (more may arrive at any time).
+    bool isEmpty() const
+    {
+        std::lock_guard lock(m_state->mutex);
+        return m_state->items.empty();
+    }
+
     // The next item; none once the queue is finished and empty.
     QCoro::Task<std::optional<T>> next() const
     {

@@ -45,6 +45,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("mappin.and.ellipse"), QString()},
         {QStringLiteral("ellipsis.circle"), QString()},
         {QStringLiteral("circle.dashed"), QString()},
+        {QStringLiteral("circle.fill"), QString()},
         {QStringLiteral("square.and.arrow.down"), QString()},
         {QStringLiteral("tray.and.arrow.up"), QString()},
         {QStringLiteral("lock.open"), QStringLiteral("changes-allow")},
