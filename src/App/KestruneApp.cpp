@@ -4,6 +4,7 @@
 #include "App/MainWindow.h"
 #include "App/PendingScreenView.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/PrivateSettingsFile.h"
 #include "Features/Manual/ManualNavigator.h"
@@ -71,6 +72,8 @@ void KestruneApp::start(bool maximized)
     environment.clock = &m_clock;
     m_connectionService = std::make_unique<ConnectionService>(*m_certificateTrust, *m_sshHostKeyTrust,
                                                               environment);
+    // The one backup state every backup screen shows.
+    m_backupStore = std::make_unique<BackupStore>();
     m_manualNavigator = std::make_unique<ManualNavigator>();
 
     m_appearance = new AppearanceController(this);
@@ -79,7 +82,8 @@ void KestruneApp::start(bool maximized)
     connect(&WindowOpener::instance(), &WindowOpener::openRequested, this,
             [this](const QString &identifier) { openWindow(identifier); });
 
-    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get(), m_connectionService.get());
+    m_mainWindow = std::make_unique<MainWindow>(m_clock, m_manualNavigator.get(), m_connectionService.get(),
+                                                m_backupStore.get());
     if (maximized)
         m_mainWindow->showMaximized();
     else
@@ -105,7 +109,7 @@ QWidget *KestruneApp::createWindow(const QString &identifier)
 {
     if (identifier == QLatin1String(WindowOpener::settingsWindow))
     {
-        QWidget *window = singleWindow(new SettingsView, QStringLiteral("Einstellungen"));
+        QWidget *window = singleWindow(new SettingsView(m_backupStore.get()), QStringLiteral("Einstellungen"));
         // As large as its content, no larger and no smaller.
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
         return window;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AppearanceController;
+class BackupStore;
 class Clock;
 class ConnectionService;
 class MainWindow;
@@ -18,8 +19,9 @@ class ManualNavigator;
 
 // The application: registers the preference defaults, makes the objects
 // that live for the whole run (the trust stores and, with them, the
-// connection service; the manual navigator), the main window and, on
-// demand, the single windows "settings", "manual" and "speedtest".
+// connection service; the backup store; the manual navigator), the main
+// window and, on demand, the single windows "settings", "manual" and
+// "speedtest".
 class KestruneApp : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,7 @@ public:
     const FingerprintTrustStore *certificateTrust() const { return m_certificateTrust.get(); }
     const FingerprintTrustStore *sshHostKeyTrust() const { return m_sshHostKeyTrust.get(); }
     ConnectionService *connectionService() const { return m_connectionService.get(); }
+    BackupStore *backupStore() const { return m_backupStore.get(); }
 
     // Opens a single window, or brings the open one to the front.
     QWidget *openWindow(const QString &identifier);
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<FingerprintTrustStore> m_certificateTrust;
     std::unique_ptr<FingerprintTrustStore> m_sshHostKeyTrust;
     std::unique_ptr<ConnectionService> m_connectionService;
+    std::unique_ptr<BackupStore> m_backupStore;
     std::unique_ptr<ManualNavigator> m_manualNavigator;
     AppearanceController *m_appearance = nullptr;
     std::unique_ptr<MainWindow> m_mainWindow;

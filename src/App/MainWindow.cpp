@@ -68,8 +68,9 @@ QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, Can
 } // namespace
 
 MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService,
-                       QWidget *parent)
-    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService)
+                       BackupStore *backups, QWidget *parent)
+    : QMainWindow(parent), m_clock(clock), m_navigator(navigator), m_connectionService(connectionService),
+      m_backups(backups)
 {
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
@@ -113,10 +114,10 @@ void MainWindow::buildTabs()
     // DevicesView and ExpertView.
     for (const TabSpec &spec : tabSpecs()) {
         QWidget *screen = nullptr;
-        if (spec.tab == Tab::connect && m_connectionService)
-            screen = new ConnectView(m_connectionService, m_navigator);
-        else if (spec.tab == Tab::backup && m_connectionService)
-            screen = new BackupListView(m_connectionService, m_navigator);
+        if (spec.tab == Tab::connect && m_connectionService && m_backups)
+            screen = new ConnectView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::backup && m_connectionService && m_backups)
+            screen = new BackupListView(m_connectionService, m_backups, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class BackupStore;
 class Clock;
 class ConnectionService;
 
@@ -31,9 +32,10 @@ public:
 
     static constexpr std::chrono::milliseconds splashDuration{5000};
 
-    // `connectionService` may be null for a window without a router (tests).
+    // `connectionService` and `backups` may be null for a window without a
+    // router (tests); the connect and backups tabs need both.
     MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionService *connectionService = nullptr,
-               QWidget *parent = nullptr);
+               BackupStore *backups = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QTabWidget *tabs() const { return m_tabs; }
@@ -71,6 +73,7 @@ private:
     Clock &m_clock;
     ManualNavigator *m_navigator;
     ConnectionService *m_connectionService;
+    BackupStore *m_backups;
     SSHHostKeyAlert *m_hostKeyAlert = nullptr;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;

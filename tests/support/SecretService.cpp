@@ -1,6 +1,7 @@
 #include "support/SecretService.h"
 
 #include <QProcess>
+#include <QUuid>
 
 QByteArray runTool(const QString &program, const QStringList &arguments, const QByteArray &input)
 {
@@ -28,4 +29,11 @@ bool secretServiceAnswers()
     const QByteArray reply = dbusCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                       "org.freedesktop.DBus.NameHasOwner", {"string:org.freedesktop.secrets"});
     return reply.contains("boolean true");
+}
+
+const KeychainService &testRunKeychain()
+{
+    static const KeychainService keychain(QStringLiteral("org.kestrune.Kestrune.test.")
+                                          + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return keychain;
 }

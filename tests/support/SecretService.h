@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Services/KeychainService.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,10 @@ QByteArray dbusCall(const QString &destination, const QString &path, const QStri
 
 // Whether a secret service answers on the session bus.
 bool secretServiceAnswers();
+
+// A keychain service of this test process alone: the program's own items,
+// which other test programs read, stay untouched.
+const KeychainService &testRunKeychain();
 
 #define REQUIRE_SECRET_SERVICE()                                                                   \
     if (!secretServiceAnswers())                                                                   \

@@ -176,7 +176,10 @@ QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials creden
         return writeBackup(host, time, encrypted, content);
     };
     const WrittenBackup written = co_await runOnWorker(std::move(write));
-    co_return BackupRecord{written.fileName, currentDateTime(), credentials.host, written.path};
+    const BackupRecord record{written.fileName, currentDateTime(), credentials.host, written.path};
+    if (m_environment.backupWritten)
+        m_environment.backupWritten(record);
+    co_return record;
 }
 
 QCoro::Task<void> BackupService::ensureSessionBackup(ConnectionService *service)

@@ -18,9 +18,10 @@ class ConnectionService;
 // Configuration backups of the connected router, kept as files on this
 // computer. Every operation that talks to the router opens a short
 // command-line session of its own (ShellFactory) and never uses the
-// connection service's transport. Holds nothing worth keeping: each user
-// makes its own instance; what lasts is in the settings, the keychain and
-// the backup folder.
+// connection service's transport. Holds nothing worth keeping: a copy runs
+// an operation to its end on its own; what lasts is in the settings, the
+// keychain and the backup folder. The screens take theirs from the one
+// BackupStore, which then lists every backup they write.
 class BackupService
 {
 public:
@@ -34,13 +35,16 @@ public:
 
     using PasswordSource = std::function<QCoro::Task<std::optional<QString>>()>;
     using DateSource = std::function<QDateTime()>;
+    using WrittenObserver = std::function<void(const BackupRecord &)>;
 
-    // What the service works with; the program leaves every member empty.
+    // What the service works with; the program leaves every member empty
+    // (BackupStore::service() sets backupWritten).
     struct Environment
     {
         ShellFactory::Maker makeShell;        // empty: ShellFactory::make
         PasswordSource loadBackupPassword;    // empty: the keychain item "backup-encryption"
         DateSource currentDateTime;           // empty: the system's local time
+        WrittenObserver backupWritten;        // told of each new backup file, on the GUI thread
     };
 
     explicit BackupService(Environment environment = {});

@@ -395,7 +395,7 @@ QCoro::Task<void> ConnectionService::checkRestoreResult(QPointer<ConnectionServi
     // The answer belongs to this router only.
     if (!stillConnected())
         co_return;
-    BackupService backups(BackupService::Environment{service->m_makeShell, {}, {}});
+    BackupService backups(BackupService::Environment{service->m_makeShell, {}, {}, {}});
     std::optional<QString> text;
     try {
         text = co_await backups.restoreScriptError(credentials);

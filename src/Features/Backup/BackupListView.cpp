@@ -22,7 +22,6 @@
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,7 +31,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -101,18 +99,19 @@ const QList<RouterOSMenuCategory> &BackupListView::dayColors()
     return colors;
 }
 
-BackupListView::BackupListView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : BackupListView(connectionService, navigator, BackupViewModel::Environment(), parent)
+BackupListView::BackupListView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
+                               QWidget *parent)
+    : BackupListView(connectionService, backups, navigator, BackupViewModel::Environment(), parent)
 {
 }
 
-BackupListView::BackupListView(ConnectionService *connectionService, ManualNavigator *navigator,
+BackupListView::BackupListView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
                                BackupViewModel::Environment environment, QWidget *parent)
     : QWidget(parent),
       m_connectionService(connectionService),
       m_texts(new TranslatedTexts(this))
 {
-    m_viewModel = new BackupViewModel(std::move(environment), this);
+    m_viewModel = new BackupViewModel(*backups, std::move(environment), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,14 +124,9 @@ BackupListView::BackupListView(ConnectionService *connectionService, ManualNavig
 
     connect(m_viewModel, &BackupViewModel::changed, this, &BackupListView::refresh);
     connect(m_connectionService, &ConnectionService::changed, this, &BackupListView::refresh);
-    // A password or folder changed in the settings shows as soon as the
-    // user comes back to any window of the program.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window)
-            reloadAll();
-    });
     m_texts->onRetranslate([this](const QString &) { refresh(); });
-    refreshEncryptionWarning();
+    backups->ensurePasswordStateLoaded();
+    refresh();
 }
 
 QWidget *BackupListView::buildTitleBar(ManualNavigator *navigator)
@@ -291,31 +285,9 @@ void BackupListView::buildDangerCard()
 
 bool BackupListView::showsPlaceholder() const { return m_mainArea->currentWidget() == m_placeholder; }
 
-void BackupListView::showEvent(QShowEvent *event)
+bool BackupListView::backupsUnencrypted() const
 {
-    QWidget::showEvent(event);
-    m_viewModel->load();
-    refreshEncryptionWarning();
-}
-
-void BackupListView::reloadAll()
-{
-    refreshEncryptionWarning();
-    m_viewModel->load();
-}
-
-QCoro::Task<void> BackupListView::refreshEncryptionWarning()
-{
-    const QPointer<BackupListView> self(this);
-    const quint64 check = ++m_passwordCheck;
-    // Only whether there is one matters (an empty one counts as none).
-    const BackupService service = m_viewModel->backupService();
-    const std::optional<QString> password = co_await service.loadBackupPassword();
-    const bool unencrypted = !password.has_value();
-    if (!self || check != m_passwordCheck)
-        co_return;
-    m_backupsUnencrypted = unencrypted;
-    refresh();
+    return !m_viewModel->isLoadingPasswordState() && !m_viewModel->hasBackupPassword();
 }
 
 void BackupListView::refresh()
@@ -409,7 +381,7 @@ void BackupListView::showPanel(const QString &language)
     const QString &path = m_viewModel->backupDirectoryPath();
     m_directory->setText(path);
     m_directory->setToolTip(path);
-    m_unencrypted->setVisible(m_backupsUnencrypted);
+    m_unencrypted->setVisible(backupsUnencrypted());
     const std::optional<QString> &problem = m_viewModel->backupDirectoryProblem();
     m_directoryProblem->setVisible(problem.has_value());
     if (problem)

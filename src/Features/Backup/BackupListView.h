@@ -19,6 +19,7 @@
 class ActivityButton;
 class BackupProgressBlock;
 class BackupRow;
+class BackupStore;
 class BlockSection;
 class ConnectionService;
 class ContentUnavailableView;
@@ -48,16 +49,15 @@ public:
     // The colours of the day cards, newest day first, repeating after eight.
     static const QList<RouterOSMenuCategory> &dayColors();
 
-    BackupListView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent = nullptr);
-    // `environment` also gives the source of the stored backup password
-    // (environment.service.loadBackupPassword) for the unencrypted warning.
-    BackupListView(ConnectionService *connectionService, ManualNavigator *navigator,
+    BackupListView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
+                   QWidget *parent = nullptr);
+    BackupListView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
                    BackupViewModel::Environment environment, QWidget *parent = nullptr);
 
     BackupViewModel *viewModel() const { return m_viewModel; }
-    // Computed again from the keychain whenever the tab is shown or a
-    // window of the program becomes active; false until the first answer.
-    bool backupsUnencrypted() const { return m_backupsUnencrypted; }
+    // No backup password is stored (the backup store's state); false until
+    // the keychain has answered.
+    bool backupsUnencrypted() const;
 
     // The top bar's action: a backup now, remembered as the last manual one.
     void createBackup();
@@ -101,9 +101,6 @@ public:
     BackupPasswordDialog *passwordDialog() const { return m_passwordDialog; }
     FactoryResetSheet *factoryResetSheet() const { return m_factoryResetSheet; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildTitleBar(ManualNavigator *navigator);
     QWidget *buildTopBar();
@@ -121,15 +118,11 @@ private:
     void showPasswordDialog(const BackupRecord &record, const QString &language);
     void showRestoreConfirmation();
     void startPendingRestore();
-    void reloadAll();
-    QCoro::Task<void> refreshEncryptionWarning();
 
     ConnectionService *m_connectionService;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
 
-    bool m_backupsUnencrypted = false;
-    quint64 m_passwordCheck = 0;
     std::optional<BackupRecord> m_pendingRestoreBackup;
     std::optional<QString> m_modelMismatchMessage;
     std::optional<QString> m_pendingRestoreCurrentModel;

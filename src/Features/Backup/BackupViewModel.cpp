@@ -32,20 +32,23 @@ bool isPasswordFailure(std::exception_ptr failure)
 
 } // namespace
 
-BackupViewModel::BackupViewModel(QObject *parent) : BackupViewModel(Environment{}, parent) {}
+BackupViewModel::BackupViewModel(BackupStore &store, QObject *parent) : BackupViewModel(store, Environment{}, parent)
+{
+}
 
-BackupViewModel::BackupViewModel(Environment environment, QObject *parent)
-    : QObject(parent), m_service(environment.service), m_environment(std::move(environment))
+BackupViewModel::BackupViewModel(BackupStore &store, Environment environment, QObject *parent)
+    : QObject(parent), m_store(store), m_environment(std::move(environment))
 {
     // The backup service's own operations where none are given. Each runs
     // on a copy of the service, so it ends well also when the view model is
     // gone by then.
+    BackupService service = m_store.service();
     if (!m_environment.backupAction) {
-        m_environment.backupAction = [service = m_service](RouterOSCredentials credentials) mutable
+        m_environment.backupAction = [service](RouterOSCredentials credentials) mutable
             -> QCoro::Task<void> { co_await service.createBackup(std::move(credentials)); };
     }
     if (!m_environment.restoreAction) {
-        m_environment.restoreAction = [service = m_service](BackupRecord record, RouterOSCredentials credentials,
+        m_environment.restoreAction = [service](BackupRecord record, RouterOSCredentials credentials,
                                                             std::function<void()> onUploaded,
                                                             std::optional<QString> password) mutable {
             return service.restoreBackup(std::move(record), std::move(credentials), std::move(onUploaded),
@@ -53,18 +56,20 @@ BackupViewModel::BackupViewModel(Environment environment, QObject *parent)
         };
     }
     if (!m_environment.factoryResetAction) {
-        m_environment.factoryResetAction = [service = m_service](RouterOSCredentials credentials,
+        m_environment.factoryResetAction = [service](RouterOSCredentials credentials,
                                                                  FactoryResetOptions options) mutable {
             return service.resetToFactoryDefaults(std::move(credentials), std::move(options));
         };
     }
-    readDirectory();
-}
-
-void BackupViewModel::readDirectory()
-{
-    m_backupDirectoryPath = BackupService::customDirectoryPath().value_or(BackupService::defaultDirectory());
-    m_backupDirectoryProblem = BackupService::customDirectoryProblem();
+    const auto follow = [this](void (BackupViewModel::*signal)()) {
+        return [this, signal] {
+            Q_EMIT(this->*signal)();
+            Q_EMIT changed();
+        };
+    };
+    connect(&m_store, &BackupStore::backupsChanged, this, follow(&BackupViewModel::backupsChanged));
+    connect(&m_store, &BackupStore::directoryChanged, this, follow(&BackupViewModel::directoryChanged));
+    connect(&m_store, &BackupStore::passwordStateChanged, this, follow(&BackupViewModel::passwordStateChanged));
 }
 
 void BackupViewModel::setErrorMessage(const std::optional<QString> &text) { publish(m_errorMessage, text); }
@@ -74,33 +79,19 @@ void BackupViewModel::setResetError(const std::optional<QString> &text) { publis
 void BackupViewModel::setRestoreError(const std::optional<QString> &text) { publish(m_restoreError, text); }
 void BackupViewModel::clearRestoreNeedsPassword() { publish(m_restoreNeedsPassword, std::nullopt); }
 
-void BackupViewModel::load()
-{
-    m_backups = m_environment.listBackups ? m_environment.listBackups() : m_service.listBackups();
-    readDirectory();
-    Q_EMIT changed();
-}
+void BackupViewModel::load() { m_store.reload(); }
 
-void BackupViewModel::resetBackupDirectoryToDefault()
-{
-    BackupService::setCustomDirectoryPath(std::nullopt);
-    load();
-}
+void BackupViewModel::resetBackupDirectoryToDefault() { m_store.resetDirectoryToDefault(); }
 
-void BackupViewModel::chooseBackupDirectory(const QString &path)
-{
-    BackupService::setCustomDirectoryPath(path);
-    load();
-}
+void BackupViewModel::chooseBackupDirectory(const QString &path) { m_store.chooseDirectory(path); }
 
 void BackupViewModel::deleteBackup(const BackupRecord &record)
 {
     try {
-        BackupService::deleteBackup(record);
+        m_store.deleteBackup(record);
     } catch (const std::exception &error) {
-        m_deleteError = describeError(error);
+        publish(m_deleteError, describeError(error));
     }
-    load();
 }
 
 void BackupViewModel::beginWrite(ConnectionService *connectionService)
@@ -145,8 +136,8 @@ QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
     beginWrite(connection);
 
     // The service is copied: the backup runs to its end even when the
-    // screen that started it is gone.
-    BackupService service = m_service;
+    // screen that started it is gone. The store lists what it writes.
+    BackupService service = m_store.service();
     std::exception_ptr failure;
     try {
         co_await service.createBackup(credentials);
@@ -159,7 +150,6 @@ QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
     if (failure) {
         m_errorMessage = describeError(failure);
     } else {
-        load();
         m_didCreateBackup = true;
         if (onSuccess)
             onSuccess();

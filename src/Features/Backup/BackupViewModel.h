@@ -5,6 +5,7 @@
 #include "Core/Models/FactoryResetOptions.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -18,13 +19,16 @@ class ConnectionService;
 
 // State and logic behind every screen that makes, lists or restores backups
 // or resets the router: the backups tab, the connect screen's backup button
-// and the backup folder in the settings. Each screen owns its own instance.
-// GUI thread only; the router and file work runs in the backup service.
+// and the backup folder in the settings. Each screen owns its own instance;
+// the list, the folder and the password state are the one BackupStore's,
+// so every screen shows the same. GUI thread only; the router and file work
+// runs in the backup service.
 //
-// Every change of a published field emits `changed`. Failures never reach
-// the screens as exceptions: they end up as German texts in errorMessage,
-// restoreError or resetError. The operations return their task; screens let
-// it run on its own.
+// A change of the store's fields emits backupsChanged, directoryChanged or
+// passwordStateChanged, and then `changed`; every other published field
+// emits `changed`. Failures never reach the screens as exceptions: they end
+// up as German texts in errorMessage, restoreError or resetError. The
+// operations return their task; screens let it run on its own.
 class BackupViewModel : public QObject
 {
     Q_OBJECT
@@ -34,34 +38,32 @@ public:
     using RestoreAction = std::function<QCoro::Task<void>(
         BackupRecord, RouterOSCredentials, std::function<void()> onUploaded, std::optional<QString> password)>;
     using FactoryResetAction = std::function<QCoro::Task<void>(RouterOSCredentials, FactoryResetOptions)>;
-    using ListAction = std::function<QList<BackupRecord>()>;
 
     // What the view model works with; the program leaves every member empty,
-    // which means the backup service's own operations (the manual backup
-    // always uses the service's).
+    // which means the store's backup service (the manual backup always
+    // uses it).
     struct Environment
     {
-        BackupService::Environment service;
         BackupAction backupAction;             // the backup before a factory reset
         RestoreAction restoreAction;
         FactoryResetAction factoryResetAction;
-        // The backup folder's listing; files cannot be given a creation
-        // time of the past, so the backups of other days come from here.
-        ListAction listBackups;
     };
 
-    explicit BackupViewModel(QObject *parent = nullptr);
-    explicit BackupViewModel(Environment environment, QObject *parent = nullptr);
+    explicit BackupViewModel(BackupStore &store, QObject *parent = nullptr);
+    BackupViewModel(BackupStore &store, Environment environment, QObject *parent = nullptr);
 
     // Published state.
-    const QList<BackupRecord> &backups() const { return m_backups; }
+    const QList<BackupRecord> &backups() const { return m_store.backups(); }
     bool isCreatingBackup() const { return m_isCreatingBackup; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     // Why the last deletion failed.
     const std::optional<QString> &deleteError() const { return m_deleteError; }
     bool didCreateBackup() const { return m_didCreateBackup; }
-    const QString &backupDirectoryPath() const { return m_backupDirectoryPath; }
-    const std::optional<QString> &backupDirectoryProblem() const { return m_backupDirectoryProblem; }
+    const QString &backupDirectoryPath() const { return m_store.directoryPath(); }
+    const std::optional<QString> &backupDirectoryProblem() const { return m_store.directoryProblem(); }
+    // Whether new backups are encrypted; false until the keychain answered.
+    bool hasBackupPassword() const { return m_store.hasBackupPassword(); }
+    bool isLoadingPasswordState() const { return m_store.isLoadingPasswordState(); }
     bool isResettingToFactoryDefaults() const { return m_isResettingToFactoryDefaults; }
     const std::optional<QString> &resetError() const { return m_resetError; }
     bool didSendFactoryReset() const { return m_didSendFactoryReset; }
@@ -82,7 +84,8 @@ public:
     void setRestoreError(const std::optional<QString> &text);
     void clearRestoreNeedsPassword();
 
-    BackupService &backupService() { return m_service; }
+    BackupStore &store() { return m_store; }
+    BackupService backupService() { return m_store.service(); }
 
     // Reads the backup folder, its path and its problem again.
     void load();
@@ -106,9 +109,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void backupsChanged();
+    void directoryChanged();
+    void passwordStateChanged();
 
 private:
-    void readDirectory();
     void beginWrite(ConnectionService *connectionService);
     void endWrite(ConnectionService *connectionService);
     void completeStep(const std::optional<QString> &label = std::nullopt);
@@ -122,16 +127,13 @@ private:
         Q_EMIT changed();
     }
 
-    BackupService m_service;
+    BackupStore &m_store;
     Environment m_environment;
 
-    QList<BackupRecord> m_backups;
     bool m_isCreatingBackup = false;
     std::optional<QString> m_errorMessage;
     std::optional<QString> m_deleteError;
     bool m_didCreateBackup = false;
-    QString m_backupDirectoryPath;
-    std::optional<QString> m_backupDirectoryProblem;
     bool m_isResettingToFactoryDefaults = false;
     std::optional<QString> m_resetError;
     bool m_didSendFactoryReset = false;

@@ -2,6 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/ElidedLabel.h"
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString account = QString::fromLatin1(KeychainService::backupEncryptionAccount);
 
 constexpr int passwordFieldWidth = 220;
 
@@ -44,10 +43,10 @@ QLabel *captionLine()
 
 } // namespace
 
-BackupSettingsCard::BackupSettingsCard(KeychainService keychain, QWidget *parent)
+BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     : BlockSection(RouterOSMenuCategory::system, QString(), parent),
-      m_keychain(std::move(keychain)),
-      m_viewModel(new BackupViewModel(this)),
+      m_store(store),
+      m_viewModel(new BackupViewModel(*store, this)),
       m_texts(new TranslatedTexts(this))
 {
     m_texts->bind(headerLabel(), QStringLiteral("Sicherungen"));
@@ -118,12 +117,20 @@ BackupSettingsCard::BackupSettingsCard(KeychainService keychain, QWidget *parent
     connect(m_remove, &QPushButton::clicked, this, [this] { removePassword(); });
     connect(m_chooseFolder, &QPushButton::clicked, this, &BackupSettingsCard::chooseFolder);
     connect(m_defaultFolder, &QPushButton::clicked, m_viewModel, &BackupViewModel::resetBackupDirectoryToDefault);
-    connect(m_viewModel, &BackupViewModel::changed, this, &BackupSettingsCard::refresh);
+    connect(m_viewModel, &BackupViewModel::directoryChanged, this, &BackupSettingsCard::refresh);
+    connect(m_viewModel, &BackupViewModel::passwordStateChanged, this, [this] {
+        refresh();
+        Q_EMIT passwordStateChanged();
+    });
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 
-    loadPasswordState();
+    m_store->ensurePasswordStateLoaded();
 }
+
+bool BackupSettingsCard::hasBackupPassword() const { return m_store->hasBackupPassword(); }
+
+bool BackupSettingsCard::isLoadingPasswordState() const { return m_store->isLoadingPasswordState(); }
 
 int BackupSettingsCard::perceivedLength(const QString &text)
 {
@@ -139,39 +146,18 @@ bool BackupSettingsCard::canSave(const QString &password, const QString &repeate
     return password == repeated && perceivedLength(password) >= minimumPasswordLength;
 }
 
-QCoro::Task<void> BackupSettingsCard::loadPasswordState()
-{
-    const QPointer<BackupSettingsCard> self(this);
-    const KeychainService keychain = m_keychain;
-    // Only whether there is one: the password itself goes no further.
-    const std::optional<QString> stored = co_await keychain.loadPassword(account);
-    const bool found = stored.has_value();
-    if (!self)
-        co_return;
-    m_loading = false;
-    if (!m_userChanged)
-        m_hasBackupPassword = found;
-    refresh();
-    Q_EMIT passwordStateChanged();
-}
-
 QCoro::Task<void> BackupSettingsCard::savePassword()
 {
     const QString password = m_newPassword->text();
-    if (m_keychainBusy || !canSave(password, m_repeatedPassword->text()))
+    if (m_store->isChangingPassword() || !canSave(password, m_repeatedPassword->text()))
         co_return;
     const QPointer<BackupSettingsCard> self(this);
-    const KeychainService keychain = m_keychain;
-    m_keychainBusy = true;
-    m_userChanged = true;
-    refresh();
-    const bool saved = co_await keychain.save(password, account);
+    const QPointer<BackupStore> store(m_store);
+    const bool saved = co_await store->savePassword(password);
     if (!self)
         co_return;
-    m_keychainBusy = false;
     m_saveFailed = !saved;
     if (saved) {
-        m_hasBackupPassword = true;
         m_newPassword->clear();
         m_repeatedPassword->clear();
     }
@@ -181,21 +167,11 @@ QCoro::Task<void> BackupSettingsCard::savePassword()
 
 QCoro::Task<void> BackupSettingsCard::removePassword()
 {
-    if (m_keychainBusy)
+    if (m_store->isChangingPassword())
         co_return;
-    const QPointer<BackupSettingsCard> self(this);
-    const KeychainService keychain = m_keychain;
-    m_keychainBusy = true;
-    m_userChanged = true;
-    refresh();
-    co_await keychain.deletePassword(account);
-    if (!self)
-        co_return;
-    m_keychainBusy = false;
     // The fields and an earlier save failure stay as they are.
-    m_hasBackupPassword = false;
-    refresh();
-    Q_EMIT passwordStateChanged();
+    const QPointer<BackupStore> store(m_store);
+    co_await store->removePassword();
 }
 
 void BackupSettingsCard::useFolder(const QString &path)
@@ -216,20 +192,22 @@ void BackupSettingsCard::chooseFolder()
 void BackupSettingsCard::refresh()
 {
     const QString language = AppPreferences::instance().language();
-    const QString fieldLabel = m_hasBackupPassword ? QStringLiteral("Neues Backup-Passwort")
+    const bool hasPassword = m_store->hasBackupPassword();
+    const bool busy = m_store->isChangingPassword();
+    const QString fieldLabel = hasPassword ? QStringLiteral("Neues Backup-Passwort")
                                                    : QStringLiteral("Backup-Passwort");
     m_newPasswordLabel->setText(L10n::t(fieldLabel, language));
     m_newPassword->setAccessibleName(m_newPasswordLabel->text());
     m_repeatedPassword->setAccessibleName(L10n::t(QStringLiteral("Passwort wiederholen"), language));
 
-    m_save->setEnabled(!m_keychainBusy && canSave(m_newPassword->text(), m_repeatedPassword->text()));
-    m_remove->setVisible(m_hasBackupPassword);
-    m_remove->setEnabled(!m_keychainBusy);
+    m_save->setEnabled(!busy && canSave(m_newPassword->text(), m_repeatedPassword->text()));
+    m_remove->setVisible(hasPassword);
+    m_remove->setEnabled(!busy);
 
     m_saveFailedLabel->setText(
         L10n::t(QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."), language));
     m_saveFailedLabel->setVisible(m_saveFailed);
-    if (m_hasBackupPassword) {
+    if (hasPassword) {
         m_info->setText(L10n::t(QStringLiteral("Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das "
                                                "Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem "
                                                "anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt "

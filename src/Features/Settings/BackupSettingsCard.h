@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Core/Services/KeychainService.h"
 #include "Features/Shared/BlockSection.h"
 
 #include <QCoroTask>
 
+class BackupStore;
 class BackupViewModel;
 class ElidedLabel;
 class IconLabel;
@@ -15,8 +15,7 @@ class TranslatedTexts;
 
 // The settings' "Sicherungen" card: the backup password, kept in the
 // keychain only and never shown again, and the folder new backups go to.
-// Whether a password is stored is asked once, when the card is made;
-// afterwards only its own buttons change that.
+// Both are the backup store's, shared with every other backup screen.
 class BackupSettingsCard : public BlockSection
 {
     Q_OBJECT
@@ -24,12 +23,12 @@ class BackupSettingsCard : public BlockSection
 public:
     static constexpr int minimumPasswordLength = 8;
 
-    explicit BackupSettingsCard(KeychainService keychain = KeychainService(), QWidget *parent = nullptr);
+    explicit BackupSettingsCard(BackupStore *store, QWidget *parent = nullptr);
 
-    bool hasBackupPassword() const { return m_hasBackupPassword; }
+    bool hasBackupPassword() const;
     bool backupPasswordSaveFailed() const { return m_saveFailed; }
     // True until the keychain has said whether a password is stored.
-    bool isLoadingPasswordState() const { return m_loading; }
+    bool isLoadingPasswordState() const;
     BackupViewModel *backupViewModel() const { return m_viewModel; }
 
     QLabel *newPasswordLabel() const { return m_newPasswordLabel; }
@@ -60,20 +59,13 @@ Q_SIGNALS:
     void passwordStateChanged();
 
 private:
-    QCoro::Task<void> loadPasswordState();
     void chooseFolder();
     void refresh();
 
-    KeychainService m_keychain;
+    BackupStore *m_store;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
-    bool m_hasBackupPassword = false;
     bool m_saveFailed = false;
-    bool m_loading = true;
-    // A save or remove since the card was made: the first answer about the
-    // stored state is out of date then.
-    bool m_userChanged = false;
-    bool m_keychainBusy = false;
 
     QLabel *m_newPasswordLabel;
     QLineEdit *m_newPassword;

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-GeneralSettingsView::GeneralSettingsView(QWidget *parent)
+GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
     : QWidget(parent), m_texts(new TranslatedTexts(this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -34,7 +34,7 @@ GeneralSettingsView::GeneralSettingsView(QWidget *parent)
                        "RouterOS-Version verfügbar ist — entspricht dem Button \"Nach Updates "
                        "suchen\" im Tab \"Verbinden\".")));
 
-    m_backups = new BackupSettingsCard;
+    m_backups = new BackupSettingsCard(backups);
     layout->addWidget(m_backups);
 
     BlockSection *introduction = addCard(RouterOSMenuCategory::wireless, "Einführung");

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class BackupSettingsCard;
+class BackupStore;
 class BlockSection;
 class QPushButton;
 class ToggleSwitch;
@@ -17,7 +18,8 @@ class GeneralSettingsView : public QWidget
     Q_OBJECT
 
 public:
-    explicit GeneralSettingsView(QWidget *parent = nullptr);
+    // `backups`: the program's backup state, shown by the backup card.
+    explicit GeneralSettingsView(BackupStore *backups, QWidget *parent = nullptr);
 
     ToggleSwitch *autoCheckUpdatesSwitch() const { return m_autoCheckUpdates; }
     ToggleSwitch *professionalSwitch() const { return m_professional; }

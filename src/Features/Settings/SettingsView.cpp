@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 
-SettingsView::SettingsView(QWidget *parent)
+SettingsView::SettingsView(BackupStore *backups, QWidget *parent)
     : QWidget(parent), m_tabs(new QTabBar), m_pages(new QWidget),
-      m_general(new GeneralSettingsView), m_appearance(new AppearanceSettingsView)
+      m_general(new GeneralSettingsView(backups)), m_appearance(new AppearanceSettingsView)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 10, 0, 0);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class AppearanceSettingsView;
+class BackupStore;
 class GeneralSettingsView;
 class QTabBar;
 
@@ -15,7 +16,7 @@ class SettingsView : public QWidget
 public:
     static constexpr int contentWidth = 480;
 
-    explicit SettingsView(QWidget *parent = nullptr);
+    explicit SettingsView(BackupStore *backups, QWidget *parent = nullptr);
 
     QTabBar *tabBar() const { return m_tabs; }
     GeneralSettingsView *generalView() const { return m_general; }

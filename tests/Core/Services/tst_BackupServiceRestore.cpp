@@ -369,7 +369,7 @@ private Q_SLOTS:
         awaitValue(router.connect());
         awaitValue(router.apply(RouterOSCommand(QStringLiteral("/system identity"), RouterOSCommand::Operation::set({}, {}),
                                                 {{QStringLiteral("name"), QStringLiteral("Vorher")}}, QString())));
-        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
+        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}, {}});
         const RouterOSCredentials test{QString(SimulatedRouter::reservedHost), QStringLiteral("admin"), QString(), 443, 22};
         const BackupRecord record = awaitValue(plain.createBackup(test));
         awaitValue(router.apply(RouterOSCommand(QStringLiteral("/system identity"), RouterOSCommand::Operation::set({}, {}),
@@ -457,7 +457,7 @@ private Q_SLOTS:
         server.setAnswer(flashQuery, SSHTestAnswer::output("0\r\n"));
         server.setAnswer(QStringLiteral("/system routerboard print without-paging terse show-ids"),
                          SSHTestAnswer::output("routerboard=yes model=RB750Gr3 serial-number=HB1\r\n"));
-        BackupService real(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
+        BackupService real(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}, {}});
         const BackupRecord record = awaitValue(real.createBackup(server.credentials()));
         QCOMPARE(fileContents(record.filePath), exportText.toUtf8());
 

@@ -5,6 +5,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupListView.h"
 #include "Features/Backup/BackupPasswordDialog.h"
@@ -20,6 +21,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
 
@@ -102,6 +104,7 @@ class TestBackupListView : public QObject
     FakeApplicationActivity m_activity;
     ManualNavigator m_navigator;
     std::unique_ptr<ConnectionService> m_service;
+    std::unique_ptr<BackupStore> m_backups;
     std::unique_ptr<BackupListView> m_view;
     std::shared_ptr<FakeRouter> m_shell;
     std::optional<QList<BackupRecord>> m_records;
@@ -113,11 +116,14 @@ class TestBackupListView : public QObject
 
     void makeView()
     {
-        BackupViewModel::Environment environment;
-        environment.service.makeShell = [this](const RouterOSCredentials &) {
+        BackupStore::Environment backups;
+        backups.service.makeShell = [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
-        environment.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
+        backups.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
+        backups.keychain = testRunKeychain();
+        backups.listBackups = [this] { return m_records ? *m_records : BackupService().listBackups(); };
+        BackupViewModel::Environment environment;
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
             co_return;
@@ -136,8 +142,9 @@ class TestBackupListView : public QObject
             onUploaded();
             co_return;
         };
-        environment.listBackups = [this] { return m_records ? *m_records : BackupService().listBackups(); };
-        m_view = std::make_unique<BackupListView>(m_service.get(), &m_navigator, environment);
+        m_view.reset();
+        m_backups = std::make_unique<BackupStore>(backups);
+        m_view = std::make_unique<BackupListView>(m_service.get(), m_backups.get(), &m_navigator, environment);
         m_view->resize(1000, 900);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -584,18 +591,15 @@ private Q_SLOTS:
 
     void theUnencryptedWarningFollowsTheStoredPassword()
     {
+        REQUIRE_SECRET_SERVICE();
         QVERIFY(waitUntil([&] { return m_view->backupsUnencrypted(); }));
         QVERIFY(m_view->unencryptedWarning()->isVisible());
-        // Saved in the settings window meanwhile; back in the main window.
-        m_storedPassword = QStringLiteral("geheim");
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        m_view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        // Saved in the settings window meanwhile: through the same store.
+        QVERIFY(awaitValue(m_backups->savePassword(QStringLiteral("geheim12"))));
         QVERIFY(waitUntil([&] { return !m_view->unencryptedWarning()->isVisible(); }));
         QVERIFY(!m_view->backupsUnencrypted());
+        awaitValue(m_backups->removePassword());
+        QVERIFY(m_view->unencryptedWarning()->isVisible());
     }
 
     void aFolderThatCannotBeUsedIsNamed()

@@ -3,6 +3,7 @@
 #include "Core/Models/PlatformError.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "support/BackupTestFiles.h"
@@ -47,13 +48,21 @@ class TestBackupViewModel : public QObject
     std::optional<RouterOSError> m_resetFailure;
     std::optional<FactoryResetOptions> m_resetOptions;
 
-    BackupViewModel::Environment environment()
+    std::unique_ptr<BackupStore> m_store;
+
+    BackupStore::Environment storeEnvironment()
     {
-        BackupViewModel::Environment environment;
+        BackupStore::Environment environment;
         environment.service.makeShell = [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(m_shell);
         };
         environment.service.loadBackupPassword = passwordSourceReading(&m_storedPassword);
+        return environment;
+    }
+
+    BackupViewModel::Environment environment()
+    {
+        BackupViewModel::Environment environment;
         environment.backupAction = [this](RouterOSCredentials) -> QCoro::Task<void> {
             m_calls.append(QStringLiteral("backup"));
             if (m_backupFailure)
@@ -82,11 +91,14 @@ private Q_SLOTS:
         m_backupFailure.reset();
         m_resetFailure.reset();
         m_resetOptions.reset();
+        m_store = std::make_unique<BackupStore>(storeEnvironment());
     }
+
+    void cleanup() { m_store.reset(); }
 
     void aRestoreReportsBothSteps()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
                                                 plainExport.toUtf8());
         awaitValue(model.restore(record, credentials(), nullptr));
@@ -124,7 +136,7 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, typedPassword);
         QFETCH(QString, error);
         m_storedPassword = storedPassword;
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc.enc"),
                                                 BackupEncryption::encrypt(plainExport.toUtf8(), QStringLiteral("alt")));
         awaitValue(model.restore(record, credentials(), nullptr, typedPassword));
@@ -147,7 +159,7 @@ private Q_SLOTS:
     void otherRestoreFailuresAskForNoPassword()
     {
         m_shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
                                                 plainExport.toUtf8());
         awaitValue(model.restore(record, credentials(), nullptr));
@@ -158,7 +170,7 @@ private Q_SLOTS:
 
     void aResetAfterAManualBackupSkipsTheBackup()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         FactoryResetOptions options;
         options.keepUsers = true;
         awaitValue(model.resetToFactoryDefaults(credentials(), options, true, nullptr));
@@ -174,7 +186,7 @@ private Q_SLOTS:
 
     void aResetBacksUpFirst()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
         QCOMPARE(m_calls, (QStringList{QStringLiteral("backup"), QStringLiteral("reset")}));
         QCOMPARE(model.progress().doneSteps, (QStringList{QStringLiteral("Aktuelle Konfiguration gesichert"),
@@ -186,7 +198,7 @@ private Q_SLOTS:
     {
         // Without the backup the configuration would be lost for good.
         m_backupFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
         QCOMPARE(m_calls, QStringList{QStringLiteral("backup")});
         QCOMPARE(model.progress().failedStep, QStringLiteral("Sichere aktuelle Konfiguration…"));
@@ -201,7 +213,7 @@ private Q_SLOTS:
     void aFailedResetNamesItsStep()
     {
         m_resetFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true, nullptr));
         QCOMPARE(model.progress().failedStep, QStringLiteral("Setze Router auf Werkseinstellungen zurück…"));
         QCOMPARE(model.resetError(), QStringLiteral("SSH aus."));
@@ -210,7 +222,7 @@ private Q_SLOTS:
 
     void aShutdownIsRememberedUntilTheNextReset()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         FactoryResetOptions shutdown;
         shutdown.shutdown = true;
         awaitValue(model.resetToFactoryDefaults(credentials(), shutdown, true, nullptr));
@@ -259,7 +271,7 @@ private Q_SLOTS:
                                : std::nullopt;
         if (fails)
             m_shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(environment);
+        BackupViewModel model(*m_store, environment);
 
         const auto run = [&](ConnectionService *connection) {
             if (operation == QLatin1String("backup"))
@@ -290,7 +302,7 @@ private Q_SLOTS:
 
     void aSuccessfulBackupStaysReportedAfterALaterFailure()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         bool succeeded = false;
         awaitValue(model.createBackup(credentials(), nullptr, [&] { succeeded = true; }));
         QVERIFY(succeeded);
@@ -309,7 +321,7 @@ private Q_SLOTS:
 
     void aDeletionFailsUnderItsOwnError()
     {
-        BackupViewModel model(environment());
+        BackupViewModel model(*m_store, environment());
         const BackupRecord record = writeBackup(QStringLiteral("a_2025-03-03_14-05-09.rsc"), plainExport.toUtf8());
         model.load();
         QCOMPARE(model.backups().size(), 1);

@@ -1,6 +1,7 @@
 #include "Core/Localization/LanguageTable.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/KeychainService.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Settings/AppearanceSettingsView.h"
@@ -36,14 +37,7 @@ namespace {
 
 const QString backupAccount = QString::fromLatin1(KeychainService::backupEncryptionAccount);
 
-// A keychain service of this test run alone: the program's own backup
-// password, which other test programs' backups read, stays untouched.
-const KeychainService &testKeychain()
-{
-    static const KeychainService keychain(QStringLiteral("org.kestrune.Kestrune.tst_Settings.")
-                                          + QUuid::createUuid().toString(QUuid::WithoutBraces));
-    return keychain;
-}
+const KeychainService &testKeychain() { return testRunKeychain(); }
 
 } // namespace
 
@@ -53,11 +47,13 @@ class TestSettings : public QObject
 
     static AppPreferences &preferences() { return AppPreferences::instance(); }
 
+    // The program's backup state, on this test run's keychain.
+    std::unique_ptr<BackupStore> m_store;
     std::unique_ptr<BackupSettingsCard> m_card;
 
     void showCard()
     {
-        m_card = std::make_unique<BackupSettingsCard>(testKeychain());
+        m_card = std::make_unique<BackupSettingsCard>(m_store.get());
         m_card->resize(440, m_card->sizeHint().height());
         m_card->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_card.get()));
@@ -78,9 +74,16 @@ private Q_SLOTS:
     {
         QSettings().clear();
         AppPreferences::registerDefaults();
+        BackupStore::Environment backups;
+        backups.keychain = testKeychain();
+        m_store = std::make_unique<BackupStore>(backups);
     }
 
-    void cleanup() { m_card.reset(); }
+    void cleanup()
+    {
+        m_card.reset();
+        m_store.reset();
+    }
 
     void theBackupPasswordNeedsEightCharactersTwice_data()
     {
@@ -221,7 +224,7 @@ private Q_SLOTS:
 
     void switchesAreBoundToTheirPreferences()
     {
-        GeneralSettingsView view;
+        GeneralSettingsView view(m_store.get());
         QVERIFY(!view.autoCheckUpdatesSwitch()->isChecked());
         QVERIFY(!view.professionalSwitch()->isChecked());
         QVERIFY(view.testEnvironmentSwitch()->isChecked());
@@ -237,7 +240,7 @@ private Q_SLOTS:
     {
         preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
         preferences().setValue(QStringLiteral("colorTheme"), QStringLiteral("standard"));
-        GeneralSettingsView view;
+        GeneralSettingsView view(m_store.get());
         view.restartIntroductionButton()->click();
         QCOMPARE(preferences().flag(QStringLiteral("firstRunSetupCompleted"), true), false);
         QCOMPARE(preferences().text(QStringLiteral("colorTheme"), {}), QStringLiteral("standard"));
@@ -290,7 +293,7 @@ private Q_SLOTS:
 
     void windowIsAsLargeAsTheSelectedTab()
     {
-        SettingsView view;
+        SettingsView view(m_store.get());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.width(), expectedSettingsWidth(view));

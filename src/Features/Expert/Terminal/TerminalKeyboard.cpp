@@ -74,10 +74,10 @@ std::optional<char> controlCharacter(int key)
     }
 }
 
-void typeText(VTerm *terminal, const QString &text, VTermModifier modifiers)
+void typeText(VTerm *terminal, const QString &text)
 {
     for (const char32_t character : text.toUcs4())
-        vterm_keyboard_unichar(terminal, uint32_t(character), modifiers);
+        vterm_keyboard_unichar(terminal, uint32_t(character), VTERM_MOD_NONE);
 }
 
 } // namespace
@@ -114,11 +114,11 @@ bool TerminalKeyboard::press(VTerm *terminal, const QKeyEvent &event)
         return false;
     if (alt)
         vterm_keyboard_key(terminal, VTERM_KEY_ESCAPE, VTERM_MOD_NONE);
-    typeText(terminal, text, VTERM_MOD_NONE);
+    typeText(terminal, text);
     return true;
 }
 
 void TerminalKeyboard::type(VTerm *terminal, const QString &text)
 {
-    typeText(terminal, text, VTERM_MOD_NONE);
+    typeText(terminal, text);
 }

@@ -33,17 +33,18 @@ bool testEnvironmentEnabled()
 
 } // namespace
 
-ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : ConnectView(connectionService, navigator, Environment(), parent)
+ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
+                         QWidget *parent)
+    : ConnectView(connectionService, backups, navigator, Environment(), parent)
 {
 }
 
-ConnectView::ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, Environment environment,
-                         QWidget *parent)
+ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
+                         Environment environment, QWidget *parent)
     : QWidget(parent),
       m_connectionService(connectionService),
       m_viewModel(new ConnectViewModel(connectionService, std::move(environment.model), this)),
-      m_backupViewModel(new BackupViewModel(std::move(environment.backup), this))
+      m_backupViewModel(new BackupViewModel(*backups, std::move(environment.backup), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,10 +186,9 @@ QString ConnectView::restoreAlertMessage(const QString &routerMessage, const QSt
 void ConnectView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Each time the tab is shown: the saved routers afresh, a stored
-    // password, and the backups for the time of this router's last one.
+    // Each time the tab is shown: the saved routers afresh and a stored
+    // password. The backups follow the backup store.
     m_viewModel->onAppear();
-    m_backupViewModel->load();
 }
 
 void ConnectView::refresh()

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class BackupStore;
 class BlockSection;
 class CertificatePrompt;
 class ConnectLoginForm;
@@ -44,9 +45,10 @@ public:
         BackupViewModel::Environment backup;
     };
 
-    ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent = nullptr);
-    ConnectView(ConnectionService *connectionService, ManualNavigator *navigator, Environment environment,
+    ConnectView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
                 QWidget *parent = nullptr);
+    ConnectView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
+                Environment environment, QWidget *parent = nullptr);
 
     ConnectViewModel *viewModel() const { return m_viewModel; }
     BackupViewModel *backupViewModel() const { return m_backupViewModel; }

@@ -6,6 +6,7 @@
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/SavedRoutersStore.h"
 #include "Features/Manual/ManualNavigator.h"
@@ -111,6 +112,7 @@ class TestConnectView : public QObject
     ManualNavigator m_navigator;
     std::unique_ptr<TestHttpsServer> m_https;
     std::unique_ptr<ConnectionService> m_service;
+    std::unique_ptr<BackupStore> m_backups;
     std::unique_ptr<ConnectView> m_view;
     std::unique_ptr<LoopbackAnnouncer> m_announcer;
     QList<double> m_searchTimeouts;
@@ -141,17 +143,20 @@ class TestConnectView : public QObject
         };
         // Backups of the simulated router, never encrypted with a password
         // some other test may have stored; or a router that cannot be reached.
-        environment.backup.service.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> {
+        BackupStore::Environment backups;
+        backups.service.loadBackupPassword = []() -> QCoro::Task<std::optional<QString>> {
             co_return std::nullopt;
         };
-        environment.backup.service.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
+        backups.service.makeShell = [this](const RouterOSCredentials &login) -> std::shared_ptr<RouterOSShell> {
             if (!m_backupFailure)
                 return ShellFactory::make(login, m_clock);
             auto unreachable = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
             unreachable->connectFailure = m_backupFailure;
             return unreachable;
         };
-        m_view = std::make_unique<ConnectView>(m_service.get(), &m_navigator, environment);
+        m_view.reset();
+        m_backups = std::make_unique<BackupStore>(backups);
+        m_view = std::make_unique<ConnectView>(m_service.get(), m_backups.get(), &m_navigator, environment);
         m_view->resize(1100, 900);
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
