@@ -628,6 +628,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Executado até o erro</translation>
     </message>
     <message>
+        <source>Bisher vertraut:</source>
+        <translation>Confiável até agora:</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
@@ -874,6 +878,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das WLAN-Passwort (WPA2). Muss mindestens 8 Zeichen lang sein.</source>
         <translation>A senha do Wi-Fi (WPA2). Precisa ter no mínimo 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
+        <translation>O certificado deste roteador é diferente daquele em que você confiou antes.</translation>
     </message>
     <message>
         <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
@@ -2456,6 +2464,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Protocolo IP. Vazio = todos.</translation>
     </message>
     <message>
+        <source>Ich habe den neuen Fingerabdruck am Router geprüft.</source>
+        <translation>Verifiquei a nova impressão digital no roteador.</translation>
+    </message>
+    <message>
         <source>Im CAPs-Modus wird das WLAN von einem CAPsMAN-Controller im Netzwerk verwaltet; ohne Controller bleibt es aus.</source>
         <translation>No modo CAPs, o Wi-Fi é gerenciado por um controlador CAPsMAN na rede; sem controlador, ele fica desligado.</translation>
     </message>
@@ -2626,6 +2638,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Jetzt anwenden</source>
         <translation>Aplicar agora</translation>
+    </message>
+    <message>
+        <source>Jetzt gemeldet:</source>
+        <translation>Apresentado agora:</translation>
     </message>
     <message>
         <source>Jetzt neu starten</source>
@@ -3148,6 +3164,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Após uma redefinição de fábrica ou uma nova instalação do RouterOS, isso é normal. Caso contrário, alguém na rede pode estar se passando pelo roteador — nesse caso, não confirme.</translation>
     </message>
     <message>
+        <source>Nach einem Werksreset, einer neuen RouterOS-Installation oder einem neu erstellten Zertifikat ist das normal. Sonst könnte jemand im Netzwerk den Router nachahmen — dann nicht bestätigen.</source>
+        <translation>Após uma redefinição de fábrica, uma nova instalação do RouterOS ou um certificado recém-criado, isso é normal. Caso contrário, alguém na rede pode estar se passando pelo roteador — nesse caso, não confirme.</translation>
+    </message>
+    <message>
         <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 10m. none = nie.</source>
         <translation>Após esse tempo sem tráfego de dados, o dispositivo é desconectado, p. ex. 10m. none = nunca.</translation>
     </message>
@@ -3346,6 +3366,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt wurden, brauchen weiterhin dieses frühere Passwort.</source>
         <translation>Os novos backups serão criptografados com esta senha. Sem ela, não será possível restaurá-los, nem mesmo em outro Mac. Backups criados com uma senha anterior continuam precisando dessa senha anterior.</translation>
+    </message>
+    <message>
+        <source>Neuem Zertifikat vertrauen</source>
+        <translation>Confiar no novo certificado</translation>
     </message>
     <message>
         <source>Neues Backup-Passwort</source>
@@ -5474,6 +5498,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Zertifikat</source>
         <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Zertifikat geändert</source>
+        <translation>Certificado alterado</translation>
     </message>
     <message>
         <source>Zertifikat prüfen</source>
