@@ -336,6 +336,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Applying</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Show</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Display name</translation>
     </message>
@@ -350,6 +354,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Auf dem Router schon vorgemerkt</source>
         <translation>Already marked on the router</translation>
+    </message>
+    <message>
+        <source>Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen eigenen Anschluss.</source>
+        <translation>Another network of this assistant is already on this port. Choose a port of its own for each network.</translation>
     </message>
     <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
@@ -844,6 +852,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The network is unreachable.</translation>
     </message>
     <message>
+        <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
+        <translation>The password may only contain letters without accents, digits, spaces and punctuation.</translation>
+    </message>
+    <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
         <translation>The password for this user. Often empty if the factory state is unchanged.</translation>
     </message>
@@ -1176,6 +1188,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The physical port this additional network is built on.</translation>
     </message>
     <message>
+        <source>Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen.</source>
+        <translation>The connected router has changed. Applying was stopped.</translation>
+    </message>
+    <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
         <translation>Show Details (RouterOS Commands)</translation>
     </message>
@@ -1202,6 +1218,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
         <translation>The router's reply is larger than 64 MB; reading was stopped.</translation>
+    </message>
+    <message>
+        <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
+        <translation>The app is connected to the router through the internet port right now:</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
@@ -1250,6 +1270,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Messung am Router nutzt eine einzelne Verbindung und die CPU des Routers; auf schwachen Routern liegt sie unter der echten Leitung.</source>
         <translation>The measurement on the router uses a single connection and the router's CPU; on weak routers it stays below the real line speed.</translation>
+    </message>
+    <message>
+        <source>Die Regel, die Zugriffe aus dem Internet auf den Router blockiert, trennt diese Verbindung beim Anwenden. Verbinde dich besser über einen LAN-Anschluss.</source>
+        <translation>The rule that blocks access from the internet to the router cuts this connection when it is applied. Better connect through a LAN port.</translation>
     </message>
     <message>
         <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
@@ -1348,6 +1372,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>This route leads over this interface or this gateway.</translation>
     </message>
     <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>This page comes in a later version.</translation>
+    </message>
+    <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
         <translation>Restore this backup to the connected router — only for exactly the same router model.</translation>
     </message>
@@ -1358,6 +1386,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Diese Sicherung stammt von einem</source>
         <translation>This backup comes from a</translation>
+    </message>
+    <message>
+        <source>Diese VLAN-ID hat schon ein anderes Netzwerk. Jedes VLAN braucht eine eigene ID.</source>
+        <translation>Another network already has this VLAN ID. Each VLAN needs an ID of its own.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
@@ -3712,6 +3744,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Parameter</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remove parameter</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Add Parameter</translation>
     </message>
@@ -4904,6 +4940,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Processing point in the router's internal packet flow.</translation>
     </message>
     <message>
+        <source>Verbergen</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
         <translation>Connect to your router to see device information.</translation>
     </message>
@@ -5210,6 +5250,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Which server translates names into internet addresses for devices in this network (e.g. www.example.com). Usually the router itself.</translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.org in eine Adresse). Meist der Router selbst.</source>
+        <translation>Which server translates internet names into addresses for devices in this network (e.g. www.example.org into an address). Usually the router itself.</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>

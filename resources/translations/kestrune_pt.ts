@@ -336,6 +336,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Aplicando</translation>
     </message>
     <message>
+        <source>Anzeigen</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
         <source>Anzeigename</source>
         <translation>Nome de exibição</translation>
     </message>
@@ -350,6 +354,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Auf dem Router schon vorgemerkt</source>
         <translation>Já agendado no roteador</translation>
+    </message>
+    <message>
+        <source>Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen eigenen Anschluss.</source>
+        <translation>Outra rede deste assistente já está nesta porta. Escolha uma porta própria para cada rede.</translation>
     </message>
     <message>
         <source>Auf diesem TCP-Port nimmt der Router Weckrufe vom ACS an (Standard 7547). Aus dem Internet nur erreichbar, wenn die Firewall ihn freigibt.</source>
@@ -844,6 +852,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A rede não está acessível.</translation>
     </message>
     <message>
+        <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
+        <translation>A senha só pode conter letras sem acentos, dígitos, espaços e sinais de pontuação.</translation>
+    </message>
+    <message>
         <source>Das Passwort für diesen Benutzer. Bei unverändertem Werkszustand oft leer.</source>
         <translation>A senha desse usuário. Se o roteador ainda estiver como veio de fábrica, muitas vezes ela é vazia.</translation>
     </message>
@@ -1176,6 +1188,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A porta física sobre a qual esta rede adicional é construída.</translation>
     </message>
     <message>
+        <source>Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen.</source>
+        <translation>O roteador conectado mudou. A aplicação foi interrompida.</translation>
+    </message>
+    <message>
         <source>Details anzeigen (RouterOS-Befehle)</source>
         <translation>Mostrar detalhes (comandos do RouterOS)</translation>
     </message>
@@ -1202,6 +1218,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
         <translation>A resposta do roteador é maior que 64 MB; a leitura foi interrompida.</translation>
+    </message>
+    <message>
+        <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
+        <translation>O app está conectado ao roteador pela porta de internet neste momento:</translation>
     </message>
     <message>
         <source>Die App nutzt Open-Source-Bibliotheken (LGPL-, MIT-, BSD- und Apache-2.0-Lizenzen). Ihre Lizenztexte gehören zu jeder Kopie der App.</source>
@@ -1250,6 +1270,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Messung am Router nutzt eine einzelne Verbindung und die CPU des Routers; auf schwachen Routern liegt sie unter der echten Leitung.</source>
         <translation>A medição no roteador usa uma única conexão e a CPU do roteador; em roteadores fracos, ela fica abaixo da velocidade real da linha.</translation>
+    </message>
+    <message>
+        <source>Die Regel, die Zugriffe aus dem Internet auf den Router blockiert, trennt diese Verbindung beim Anwenden. Verbinde dich besser über einen LAN-Anschluss.</source>
+        <translation>A regra que bloqueia o acesso da internet ao roteador corta esta conexão ao ser aplicada. É melhor conectar por uma porta LAN.</translation>
     </message>
     <message>
         <source>Die SSH-Verbindung zum Router wurde unterbrochen.</source>
@@ -1348,6 +1372,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Esta rota passa por esta interface ou por este gateway.</translation>
     </message>
     <message>
+        <source>Diese Seite folgt in einer späteren Version.</source>
+        <translation>Esta página virá em uma versão futura.</translation>
+    </message>
+    <message>
         <source>Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell.</source>
         <translation>Restaurar este backup no roteador conectado — somente para exatamente o mesmo modelo de roteador.</translation>
     </message>
@@ -1358,6 +1386,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Diese Sicherung stammt von einem</source>
         <translation>Este backup vem de um</translation>
+    </message>
+    <message>
+        <source>Diese VLAN-ID hat schon ein anderes Netzwerk. Jedes VLAN braucht eine eigene ID.</source>
+        <translation>Outra rede já tem este ID de VLAN. Cada VLAN precisa de um ID próprio.</translation>
     </message>
     <message>
         <source>Diese Zugangsdaten bekommst du von deinem Internetanbieter (z.B. Telekom, Vodafone).</source>
@@ -3712,6 +3744,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Parâmetro</translation>
     </message>
     <message>
+        <source>Parameter entfernen</source>
+        <translation>Remover parâmetro</translation>
+    </message>
+    <message>
         <source>Parameter hinzufügen</source>
         <translation>Adicionar parâmetro</translation>
     </message>
@@ -4904,6 +4940,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Ponto de processamento no fluxo interno de pacotes do roteador.</translation>
     </message>
     <message>
+        <source>Verbergen</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
         <source>Verbinde dich mit deinem Router, um Geräteinformationen zu sehen.</source>
         <translation>Conecte-se ao seu roteador para ver as informações do dispositivo.</translation>
     </message>
@@ -5210,6 +5250,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.com). Meist der Router selbst.</source>
         <translation>Qual servidor traduz nomes da internet (p. ex. www.example.com) em endereços para os dispositivos desta rede. Geralmente o próprio roteador.</translation>
+    </message>
+    <message>
+        <source>Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt (z.B. www.example.org in eine Adresse). Meist der Router selbst.</source>
+        <translation>Qual servidor traduz nomes da internet em endereços para os dispositivos desta rede (p. ex. www.example.org em um endereço). Normalmente o próprio roteador.</translation>
     </message>
     <message>
         <source>Welcher Verwaltungsdienst geändert wird.</source>

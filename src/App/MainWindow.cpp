@@ -6,13 +6,16 @@
 #include "Core/Async/Clock.h"
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -116,8 +119,13 @@ void MainWindow::buildTabs()
         QWidget *screen = nullptr;
         if (spec.tab == Tab::connect && m_connectionService && m_backups)
             screen = new ConnectView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::setup && m_connectionService)
+            screen = new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(),
+                                   m_navigator);
         else if (spec.tab == Tab::backup && m_connectionService && m_backups)
             screen = new BackupListView(m_connectionService, m_backups, m_navigator);
+        else if (spec.tab == Tab::expert && m_connectionService)
+            screen = new ExpertView(m_connectionService, m_navigator);
         else
             screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
         m_content.insert(spec.tab, screen);

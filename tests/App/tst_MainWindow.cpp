@@ -1,6 +1,7 @@
 #include "App/KestruneApp.h"
 #include "App/LanguageMenuButton.h"
 #include "App/MainWindow.h"
+#include "Features/Expert/ExpertView.h"
 #include "App/SplashMotion.h"
 #include "App/SplashView.h"
 #include "Core/Async/ManualClock.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         QCOMPARE(window->selectedTab(), Tab::devices);
         QCOMPARE(window->tabs()->tabText(4), L10n::t(QStringLiteral("Experte"), QStringLiteral("de")));
         window->selectTab(Tab::expert);
+        QVERIFY(qobject_cast<ExpertView *>(window->tabs()->currentWidget()));
         preferences().setValue(QStringLiteral("professionalNetworkerEnabled"), false);
         QCOMPARE(window->visibleTabs().size(), 5);
         QCOMPARE(window->selectedTab(), Tab::connect);

@@ -9,6 +9,14 @@
 #include "Core/Localization/L10n.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
+#include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Expert/ExpertCategoryBlock.h"
+#include "Features/Expert/ExpertItemEditView.h"
+#include "Features/Expert/ExpertMenuDetailView.h"
+#include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/ExpertView.h"
+#include "Features/Expert/ExpertViewModel.h"
+#include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/BackupSettingsCard.h"
@@ -18,6 +26,11 @@
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
+#include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
+#include "Features/Wizard/Steps/Setup/ReviewApplyView.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
+#include "Features/Wizard/Steps/Setup/StepNavigationRow.h"
+#include "Features/Shared/ToggleSwitch.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "support/AsyncTestSupport.h"
@@ -29,6 +42,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -121,11 +135,186 @@ private:
         }
     }
 
+    // The expert tab as it opens, a menu's list, the item form for a new and
+    // an existing item, the MQTT sheet and the hotspot page upload.
+    void renderExpertMode(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::expert);
+        auto *expert = window->findChild<ExpertView *>();
+        QVERIFY(expert);
+        ExpertViewModel *viewModel = expert->viewModel();
+        viewModel->cancelEditing();
+        expert->chooseTool(ExpertGuidedTool::packages);
+        viewModel->clearSelectedSchema();
+        for (ExpertCategoryBlock *block : expert->sidebar()->blocks())
+            block->setCollapsed(true);
+        expert->chooseMenu(*RouterOSSchemaCatalog::schema(QStringLiteral("/ip address")));
+        viewModel->clearSelectedSchema();
+        save(window, QStringLiteral("expert-") + suffix);
+
+        expert->sidebar()->expand(RouterOSMenuCategory::ipAddressing);
+        expert->chooseMenu(*RouterOSSchemaCatalog::schema(QStringLiteral("/ip address")));
+        QVERIFY(waitUntil([&] { return !viewModel->isLoading() && !viewModel->items().isEmpty(); }));
+        save(window, QStringLiteral("expert-list-") + suffix);
+
+        viewModel->startNewItem();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        ExpertItemEditView *sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        viewModel->setFormValue(QStringLiteral("address"), QStringLiteral("10.0.0.1/24"));
+        save(sheet, QStringLiteral("expert-edit-new-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+
+        viewModel->startEditing(viewModel->items().first());
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        for (const ExpertExtraField &row : viewModel->extraFields()) {
+            if (row.key == QLatin1String("comment"))
+                viewModel->setExtraFieldValue(row.id, QStringLiteral("LAN \"main\""));
+        }
+        viewModel->addExtraField();
+        sheet->resize(ExpertItemEditView::sheetWidth, 700);
+        save(sheet, QStringLiteral("expert-edit-existing-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+
+        MQTTPublishView mqtt(viewModel, {QStringLiteral("home"), QStringLiteral("office")}, window);
+        mqtt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mqtt));
+        mqtt.topicField()->setText(QStringLiteral("haus/licht"));
+        mqtt.messageField()->setText(QStringLiteral("an"));
+        save(&mqtt, QStringLiteral("expert-mqtt-") + suffix);
+        mqtt.reject();
+
+        const RouterOSMenuSchema profile = *RouterOSSchemaCatalog::schema(QStringLiteral("/ip hotspot profile"));
+        expert->chooseMenu(profile);
+        QVERIFY(waitUntil([&] { return !viewModel->isLoading(); }));
+        viewModel->startEditing(RouterOSMenuItem(QStringLiteral("*1"), {{QStringLiteral("name"), QStringLiteral("Gäste")},
+                                                                          {QStringLiteral("html-directory"), QStringLiteral("hotspot")}}));
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY(sheet->hotspotUpload());
+        sheet->resize(ExpertItemEditView::sheetWidth, 1100);
+        save(sheet, QStringLiteral("expert-hotspot-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+        viewModel->clearSelectedSchema();
+        window->selectTab(MainWindow::Tab::connect);
+    }
+
     static QString manualFolder()
     {
         if (QFile::exists(QStringLiteral(":/manual/Manual.html")))
             return QStringLiteral(":/manual");
         return qEnvironmentVariable("KESTRUNE_SOURCE_DIR") + QStringLiteral("/tests/Features/Manual/pages");
+    }
+
+
+    // Every page of the setup tab on the test environment, the expert
+    // wizard where it has more to show, and the review before and after
+    // applying.
+    void renderSetup(const QString &suffix)
+    {
+        MainWindow *window = m_app->mainWindow();
+        AppPreferences &preferences = AppPreferences::instance();
+        preferences.setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
+        window->selectTab(MainWindow::Tab::setup);
+        auto *setup = window->findChild<SetupView *>();
+        QVERIFY(setup);
+        SetupViewModel *model = setup->viewModel();
+        model->resetToInitialState();
+        const auto settled = [model] {
+            return waitUntil([model] {
+                return model->isCheckingPortConflict().isEmpty() && model->isLoadingExistingLanNetwork().isEmpty()
+                       && !model->isLoadingFirewallRuleCounts();
+            });
+        };
+        const auto next = [setup] {
+            SetupStepPage *before = setup->currentPage();
+            before->navigationRow()->nextButton()->click();
+            return waitUntil([&] { return setup->currentPage() != before; });
+        };
+        model->setMode(SetupMode::expert);
+        save(window, QStringLiteral("setup-mode-") + suffix);
+        QVERIFY(next());
+        WanConfig wan = model->wanConfig();
+        wan.mode = WanConnectionMode::staticIP;
+        wan.staticAddress = QStringLiteral("203.0.113.5");
+        wan.staticGateway = QStringLiteral("203.0.113.1");
+        model->setWanConfig(wan);
+        save(window, QStringLiteral("setup-internet-static-") + suffix);
+        wan.mode = WanConnectionMode::pppoe;
+        wan.pppoeUsername = QStringLiteral("kunde@anbieter.example");
+        wan.pppoePassword = QStringLiteral("geheim");
+        model->setWanConfig(wan);
+        save(window, QStringLiteral("setup-internet-pppoe-") + suffix);
+        QVERIFY(next());
+        QVERIFY(settled());
+        // A second network on a port of the bridge: the warning.
+        model->addLan();
+        LanDhcpConfig second = model->lanConfigs().last();
+        second.interfaceName = QStringLiteral("ether2");
+        second.routerAddress = QStringLiteral("192.168.30.1");
+        second.isolated = true;
+        model->updateLan(second);
+        model->startLanChecks(second.id);
+        QVERIFY(settled());
+        window->resize(1100, 1900);
+        save(window, QStringLiteral("setup-lan-") + suffix);
+        model->acknowledgePortConflict(second.id);
+        second = *model->lan(second.id);
+        second.routerAddress = QStringLiteral("192.168.30.1/24");
+        second.networkAddress = QStringLiteral("192.168.30.0/24");
+        second.poolRangeStart = QStringLiteral("192.168.30.10");
+        second.poolRangeEnd = QStringLiteral("192.168.30.200");
+        model->updateLan(second);
+        window->resize(1100, 720);
+        QVERIFY(next());
+        model->setVlanSectionEnabled(true);
+        model->addVlan();
+        window->resize(1100, 1000);
+        save(window, QStringLiteral("setup-vlan-") + suffix);
+        model->setVlans({});
+        QVERIFY(next());
+        if (!model->wifiNetworks().isEmpty()) {
+            WifiNetworkConfig radio = model->wifiNetworks().first();
+            radio.enabled = true;
+            radio.ssid = QStringLiteral("Zuhause");
+            radio.password = QStringLiteral("kurz");
+            model->updateWifiNetwork(radio);
+        }
+        save(window, QStringLiteral("setup-wifi-") + suffix);
+        if (!model->wifiNetworks().isEmpty()) {
+            WifiNetworkConfig radio = model->wifiNetworks().first();
+            radio.password = QStringLiteral("lang-genug-und-sicher");
+            model->updateWifiNetwork(radio);
+        }
+        QVERIFY(next());
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(settled());
+        save(window, QStringLiteral("setup-firewall-") + suffix);
+        QVERIFY(next());
+        auto *review = qobject_cast<ReviewApplyView *>(setup->currentPage());
+        QVERIFY(review);
+        QVERIFY(waitUntil([model] { return model->bridgeMemberPortsReport().has_value(); }));
+        review->detailsSwitch()->click();
+        window->resize(1100, 2600);
+        save(window, QStringLiteral("setup-review-") + suffix);
+        review->applyButton()->click();
+        QVERIFY(waitUntil([model] { return !model->isApplying(); }, 30000));
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        review->detailsSwitch()->click();
+        QVERIFY(waitUntil([review] {
+            return review->plannedList()->height() == review->plannedList()->sizeHint().height();
+        }));
+        save(window, QStringLiteral("setup-applied-") + suffix);
+        window->resize(1100, 720);
+        model->resetToInitialState();
+        preferences.setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+        window->selectTab(MainWindow::Tab::connect);
     }
 
 private Q_SLOTS:
@@ -134,6 +323,7 @@ private Q_SLOTS:
         m_folder = screenshotFolder();
         QVERIFY(QDir(m_folder).exists());
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
         // Backups of two other routers beside those of the test environment,
         // one of them encrypted.
         const QString backups = BackupService::backupsDirectory();
@@ -227,6 +417,10 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !password; }));
         window->selectTab(MainWindow::Tab::connect);
 
+        renderSetup(suffix);
+        if (QTest::currentTestFailed())
+            return;
+
         // The factory reset sheet as it opens, then with the options that
         // bring the most warnings.
         QPointer<FactoryResetSheet> reset = new FactoryResetSheet(m_app->connectionService(), [](FactoryResetOptions) {}, window);
@@ -238,6 +432,7 @@ private Q_SLOTS:
         save(reset, QStringLiteral("factory-reset-options-") + suffix);
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
+        renderExpertMode(window, suffix);
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 

@@ -53,8 +53,7 @@ QCoro::Task<QList<NetworkInterface>> FakeRouter::fetchInterfaces()
     leave(QStringLiteral("fetchInterfaces"), {});
     if (interfacesFailure)
         throw *interfacesFailure;
-    co_return QList<NetworkInterface>{{QStringLiteral("ether1"), QStringLiteral("ether"), true, false, {}},
-                                      {QStringLiteral("bridge"), QStringLiteral("bridge"), true, false, {}}};
+    co_return QList<NetworkInterface>(interfaceList);
 }
 
 QCoro::Task<FirewallRuleCounts> FakeRouter::fetchFirewallRuleCounts()

@@ -35,6 +35,9 @@ public:
     QStringList deviceModeOutput;
     bool deviceModeConfirmed = true;
     std::optional<RouterOSError> deviceModeFailure;
+    // What fetchInterfaces() answers.
+    QList<NetworkInterface> interfaceList{{QStringLiteral("ether1"), QStringLiteral("ether"), true, false, {}},
+                                          {QStringLiteral("bridge"), QStringLiteral("bridge"), true, false, {}}};
     RouterDeviceInfo deviceInfo{QStringLiteral("hAP ac2"), QStringLiteral("7.15 (stable)"),
                                 QStringLiteral("arm"), QStringLiteral("1d")};
 

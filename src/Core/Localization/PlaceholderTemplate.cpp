@@ -244,6 +244,9 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Die Sicherung vor dem Zurücksetzen ist fehlgeschlagen, der Router wurde nicht zurückgesetzt: %@"_s,
          u"The backup before the reset failed, so the router was not reset: %@"_s,
          u"O backup antes da redefinição falhou, por isso o roteador não foi redefinido: %@"_s},
+        {u"Bestehende Verbindungen zwischen \"%@\" und \"%@\" trennen…"_s,
+         u"Cutting existing connections between \"%@\" and \"%@\"…"_s,
+         u"Encerrando conexões existentes entre \"%@\" e \"%@\"…"_s},
     };
     return table;
 }

@@ -49,6 +49,15 @@ QCoro::Task<bool> SideSessions::requestDeviceModeChange(QString setting, std::fu
 
 QCoro::Task<QString> SideSessions::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder)
 {
+    if (!m_connection->credentials())
+        throw RouterOSError::notConnected();
+    // Refused before a session is made, for every kind of router.
+    if (!HotspotLoginPage::isFolderName(folder))
+        throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Ordnername: ") + folder);
+    for (const HotspotLoginPage::File &file : std::as_const(files)) {
+        if (!HotspotLoginPage::isFilePath(file.path))
+            throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Dateipfad: ") + file.path);
+    }
     const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
     const auto job = [files, folder](RouterOSShell &session) { return session.uploadFiles(files, folder); };
     co_return co_await ShellFactory::runSession(shell, job);

@@ -48,6 +48,7 @@ BlockSection::BlockSection(std::optional<RouterOSMenuCategory> category, const Q
     : QWidget(parent), m_category(category)
 {
     m_headerLabel = new QLabel(headerText);
+    m_headerLabel->setTextFormat(Qt::PlainText);
     m_headerLabel->setWordWrap(true);
     build(m_headerLabel);
 }

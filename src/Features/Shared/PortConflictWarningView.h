@@ -7,7 +7,7 @@
 
 class IconLabel;
 class QLabel;
-class QMessageBox;
+#include <QMessageBox>
 class QPushButton;
 class QVBoxLayout;
 

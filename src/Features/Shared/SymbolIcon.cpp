@@ -52,6 +52,16 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("trash"), QStringLiteral("user-trash")},
         {QStringLiteral("checkmark.shield"), QString()},
         {QStringLiteral("bolt.horizontal.circle.fill"), QString()},
+        {QStringLiteral("list.bullet.rectangle"), QString()},
+        {QStringLiteral("chevron.right"), QString()},
+        {QStringLiteral("xmark.circle.fill"), QString()},
+        {QStringLiteral("minus.circle"), QString()},
+        {QStringLiteral("plus"), QString()},
+        {QStringLiteral("shield.lefthalf.filled"), QString()},
+        {QStringLiteral("plus.rectangle.on.rectangle"), QString()},
+        {QStringLiteral("arrow.triangle.merge"), QString()},
+        {QStringLiteral("shippingbox"), QString()},
+        {QStringLiteral("terminal"), QString()},
     };
     return names;
 }

@@ -11,6 +11,8 @@ TermSectionHeader::TermSectionHeader(const QString &title, GlossaryTerm term, QW
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    // Titles may carry an interface name from the router.
+    m_title->setTextFormat(Qt::PlainText);
     layout->addWidget(m_title, 0, Qt::AlignVCenter);
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
     layout->addStretch(1);

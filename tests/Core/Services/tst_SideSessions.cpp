@@ -106,6 +106,30 @@ private Q_SLOTS:
         QVERIFY(router->log.isEmpty());
     }
 
+    void unsafeUploadsOpenNoSession_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("folder with a slash") << "hot/spot" << "login.html" << "Ungültiger Ordnername: hot/spot";
+        QTest::newRow("empty level") << "hotspot" << "img//a.png" << "Ungültiger Dateipfad: img//a.png";
+        QTest::newRow("dot level") << "hotspot" << "./login.html" << "Ungültiger Dateipfad: ./login.html";
+        QTest::newRow("parent level") << "hotspot" << "../login.html" << "Ungültiger Dateipfad: ../login.html";
+        QTest::newRow("leading slash") << "hotspot" << "/login.html" << "Ungültiger Dateipfad: /login.html";
+        QTest::newRow("control character") << "hotspot" << "log\tin.html" << "Ungültiger Dateipfad: log\tin.html";
+    }
+    void unsafeUploadsOpenNoSession()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(QString, failure);
+        connectRouter(router);
+        QCOMPARE(routerErrorOf(awaitFailure(sessions->uploadHotspotLoginPage({{path, "x"}}, folder))),
+                 RouterOSError::invalidResponse(failure));
+        QVERIFY(shell->log.isEmpty());
+        QVERIFY(shellCredentials.isEmpty());
+    }
+
     void aFailedShellOperationStillClosesTheSession()
     {
         connectRouter(router);

@@ -1,0 +1,78 @@
+#include "Features/Expert/ExpertItemRows.h"
+
+#include "Core/Models/TextParsing.h"
+
+namespace {
+
+const QString separator = QStringLiteral("  \u00b7  ");
+
+} // namespace
+
+bool ExpertItemRows::isSet(const RouterOSMenuItem &item, const QString &field)
+{
+    const std::optional<QString> value = item.field(field);
+    return value && (*value == QLatin1String("yes") || *value == QLatin1String("true"));
+}
+
+QString ExpertItemRows::rowLabel(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item)
+{
+    const QStringList columns = schema.listColumns.isEmpty() ? item.keys() : schema.listColumns;
+    QString label;
+    for (const QString &column : columns) {
+        const std::optional<QString> value = item.field(column);
+        if (!value)
+            continue;
+        if (!label.isEmpty())
+            label += separator;
+        label += column + QLatin1Char('=') + *value;
+    }
+    return label.isEmpty() ? item.id : label;
+}
+
+bool ExpertItemRows::offersNewItem(const RouterOSMenuSchema &schema)
+{
+    return !schema.isSingleton && !schema.isFixedList && !schema.isReadOnlyList;
+}
+
+bool ExpertItemRows::opensForm(const RouterOSMenuSchema &schema)
+{
+    return !schema.isReadOnlyList;
+}
+
+bool ExpertItemRows::offersRemoval(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item)
+{
+    return !schema.isSingleton && !schema.isFixedList && !isSet(item, QStringLiteral("dynamic"))
+           && !isSet(item, QStringLiteral("default"));
+}
+
+QList<qsizetype> ExpertItemRows::filteredReceived(const RouterOSMenuItemList &items, const QString &filter)
+{
+    const QString needle = TextParsing::trimmedBlanks(filter);
+    QList<qsizetype> positions;
+    positions.reserve(items.size());
+    static const QString topic = QStringLiteral("topic");
+    static const QString data = QStringLiteral("data");
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const RouterOSMenuItem item = items.at(i);
+        if (needle.isEmpty() || item.value(topic).contains(needle, Qt::CaseInsensitive)
+            || item.value(data).contains(needle, Qt::CaseInsensitive))
+            positions.append(i);
+    }
+    return positions;
+}
+
+QList<qsizetype> ExpertItemRows::newestReceived(const QList<qsizetype> &positions)
+{
+    return positions.size() <= receivedShownCount ? positions : positions.last(receivedShownCount);
+}
+
+QStringList ExpertItemRows::brokerNames(const RouterOSMenuItemList &items)
+{
+    QStringList names;
+    static const QString name = QStringLiteral("name");
+    for (const RouterOSMenuItem &item : items) {
+        if (const std::optional<QString> value = item.field(name))
+            names << *value;
+    }
+    return names;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Core/Models/RouterOSMenuItem.h"
+#include "Core/Models/RouterOSMenuItemList.h"
+#include "Core/Models/RouterOSMenuSchema.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the item list of expert mode shows of a menu and its items, and which
+// actions it offers. Pure functions, so lists of tens of thousands of items
+// are labelled and filtered without widgets.
+class ExpertItemRows
+{
+public:
+    ExpertItemRows() = delete;
+
+    static constexpr qsizetype receivedShownCount = 100;
+    static constexpr QLatin1String brokersMenuPath{"/iot mqtt brokers"};
+    static constexpr QLatin1String receivedMenuPath{"/iot mqtt subscriptions recv"};
+    static constexpr QLatin1String mqttMenuPath{"/iot mqtt"};
+
+    // A flag field counts as set only when it reads exactly "yes" or "true".
+    static bool isSet(const RouterOSMenuItem &item, const QString &field);
+
+    // "name=lan  ·  address=10.0.0.1/24": the schema's list columns (all of
+    // the item's fields, sorted, when it names none) the item has; its id
+    // when it has none of them. Router text, shown verbatim.
+    static QString rowLabel(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item);
+
+    static bool offersNewItem(const RouterOSMenuSchema &schema);
+    // Pressing a row opens the form, except in a read-only list.
+    static bool opensForm(const RouterOSMenuSchema &schema);
+    // The delete button: not in single-item and fixed menus, and not for
+    // dynamic or default items.
+    static bool offersRemoval(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item);
+
+    // Positions in `items` whose "topic" or, failing that, whose "data"
+    // contains `filter` (blanks and tabs around it ignored, case ignored);
+    // all of them for an empty filter.
+    static QList<qsizetype> filteredReceived(const RouterOSMenuItemList &items, const QString &filter);
+    // The newest 100 of those positions.
+    static QList<qsizetype> newestReceived(const QList<qsizetype> &positions);
+
+    // The "name" of every broker that has one, in list order.
+    static QStringList brokerNames(const RouterOSMenuItemList &items);
+};

@@ -1,0 +1,192 @@
+#include "Features/Expert/ExpertView.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/ConnectionService.h"
+#include "Features/Expert/ExpertCategoryBlock.h"
+#include "Features/Expert/ExpertMenuDetailView.h"
+#include "Features/Expert/ExpertSidebarRow.h"
+#include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Manual/ManualHelpButton.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/TranslatedTexts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
+    : QWidget(parent), m_connectionService(connectionService), m_navigator(navigator),
+      m_viewModel(ExpertViewModel::make(connectionService))
+{
+    auto *texts = new TranslatedTexts(this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_screen = new QStackedWidget;
+    outer->addWidget(m_screen);
+
+    m_notConnected = new ContentUnavailableView(QStringLiteral("network.slash"));
+    texts->bind(m_notConnected->title(), QStringLiteral("Nicht verbunden"));
+    texts->bind(m_notConnected->description(),
+                QStringLiteral("Verbinde dich zuerst im Tab \"Verbinden\" mit deinem Router."));
+    m_screen->addWidget(m_notConnected);
+
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->addWidget(buildSidebarColumn(navigator));
+    m_detail = new QStackedWidget;
+    m_noMenu = new ContentUnavailableView(QStringLiteral("list.bullet.rectangle"));
+    texts->bind(m_noMenu->title(), QStringLiteral("Kein Menü ausgewählt"));
+    texts->bind(m_noMenu->description(), QStringLiteral("Wähle links einen RouterOS-Bereich aus."));
+    m_detail->addWidget(m_noMenu);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({320, 780});
+    m_screen->addWidget(m_splitter);
+
+    for (const ExpertGuidedTool tool : {ExpertGuidedTool::networkIsolation, ExpertGuidedTool::newLan,
+                                        ExpertGuidedTool::rejoinBridge, ExpertGuidedTool::packages}) {
+        QWidget *page = placeholderPage(tool);
+        m_toolPages.insert(tool, page);
+        m_detail->addWidget(page);
+    }
+
+    connect(m_sidebar, &ExpertSidebarView::menuChosen, this, &ExpertView::chooseMenu);
+    connect(m_sidebar, &ExpertSidebarView::toolChosen, this, &ExpertView::chooseTool);
+    connect(m_sidebar, &ExpertSidebarView::customPathOpened, this, [this] {
+        m_selectedTool.reset();
+        m_viewModel->openCustomPath();
+    });
+    connect(m_viewModel.get(), &ExpertViewModel::changed, this, [this] {
+        followPackageRequest();
+        refresh();
+    });
+    if (m_connectionService)
+        connect(m_connectionService, &ConnectionService::changed, this, &ExpertView::refresh);
+    refresh();
+}
+
+ExpertView::~ExpertView()
+{
+    // The pane observes the view model: it goes first.
+    delete m_menuDetail;
+    m_menuDetail = nullptr;
+}
+
+QWidget *ExpertView::buildSidebarColumn(ManualNavigator *navigator)
+{
+    auto *column = new QWidget;
+    column->setMinimumWidth(200);
+    column->setMaximumWidth(600);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(16, 12, 8, 4);
+    auto *texts = new TranslatedTexts(column);
+    QLabel *title = texts->label(QStringLiteral("Experte"));
+    appFont(title, AppFontStyle::title3, QFont::DemiBold);
+    bar->addWidget(title, 1);
+    bar->addWidget(new ManualHelpButton(QStringLiteral("tab-expert"), navigator));
+    layout->addLayout(bar);
+    m_sidebar = new ExpertSidebarView(m_viewModel.get());
+    layout->addWidget(m_sidebar, 1);
+    return column;
+}
+
+QWidget *ExpertView::placeholderPage(ExpertGuidedTool tool)
+{
+    auto *page = new ContentUnavailableView(ExpertGuidedTools::symbol(tool));
+    auto *texts = new TranslatedTexts(page);
+    texts->bind(page->title(), ExpertGuidedTools::title(tool));
+    texts->bind(page->description(), QStringLiteral("Diese Seite folgt in einer späteren Version."));
+    return page;
+}
+
+void ExpertView::setToolPage(ExpertGuidedTool tool, QWidget *page)
+{
+    if (QWidget *old = m_toolPages.value(tool)) {
+        m_detail->removeWidget(old);
+        old->deleteLater();
+    }
+    m_toolPages.insert(tool, page);
+    m_detail->addWidget(page);
+    showDetail();
+}
+
+QWidget *ExpertView::toolPage(ExpertGuidedTool tool) const { return m_toolPages.value(tool); }
+
+QWidget *ExpertView::currentDetail() const { return m_detail->currentWidget(); }
+
+bool ExpertView::showsNotConnected() const { return m_screen->currentWidget() == m_notConnected; }
+
+void ExpertView::chooseMenu(const RouterOSMenuSchema &schema)
+{
+    m_selectedTool.reset();
+    m_viewModel->open(schema);
+}
+
+void ExpertView::chooseTool(ExpertGuidedTool tool)
+{
+    if (tool == ExpertGuidedTool::terminal) {
+        // A window of its own; the selection stays.
+        RouterTerminalWindowController::show(m_connectionService);
+        return;
+    }
+    m_viewModel->clearSelectedSchema();
+    m_selectedTool = tool;
+    refresh();
+}
+
+void ExpertView::followPackageRequest()
+{
+    const std::optional<QString> package = m_viewModel->requestedPackage();
+    if (!package)
+        return;
+    // Taken first: the changes below announce themselves again.
+    m_viewModel->setRequestedPackage(std::nullopt);
+    m_highlightedPackage = package;
+    m_sidebar->expand(RouterOSMenuCategory::system);
+    m_selectedTool = ExpertGuidedTool::packages;
+    m_viewModel->clearSelectedSchema();
+    Q_EMIT packageRequested(*package);
+}
+
+void ExpertView::refresh()
+{
+    const bool connected = m_connectionService && m_connectionService->credentials().has_value();
+    m_screen->setCurrentWidget(connected ? static_cast<QWidget *>(m_splitter) : m_notConnected);
+    const std::optional<RouterOSMenuSchema> &schema = m_viewModel->selectedSchema();
+    m_sidebar->showSelection(schema ? std::optional<QString>(schema->menuPath) : std::nullopt, m_selectedTool);
+    showDetail();
+}
+
+void ExpertView::showDetail()
+{
+    const std::optional<RouterOSMenuSchema> &schema = m_viewModel->selectedSchema();
+    const std::optional<QString> path = schema ? std::optional<QString>(schema->menuPath) : std::nullopt;
+    // A pane per opened menu: its filter and sheets belong to that menu.
+    if (m_menuDetail && (path != m_shownMenuPath || !(m_menuDetail->schema() == *schema))) {
+        m_detail->removeWidget(m_menuDetail);
+        m_menuDetail->deleteLater();
+        m_menuDetail = nullptr;
+    }
+    m_shownMenuPath = path;
+    if (m_selectedTool && m_toolPages.contains(*m_selectedTool)) {
+        m_detail->setCurrentWidget(m_toolPages.value(*m_selectedTool));
+        return;
+    }
+    if (!schema) {
+        m_detail->setCurrentWidget(m_noMenu);
+        return;
+    }
+    if (!m_menuDetail) {
+        m_menuDetail = new ExpertMenuDetailView(m_viewModel.get(), *schema, m_navigator);
+        m_detail->addWidget(m_menuDetail);
+    }
+    m_detail->setCurrentWidget(m_menuDetail);
+}

@@ -1,0 +1,599 @@
+#include "Features/Expert/ExpertViewModel.h"
+
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAnalyses.h"
+#include "Core/Services/SideSessions.h"
+#include "Features/Expert/ExpertItemCommand.h"
+#include "Features/Expert/ExpertMenuPath.h"
+#include "Features/Shared/DeviceModeUnlock.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+const QSet<QString> &portCheckedMenus()
+{
+    static const QSet<QString> menus{QStringLiteral("/interface bridge port"), QStringLiteral("/ip address"),
+                                     QStringLiteral("/ip dhcp-client"), QStringLiteral("/interface pppoe-client")};
+    return menus;
+}
+
+bool namesMissingMenu(const QString &description)
+{
+    return description.contains(QLatin1String("bad command name"))
+           || description.contains(QLatin1String("no such command"));
+}
+
+} // namespace
+
+// Held by every task for its whole run, so that a released view model lives
+// until its tasks have ended.
+class ExpertViewModel::TaskGuard
+{
+public:
+    explicit TaskGuard(ExpertViewModel *viewModel) : m_viewModel(viewModel) { ++viewModel->m_runningTasks; }
+    ~TaskGuard() { m_viewModel->taskEnded(); }
+    TaskGuard(const TaskGuard &) = delete;
+    TaskGuard &operator=(const TaskGuard &) = delete;
+
+private:
+    ExpertViewModel *m_viewModel;
+};
+
+QString ExpertViewModel::missingMenuText()
+{
+    return QStringLiteral("Diesen Bereich gibt es auf deinem Router nicht. Meist fehlt ein RouterOS-Paket "
+                          "(z.B. hotspot): \"/system package print\" zeigt verfügbare, nicht installierte Pakete "
+                          "mit Flag A.");
+}
+
+QString ExpertViewModel::backupStep() { return QStringLiteral("Erstelle Sicherung…"); }
+QString ExpertViewModel::sendStep() { return QStringLiteral("Sende Befehl an den Router…"); }
+QString ExpertViewModel::removeStep() { return QStringLiteral("Lösche Eintrag…"); }
+
+ExpertViewModel::ExpertViewModel(ConnectionService *connectionService, BackupService backupService)
+    : m_connectionService(connectionService), m_backupService(std::move(backupService))
+{
+    if (m_connectionService) {
+        connect(m_connectionService, &ConnectionService::changed, this, &ExpertViewModel::followRouter);
+        followRouter();
+    }
+}
+
+ExpertViewModel::Owner ExpertViewModel::make(ConnectionService *connectionService, BackupService backupService)
+{
+    return Owner(new ExpertViewModel(connectionService, std::move(backupService)));
+}
+
+ExpertViewModel::~ExpertViewModel() = default;
+
+ConnectionService *ExpertViewModel::connectionService() const { return m_connectionService; }
+
+void ExpertViewModel::release()
+{
+    m_released = true;
+    if (m_runningTasks == 0)
+        delete this;
+}
+
+void ExpertViewModel::taskEnded()
+{
+    --m_runningTasks;
+    if (m_released && m_runningTasks == 0)
+        deleteLater();
+}
+
+// --- Router changes ----------------------------------------------------------
+
+void ExpertViewModel::followRouter()
+{
+    const auto &credentials = m_connectionService->credentials();
+    if (!credentials)
+        return; // the old state shows again when the same router returns
+    const auto &board = m_connectionService->routerBoardInfo();
+    const QString serial = board ? board->serialNumber : QString();
+    const bool otherHost = !m_routerHost.isEmpty() && credentials->host != m_routerHost;
+    const bool otherSerial = !otherHost && !serial.isEmpty() && !m_routerSerial.isEmpty() && serial != m_routerSerial;
+    m_routerHost = credentials->host;
+    if (otherHost)
+        m_routerSerial.clear();
+    else if (!serial.isEmpty())
+        m_routerSerial = serial;
+    if (otherHost || otherSerial)
+        forgetRouterData();
+}
+
+// Another router: nothing read from the previous one stays, not even the
+// menu, whose list the user would take for this router's.
+void ExpertViewModel::forgetRouterData()
+{
+    ++m_routerGeneration;
+    ++m_menuGeneration;
+    m_selectedSchema.reset();
+    m_items.clear();
+    ++m_itemsRevision;
+    m_isLoading = false;
+    m_loadError.reset();
+    m_crossReferenceOptions.clear();
+    m_liveInterfaceNames.clear();
+    m_pendingRemoval.reset();
+    m_actionError.reset();
+    m_isPublishingMQTT = false;
+    if (m_hotspotUnlock)
+        m_hotspotUnlock->setIsBlocked(false);
+    cancelEditing(); // emits changed
+}
+
+// --- Published setters ---------------------------------------------------------
+
+void ExpertViewModel::clearSelectedSchema()
+{
+    ++m_menuGeneration;
+    m_isLoading = false;
+    publish(m_selectedSchema, std::nullopt);
+}
+
+void ExpertViewModel::setCustomMenuPath(const QString &path) { publish(m_customMenuPath, path); }
+
+std::optional<QString> ExpertViewModel::customMenuPathToOpen() const
+{
+    return ExpertMenuPath::normalized(m_customMenuPath);
+}
+
+void ExpertViewModel::setRequestedPackage(const std::optional<QString> &package)
+{
+    publish(m_requestedPackage, package);
+}
+
+void ExpertViewModel::clearApplyError() { publish(m_applyError, std::nullopt); }
+
+void ExpertViewModel::setPendingRemoval(const std::optional<RouterOSMenuItem> &item)
+{
+    publish(m_pendingRemoval, item);
+}
+
+void ExpertViewModel::setPublishingMQTT(bool publishing) { publish(m_isPublishingMQTT, publishing); }
+
+void ExpertViewModel::setAcknowledgedInterfacePortConflict(bool acknowledged)
+{
+    publish(m_acknowledgedInterfacePortConflict, acknowledged);
+}
+
+DeviceModeUnlock *ExpertViewModel::hotspotUnlock()
+{
+    if (!m_hotspotUnlock) {
+        m_hotspotUnlock = new DeviceModeUnlock(QStringLiteral("hotspot"), m_connectionService, m_backupService, this);
+        const QPointer<ExpertViewModel> self(this);
+        m_hotspotUnlock->setOnUnlocked([self]() -> QCoro::Task<void> {
+            if (self)
+                co_await self->reloadItems();
+        });
+    }
+    return m_hotspotUnlock;
+}
+
+// --- Menu and items -----------------------------------------------------------
+
+void ExpertViewModel::open(const RouterOSMenuSchema &schema)
+{
+    ++m_menuGeneration;
+    m_selectedSchema = schema;
+    m_items.clear();
+    ++m_itemsRevision;
+    m_loadError.reset();
+    m_actionError.reset();
+    hotspotUnlock()->setIsBlocked(false);
+    Q_EMIT changed();
+    auto task = reloadItems();
+    Q_UNUSED(task);
+}
+
+void ExpertViewModel::openCustomPath()
+{
+    const std::optional<QString> path = customMenuPathToOpen();
+    if (path)
+        open(ExpertMenuPath::customSchema(*path));
+}
+
+QCoro::Task<void> ExpertViewModel::reloadItems()
+{
+    if (!m_selectedSchema)
+        co_return;
+    const TaskGuard guard(this);
+    const RouterOSMenuSchema schema = *m_selectedSchema;
+    const quint64 generation = m_menuGeneration;
+    const QPointer<ConnectionService> service = m_connectionService;
+    m_isLoading = true;
+    m_loadError.reset();
+    Q_EMIT changed();
+
+    if (schema.menuPath.startsWith(QLatin1String("/ip hotspot"))) {
+        auto check = hotspotUnlock()->check();
+        co_await check;
+        if (generation != m_menuGeneration)
+            co_return;
+    }
+
+    std::exception_ptr failure;
+    RouterOSMenuItemList items;
+    try {
+        if (!service)
+            throw RouterOSError::notConnected();
+        items = co_await service->fetchMenuItems(schema.menuPath);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (generation != m_menuGeneration)
+        co_return; // another menu is shown now
+    if (failure) {
+        const QString description = describeError(failure);
+        m_loadError = namesMissingMenu(description) ? missingMenuText() : description;
+    } else {
+        m_items = std::move(items);
+        ++m_itemsRevision;
+    }
+    m_isLoading = false;
+    Q_EMIT changed();
+
+    co_await loadCrossReferenceOptions(schema, generation);
+    co_await loadLiveInterfaceNames(schema, generation);
+}
+
+QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema schema, quint64 generation)
+{
+    const quint64 router = m_routerGeneration;
+    for (const RouterOSFieldSchema &field : schema.fields) {
+        if (field.kind.type() != RouterOSFieldSchema::Kind::Type::menuItemPick || field.kind.menuPath().isEmpty()
+            || field.kind.valueField().isEmpty())
+            continue;
+        QStringList options;
+        try {
+            if (!m_connectionService)
+                throw RouterOSError::notConnected();
+            const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(field.kind.menuPath());
+            QSet<QString> seen;
+            for (const RouterOSMenuItem &item : items) {
+                const std::optional<QString> value = item.field(field.kind.valueField());
+                if (value && !seen.contains(*value)) {
+                    seen.insert(*value);
+                    options << *value;
+                }
+            }
+            std::sort(options.begin(), options.end());
+        } catch (...) {
+            options.clear();
+        }
+        if (generation != m_menuGeneration || router != m_routerGeneration)
+            co_return;
+        m_crossReferenceOptions.insert(field.kind.menuPath(), options);
+        Q_EMIT changed();
+    }
+}
+
+QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema schema, quint64 generation)
+{
+    const bool hasInterfaceField = std::any_of(schema.fields.cbegin(), schema.fields.cend(), [](const auto &field) {
+        return field.kind.type() == RouterOSFieldSchema::Kind::Type::interfacePick;
+    });
+    if (!hasInterfaceField)
+        co_return;
+    const quint64 router = m_routerGeneration;
+    QStringList names;
+    try {
+        if (!m_connectionService)
+            throw RouterOSError::notConnected();
+        const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(QStringLiteral("/interface"));
+        for (const RouterOSMenuItem &item : items) {
+            if (const std::optional<QString> name = item.field(QStringLiteral("name")))
+                names << *name;
+        }
+        std::sort(names.begin(), names.end());
+    } catch (...) {
+        names.clear();
+    }
+    if (generation != m_menuGeneration || router != m_routerGeneration)
+        co_return;
+    publish(m_liveInterfaceNames, names);
+}
+
+QCoro::Task<bool> ExpertViewModel::runMQTT(QString action, QMap<QString, QString> arguments, QString menuPath)
+{
+    const TaskGuard guard(this);
+    const QPointer<ConnectionService> service = m_connectionService;
+    m_isApplying = true;
+    m_applyStep = sendStep();
+    m_actionError.reset();
+    Q_EMIT changed();
+    if (service)
+        service->beginWrite();
+
+    const RouterOSCommand command(menuPath, RouterOSCommand::Operation::run(action), arguments,
+                                  QStringLiteral("MQTT ") + action);
+    bool accepted = true;
+    try {
+        if (!service)
+            throw RouterOSError::notConnected();
+        co_await service->apply(command);
+    } catch (...) {
+        accepted = false;
+        failWrite(std::current_exception(), m_actionError);
+    }
+    if (accepted)
+        co_await reloadItems();
+    m_applyStep.reset();
+    m_isApplying = false;
+    if (service)
+        service->endWrite();
+    Q_EMIT changed();
+    co_return accepted;
+}
+
+// --- The form -------------------------------------------------------------------
+
+void ExpertViewModel::resetPortConflictWatch()
+{
+    m_applyError.reset();
+    m_interfacePortConflict.reset();
+    m_isCheckingInterfacePortConflict = false;
+    m_acknowledgedInterfacePortConflict = false;
+    ++m_interfacePortConflictGeneration;
+}
+
+void ExpertViewModel::startNewItem()
+{
+    if (!m_selectedSchema)
+        return;
+    m_editingItem = RouterOSMenuItem{};
+    m_formValues = ExpertItemCommand::defaultValues(*m_selectedSchema);
+    m_extraFields.clear();
+    resetPortConflictWatch();
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::startEditing(const RouterOSMenuItem &item)
+{
+    if (!m_selectedSchema)
+        return;
+    m_editingItem = item;
+    m_formValues = ExpertItemCommand::formValues(*m_selectedSchema, item);
+    m_extraFields = ExpertItemCommand::extraFields(*m_selectedSchema, item);
+    resetPortConflictWatch();
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::cancelEditing()
+{
+    m_editingItem.reset();
+    m_formValues.clear();
+    m_extraFields.clear();
+    resetPortConflictWatch();
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::setFormValue(const QString &key, const QString &value)
+{
+    if (!m_editingItem)
+        return;
+    m_formValues.insert(key, value);
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::addExtraField()
+{
+    if (!m_editingItem)
+        return;
+    m_extraFields.append(ExtraField::make());
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::setExtraFieldKey(const QUuid &id, const QString &key)
+{
+    for (ExtraField &row : m_extraFields) {
+        if (row.id == id)
+            row.key = key;
+    }
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::setExtraFieldValue(const QUuid &id, const QString &value)
+{
+    for (ExtraField &row : m_extraFields) {
+        if (row.id == id)
+            row.value = value;
+    }
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::removeExtraField(const QUuid &id)
+{
+    m_extraFields.removeIf([&id](const ExtraField &row) { return row.id == id; });
+    Q_EMIT changed();
+}
+
+std::optional<RouterOSCommand> ExpertViewModel::pendingCommand() const
+{
+    if (!m_selectedSchema || !m_editingItem)
+        return std::nullopt;
+    return ExpertItemCommand::pending(*m_selectedSchema, *m_editingItem, m_formValues, m_extraFields);
+}
+
+std::optional<QString> ExpertViewModel::editingItemProblem() const
+{
+    if (!m_selectedSchema || !m_editingItem || m_editingItem->id.isEmpty())
+        return std::nullopt;
+    return ExpertItemCommand::identityProblem(*m_selectedSchema, *m_editingItem);
+}
+
+QList<QUuid> ExpertViewModel::invalidExtraFieldIds() const
+{
+    if (!m_editingItem)
+        return {};
+    return ExpertItemCommand::rowsWithInvalidKeys(*m_editingItem, m_extraFields);
+}
+
+bool ExpertViewModel::canSave() const
+{
+    return !m_isApplying && pendingCommand() && !hasUnresolvedInterfacePortConflict()
+           && invalidExtraFieldIds().isEmpty();
+}
+
+std::optional<QString> ExpertViewModel::interfaceFieldKey() const
+{
+    if (!m_selectedSchema || !portCheckedMenus().contains(m_selectedSchema->menuPath))
+        return std::nullopt;
+    for (const RouterOSFieldSchema &field : m_selectedSchema->fields) {
+        if (field.kind.type() == RouterOSFieldSchema::Kind::Type::interfacePick)
+            return field.key;
+    }
+    return std::nullopt;
+}
+
+bool ExpertViewModel::hasUnresolvedInterfacePortConflict() const
+{
+    return m_interfacePortConflict && !m_acknowledgedInterfacePortConflict;
+}
+
+void ExpertViewModel::checkInterfacePortConflict()
+{
+    const std::optional<QString> key = interfaceFieldKey();
+    if (!key)
+        return;
+    const QString interfaceName = m_formValues.value(*key);
+    m_acknowledgedInterfacePortConflict = false;
+    m_interfacePortConflict.reset();
+    if (interfaceName.isEmpty()) {
+        Q_EMIT changed();
+        return;
+    }
+    m_isCheckingInterfacePortConflict = true;
+    const qint64 generation = ++m_interfacePortConflictGeneration;
+    Q_EMIT changed();
+    auto task = watchPortConflict(interfaceName, generation);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<void> ExpertViewModel::watchPortConflict(QString interfaceName, qint64 generation)
+{
+    const TaskGuard guard(this);
+    std::optional<PortConflict> conflict;
+    try {
+        if (!m_connectionService)
+            throw RouterOSError::notConnected();
+        conflict = co_await RouterAnalyses(*m_connectionService).checkPortConflict(interfaceName, false);
+    } catch (...) {
+        conflict.reset(); // a failed check is silent: the form stays savable
+    }
+    if (generation != m_interfacePortConflictGeneration)
+        co_return;
+    m_interfacePortConflict = conflict;
+    m_isCheckingInterfacePortConflict = false;
+    Q_EMIT changed();
+}
+
+void ExpertViewModel::failWrite(std::exception_ptr failure, std::optional<QString> &errorField)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RouterOSError &error) {
+        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connectionService)
+            m_connectionService->noteUntrustedSSHHostKey(error.payload());
+    } catch (...) {
+    }
+    errorField = describeError(failure);
+}
+
+QCoro::Task<void> ExpertViewModel::saveEditingItem()
+{
+    const std::optional<RouterOSCommand> command = pendingCommand();
+    if (!command || !invalidExtraFieldIds().isEmpty())
+        co_return;
+    const TaskGuard guard(this);
+    const QPointer<ConnectionService> service = m_connectionService;
+    const bool viaSSH = m_selectedSchema && m_selectedSchema->writesRequireSSH;
+    QList<RouterOSCommand> resolution;
+    if (m_interfacePortConflict && m_acknowledgedInterfacePortConflict)
+        resolution = m_interfacePortConflict->resolutionCommandsIncludingBridgeDetach();
+
+    m_isApplying = true;
+    m_applyError.reset();
+    Q_EMIT changed();
+    if (!service) {
+        failWrite(std::make_exception_ptr(RouterOSError::notConnected()), m_applyError);
+        publish(m_isApplying, false);
+        co_return;
+    }
+    service->beginWrite();
+
+    bool written = true;
+    try {
+        if (service->sessionBackup().sessionBackupIsDue())
+            publish(m_applyStep, backupStep());
+        co_await m_backupService.ensureSessionBackup(service.data());
+        publish(m_applyStep, sendStep());
+        for (const RouterOSCommand &step : std::as_const(resolution))
+            co_await service->apply(step);
+        if (viaSSH)
+            co_await SideSessions(*service).applyViaSSH(*command);
+        else
+            co_await service->apply(*command);
+    } catch (...) {
+        written = false;
+        failWrite(std::current_exception(), m_applyError);
+    }
+    if (written) {
+        cancelEditing();
+        co_await reloadItems();
+    }
+    m_isApplying = false;
+    m_applyStep.reset();
+    if (service)
+        service->endWrite();
+    Q_EMIT changed();
+}
+
+QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
+{
+    if (!m_selectedSchema)
+        co_return;
+    const TaskGuard guard(this);
+    const RouterOSMenuSchema schema = *m_selectedSchema;
+    if (const std::optional<QString> problem = ExpertItemCommand::identityProblem(schema, item)) {
+        publish(m_applyError, problem);
+        co_return;
+    }
+    const QPointer<ConnectionService> service = m_connectionService;
+    m_isApplying = true;
+    m_applyError.reset();
+    Q_EMIT changed();
+    if (!service) {
+        failWrite(std::make_exception_ptr(RouterOSError::notConnected()), m_applyError);
+        publish(m_isApplying, false);
+        co_return;
+    }
+    service->beginWrite();
+
+    bool removed = true;
+    try {
+        if (service->sessionBackup().sessionBackupIsDue())
+            publish(m_applyStep, backupStep());
+        co_await m_backupService.ensureSessionBackup(service.data());
+        publish(m_applyStep, removeStep());
+        co_await service->apply(ExpertItemCommand::removal(schema, item));
+    } catch (...) {
+        removed = false;
+        failWrite(std::current_exception(), m_applyError);
+    }
+    if (removed) {
+        m_pendingRemoval.reset();
+        co_await reloadItems();
+    }
+    m_isApplying = false;
+    m_applyStep.reset();
+    if (service)
+        service->endWrite();
+    Q_EMIT changed();
+}

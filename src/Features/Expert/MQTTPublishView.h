@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Features/Expert/MQTTPublishForm.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+class BusyIndicator;
+class ExpertViewModel;
+class QAbstractButton;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class SegmentedControl;
+
+// The sheet that makes the router publish one MQTT message through one of
+// its brokers, with the command line it will send always in view.
+class MQTTPublishView : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int sheetWidth = 520;
+
+    MQTTPublishView(ExpertViewModel *viewModel, const QStringList &brokers, QWidget *parent = nullptr);
+
+    const MQTTPublishForm &form() const { return m_form; }
+    // For tests: the controls.
+    QComboBox *brokerPicker() const { return m_broker; }
+    QLineEdit *topicField() const { return m_topic; }
+    QLineEdit *messageField() const { return m_message; }
+    SegmentedControl *qosPicker() const { return m_qos; }
+    QAbstractButton *retainSwitch() const { return m_retain; }
+    QLabel *previewLabel() const { return m_preview; }
+    QLabel *errorLabel() const { return m_error; }
+    QPushButton *sendButton() const { return m_send; }
+    QToolButton *closeButton() const { return m_close; }
+
+private:
+    void refresh();
+    void send();
+
+    QPointer<ExpertViewModel> m_viewModel;
+    MQTTPublishForm m_form;
+    QComboBox *m_broker = nullptr;
+    QLineEdit *m_topic = nullptr;
+    QLineEdit *m_message = nullptr;
+    SegmentedControl *m_qos = nullptr;
+    QAbstractButton *m_retain = nullptr;
+    QLabel *m_preview = nullptr;
+    QLabel *m_error = nullptr;
+    BusyIndicator *m_spinner = nullptr;
+    QPushButton *m_send = nullptr;
+    QToolButton *m_close = nullptr;
+};

@@ -1,0 +1,207 @@
+#include "Features/Wizard/Steps/Setup/LanNetworkCard.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Models/InputValidation.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
+#include "Features/Shared/InvalidFieldHint.h"
+#include "Features/Shared/LeaseTimePicker.h"
+#include "Features/Shared/PortConflictWarningView.h"
+#include "Features/Shared/TermSectionHeader.h"
+#include "Features/Shared/TextTone.h"
+#include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Setup/InterfacePicker.h"
+#include "Features/Wizard/Steps/Setup/SetupFields.h"
+#include "Features/Wizard/Steps/Setup/SetupViewModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString sharedInterfaceMessage = QStringLiteral(
+    "Auf diesem Anschluss liegt schon ein anderes Netzwerk dieses Assistenten. Wähle für jedes Netzwerk einen "
+    "eigenen Anschluss.");
+
+} // namespace
+
+LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const QStringList &interfaceNames,
+                               QWidget *parent)
+    : BlockSection(RouterOSMenuCategory::ipAddressing, new TermSectionHeader(QString(), GlossaryTerm::lan), parent),
+      m_viewModel(viewModel), m_id(id), m_texts(new TranslatedTexts(this)), m_interface(new InterfacePicker),
+      m_sharedInterfaceHint(new InvalidFieldHint(sharedInterfaceMessage)),
+      m_routerAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
+      m_networkAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
+      m_poolStartHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())),
+      m_poolEndHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())), m_leaseTime(new LeaseTimePicker),
+      m_dnsHint(new InvalidFieldHint(InvalidFieldHint::dnsServerListMessage())), m_isolated(new ToggleSwitch),
+      m_remove(new QPushButton)
+{
+    m_header = static_cast<TermSectionHeader *>(header());
+
+    m_interface->setNames(interfaceNames);
+    addWidget(SetupFields::row(*m_texts, QStringLiteral("Anschluss/Bridge"), m_interface,
+                               QStringLiteral("Der interne Netzwerk-Anschluss, an dem deine Geräte hängen (dein "
+                                              "lokales Netzwerk, LAN)."),
+                               GlossaryTerm::bridge));
+    addWidget(m_sharedInterfaceHint);
+    connect(m_interface, &InterfacePicker::picked, this, [this](const QString &name) {
+        edit([&name](LanDhcpConfig &lan) { lan.interfaceName = name; });
+        m_viewModel->startLanChecks(m_id);
+    });
+
+    // What the checks found on the router for this interface.
+    m_existingText = helpLine(*m_texts, QStringLiteral("Vorhandenes Netzwerk erkannt und geladen — Felder unten zeigen "
+                                                       "die echten, bereits aktiven Werte."));
+    m_existingLoading = busyLine(helpLine(*m_texts, QStringLiteral("Prüfe, ob hier schon ein Netzwerk eingerichtet "
+                                                                   "ist…")));
+    m_existingLine = new QWidget;
+    auto *existing = new QVBoxLayout(m_existingLine);
+    existing->setContentsMargins(0, 0, 0, 0);
+    existing->addWidget(m_existingLoading);
+    existing->addWidget(m_existingText);
+    addWidget(m_existingLine);
+    m_portCheckLine = busyLine(helpLine(*m_texts, QStringLiteral("Prüfe, ob der Port frei ist…")));
+    addWidget(m_portCheckLine);
+
+    m_routerAddress = addressField(QStringLiteral("Router-Adresse (z.B. 192.168.88.1/24)"),
+                                   QStringLiteral("Die Adresse, unter der der Router selbst in diesem Netzwerk "
+                                                  "erreichbar ist."),
+                                   GlossaryTerm::routerAddress, m_routerAddressHint, &LanDhcpConfig::routerAddress);
+    m_networkAddress = addressField(QStringLiteral("Netzwerk (z.B. 192.168.88.0/24)"),
+                                    QStringLiteral("Der komplette Adressbereich dieses Netzwerks (z.B. /24 erlaubt "
+                                                   "bis zu 254 Geräte)."),
+                                    GlossaryTerm::networkAddress, m_networkAddressHint, &LanDhcpConfig::networkAddress);
+    m_poolStart = addressField(QStringLiteral("Automatische Adressvergabe von"),
+                               QStringLiteral("Ab welcher Adresse der Router automatisch Adressen an Geräte in diesem "
+                                              "Netzwerk vergibt."),
+                               GlossaryTerm::addressPool, m_poolStartHint, &LanDhcpConfig::poolRangeStart);
+    m_poolEnd = addressField(QStringLiteral("bis"),
+                             QStringLiteral("Bis zu welcher Adresse der Router automatisch Adressen an Geräte in "
+                                            "diesem Netzwerk vergibt."),
+                             GlossaryTerm::addressPool, m_poolEndHint, &LanDhcpConfig::poolRangeEnd);
+
+    addWidget(SetupFields::row(*m_texts, QStringLiteral("Adresse behalten für"), m_leaseTime,
+                               QStringLiteral("Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie "
+                                              "erneuert werden muss. Jahr = 365 Tage, mindestens 1 Stunde."),
+                               GlossaryTerm::leaseTime));
+    connect(m_leaseTime, &LeaseTimePicker::totalHoursEdited, this,
+            [this](qint64 hours) { edit([hours](LanDhcpConfig &lan) { lan.leaseTimeHours = hours; }); });
+
+    m_dns = addressField(QStringLiteral("DNS-Server"),
+                         QStringLiteral("Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt "
+                                        "(z.B. www.example.org in eine Adresse). Meist der Router selbst."),
+                         GlossaryTerm::dns, m_dnsHint, &LanDhcpConfig::dnsServers);
+
+    m_isolationRow = SetupFields::row(*m_texts, QStringLiteral("Von anderen Netzwerken isolieren"), m_isolated,
+                                      QStringLiteral("Verhindert Datenverkehr zwischen diesem und allen anderen "
+                                                     "konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt "
+                                                     "erhalten. Wird im Firewall-Schritt umgesetzt."),
+                                      GlossaryTerm::isolation);
+    addWidget(m_isolationRow);
+    connect(m_isolated, &ToggleSwitch::toggled, this,
+            [this](bool on) { edit([on](LanDhcpConfig &lan) { lan.isolated = on; }); });
+
+    m_texts->bind(m_remove, QStringLiteral("Netzwerk entfernen"));
+    TextTone::set(m_remove, TextTone::error);
+    connect(m_remove, &QPushButton::clicked, this, [this] { m_viewModel->removeLan(m_id); });
+    contentLayout()->addWidget(m_remove, 0, Qt::AlignLeft);
+
+    m_texts->onRetranslate([this](const QString &) { refresh(); });
+}
+
+QWidget *LanNetworkCard::busyLine(QLabel *text)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new BusyIndicator(BusyIndicator::Size::small), 0, Qt::AlignVCenter);
+    row->addWidget(text, 1);
+    return line;
+}
+
+QLineEdit *LanNetworkCard::addressField(const QString &label, const QString &toolTip, GlossaryTerm term,
+                                        InvalidFieldHint *hint, QString LanDhcpConfig::*field)
+{
+    QLineEdit *edit = SetupFields::textField();
+    addWidget(SetupFields::row(*m_texts, label, edit, toolTip, term));
+    addWidget(hint);
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, field](const QString &text) { this->edit([&](LanDhcpConfig &lan) { lan.*field = text; }); });
+    return edit;
+}
+
+template<typename Change>
+void LanNetworkCard::edit(Change change)
+{
+    std::optional<LanDhcpConfig> lan = m_viewModel->lan(m_id);
+    if (!lan)
+        return;
+    change(*lan);
+    m_viewModel->updateLan(*lan);
+}
+
+void LanNetworkCard::refresh()
+{
+    const std::optional<LanDhcpConfig> found = m_viewModel->lan(m_id);
+    if (!found)
+        return;
+    const LanDhcpConfig &lan = *found;
+    const QString language = AppPreferences::instance().language();
+    m_header->setTitle(L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ') + lan.interfaceName);
+
+    m_interface->setCurrentName(lan.interfaceName);
+    m_sharedInterfaceHint->setInvalid(m_viewModel->lanSharesInterface(m_id));
+
+    const bool loading = m_viewModel->isLoadingExistingLanNetwork().contains(m_id);
+    const bool detected = !loading && m_viewModel->detectedExistingLanNetworks().contains(m_id);
+    m_existingLoading->setVisible(loading);
+    m_existingText->setVisible(detected);
+    m_existingLine->setVisible(loading || detected);
+
+    const bool checking = m_viewModel->isCheckingPortConflict().contains(m_id);
+    m_portCheckLine->setVisible(checking);
+    const auto conflict = m_viewModel->lanPortConflicts().constFind(m_id);
+    const bool showsConflict = !checking && conflict != m_viewModel->lanPortConflicts().cend();
+    if (showsConflict) {
+        const bool acknowledged = m_viewModel->acknowledgedPortConflicts().contains(m_id);
+        if (!m_conflictWarning) {
+            m_conflictWarning = new PortConflictWarningView(*conflict, acknowledged, false);
+            contentLayout()->insertWidget(contentLayout()->indexOf(m_portCheckLine) + 1, m_conflictWarning);
+            connect(m_conflictWarning, &PortConflictWarningView::confirmed, this,
+                    [this] { m_viewModel->acknowledgePortConflict(m_id); });
+        }
+        m_conflictWarning->setConflict(*conflict);
+        m_conflictWarning->setAcknowledged(acknowledged);
+    }
+    if (m_conflictWarning)
+        m_conflictWarning->setVisible(showsConflict);
+
+    SetupFields::showText(m_routerAddress, lan.routerAddress);
+    SetupFields::showText(m_networkAddress, lan.networkAddress);
+    SetupFields::showText(m_poolStart, lan.poolRangeStart);
+    SetupFields::showText(m_poolEnd, lan.poolRangeEnd);
+    SetupFields::showText(m_dns, lan.dnsServers);
+    m_routerAddressHint->setInvalid(!lan.routerAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(lan.routerAddress));
+    m_networkAddressHint->setInvalid(!lan.networkAddress.isEmpty()
+                                     && !InputValidation::isIPv4WithPrefix(lan.networkAddress));
+    m_poolStartHint->setInvalid(lan.hasInvalidPoolRangeStart());
+    m_poolEndHint->setInvalid(lan.hasInvalidPoolRangeEnd());
+    m_dnsHint->setInvalid(!InputValidation::isDnsServerList(lan.dnsServers));
+    if (m_leaseTime->totalHours() != lan.leaseTimeHours)
+        m_leaseTime->setTotalHours(lan.leaseTimeHours);
+
+    const bool expert = m_viewModel->mode() == SetupMode::expert;
+    m_isolationRow->setVisible(expert);
+    if (m_isolated->isChecked() != lan.isolated) {
+        const QSignalBlocker blocker(m_isolated);
+        m_isolated->setChecked(lan.isolated);
+    }
+    m_remove->setVisible(expert && m_viewModel->lanConfigs().size() >= 2);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Core/Models/RouterOSCommand.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+// The planned changes of the review page, one row per command, keyed by its
+// position in the plan (two networks plan the same "LAN" list command, so a
+// command's own identity is not unique). The summary is shown translated,
+// the command line in its masked display form.
+class PlannedCommandsModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Role { summaryRole = Qt::UserRole + 1, commandLineRole };
+
+    explicit PlannedCommandsModel(QObject *parent = nullptr);
+
+    // Resets the rows only when the plan differs.
+    void setCommands(const QList<RouterOSCommand> &commands);
+    // Retranslates the summaries.
+    void setLanguage(const QString &language);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<RouterOSCommand> m_commands;
+    QString m_language;
+};

@@ -1,0 +1,44 @@
+#include "Features/Wizard/Steps/Setup/SetupFields.h"
+
+#include "Features/Shared/TermInfoButton.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Connect/DetailRow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+QLineEdit *SetupFields::textField()
+{
+    auto *field = new QLineEdit;
+    field->setMaximumWidth(260);
+    field->setMinimumWidth(200);
+    return field;
+}
+
+void SetupFields::showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+QWidget *SetupFields::row(TranslatedTexts &texts, const QString &label, QWidget *control, const QString &toolTip,
+                          std::optional<GlossaryTerm> term)
+{
+    QLabel *title = texts.label(label);
+    if (!toolTip.isEmpty()) {
+        texts.bindToolTip(title, toolTip);
+        texts.bindToolTip(control, toolTip);
+    }
+    if (term)
+        return detailRow(title, control, term);
+    // Without a glossary button the control keeps the button's room, so
+    // that the controls of a card stand in one column.
+    QWidget *aligned = detailRow(title, control, GlossaryTerm::lan);
+    for (TermInfoButton *button : aligned->findChildren<TermInfoButton *>()) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+        button->hide();
+    }
+    return aligned;
+}

@@ -1,0 +1,883 @@
+#include "Features/Wizard/Steps/Setup/SetupViewModel.h"
+
+#include "Core/Models/DhcpServerCommandBuilder.h"
+#include "Core/Models/ErrorDescription.h"
+#include "Core/Models/InputValidation.h"
+#include "Core/Models/RouterOSError.h"
+#include "Core/Models/UnknownValue.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+#include "Core/Services/SessionBackupPolicy.h"
+#include "Core/Services/SideSessions.h"
+#include "Core/Services/TolerantWrites.h"
+#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+const QString SetupViewModel::backupStep = QStringLiteral("Sichere aktuelle Konfiguration…");
+const QString SetupViewModel::backupDoneStep = QStringLiteral("Aktuelle Konfiguration gesichert");
+const QString SetupViewModel::backupSkippedStep = QStringLiteral("Sicherung übersprungen (manuelle Sicherung von eben)");
+const QString SetupViewModel::skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
+
+namespace {
+
+const QString filterMenu = QStringLiteral("/ip firewall filter");
+const QString natMenu = QStringLiteral("/ip firewall nat");
+
+// The two firewall lists the run reads before it sends anything.
+const QStringList &firewallRuleMenuPaths()
+{
+    static const QStringList paths{filterMenu, natMenu};
+    return paths;
+}
+
+bool isLoopback(const NetworkInterface &interface)
+{
+    return interface.type.toLower() == QLatin1String("loopback");
+}
+
+bool hasName(const QList<NetworkInterface> &interfaces, const QString &name)
+{
+    return std::any_of(interfaces.cbegin(), interfaces.cend(),
+                       [&name](const NetworkInterface &interface) { return interface.name == name; });
+}
+
+std::optional<QString> usableSerial(const ConnectionService &connection)
+{
+    const std::optional<RouterBoardInfo> &board = connection.routerBoardInfo();
+    if (!board || board->serialNumber.isEmpty() || board->serialNumber == unknownValue())
+        return std::nullopt;
+    return board->serialNumber;
+}
+
+QString flushLabel(const FirewallConfig::SegmentPair &pair)
+{
+    return QStringLiteral("Bestehende Verbindungen zwischen \"") + pair.first.interfaceName
+           + QStringLiteral("\" und \"") + pair.second.interfaceName + QStringLiteral("\" trennen…");
+}
+
+// A new VLAN's name, in the language of the screens. It is the user's own
+// name from then on (shown, never translated, never sent as a name).
+QString defaultVlanName(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return QStringLiteral("Guests");
+    if (language == QLatin1String("pt"))
+        return QStringLiteral("Convidados");
+    return QStringLiteral("Gäste");
+}
+
+// The connection has moved on to another router since the run began.
+RouterOSError routerChangedError()
+{
+    return RouterOSError::transportUnavailable(
+        QStringLiteral("Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen."));
+}
+
+} // namespace
+
+SetupViewModel::SetupViewModel(ConnectionService &connection, BackupService backupService,
+                               BackupOperation createBackup, QObject *parent)
+    : QObject(parent), m_connection(&connection), m_backupService(std::move(backupService)),
+      m_createBackup(std::move(createBackup))
+{
+    if (!m_createBackup) {
+        // A copy of the service: the backup ends well also when the view
+        // model is gone by then.
+        m_createBackup = [service = m_backupService](RouterOSCredentials credentials) mutable -> QCoro::Task<void> {
+            co_await service.createBackup(std::move(credentials));
+        };
+    }
+    watchConnection();
+    prepareDefaults(m_connection->interfaces());
+}
+
+QList<NetworkInterface> SetupViewModel::configurableInterfaces(const QList<NetworkInterface> &interfaces)
+{
+    QList<NetworkInterface> result;
+    std::copy_if(interfaces.cbegin(), interfaces.cend(), std::back_inserter(result),
+                 [](const NetworkInterface &interface) { return !isLoopback(interface); });
+    return result;
+}
+
+void SetupViewModel::notify()
+{
+    m_plan.reset();
+    Q_EMIT changed();
+}
+
+// --- Answers -------------------------------------------------------------------
+
+void SetupViewModel::setMode(SetupMode mode)
+{
+    m_mode = mode;
+    notify();
+}
+
+void SetupViewModel::setWanConfig(const WanConfig &config)
+{
+    m_wanConfig = config;
+    notify();
+}
+
+int SetupViewModel::lanIndex(const QUuid &id) const
+{
+    for (int i = 0; i < m_lanConfigs.size(); ++i) {
+        if (m_lanConfigs.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+std::optional<LanDhcpConfig> SetupViewModel::lan(const QUuid &id) const
+{
+    const int index = lanIndex(id);
+    if (index < 0)
+        return std::nullopt;
+    return m_lanConfigs.at(index);
+}
+
+void SetupViewModel::updateLan(const LanDhcpConfig &lan)
+{
+    const int index = lanIndex(lan.id);
+    if (index < 0)
+        return;
+    m_lanConfigs[index] = lan;
+    notify();
+}
+
+void SetupViewModel::setVlanSectionEnabled(bool enabled)
+{
+    m_vlanSectionEnabled = enabled;
+    notify();
+}
+
+void SetupViewModel::setVlans(const QList<VlanEntry> &vlans)
+{
+    m_vlans = vlans;
+    notify();
+}
+
+void SetupViewModel::updateVlan(const VlanEntry &vlan)
+{
+    for (VlanEntry &entry : m_vlans) {
+        if (entry.id == vlan.id) {
+            entry = vlan;
+            notify();
+            return;
+        }
+    }
+}
+
+void SetupViewModel::updateWifiNetwork(const WifiNetworkConfig &network)
+{
+    for (WifiNetworkConfig &entry : m_wifiNetworks) {
+        if (entry.interfaceName == network.interfaceName) {
+            entry = network;
+            notify();
+            return;
+        }
+    }
+}
+
+void SetupViewModel::setFirewallSectionEnabled(bool enabled)
+{
+    m_firewallSectionEnabled = enabled;
+    if (!enabled) {
+        m_existingFirewallRuleCounts.reset();
+        m_firewallRuleCountsError.reset();
+    }
+    notify();
+    if (enabled)
+        loadExistingFirewallRuleCounts();
+}
+
+void SetupViewModel::acknowledgePortConflict(const QUuid &id)
+{
+    m_acknowledgedPortConflicts.insert(id);
+    notify();
+}
+
+void SetupViewModel::clearApplyError()
+{
+    m_applyError.reset();
+    notify();
+}
+
+// --- Operations -----------------------------------------------------------------
+
+void SetupViewModel::resetToInitialState()
+{
+    m_step = SetupStep::mode;
+    m_mode = SetupMode::simple;
+    m_wanConfig = WanConfig();
+    m_lanConfigs = {LanDhcpConfig()};
+    m_vlanSectionEnabled = false;
+    m_vlans.clear();
+    m_wifiNetworks.clear();
+    m_unsupportedWifiInterfaces.clear();
+    m_firewallSectionEnabled = false;
+    m_existingFirewallRuleCounts.reset();
+    m_isLoadingFirewallRuleCounts = false;
+    m_firewallRuleCountsError.reset();
+    m_lanPortConflicts.clear();
+    m_isCheckingPortConflict.clear();
+    m_acknowledgedPortConflicts.clear();
+    m_portConflictRequestGeneration.clear();
+    m_detectedExistingLanNetworks.clear();
+    m_isLoadingExistingLanNetwork.clear();
+    m_lanNetworkRequestGeneration.clear();
+    m_loadedLanInterfaces.clear();
+    m_bridgeMemberPorts.clear();
+    m_bridgeMemberPortsError.reset();
+    m_bridgeMemberPortsReport.reset();
+    m_progress = ApplyProgress();
+    m_applyError.reset();
+    m_didApplySuccessfully = false;
+    prepareDefaults(m_connection->interfaces());
+    notify();
+}
+
+void SetupViewModel::goNext()
+{
+    switch (m_step) {
+    case SetupStep::mode:
+        if (m_mode == SetupMode::simple)
+            applySimpleModeConstraints();
+        m_step = SetupStep::wan;
+        break;
+    case SetupStep::wan: m_step = SetupStep::lan; break;
+    case SetupStep::lan: m_step = m_mode == SetupMode::expert ? SetupStep::vlan : SetupStep::wifi; break;
+    case SetupStep::vlan: m_step = SetupStep::wifi; break;
+    case SetupStep::wifi: m_step = SetupStep::firewall; break;
+    case SetupStep::firewall: m_step = SetupStep::review; break;
+    case SetupStep::review: break;
+    }
+    notify();
+}
+
+void SetupViewModel::goBack()
+{
+    switch (m_step) {
+    case SetupStep::mode: break;
+    case SetupStep::wan: m_step = SetupStep::mode; break;
+    case SetupStep::lan: m_step = SetupStep::wan; break;
+    case SetupStep::vlan: m_step = SetupStep::lan; break;
+    case SetupStep::wifi: m_step = m_mode == SetupMode::expert ? SetupStep::vlan : SetupStep::lan; break;
+    case SetupStep::firewall: m_step = SetupStep::wifi; break;
+    case SetupStep::review: m_step = SetupStep::firewall; break;
+    }
+    notify();
+}
+
+void SetupViewModel::applySimpleModeConstraints()
+{
+    m_vlanSectionEnabled = false;
+    m_vlans.clear();
+    while (m_lanConfigs.size() > 1)
+        forgetLan(m_lanConfigs.takeLast().id);
+    if (!m_lanConfigs.isEmpty())
+        m_lanConfigs.first().isolated = false;
+    m_firewallSectionEnabled = true;
+    notify();
+    loadExistingFirewallRuleCounts();
+}
+
+void SetupViewModel::prepareDefaults(const QList<NetworkInterface> &allInterfaces)
+{
+    const QList<NetworkInterface> interfaces = configurableInterfaces(allInterfaces);
+    if (interfaces.isEmpty())
+        return;
+    const auto typeContains = [](const NetworkInterface &interface, QLatin1String word) {
+        return interface.type.toLower().contains(word);
+    };
+    const auto firstWhere = [&interfaces](const auto &matches) -> std::optional<QString> {
+        for (const NetworkInterface &interface : interfaces) {
+            if (matches(interface))
+                return interface.name;
+        }
+        return std::nullopt;
+    };
+
+    if (!hasName(interfaces, m_wanConfig.interfaceName)) {
+        m_wanConfig.interfaceName
+            = firstWhere([&](const NetworkInterface &i) { return typeContains(i, QLatin1String("ether")); })
+                  .value_or(interfaces.first().name);
+    }
+    if (!m_lanConfigs.isEmpty() && !hasName(interfaces, m_lanConfigs.first().interfaceName)) {
+        const QString wan = m_wanConfig.interfaceName;
+        m_lanConfigs.first().interfaceName
+            = firstWhere([&](const NetworkInterface &i) { return typeContains(i, QLatin1String("bridge")); })
+                  .value_or(firstWhere([&](const NetworkInterface &i) { return i.name != wan; })
+                                .value_or(interfaces.first().name));
+    }
+    if (m_wifiNetworks.isEmpty()) {
+        for (const NetworkInterface &interface : interfaces) {
+            if (interface.type.toLower() == QLatin1String("wlan"))
+                m_wifiNetworks.append(WifiNetworkConfig{interface.name, false, {}, {}});
+        }
+    }
+    m_unsupportedWifiInterfaces.clear();
+    for (const NetworkInterface &interface : interfaces) {
+        if (interface.type.toLower() == QLatin1String("wifi"))
+            m_unsupportedWifiInterfaces.append(interface);
+    }
+    notify();
+}
+
+void SetupViewModel::addLan()
+{
+    QSet<QString> used{m_wanConfig.interfaceName};
+    for (const LanDhcpConfig &lan : std::as_const(m_lanConfigs))
+        used.insert(lan.interfaceName);
+    LanDhcpConfig lan;
+    lan.interfaceName = QStringLiteral("bridge");
+    for (const NetworkInterface &interface : configurableInterfaces(m_connection->interfaces())) {
+        if (!used.contains(interface.name)) {
+            lan.interfaceName = interface.name;
+            break;
+        }
+    }
+    m_lanConfigs.append(lan);
+    notify();
+}
+
+void SetupViewModel::forgetLan(const QUuid &id)
+{
+    m_lanPortConflicts.remove(id);
+    m_acknowledgedPortConflicts.remove(id);
+    m_isCheckingPortConflict.remove(id);
+    m_portConflictRequestGeneration.remove(id);
+    m_detectedExistingLanNetworks.remove(id);
+    m_isLoadingExistingLanNetwork.remove(id);
+    m_lanNetworkRequestGeneration.remove(id);
+    m_loadedLanInterfaces.remove(id);
+}
+
+void SetupViewModel::removeLan(const QUuid &id)
+{
+    if (m_lanConfigs.size() < 2)
+        return;
+    m_lanConfigs.removeIf([&id](const LanDhcpConfig &lan) { return lan.id == id; });
+    forgetLan(id);
+    notify();
+}
+
+void SetupViewModel::addVlan()
+{
+    qint64 vlanID = 20;
+    const auto isUsed = [this](qint64 candidate) {
+        return std::any_of(m_vlans.cbegin(), m_vlans.cend(),
+                           [candidate](const VlanEntry &vlan) { return vlan.vlanID == candidate; });
+    };
+    while (isUsed(vlanID))
+        ++vlanID;
+    VlanEntry vlan;
+    vlan.name = defaultVlanName(AppPreferences::instance().language());
+    vlan.vlanID = vlanID;
+    vlan.parentInterface = m_lanConfigs.isEmpty() ? QStringLiteral("bridge") : m_lanConfigs.first().interfaceName;
+    vlan.leaseTimeHours = 24;
+    m_vlans.append(vlan);
+    notify();
+}
+
+// --- Derived values ---------------------------------------------------------------
+
+QList<FirewallConfig::NetworkSegment> SetupViewModel::networkSegments() const
+{
+    QList<FirewallConfig::NetworkSegment> segments;
+    for (const LanDhcpConfig &lan : m_lanConfigs)
+        segments.append({lan.interfaceName, lan.isolated, lan.networkAddress});
+    for (const VlanEntry &vlan : m_vlans)
+        segments.append({vlan.interfaceName(), vlan.isolated, vlan.networkAddress});
+    return segments;
+}
+
+QStringList SetupViewModel::isolatedNetworkNames() const
+{
+    QStringList names;
+    for (const FirewallConfig::NetworkSegment &segment : networkSegments()) {
+        if (segment.isolated)
+            names.append(segment.interfaceName);
+    }
+    return names;
+}
+
+bool SetupViewModel::hasUnresolvedPortConflict(const QUuid &id) const
+{
+    return m_lanPortConflicts.contains(id) && !m_acknowledgedPortConflicts.contains(id);
+}
+
+QStringList SetupViewModel::involvedPorts(const QString &interfaceName) const
+{
+    const auto ports = m_bridgeMemberPorts.constFind(interfaceName);
+    if (ports != m_bridgeMemberPorts.cend())
+        return *ports;
+    return {interfaceName};
+}
+
+FirewallConfig SetupViewModel::firewallConfig() const
+{
+    FirewallConfig firewall;
+    firewall.wanInterface = m_wanConfig.internetInterfaceName();
+    firewall.networks = networkSegments();
+    firewall.managementAccess = m_managementAccess;
+    return firewall;
+}
+
+const QList<RouterOSCommand> &SetupViewModel::plannedCommands() const
+{
+    if (m_plan)
+        return *m_plan;
+    QList<RouterOSCommand> plan = m_wanConfig.buildCommands();
+    for (const LanDhcpConfig &lan : m_lanConfigs) {
+        const auto conflict = m_lanPortConflicts.constFind(lan.id);
+        if (conflict != m_lanPortConflicts.cend() && m_acknowledgedPortConflicts.contains(lan.id))
+            plan.append(conflict->resolutionCommands());
+        plan.append(DhcpServerCommandBuilder::buildCommands(lan.interfaceName, lan.routerAddress, lan.networkAddress,
+                                                            lan.poolRangeStart, lan.poolRangeEnd, lan.leaseTimeHours,
+                                                            lan.dnsServers, QStringLiteral("auf ") + lan.interfaceName));
+    }
+    for (const VlanEntry &vlan : m_vlans)
+        plan.append(vlan.buildCommands());
+    for (const WifiNetworkConfig &network : m_wifiNetworks)
+        plan.append(network.buildCommands());
+    if (m_firewallSectionEnabled)
+        plan.append(firewallConfig().buildCommands());
+    m_plan = std::move(plan);
+    return *m_plan;
+}
+
+QList<FirewallConfig::SegmentPair> SetupViewModel::flushPairs() const
+{
+    QList<FirewallConfig::SegmentPair> pairs;
+    if (!m_firewallSectionEnabled)
+        return pairs;
+    for (const FirewallConfig::SegmentPair &pair : firewallConfig().isolatedNetworkPairs()) {
+        if (!pair.first.networkAddress.isEmpty() && !pair.second.networkAddress.isEmpty())
+            pairs.append(pair);
+    }
+    return pairs;
+}
+
+qint64 SetupViewModel::totalApplySteps() const
+{
+    return 1 + plannedCommands().size() + flushPairs().size();
+}
+
+bool SetupViewModel::lanSharesInterface(const QUuid &id) const
+{
+    const std::optional<LanDhcpConfig> own = lan(id);
+    if (!own)
+        return false;
+    return std::any_of(m_lanConfigs.cbegin(), m_lanConfigs.cend(), [&own](const LanDhcpConfig &other) {
+        return other.id != own->id && other.interfaceName == own->interfaceName;
+    });
+}
+
+bool SetupViewModel::vlanSharesID(const QUuid &id) const
+{
+    const auto own = std::find_if(m_vlans.cbegin(), m_vlans.cend(), [&id](const VlanEntry &vlan) { return vlan.id == id; });
+    if (own == m_vlans.cend())
+        return false;
+    return std::any_of(m_vlans.cbegin(), m_vlans.cend(), [&own](const VlanEntry &other) {
+        return other.id != own->id && other.vlanID == own->vlanID;
+    });
+}
+
+bool SetupViewModel::firewallCutsCurrentConnection() const
+{
+    return m_firewallSectionEnabled
+           && m_managementAccess.adminInterfaces.contains(m_wanConfig.internetInterfaceName());
+}
+
+bool SetupViewModel::wanStepIsValid() const
+{
+    if (m_wanConfig.interfaceName.isEmpty())
+        return false;
+    switch (m_wanConfig.mode) {
+    case WanConnectionMode::dhcpClient: return true;
+    case WanConnectionMode::staticIP: return !m_wanConfig.staticAddress.isEmpty() && !m_wanConfig.hasInvalidInput();
+    case WanConnectionMode::pppoe: return !m_wanConfig.pppoeUsername.isEmpty() && !m_wanConfig.pppoePassword.isEmpty();
+    }
+    return false;
+}
+
+bool SetupViewModel::lanStepIsValid() const
+{
+    return std::all_of(m_lanConfigs.cbegin(), m_lanConfigs.cend(), [this](const LanDhcpConfig &lan) {
+        return lan.isComplete() && !hasUnresolvedPortConflict(lan.id) && !lanSharesInterface(lan.id);
+    });
+}
+
+bool SetupViewModel::vlanStepIsValid() const
+{
+    if (!m_vlanSectionEnabled)
+        return true;
+    return std::all_of(m_vlans.cbegin(), m_vlans.cend(),
+                       [this](const VlanEntry &vlan) { return vlan.isComplete() && !vlanSharesID(vlan.id); });
+}
+
+bool SetupViewModel::wifiStepIsValid() const
+{
+    return std::none_of(m_wifiNetworks.cbegin(), m_wifiNetworks.cend(),
+                        [](const WifiNetworkConfig &network) { return network.hasInvalidInput(); });
+}
+
+// --- The connected router --------------------------------------------------------
+
+void SetupViewModel::watchConnection()
+{
+    connect(m_connection, &ConnectionService::changed, this, [this] {
+        const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
+        if (!credentials)
+            return;
+        const std::optional<QString> serial = usableSerial(*m_connection);
+        bool changedRouter = false;
+        if (m_routerHost && *m_routerHost != credentials->host) {
+            changedRouter = true;
+            m_routerSerial.reset();
+        } else if (m_routerSerial && serial && *m_routerSerial != *serial) {
+            changedRouter = true;
+        }
+        m_routerHost = credentials->host;
+        if (serial)
+            m_routerSerial = serial;
+        if (changedRouter)
+            clearRouterResults();
+        if (m_checksPending && m_connection->state().isConnected()) {
+            // The checks of the new router, once it answers.
+            m_checksPending = false;
+            for (const LanDhcpConfig &lan : std::as_const(m_lanConfigs))
+                startLanChecks(lan.id);
+            loadExistingFirewallRuleCounts();
+        }
+    });
+}
+
+void SetupViewModel::clearRouterResults()
+{
+    ++m_routerGeneration;
+    m_lanPortConflicts.clear();
+    m_acknowledgedPortConflicts.clear();
+    m_isCheckingPortConflict.clear();
+    m_detectedExistingLanNetworks.clear();
+    m_isLoadingExistingLanNetwork.clear();
+    m_loadedLanInterfaces.clear();
+    m_existingFirewallRuleCounts.reset();
+    m_firewallRuleCountsError.reset();
+    m_isLoadingFirewallRuleCounts = false;
+    m_managementAccess = FirewallConfig::ManagementAccess();
+    m_bridgeMemberPorts.clear();
+    m_bridgeMemberPortsError.reset();
+    m_bridgeMemberPortsReport.reset();
+    m_checksPending = true;
+    notify();
+}
+
+// --- Background checks ----------------------------------------------------------
+
+void SetupViewModel::checkPortConflict(const QUuid &id)
+{
+    const std::optional<LanDhcpConfig> found = lan(id);
+    if (!found)
+        return;
+    m_acknowledgedPortConflicts.remove(id);
+    m_lanPortConflicts.remove(id);
+    m_isCheckingPortConflict.insert(id);
+    const qint64 generation = m_portConflictRequestGeneration.value(id, 0) + 1;
+    m_portConflictRequestGeneration.insert(id, generation);
+    notify();
+    runCheckPortConflict(id, found->interfaceName, generation);
+}
+
+QCoro::Task<void> SetupViewModel::runCheckPortConflict(QUuid id, QString interfaceName, qint64 generation)
+{
+    QPointer<SetupViewModel> self(this);
+    const quint64 router = m_routerGeneration;
+    std::optional<PortConflict> conflict;
+    bool failed = false;
+    try {
+        const RouterAnalyses analyses(*m_connection);
+        QCoro::Task<std::optional<PortConflict>> check = analyses.checkPortConflict(interfaceName, false);
+        conflict = co_await check;
+    } catch (...) {
+        failed = true;
+    }
+    if (!self || router != m_routerGeneration || m_portConflictRequestGeneration.value(id, 0) != generation)
+        co_return;
+    if (conflict && !failed)
+        m_lanPortConflicts.insert(id, *conflict);
+    else
+        m_lanPortConflicts.remove(id);
+    m_isCheckingPortConflict.remove(id);
+    notify();
+}
+
+void SetupViewModel::loadExistingLanNetwork(const QUuid &id)
+{
+    const std::optional<LanDhcpConfig> found = lan(id);
+    if (!found)
+        return;
+    m_detectedExistingLanNetworks.remove(id);
+    m_isLoadingExistingLanNetwork.insert(id);
+    const qint64 generation = m_lanNetworkRequestGeneration.value(id, 0) + 1;
+    m_lanNetworkRequestGeneration.insert(id, generation);
+    notify();
+    runLoadExistingLanNetwork(id, found->interfaceName, generation);
+}
+
+QCoro::Task<void> SetupViewModel::runLoadExistingLanNetwork(QUuid id, QString interfaceName, qint64 generation)
+{
+    QPointer<SetupViewModel> self(this);
+    const quint64 router = m_routerGeneration;
+    std::optional<ExistingLanNetwork> network;
+    try {
+        const RouterAnalyses analyses(*m_connection);
+        QCoro::Task<std::optional<ExistingLanNetwork>> read = analyses.fetchExistingLanNetwork(interfaceName);
+        network = co_await read;
+    } catch (...) {
+        // Counts as no network found.
+    }
+    if (!self || router != m_routerGeneration || m_lanNetworkRequestGeneration.value(id, 0) != generation)
+        co_return;
+    m_isLoadingExistingLanNetwork.remove(id);
+    const int index = lanIndex(id);
+    if (network && index >= 0) {
+        LanDhcpConfig &lan = m_lanConfigs[index];
+        lan.routerAddress = network->routerAddress;
+        lan.networkAddress = network->networkAddress;
+        lan.poolRangeStart = network->poolRangeStart;
+        lan.poolRangeEnd = network->poolRangeEnd;
+        lan.dnsServers = network->dnsServers.join(QLatin1Char(','));
+        if (network->leaseTimeHours)
+            lan.leaseTimeHours = *network->leaseTimeHours;
+        m_detectedExistingLanNetworks.insert(id);
+    }
+    notify();
+}
+
+void SetupViewModel::startLanChecks(const QUuid &id)
+{
+    const std::optional<LanDhcpConfig> found = lan(id);
+    if (!found)
+        return;
+    checkPortConflict(id);
+    const auto loaded = m_loadedLanInterfaces.constFind(id);
+    if (loaded != m_loadedLanInterfaces.cend() && *loaded == found->interfaceName)
+        return;
+    m_loadedLanInterfaces.insert(id, found->interfaceName);
+    loadExistingLanNetwork(id);
+}
+
+void SetupViewModel::loadExistingFirewallRuleCounts()
+{
+    if (!m_firewallSectionEnabled || m_existingFirewallRuleCounts || m_isLoadingFirewallRuleCounts)
+        return;
+    m_isLoadingFirewallRuleCounts = true;
+    m_firewallRuleCountsError.reset();
+    notify();
+    runLoadFirewallRuleCounts();
+}
+
+QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
+{
+    QPointer<SetupViewModel> self(this);
+    QPointer<ConnectionService> connection(m_connection);
+    const quint64 router = m_routerGeneration;
+    const RouterAnalyses analyses(*m_connection);
+    QCoro::Task<FirewallConfig::ManagementAccess> read = analyses.fetchRouterManagementAccess();
+    const FirewallConfig::ManagementAccess access = co_await read;
+    if (!self || !connection || router != m_routerGeneration)
+        co_return;
+    m_managementAccess = access;
+    notify();
+    std::optional<FirewallRuleCounts> counts;
+    std::exception_ptr failure;
+    try {
+        counts = co_await connection->fetchFirewallRuleCounts();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || router != m_routerGeneration)
+        co_return;
+    if (failure)
+        m_firewallRuleCountsError = describeError(failure);
+    else
+        m_existingFirewallRuleCounts = counts;
+    m_isLoadingFirewallRuleCounts = false;
+    notify();
+}
+
+QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
+{
+    QPointer<SetupViewModel> self(this);
+    const quint64 router = m_routerGeneration;
+    m_bridgeMemberPortsError.reset();
+    m_bridgeMemberPortsReport.reset();
+    notify();
+    std::optional<RouterAnalyses::BridgeMemberPortsReport> report;
+    std::exception_ptr failure;
+    try {
+        const RouterAnalyses analyses(*m_connection);
+        QCoro::Task<RouterAnalyses::BridgeMemberPortsReport> read = analyses.fetchBridgeMemberPortsReport();
+        report = co_await read;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || router != m_routerGeneration)
+        co_return;
+    if (failure) {
+        m_bridgeMemberPorts.clear();
+        m_bridgeMemberPortsError = describeError(failure);
+    } else {
+        m_bridgeMemberPorts = report->portsByBridge;
+        m_bridgeMemberPortsReport = report;
+    }
+    notify();
+}
+
+// --- The apply run ----------------------------------------------------------------
+
+void SetupViewModel::setCurrentStep(const QString &label)
+{
+    m_progress.currentStep = label;
+    Q_EMIT changed();
+}
+
+void SetupViewModel::completeStep(const std::optional<QString> &label)
+{
+    m_progress.complete(label);
+    Q_EMIT changed();
+}
+
+void SetupViewModel::apply(RouterOSCredentials credentials) { performApply(std::move(credentials)); }
+
+QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
+{
+    QPointer<SetupViewModel> self(this);
+    QPointer<ConnectionService> connection(m_connection);
+    const quint64 router = m_routerGeneration;
+    // What the review showed is what is sent, whatever answers arrive meanwhile.
+    const QList<RouterOSCommand> plan = plannedCommands();
+    const QList<FirewallConfig::SegmentPair> flushes = flushPairs();
+
+    m_isApplying = true;
+    m_applyError.reset();
+    m_didApplySuccessfully = false;
+    m_progress = ApplyProgress{qint64(1 + plan.size() + flushes.size()), 0, std::nullopt, std::nullopt, {}};
+    Q_EMIT changed();
+    connection->beginWrite();
+
+    // Between awaits: the screen may be gone, or the connection may have
+    // moved on to another router, which gets none of this plan.
+    struct Abandoned {};
+    const auto checkStillHere = [&] {
+        if (!self || !connection)
+            throw Abandoned{};
+        if (router != m_routerGeneration)
+            throw routerChangedError();
+    };
+
+    std::exception_ptr failure;
+    bool abandoned = false;
+    try {
+        // The backup, unless the user made one by hand just now.
+        SessionBackupPolicy &backups = connection->sessionBackup();
+        if (backups.lastManualBackupDate() && backups.hasRecentManualBackup()) {
+            backups.setLastManualBackupDate(std::nullopt);
+            setCurrentStep(backupSkippedStep);
+            completeStep(backupSkippedStep);
+        } else {
+            setCurrentStep(backupStep);
+            const BackupOperation createBackup = m_createBackup;
+            QCoro::Task<void> backup = createBackup(credentials);
+            co_await backup;
+            checkStillHere();
+            completeStep(backupDoneStep);
+        }
+
+        // The firewall rules already there, read once before anything is sent.
+        QMap<QString, RouterOSMenuItemList> existing;
+        FirewallPositionMirror positions;
+        const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
+            return firewallRuleMenuPaths().contains(command.menuPath());
+        });
+        if (touchesFirewall) {
+            for (const QString &path : firewallRuleMenuPaths()) {
+                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(path);
+                checkStillHere();
+                existing.insert(path, items);
+                positions.setItems(path, items);
+            }
+        }
+
+        TolerantWrites writes(*connection);
+        for (const RouterOSCommand &command : plan) {
+            checkStillHere();
+            setCurrentStep(command.summary());
+            const bool isAdd = command.operation().kind() == RouterOSCommand::Operation::Kind::add;
+            const auto rules = existing.constFind(command.menuPath());
+            if (isAdd && rules != existing.cend() && TolerantWrites::isDuplicateFirewallRule(command, *rules)) {
+                completeStep(command.summary() + skippedSuffix);
+                continue;
+            }
+            if (positions.needsReread(command)) {
+                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(command.menuPath());
+                checkStillHere();
+                positions.setItems(command.menuPath(), items);
+            }
+            QCoro::Task<void> write = writes.applyIdempotently(positions.resolved(command));
+            co_await write;
+            checkStillHere();
+            positions.noteAdded(command);
+            completeStep(command.summary());
+        }
+
+        QCoro::Task<void> flush = flushIsolatedNetworkConnections(flushes);
+        co_await flush;
+        checkStillHere();
+    } catch (const Abandoned &) {
+        abandoned = true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+
+    // The write bracket closes on every way out.
+    if (connection)
+        connection->endWrite();
+    if (abandoned || !self)
+        co_return;
+    if (failure) {
+        m_progress.fail();
+        m_applyError = describeError(failure);
+    } else {
+        m_didApplySuccessfully = true;
+    }
+    m_isApplying = false;
+    notify();
+}
+
+QCoro::Task<void> SetupViewModel::flushIsolatedNetworkConnections(QList<FirewallConfig::SegmentPair> pairs)
+{
+    QPointer<SetupViewModel> self(this);
+    for (const FirewallConfig::SegmentPair &pair : pairs) {
+        if (!self)
+            co_return;
+        const QString label = flushLabel(pair);
+        setCurrentStep(label);
+        try {
+            SideSessions sessions(*m_connection);
+            QCoro::Task<void> flush = sessions.flushConnections(pair.first.networkAddress, pair.second.networkAddress);
+            co_await flush;
+        } catch (...) {
+            // Old connections between the networks only live on until they
+            // time out; the new rules stand either way.
+        }
+        if (!self)
+            co_return;
+        completeStep(label);
+    }
+}

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "Core/Models/ApplyProgress.h"
+#include "Core/Models/FirewallConfig.h"
+#include "Core/Models/FirewallRuleCounts.h"
+#include "Core/Models/LanDhcpConfig.h"
+#include "Core/Models/NetworkInterface.h"
+#include "Core/Models/PortConflict.h"
+#include "Core/Models/RouterOSCommand.h"
+#include "Core/Models/RouterOSCredentials.h"
+#include "Core/Models/RouterOSMenuItemList.h"
+#include "Core/Models/VlanEntry.h"
+#include "Core/Models/WanConfig.h"
+#include "Core/Models/WifiNetworkConfig.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Services/RouterAnalyses.h"
+#include "Features/Wizard/Steps/Setup/SetupMode.h"
+#include "Features/Wizard/Steps/Setup/SetupStep.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class ConnectionService;
+
+// The whole state of the setup wizard: the page shown, the mode, the
+// answers of every page, what the background checks found on the router,
+// and the apply run. The setup tab owns one for as long as it exists; the
+// pages read it and edit its answers through the setters.
+//
+// GUI thread only. Every change emits `changed`. Background reads answer
+// into it between their awaits; an answer for a LAN that was checked again,
+// removed or reset, or that came from a router the connection has left, is
+// dropped.
+class SetupViewModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    using BackupOperation = std::function<QCoro::Task<void>(RouterOSCredentials)>;
+
+    static const QString backupStep;
+    static const QString backupDoneStep;
+    static const QString backupSkippedStep;
+    static const QString skippedSuffix;
+
+    // `createBackup` is the backup step of the apply run; none: the backup
+    // service's own backup.
+    SetupViewModel(ConnectionService &connection, BackupService backupService,
+                   BackupOperation createBackup = {}, QObject *parent = nullptr);
+
+    // The interfaces the wizard offers: the router's without loopback.
+    static QList<NetworkInterface> configurableInterfaces(const QList<NetworkInterface> &interfaces);
+
+    // --- Answers ---------------------------------------------------------
+    SetupStep step() const { return m_step; }
+    SetupMode mode() const { return m_mode; }
+    void setMode(SetupMode mode);
+    const WanConfig &wanConfig() const { return m_wanConfig; }
+    void setWanConfig(const WanConfig &config);
+    const QList<LanDhcpConfig> &lanConfigs() const { return m_lanConfigs; }
+    std::optional<LanDhcpConfig> lan(const QUuid &id) const;
+    // Replaces the LAN with the same id; an unknown id changes nothing.
+    void updateLan(const LanDhcpConfig &lan);
+    bool vlanSectionEnabled() const { return m_vlanSectionEnabled; }
+    void setVlanSectionEnabled(bool enabled);
+    const QList<VlanEntry> &vlans() const { return m_vlans; }
+    void setVlans(const QList<VlanEntry> &vlans);
+    void updateVlan(const VlanEntry &vlan);
+    const QList<WifiNetworkConfig> &wifiNetworks() const { return m_wifiNetworks; }
+    void updateWifiNetwork(const WifiNetworkConfig &network);
+    const QList<NetworkInterface> &unsupportedWifiInterfaces() const { return m_unsupportedWifiInterfaces; }
+    bool firewallSectionEnabled() const { return m_firewallSectionEnabled; }
+    void setFirewallSectionEnabled(bool enabled);
+
+    // --- What the background checks found --------------------------------
+    const std::optional<FirewallRuleCounts> &existingFirewallRuleCounts() const { return m_existingFirewallRuleCounts; }
+    bool isLoadingFirewallRuleCounts() const { return m_isLoadingFirewallRuleCounts; }
+    const FirewallConfig::ManagementAccess &managementAccess() const { return m_managementAccess; }
+    const std::optional<QString> &firewallRuleCountsError() const { return m_firewallRuleCountsError; }
+    const QMap<QString, QStringList> &bridgeMemberPorts() const { return m_bridgeMemberPorts; }
+    const std::optional<QString> &bridgeMemberPortsError() const { return m_bridgeMemberPortsError; }
+    const std::optional<RouterAnalyses::BridgeMemberPortsReport> &bridgeMemberPortsReport() const
+    {
+        return m_bridgeMemberPortsReport;
+    }
+    const QHash<QUuid, PortConflict> &lanPortConflicts() const { return m_lanPortConflicts; }
+    const QSet<QUuid> &isCheckingPortConflict() const { return m_isCheckingPortConflict; }
+    const QSet<QUuid> &acknowledgedPortConflicts() const { return m_acknowledgedPortConflicts; }
+    // The user confirmed the LAN's conflict on the LAN page.
+    void acknowledgePortConflict(const QUuid &id);
+    const QSet<QUuid> &detectedExistingLanNetworks() const { return m_detectedExistingLanNetworks; }
+    const QSet<QUuid> &isLoadingExistingLanNetwork() const { return m_isLoadingExistingLanNetwork; }
+
+    // --- The apply run -----------------------------------------------------
+    bool isApplying() const { return m_isApplying; }
+    const ApplyProgress &progress() const { return m_progress; }
+    const std::optional<QString> &applyError() const { return m_applyError; }
+    void clearApplyError();
+    bool didApplySuccessfully() const { return m_didApplySuccessfully; }
+
+    // --- Operations ---------------------------------------------------------
+    void resetToInitialState();
+    void goNext();
+    void goBack();
+    void applySimpleModeConstraints();
+    // Keeps earlier choices that still name an interface of the router.
+    void prepareDefaults(const QList<NetworkInterface> &interfaces);
+    void addLan();
+    // The last LAN stays.
+    void removeLan(const QUuid &id);
+    void addVlan();
+
+    // --- Derived values ----------------------------------------------------
+    QList<FirewallConfig::NetworkSegment> networkSegments() const;
+    QStringList isolatedNetworkNames() const;
+    bool hasUnresolvedPortConflict(const QUuid &id) const;
+    // The member ports of the bridge of that name, else the name alone.
+    QStringList involvedPorts(const QString &interfaceName) const;
+    // The firewall the plan builds, on the interface internet traffic
+    // leaves through.
+    FirewallConfig firewallConfig() const;
+    // Built once per change of the answers, not per read.
+    const QList<RouterOSCommand> &plannedCommands() const;
+    qint64 totalApplySteps() const;
+    // Another LAN of the wizard uses the same interface: the two would
+    // become one network on the router.
+    bool lanSharesInterface(const QUuid &id) const;
+    // Another VLAN has the same ID.
+    bool vlanSharesID(const QUuid &id) const;
+    // The firewall's drop of the internet's access to the router meets the
+    // interface this program reaches the router through.
+    bool firewallCutsCurrentConnection() const;
+
+    // Whether "Weiter" may be pressed on each page.
+    bool wanStepIsValid() const;
+    bool lanStepIsValid() const;
+    bool vlanStepIsValid() const;
+    bool wifiStepIsValid() const;
+
+    // --- Background checks ----------------------------------------------
+    // Each starts its read and returns at once.
+    void checkPortConflict(const QUuid &id);
+    void loadExistingLanNetwork(const QUuid &id);
+    // The LAN page's checks for a card it shows: the port check every
+    // time; the existing network only once per LAN and interface, so what
+    // the user typed survives leaving the page and coming back.
+    void startLanChecks(const QUuid &id);
+    void loadExistingFirewallRuleCounts();
+    QCoro::Task<void> loadBridgeMemberPorts();
+
+    // Starts performApply and returns at once.
+    void apply(RouterOSCredentials credentials);
+    // Never fails: a failure ends up in applyError.
+    QCoro::Task<void> performApply(RouterOSCredentials credentials);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void notify();
+    void setCurrentStep(const QString &label);
+    void completeStep(const std::optional<QString> &label = std::nullopt);
+    void clearRouterResults();
+    void watchConnection();
+    QList<FirewallConfig::SegmentPair> flushPairs() const;
+    int lanIndex(const QUuid &id) const;
+    void forgetLan(const QUuid &id);
+
+    QCoro::Task<void> runCheckPortConflict(QUuid id, QString interfaceName, qint64 generation);
+    QCoro::Task<void> runLoadExistingLanNetwork(QUuid id, QString interfaceName, qint64 generation);
+    QCoro::Task<void> runLoadFirewallRuleCounts();
+    QCoro::Task<void> flushIsolatedNetworkConnections(QList<FirewallConfig::SegmentPair> pairs);
+
+    ConnectionService *m_connection;
+    BackupService m_backupService;
+    BackupOperation m_createBackup;
+
+    SetupStep m_step = SetupStep::mode;
+    SetupMode m_mode = SetupMode::simple;
+    WanConfig m_wanConfig;
+    QList<LanDhcpConfig> m_lanConfigs{LanDhcpConfig()};
+    bool m_vlanSectionEnabled = false;
+    QList<VlanEntry> m_vlans;
+    QList<WifiNetworkConfig> m_wifiNetworks;
+    QList<NetworkInterface> m_unsupportedWifiInterfaces;
+    bool m_firewallSectionEnabled = false;
+    std::optional<FirewallRuleCounts> m_existingFirewallRuleCounts;
+    bool m_isLoadingFirewallRuleCounts = false;
+    FirewallConfig::ManagementAccess m_managementAccess;
+    std::optional<QString> m_firewallRuleCountsError;
+    QMap<QString, QStringList> m_bridgeMemberPorts;
+    std::optional<QString> m_bridgeMemberPortsError;
+    std::optional<RouterAnalyses::BridgeMemberPortsReport> m_bridgeMemberPortsReport;
+    QHash<QUuid, PortConflict> m_lanPortConflicts;
+    QSet<QUuid> m_isCheckingPortConflict;
+    QSet<QUuid> m_acknowledgedPortConflicts;
+    bool m_isApplying = false;
+    ApplyProgress m_progress;
+    std::optional<QString> m_applyError;
+    bool m_didApplySuccessfully = false;
+    QSet<QUuid> m_detectedExistingLanNetworks;
+    QSet<QUuid> m_isLoadingExistingLanNetwork;
+    QHash<QUuid, qint64> m_lanNetworkRequestGeneration;
+    QHash<QUuid, qint64> m_portConflictRequestGeneration;
+    // The interface each LAN's existing network was last read for.
+    QHash<QUuid, QString> m_loadedLanInterfaces;
+
+    // The router the answers were read from; results of another one are
+    // dropped. Moves on whenever the connected router changes.
+    quint64 m_routerGeneration = 0;
+    std::optional<QString> m_routerHost;
+    std::optional<QString> m_routerSerial;
+    bool m_checksPending = false;
+
+    mutable std::optional<QList<RouterOSCommand>> m_plan;
+};

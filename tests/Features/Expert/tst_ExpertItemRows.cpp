@@ -1,0 +1,133 @@
+#include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Expert/ExpertItemRows.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+
+namespace {
+
+using Fields = QMap<QString, QString>;
+
+RouterOSMenuSchema menu(const QStringList &columns = {})
+{
+    RouterOSMenuSchema schema;
+    schema.menuPath = QStringLiteral("/test");
+    schema.listColumns = columns;
+    return schema;
+}
+
+RouterOSMenuItem message(const QString &topic, const QString &data)
+{
+    Fields fields{{"data", data}};
+    if (!topic.isNull())
+        fields.insert("topic", topic);
+    return RouterOSMenuItem{QStringLiteral("*1"), fields};
+}
+
+} // namespace
+
+class TestExpertItemRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rowLabels_data()
+    {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one of two columns") << QStringList{"name", "address"} << Fields{{"name", "lan"}} << "name=lan";
+        QTest::newRow("both columns")
+            << QStringList{"name", "address"} << Fields{{"address", "10.0.0.1/24"}, {"name", "lan"}}
+            << QStringLiteral("name=lan  \u00b7  address=10.0.0.1/24");
+        QTest::newRow("no column present") << QStringList{"name"} << Fields{{"x", "1"}} << "*9";
+        QTest::newRow("no columns: every field sorted")
+            << QStringList() << Fields{{"b", "2"}, {"a", "1"}} << QStringLiteral("a=1  \u00b7  b=2");
+        QTest::newRow("empty value") << QStringList{"comment"} << Fields{{"comment", ""}} << "comment=";
+        QTest::newRow("router text verbatim") << QStringList{"comment"} << Fields{{"comment", "<b>LAN</b> \"main\""}}
+                                              << "comment=<b>LAN</b> \"main\"";
+    }
+    void rowLabels()
+    {
+        QFETCH(QStringList, columns);
+        QFETCH(Fields, fields);
+        QFETCH(QString, label);
+        QCOMPARE(ExpertItemRows::rowLabel(menu(columns), RouterOSMenuItem{QStringLiteral("*9"), fields}), label);
+    }
+
+    void flags_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("yes") << "yes" << true;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("Yes") << "Yes" << false;
+        QTest::newRow("no") << "no" << false;
+        QTest::newRow("missing") << QString() << false;
+    }
+    void flags()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, set);
+        Fields fields;
+        if (!value.isNull())
+            fields.insert("dynamic", value);
+        const RouterOSMenuItem item{QStringLiteral("*1"), fields};
+        QCOMPARE(ExpertItemRows::isSet(item, "dynamic"), set);
+        QCOMPARE(ExpertItemRows::offersRemoval(menu(), item), !set);
+    }
+
+    void actionsByMenuKind()
+    {
+        const RouterOSMenuItem item{QStringLiteral("*1"), {}};
+        RouterOSMenuSchema list = menu();
+        QVERIFY(ExpertItemRows::offersNewItem(list) && ExpertItemRows::opensForm(list)
+                && ExpertItemRows::offersRemoval(list, item));
+        RouterOSMenuSchema singleton = menu();
+        singleton.isSingleton = true;
+        QVERIFY(!ExpertItemRows::offersNewItem(singleton) && ExpertItemRows::opensForm(singleton)
+                && !ExpertItemRows::offersRemoval(singleton, item));
+        RouterOSMenuSchema fixed = menu();
+        fixed.isFixedList = true;
+        QVERIFY(!ExpertItemRows::offersNewItem(fixed) && ExpertItemRows::opensForm(fixed)
+                && !ExpertItemRows::offersRemoval(fixed, item));
+        RouterOSMenuSchema readOnly = menu();
+        readOnly.isReadOnlyList = true;
+        QVERIFY(!ExpertItemRows::offersNewItem(readOnly) && !ExpertItemRows::opensForm(readOnly)
+                && ExpertItemRows::offersRemoval(readOnly, item));
+        const RouterOSMenuItem defaultItem{QStringLiteral("*1"), {{"default", "true"}}};
+        QVERIFY(!ExpertItemRows::offersRemoval(list, defaultItem));
+    }
+
+    void receivedFilter()
+    {
+        const RouterOSMenuItemList items{message("tele/sensor/state", "21.5"), message("haus/licht", "an"),
+                                            message(QString(), "TELE data"), message("x", "nothing")};
+        QCOMPARE(ExpertItemRows::filteredReceived(items, "TELE/"), (QList<qsizetype>{0}));
+        QCOMPARE(ExpertItemRows::filteredReceived(items, " \t "), (QList<qsizetype>{0, 1, 2, 3}));
+        QCOMPARE(ExpertItemRows::filteredReceived(items, "tele"), (QList<qsizetype>{0, 2}));
+        QCOMPARE(ExpertItemRows::filteredReceived(items, "AN"), (QList<qsizetype>{1}));
+    }
+
+    void newestHundred()
+    {
+        RouterOSMenuItemList items;
+        for (int i = 0; i < 250; ++i)
+            items << message(QStringLiteral("t/%1").arg(i), QString());
+        const QList<qsizetype> all = ExpertItemRows::filteredReceived(items, QString());
+        const QList<qsizetype> shown = ExpertItemRows::newestReceived(all);
+        QCOMPARE(shown.size(), 100);
+        QCOMPARE(shown.first(), qsizetype(150));
+        QCOMPARE(shown.last(), qsizetype(249));
+        QCOMPARE(ExpertItemRows::newestReceived(all.first(100)), all.first(100));
+    }
+
+    void brokers()
+    {
+        const RouterOSMenuItemList items{{"*1", {{"name", "home"}}}, {"*2", {{"address", "x"}}}, {"*3", {{"name", "office"}}}};
+        QCOMPARE(ExpertItemRows::brokerNames(items), (QStringList{"home", "office"}));
+    }
+};
+
+KESTRUNE_TEST_MAIN_CORE(TestExpertItemRows)
+#include "tst_ExpertItemRows.moc"

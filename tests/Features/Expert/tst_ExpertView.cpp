@@ -1,0 +1,243 @@
+#include "Core/Async/ManualClock.h"
+#include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Core/Services/AppPreferences.h"
+#include "Core/Services/ConnectionService.h"
+#include "Features/Expert/ExpertCategoryBlock.h"
+#include "Features/Expert/ExpertCustomPathBlock.h"
+#include "Features/Expert/ExpertMenuDetailView.h"
+#include "Features/Expert/ExpertSectionHeader.h"
+#include "Features/Expert/ExpertSidebar.h"
+#include "Features/Expert/ExpertSidebarRow.h"
+#include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/ExpertTreeConnector.h"
+#include "Features/Expert/ExpertView.h"
+#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Manual/ManualNavigator.h"
+#include "Features/Shared/ContentUnavailableView.h"
+#include "support/AsyncTestSupport.h"
+#include "support/ConnectionTestSupport.h"
+#include "support/FakeApplicationActivity.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using Category = RouterOSMenuCategory;
+
+class TestExpertView : public QObject
+{
+    Q_OBJECT
+
+    ManualClock clock;
+    FakeApplicationActivity activity;
+    ManualNavigator navigator;
+    std::unique_ptr<ConnectionService> service;
+    std::shared_ptr<FakeRouter> router;
+    std::unique_ptr<ExpertView> view;
+
+    void connectRouter()
+    {
+        awaitValue(service->connect(RouterOSCredentials{"192.0.2.1", "admin", "pw", 443, 22}, factoryOf(router),
+                                   factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
+        QVERIFY(service->state().isConnected());
+    }
+
+    ExpertSidebarRow *row(const QString &id) const
+    {
+        for (ExpertCategoryBlock *block : view->sidebar()->blocks()) {
+            for (ExpertSidebarRow *candidate : block->rows()) {
+                if (candidate->entry().id == id)
+                    return candidate;
+            }
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QSettings().clear();
+        activity.setActive(false);
+        router = std::make_shared<FakeRouter>();
+        service = testConnectionService(clock, activity);
+        view = std::make_unique<ExpertView>(service.get(), &navigator);
+        view->resize(1100, 720);
+    }
+
+    void cleanup()
+    {
+        view.reset();
+        awaitValue(service->disconnect());
+        service.reset();
+    }
+
+    void groupsMergeTheFirewallCategories()
+    {
+        const QList<QList<Category>> &groups = ExpertSidebar::categoryGroups();
+        QList<Category> firewall;
+        for (const QList<Category> &group : groups) {
+            if (group.first().isFirewall())
+                firewall = group;
+            else
+                QCOMPARE(group.size(), 1);
+        }
+        QCOMPARE(firewall, (QList<Category>{Category::firewallFilter, Category::firewallNat, Category::firewallMangle,
+                                             Category::firewallRaw, Category::firewallAddressLists}));
+        QCOMPARE(ExpertSidebar::groupTitle(firewall), QStringLiteral("Firewall"));
+        for (const QList<Category> &group : groups)
+            QVERIFY(!RouterOSSchemaCatalog::schemas(group.first()).isEmpty());
+    }
+
+    void freshScreen()
+    {
+        QVERIFY(view->showsNotConnected());
+        QCOMPARE(view->notConnectedPlaceholder()->title()->text(), QStringLiteral("Nicht verbunden"));
+        connectRouter();
+        QVERIFY(!view->showsNotConnected());
+        QCOMPARE(view->currentDetail(), view->noMenuPlaceholder());
+        QCOMPARE(view->noMenuPlaceholder()->title()->text(), QStringLiteral("Kein Menü ausgewählt"));
+        int firewallBlocks = 0;
+        for (ExpertCategoryBlock *block : view->sidebar()->blocks()) {
+            QVERIFY(block->isCollapsed());
+            if (block->header()->titleLabel()->text() == QLatin1String("Firewall"))
+                ++firewallBlocks;
+        }
+        QCOMPARE(firewallBlocks, 1);
+        QVERIFY(!view->sidebar()->customPathBlock()->isExpanded());
+    }
+
+    void treeRows()
+    {
+        ExpertSidebarRow *hotspot = row("/ip hotspot");
+        ExpertSidebarRow *users = row("/ip hotspot user");
+        QVERIFY(hotspot && users);
+        QVERIFY(!hotspot->entry().isChild);
+        QVERIFY(users->entry().isChild);
+        view->sidebar()->expand(Category::ipAddressing);
+        QCOMPARE(users->titleLabel()->text(), QStringLiteral("Benutzer"));
+        // The tool row closes the block, so the hotspot children keep their parent line.
+        QCOMPARE(row("Neues LAN anlegen")->entry().isLast, true);
+        QVERIFY(users->entry().parentLineContinues);
+        const auto connectors = users->findChildren<ExpertTreeConnector *>();
+        QCOMPARE(connectors.size(), 2);
+    }
+
+    void connectorsOfTheLastChildren()
+    {
+        // A block whose last top-level row has children: they draw no parent line.
+        const QList<ExpertSidebarEntry> entries = ExpertSidebar::entries({Category::ipAddressing}, std::nullopt, std::nullopt);
+        ExpertSidebarEntry last = entries.last();
+        QVERIFY(!last.isChild && last.isLast && !last.parentLineContinues);
+        qsizetype lastChild = -1;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].isChild)
+                lastChild = i;
+        }
+        QVERIFY(lastChild > 0);
+        QVERIFY(entries[lastChild].isLast);
+        QVERIFY(!entries[lastChild - 1].isLast || !entries[lastChild - 1].isChild);
+        for (qsizetype i = 0; i + 1 < entries.size(); ++i)
+            QVERIFY(!entries[i].isLast || entries[i].isChild);
+    }
+
+    void choosingAMenuAndATool()
+    {
+        connectRouter();
+        router->menus["/ip pool"] = {RouterOSMenuItem("*1", {{"name", "p"}})};
+        view->sidebar()->expand(Category::ipAddressing);
+        row("/ip pool")->click();
+        QCOMPARE(view->viewModel()->selectedSchema()->menuPath, QStringLiteral("/ip pool"));
+        QVERIFY(qobject_cast<ExpertMenuDetailView *>(view->currentDetail()));
+        QVERIFY(row("/ip pool")->isSelected());
+
+        view->sidebar()->expand(Category::system);
+        row("Pakete")->click();
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QVERIFY(!view->viewModel()->selectedSchema());
+        QVERIFY(!row("/ip pool")->isSelected());
+        QVERIFY(row("Pakete")->isSelected());
+        QCOMPARE(view->currentDetail(), view->toolPage(ExpertGuidedTool::packages));
+
+        // The terminal opens a window of its own and changes no selection
+        // (without a connection here, so that it reaches no router).
+        awaitValue(service->disconnect());
+        view->sidebar()->expand(Category::tools);
+        ExpertSidebarRow *terminal = row("Terminal");
+        QVERIFY(terminal && terminal->isEnabled());
+        terminal->click();
+        QVERIFY(RouterTerminalWindowController::current());
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QVERIFY(!terminal->isSelected());
+        RouterTerminalWindowController::current()->window()->close();
+    }
+
+    void toolPagesArePlugged()
+    {
+        connectRouter();
+        auto *page = new QLabel(QStringLiteral("isolation"));
+        view->setToolPage(ExpertGuidedTool::networkIsolation, page);
+        view->chooseTool(ExpertGuidedTool::networkIsolation);
+        QCOMPARE(view->currentDetail(), page);
+    }
+
+    void packageRequest()
+    {
+        connectRouter();
+        router->failingMenus.insert("/ip hotspot", RouterOSError::invalidResponse("no such command"));
+        QSignalSpy requests(view.get(), &ExpertView::packageRequested);
+        view->chooseMenu(*RouterOSSchemaCatalog::schema("/ip hotspot"));
+        QVERIFY(waitUntil([this] { return view->viewModel()->loadError().has_value(); }));
+        auto *detail = view->menuDetail();
+        QVERIFY(detail);
+        QVERIFY(waitUntil([detail] { return detail->installButton()->isVisibleTo(detail); }));
+        QCOMPARE(detail->installButton()->text(), QStringLiteral("Paket installieren: hotspot…"));
+        QVERIFY(view->sidebar()->blockOf(Category::system)->isCollapsed());
+        detail->installButton()->click();
+        QCOMPARE(requests.count(), 1);
+        QCOMPARE(requests.first().first().toString(), QStringLiteral("hotspot"));
+        QCOMPARE(view->highlightedPackage(), std::optional<QString>("hotspot"));
+        QVERIFY(!view->sidebar()->blockOf(Category::system)->isCollapsed());
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QVERIFY(!view->viewModel()->selectedSchema());
+        QVERIFY(!view->viewModel()->requestedPackage());
+    }
+
+    void customPath()
+    {
+        connectRouter();
+        ExpertCustomPathBlock *block = view->sidebar()->customPathBlock();
+        block->header()->click();
+        QVERIFY(block->isExpanded());
+        QVERIFY(!block->openButton()->isEnabled());
+        QTest::keyClicks(block->pathField(), QStringLiteral("ip address"));
+        QVERIFY(!block->openButton()->isEnabled());
+        QVERIFY(block->hintLabel()->isVisibleTo(block));
+        block->pathField()->clear();
+        QTest::keyClicks(block->pathField(), QStringLiteral("   "));
+        QVERIFY(!block->openButton()->isEnabled());
+        block->pathField()->clear();
+        QTest::keyClicks(block->pathField(), QStringLiteral("/interface/wireguard"));
+        QVERIFY(block->openButton()->isEnabled());
+        QVERIFY(!block->hintLabel()->isVisibleTo(block));
+        block->openButton()->click();
+        QCOMPARE(view->viewModel()->selectedSchema()->menuPath, QStringLiteral("/interface wireguard"));
+    }
+
+    void retranslates()
+    {
+        connectRouter();
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(view->noMenuPlaceholder()->title()->text(), QStringLiteral("No Menu Selected"));
+        view->sidebar()->expand(Category::ipAddressing);
+        QVERIFY(row("/ip hotspot user")->titleLabel()->text() != QStringLiteral("Benutzer"));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+    }
+};
+
+KESTRUNE_TEST_MAIN(TestExpertView)
+#include "tst_ExpertView.moc"

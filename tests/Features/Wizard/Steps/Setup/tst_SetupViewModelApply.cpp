@@ -1,0 +1,478 @@
+#include "Core/Async/ManualClock.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Services/ConnectionService.h"
+#include "Core/Services/KeychainService.h"
+#include "Core/Services/SessionBackupPolicy.h"
+#include "Features/Wizard/Steps/Setup/SetupViewModel.h"
+#include "support/AsyncTestSupport.h"
+#include "support/CommandTexts.h"
+#include "support/ConnectionTestSupport.h"
+#include "support/FakeApplicationActivity.h"
+#include "support/SSHTestServer.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpsServer.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSettings>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using Request = TestHttpsServer::Request;
+using Response = TestHttpsServer::Response;
+
+namespace {
+
+QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
+
+const QString exportCommand = QStringLiteral("/export terse show-sensitive");
+
+// A router behind the loopback HTTPS server: every menu is a list the
+// handler keeps, PUT adds an item with a new .id, and a test may refuse
+// chosen requests with RouterOS's error JSON.
+class ScriptedRouter
+{
+public:
+    using Refusal = std::function<std::optional<QByteArray>(const Request &)>;
+
+    void install(TestHttpsServer &server)
+    {
+        server.setHandler([this](const Request &request) { return answer(request); });
+    }
+
+    void setMenu(const QByteArray &path, const QList<QJsonObject> &items)
+    {
+        QMutexLocker locker(&m_lock);
+        QJsonArray array;
+        for (QJsonObject item : items) {
+            item.insert(QStringLiteral(".id"), QStringLiteral("*%1").arg(++m_nextId, 0, 16).toUpper());
+            array.append(item);
+        }
+        m_menus.insert(path, array);
+    }
+
+    QJsonArray menu(const QByteArray &path) const
+    {
+        QMutexLocker locker(&m_lock);
+        return m_menus.value(path);
+    }
+
+    void setRefusal(Refusal refusal)
+    {
+        QMutexLocker locker(&m_lock);
+        m_refuse = std::move(refusal);
+    }
+
+private:
+    Response answer(const Request &request)
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_refuse) {
+            if (const std::optional<QByteArray> detail = m_refuse(request)) {
+                return Response::json(QByteArray("{\"error\":400,\"message\":\"Bad Request\",\"detail\":\"") + *detail
+                                          + "\"}",
+                                      400);
+            }
+        }
+        const QByteArray path = request.target;
+        if (request.method == "GET") {
+            if (path == "/rest/system/resource")
+                return Response::json(q("{'board-name':'hAP ax2','version':'7.15 (stable)','architecture-name':'arm64'}"));
+            if (path == "/rest/system/routerboard")
+                return Response::json(q("{'routerboard':'true','model':'C52iG','serial-number':'HE0812345'}"));
+            if (path == "/rest/interface")
+                return Response::json(q("[{'.id':'*1','name':'ether1','type':'ether','running':'true','disabled':'false'},"
+                                        "{'.id':'*2','name':'bridge','type':'bridge','running':'true','disabled':'false'}]"));
+            return Response::json(QJsonDocument(m_menus.value(path)).toJson(QJsonDocument::Compact));
+        }
+        if (request.method == "PUT") {
+            QJsonObject item = QJsonDocument::fromJson(request.body).object();
+            const QString before = item.take(QStringLiteral("place-before")).toString();
+            item.insert(QStringLiteral(".id"), QStringLiteral("*%1").arg(++m_nextId, 0, 16).toUpper());
+            QJsonArray &list = m_menus[path];
+            qsizetype at = list.size();
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                if (!before.isEmpty() && list.at(i).toObject().value(QStringLiteral(".id")).toString() == before)
+                    at = i;
+            }
+            list.insert(at, item);
+            return Response::json(QJsonDocument(item).toJson(QJsonDocument::Compact), 201);
+        }
+        return Response::json("{}");
+    }
+
+    mutable QMutex m_lock;
+    QMap<QByteArray, QJsonArray> m_menus;
+    Refusal m_refuse;
+    int m_nextId = 0x100;
+};
+
+QList<QByteArray> targets(const QList<Request> &requests)
+{
+    QList<QByteArray> result;
+    for (const Request &request : requests)
+        result.append(request.method + ' ' + request.target);
+    return result;
+}
+
+QList<Request> writes(const QList<Request> &requests)
+{
+    QList<Request> result;
+    for (const Request &request : requests) {
+        if (request.method != "GET")
+            result.append(request);
+    }
+    return result;
+}
+
+QJsonObject body(const Request &request) { return QJsonDocument::fromJson(request.body).object(); }
+
+} // namespace
+
+// The apply run against the router's REST API on a loopback HTTPS server
+// and its command line on a loopback sshd (backup export, connection flushes).
+class TestSetupViewModelApply : public QObject
+{
+    Q_OBJECT
+
+    SSHTestServer sshd;
+    ManualClock clock;
+    FakeApplicationActivity activity;
+    std::unique_ptr<TestHttpsServer> https;
+    std::unique_ptr<ScriptedRouter> scripted;
+    std::unique_ptr<ConnectionService> service;
+    std::unique_ptr<SetupViewModel> model;
+
+    RouterOSCredentials credentials() const
+    {
+        RouterOSCredentials result = sshd.credentials();
+        result.httpsPort = https->port();
+        return result;
+    }
+
+    // Simple mode as a user leaves it: the defaults, a filled LAN, the
+    // firewall with its reads done.
+    void simpleDefaults()
+    {
+        model->goNext();
+        LanDhcpConfig lan = model->lanConfigs().first();
+        lan.routerAddress = QStringLiteral("192.168.88.1/24");
+        lan.networkAddress = QStringLiteral("192.168.88.0/24");
+        lan.poolRangeStart = QStringLiteral("192.168.88.10");
+        lan.poolRangeEnd = QStringLiteral("192.168.88.254");
+        lan.dnsServers = QStringLiteral("192.168.88.1, 1.1.1.1");
+        model->updateLan(lan);
+        QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
+    }
+
+    void run()
+    {
+        https->clearRequests();
+        sshd.clearLogs();
+        awaitValue(model->performApply(credentials()));
+    }
+
+    QStringList backupFiles() const
+    {
+        return QDir(BackupService::backupsDirectory()).entryList(QDir::Files);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        KESTRUNE_START_SSHD(sshd);
+        sshd.setAnswer(exportCommand, SSHTestAnswer::output("# 2025-03-03 09:12:40 by RouterOS 7.15.3\r\n"
+                                                            "# model = C52iG\r\n/system identity set name=Test\r\n"));
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        QDir(BackupService::backupsDirectory()).removeRecursively();
+        sshd.trustHostKey();
+        https = std::make_unique<TestHttpsServer>();
+        QVERIFY(https->listen());
+        scripted = std::make_unique<ScriptedRouter>();
+        scripted->install(*https);
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
+            .trust(sshd.host(), https->fingerprint());
+        activity.setActive(false);
+        service = testConnectionService(clock, activity);
+        awaitValue(service->connect(credentials()));
+        QCOMPARE(service->state(), ConnectionState::connected(RouterOSTransportKind::rest));
+        model = std::make_unique<SetupViewModel>(*service, BackupService());
+    }
+
+    void cleanup()
+    {
+        model.reset();
+        awaitValue(service->disconnect());
+        service.reset();
+        https.reset();
+        scripted.reset();
+    }
+
+    void theSimplePlanRunsBackupReadsAndOneRequestPerCommand()
+    {
+        QVERIFY(awaitValue(KeychainService().save(QStringLiteral("sicherung"),
+                                                  QLatin1String(KeychainService::backupEncryptionAccount))));
+        simpleDefaults();
+        const QStringList plan = cliLines(model->plannedCommands());
+        QCOMPARE(plan.size(), 1 + 6 + 8);
+        QCOMPARE(plan.first(), QStringLiteral("/ip dhcp-client add disabled=\"no\" interface=\"ether1\""));
+        QVERIFY(plan.at(1).startsWith(QLatin1String("/ip address add")));
+        QVERIFY(plan.at(7).startsWith(QLatin1String("/ip firewall nat add")));
+        QCOMPARE(model->totalApplySteps(), 16);
+        const qint64 generation = service->writeGeneration();
+
+        run();
+        QVERIFY2(!model->applyError(), qPrintable(model->applyError().value_or(QString())));
+        QVERIFY(model->didApplySuccessfully());
+        QCOMPARE(model->progress().completed, 16);
+        QCOMPARE(model->progress().doneSteps.first(), SetupViewModel::backupDoneStep);
+        QCOMPARE(model->progress().doneSteps.mid(1), summaries(model->plannedCommands()));
+        QCOMPARE(sshd.commands(), QStringList{exportCommand});
+        // Encrypted with the password from the keychain.
+        QCOMPARE(backupFiles().size(), 1);
+        QVERIFY2(backupFiles().first().endsWith(QLatin1String(".enc")), qPrintable(backupFiles().first()));
+
+        const QList<Request> requests = https->requests();
+        QCOMPARE(targets(requests.mid(0, 2)),
+                 (QList<QByteArray>{"GET /rest/ip/firewall/filter", "GET /rest/ip/firewall/nat"}));
+        QCOMPARE(requests.size(), 2 + 15);
+        for (const Request &request : requests.mid(2))
+            QCOMPARE(request.method, QByteArray("PUT"));
+        QCOMPARE(requests.at(2).target, QByteArray("/rest/ip/dhcp-client"));
+        // The DNS servers go without the blank after the comma.
+        const auto network = std::find_if(requests.cbegin(), requests.cend(), [](const Request &request) {
+            return request.target == "/rest/ip/dhcp-server/network";
+        });
+        QCOMPARE(body(*network).value(QStringLiteral("dns-server")).toString(), QStringLiteral("192.168.88.1,1.1.1.1"));
+        // An empty NAT list takes the rule without a position.
+        QVERIFY(!body(requests.at(9)).contains(QStringLiteral("place-before")));
+        QCOMPARE(service->activeWriteCount(), 0);
+        QCOMPARE(service->writeGeneration(), generation + 1);
+
+        // The second run finds every firewall rule in place.
+        run();
+        QVERIFY(model->didApplySuccessfully());
+        const QStringList done = model->progress().doneSteps;
+        QCOMPARE(done.size(), 16);
+        for (const QString &line : done.mid(8))
+            QVERIFY2(line.endsWith(SetupViewModel::skippedSuffix), qPrintable(line));
+        for (const Request &request : writes(https->requests()))
+            QVERIFY2(!request.target.startsWith("/rest/ip/firewall"), request.target.constData());
+        QCOMPARE(service->writeGeneration(), generation + 2);
+    }
+
+    // Positions count the list as it stands: the .id at that index, or no
+    // position past the end.
+    void positionsBecomeTheIdsOfTheListAsItStands()
+    {
+        scripted->setMenu("/rest/ip/firewall/filter",
+                       {QJsonObject{{"chain", "input"}, {"connection-state", "established,related"}, {"action", "accept"}},
+                        QJsonObject{{"chain", "forward"}, {"action", "accept"}, {"comment", "eigene Regel"}}});
+        const QString existingFirst = scripted->menu("/rest/ip/firewall/filter").at(0).toObject().value(".id").toString();
+        const QString existingSecond = scripted->menu("/rest/ip/firewall/filter").at(1).toObject().value(".id").toString();
+        simpleDefaults();
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        QList<Request> filterAdds;
+        for (const Request &request : writes(https->requests())) {
+            if (request.target == "/rest/ip/firewall/filter")
+                filterAdds << request;
+        }
+        // Rule 0 was there already (skipped); rule 1 goes before the item at
+        // index 1, the user's own rule, and every later one after it.
+        QCOMPARE(filterAdds.size(), 6);
+        QCOMPARE(body(filterAdds.at(0)).value(QStringLiteral("place-before")).toString(), existingSecond);
+        for (const Request &request : filterAdds)
+            QCOMPARE(body(request).value(QStringLiteral("place-before")).toString(), existingSecond);
+        const QJsonArray list = scripted->menu("/rest/ip/firewall/filter");
+        QCOMPARE(list.size(), 8);
+        QCOMPARE(list.first().toObject().value(".id").toString(), existingFirst);
+        QCOMPARE(list.last().toObject().value(".id").toString(), existingSecond);
+        QCOMPARE(list.at(1).toObject().value("connection-state").toString(), QStringLiteral("invalid"));
+    }
+
+    void aManualBackupOf600SecondsStandsInFor601Not_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("600 s") << 600 << true;
+        QTest::newRow("601 s") << 601 << false;
+    }
+    void aManualBackupOf600SecondsStandsInFor601Not()
+    {
+        QFETCH(int, age);
+        QFETCH(bool, skipped);
+        simpleDefaults();
+        service->sessionBackup().noteManualBackup();
+        clock.advance(std::chrono::seconds(age));
+        run();
+        QVERIFY(model->didApplySuccessfully());
+        QCOMPARE(model->progress().doneSteps.first(),
+                 skipped ? SetupViewModel::backupSkippedStep : SetupViewModel::backupDoneStep);
+        QCOMPARE(sshd.commands().contains(exportCommand), !skipped);
+        // The excuse is used up.
+        QCOMPARE(service->sessionBackup().lastManualBackupDate().has_value(), !skipped);
+    }
+
+    void aRefusalStopsTheRunWithTheRoutersText()
+    {
+        simpleDefaults();
+        scripted->setRefusal([](const Request &request) -> std::optional<QByteArray> {
+            if (request.method == "PUT" && request.target == "/rest/ip/pool")
+                return QByteArray("input does not match any value of ranges");
+            return std::nullopt;
+        });
+        const qint64 generation = service->writeGeneration();
+        run();
+        QVERIFY(!model->didApplySuccessfully());
+        QVERIFY(!model->isApplying());
+        const QStringList plan = summaries(model->plannedCommands());
+        QCOMPARE(model->progress().failedStep, plan.at(2));
+        QCOMPARE(model->progress().completed, 3);
+        QCOMPARE(model->progress().doneSteps,
+                 (QStringList{SetupViewModel::backupDoneStep, plan.at(0), plan.at(1)}));
+        QVERIFY2(model->applyError()->contains(QLatin1String("input does not match any value of ranges")),
+                 qPrintable(*model->applyError()));
+        // Nothing after the refused command was sent.
+        QCOMPARE(writes(https->requests()).size(), 3);
+        QCOMPARE(service->activeWriteCount(), 0);
+        QCOMPARE(service->writeGeneration(), generation + 1);
+    }
+
+    void anAddressThatExistsCountsAsDone()
+    {
+        simpleDefaults();
+        scripted->setRefusal([](const Request &request) -> std::optional<QByteArray> {
+            if (request.method == "PUT" && request.target == "/rest/ip/address")
+                return QByteArray("already have such address");
+            return std::nullopt;
+        });
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+    }
+
+    void aFailedBackupSendsNothing()
+    {
+        simpleDefaults();
+        const SSHTestAnswer refused = SSHTestAnswer::output("failure: not enough permissions\r\n", 1);
+        sshd.setAnswer(exportCommand, refused);
+        sshd.setAnswer(QStringLiteral("/export terse"), refused);
+        run();
+        sshd.setAnswer(exportCommand, SSHTestAnswer::output("# model = C52iG\r\n"));
+        sshd.setAnswer(QStringLiteral("/export terse"), SSHTestAnswer::output("# model = C52iG\r\n"));
+        QCOMPARE(model->progress().failedStep, SetupViewModel::backupStep);
+        QVERIFY(model->applyError());
+        QVERIFY(writes(https->requests()).isEmpty());
+        QCOMPARE(service->activeWriteCount(), 0);
+    }
+
+    void pppoeIsSentWithItsNameRouteAndDns()
+    {
+        simpleDefaults();
+        WanConfig wan = model->wanConfig();
+        wan.mode = WanConnectionMode::pppoe;
+        wan.pppoeUsername = QStringLiteral("kunde@dsl");
+        wan.pppoePassword = QStringLiteral("geheim");
+        model->setWanConfig(wan);
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        const QList<Request> sent = writes(https->requests());
+        QCOMPARE(sent.first().target, QByteArray("/rest/interface/pppoe-client"));
+        const QJsonObject dialIn = body(sent.first());
+        QCOMPARE(dialIn.value("name").toString(), QStringLiteral("pppoe-out1"));
+        QCOMPARE(dialIn.value("add-default-route").toString(), QStringLiteral("yes"));
+        QCOMPARE(dialIn.value("use-peer-dns").toString(), QStringLiteral("yes"));
+        QCOMPARE(dialIn.value("password").toString(), QStringLiteral("geheim"));
+        int wanRules = 0;
+        for (const Request &request : sent) {
+            const QJsonObject rule = body(request);
+            if (request.target == "/rest/ip/firewall/nat") {
+                QCOMPARE(rule.value("out-interface").toString(), QStringLiteral("pppoe-out1"));
+                ++wanRules;
+            }
+            if (rule.contains("in-interface")) {
+                QCOMPARE(rule.value("in-interface").toString(), QStringLiteral("pppoe-out1"));
+                ++wanRules;
+            }
+        }
+        QCOMPARE(wanRules, 4);
+        // The password stands in no line the user or a log sees.
+        for (const QString &line : model->progress().doneSteps)
+            QVERIFY(!line.contains(QLatin1String("geheim")));
+        for (const RouterOSCommand &command : model->plannedCommands())
+            QVERIFY(!command.displayLine().contains(QLatin1String("geheim")));
+    }
+
+    // The lock-out drop lands on the isolated network only, never on the
+    // one this program reaches the router through; then the flush.
+    void isolationNeverLocksTheProgramOut()
+    {
+        scripted->setMenu("/rest/ip/service", {QJsonObject{{"name", "www-ssl"}, {"port", "443"}},
+                                            QJsonObject{{"name", "ssh"}, {"port", "22"}}});
+        scripted->setMenu("/rest/ip/address", {QJsonObject{{"address", "127.0.0.1/8"}, {"interface", "bridge"}}});
+        model->setMode(SetupMode::expert);
+        model->goNext();
+        LanDhcpConfig lan = model->lanConfigs().first();
+        lan.routerAddress = QStringLiteral("192.168.88.1/24");
+        lan.networkAddress = QStringLiteral("192.168.88.0/24");
+        lan.poolRangeStart = QStringLiteral("192.168.88.10");
+        lan.poolRangeEnd = QStringLiteral("192.168.88.254");
+        lan.isolated = true;
+        model->updateLan(lan);
+        model->setVlanSectionEnabled(true);
+        model->addVlan();
+        VlanEntry vlan = model->vlans().first();
+        vlan.routerAddress = QStringLiteral("192.168.20.1/24");
+        vlan.networkAddress = QStringLiteral("192.168.20.0/24");
+        vlan.poolRangeStart = QStringLiteral("192.168.20.10");
+        vlan.poolRangeEnd = QStringLiteral("192.168.20.200");
+        vlan.isolated = true;
+        model->updateVlan(vlan);
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
+        QCOMPARE(model->managementAccess().adminInterfaces, QSet<QString>{"bridge"});
+        QCOMPARE(model->totalApplySteps(), model->plannedCommands().size() + 2);
+
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        QStringList inputDrops;
+        for (const Request &request : writes(https->requests())) {
+            const QJsonObject rule = body(request);
+            if (request.target == "/rest/ip/firewall/filter" && rule.value("chain") == QStringLiteral("input")
+                && rule.contains("dst-port"))
+                inputDrops << rule.value("in-interface").toString() + QLatin1Char(' ') + rule.value("dst-port").toString();
+        }
+        QCOMPARE(inputDrops, QStringList{"vlan20 443,22"});
+        QCOMPARE(model->progress().doneSteps.last(),
+                 QStringLiteral("Bestehende Verbindungen zwischen \"bridge\" und \"vlan20\" trennen…"));
+        QVERIFY(sshd.commands().join(QLatin1Char('\n')).contains(
+            QStringLiteral("/ip firewall connection remove [find where (src-address in 192.168.88.0/24) and "
+                           "(dst-address in 192.168.20.0/24)]")));
+    }
+
+    void withUnknownAdminInterfacesNoNetworkIsLockedOut()
+    {
+        scripted->setMenu("/rest/ip/service", {QJsonObject{{"name", "www-ssl"}, {"port", "443"}}});
+        model->setMode(SetupMode::expert);
+        model->goNext();
+        LanDhcpConfig lan = model->lanConfigs().first();
+        lan.isolated = true;
+        model->updateLan(lan);
+        model->addLan();
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
+        QVERIFY(model->managementAccess().adminInterfaces.isEmpty());
+        for (const RouterOSCommand &command : model->plannedCommands())
+            QVERIFY2(!command.arguments().contains(QStringLiteral("dst-port")), qPrintable(command.cliLine()));
+    }
+};
+
+KESTRUNE_TEST_MAIN_CORE(TestSetupViewModelApply)
+#include "tst_SetupViewModelApply.moc"
