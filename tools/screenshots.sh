@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main window, the factory reset sheet, the settings window, the
-# first-run introduction, the manual and the terminal window in every language, light and dark,
-# into build/screenshots/.
+# Renders the main window, the setup pages, the factory reset sheet, the speed-test window,
+# the settings window, the first-run introduction, the manual and the terminal window in
+# every language, light and dark, into build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja >/dev/null

@@ -836,6 +836,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router's operating system itself. Cannot be removed.</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht geschrieben werden.</source>
+        <translation>The image could not be written.</translation>
+    </message>
+    <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
         <translation>The base package cannot be removed without making the router unusable.</translation>
     </message>
@@ -850,6 +854,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das Netzwerk ist nicht erreichbar.</source>
         <translation>The network is unreachable.</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht angelegt werden.</source>
+        <translation>The PDF could not be created.</translation>
     </message>
     <message>
         <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
@@ -1160,6 +1168,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The speed test measures ping, download and upload like the well-known speed-test websites and compares the result with the plan you pay for and with what the router delivers.</translation>
     </message>
     <message>
+        <source>Der Speedtest-Dienst hat keine Daten angenommen.</source>
+        <translation>The speed test service accepted no data.</translation>
+    </message>
+    <message>
+        <source>Der Speedtest-Dienst hat keine Daten geliefert.</source>
+        <translation>The speed test service delivered no data.</translation>
+    </message>
+    <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>The current name of this interface, e.g. ether5 or vlan20 — not to be confused with &quot;default-name&quot; (factory name, further down under &quot;Additional Parameters&quot;, cannot be changed).</translation>
     </message>
@@ -1314,6 +1330,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>The credentials guests and devices log in with.</translation>
+    </message>
+    <message>
+        <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
+        <translation>The measurements shown are removed from the history. The measurements of other routers are kept.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -5034,6 +5054,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Verlauf löschen</source>
         <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Verlauf löschen?</source>
+        <translation>Clear the history?</translation>
     </message>
     <message>
         <source>Verschlüsselt</source>

@@ -836,6 +836,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O sistema operacional do próprio roteador. Não pode ser removido.</translation>
     </message>
     <message>
+        <source>Das Bild konnte nicht geschrieben werden.</source>
+        <translation>Não foi possível gravar a imagem.</translation>
+    </message>
+    <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
         <translation>O pacote básico não pode ser removido sem inutilizar o roteador.</translation>
     </message>
@@ -850,6 +854,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das Netzwerk ist nicht erreichbar.</source>
         <translation>A rede não está acessível.</translation>
+    </message>
+    <message>
+        <source>Das PDF konnte nicht angelegt werden.</source>
+        <translation>Não foi possível criar o PDF.</translation>
     </message>
     <message>
         <source>Das Passwort darf nur Buchstaben ohne Umlaute, Ziffern, Leer- und Satzzeichen enthalten.</source>
@@ -1160,6 +1168,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O teste de velocidade mede ping, download e upload como os sites de teste de velocidade conhecidos e compara o resultado com o plano que você contratou e com o que o roteador entrega.</translation>
     </message>
     <message>
+        <source>Der Speedtest-Dienst hat keine Daten angenommen.</source>
+        <translation>O serviço de teste de velocidade não aceitou dados.</translation>
+    </message>
+    <message>
+        <source>Der Speedtest-Dienst hat keine Daten geliefert.</source>
+        <translation>O serviço de teste de velocidade não entregou dados.</translation>
+    </message>
+    <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
     </message>
@@ -1314,6 +1330,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Zugangsdaten, mit denen sich Gäste und Geräte anmelden.</source>
         <translation>Os dados de acesso com os quais convidados e dispositivos fazem login.</translation>
+    </message>
+    <message>
+        <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
+        <translation>As medições exibidas são removidas do histórico. As medições de outros roteadores são mantidas.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -5034,6 +5054,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Verlauf löschen</source>
         <translation>Limpar histórico</translation>
+    </message>
+    <message>
+        <source>Verlauf löschen?</source>
+        <translation>Limpar o histórico?</translation>
     </message>
     <message>
         <source>Verschlüsselt</source>

@@ -2,7 +2,6 @@
 
 #include "App/AppearanceController.h"
 #include "App/MainWindow.h"
-#include "App/PendingScreenView.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
@@ -12,6 +11,7 @@
 #include "Features/Settings/SettingsView.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Shared/WindowOpener.h"
+#include "Features/SpeedTest/SpeedTestView.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -120,10 +120,7 @@ QWidget *KestruneApp::createWindow(const QString &identifier)
         return window;
     }
     if (identifier == QLatin1String(WindowOpener::speedTestWindow)) {
-        // SpeedTestView, given the connection service, takes this place.
-        QWidget *window = singleWindow(new PendingScreenView(QStringLiteral("gauge"),
-                                                             QStringLiteral("Speedtest")),
-                                       QStringLiteral("Speedtest"));
+        QWidget *window = singleWindow(new SpeedTestView(m_connectionService.get()), QStringLiteral("Speedtest"));
         window->resize(900, 820);
         return window;
     }

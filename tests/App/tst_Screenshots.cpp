@@ -33,9 +33,13 @@
 #include "Features/Shared/ToggleSwitch.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/SpeedTest/SpeedGauge.h"
+#include "Features/SpeedTest/SpeedTestView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/ScreenshotFolder.h"
+#include "support/SpeedTestServer.h"
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
@@ -52,7 +56,8 @@
 using namespace Qt::StringLiterals;
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment (with a backup made), the backups tab, the factory reset sheet, the
+// to the test environment (with a backup made), the backups tab, every page of the setup tab, the factory reset sheet, the
+// speed-test window before, during and after a run, the
 // settings window (also with a backup folder out of reach), the first-run
 // introduction, the manual and the terminal window (with coloured output of
 // the test sshd's shell, when sshd can run) in every language, light and dark, into
@@ -203,6 +208,53 @@ private:
         QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
         viewModel->clearSelectedSchema();
         window->selectTab(MainWindow::Tab::connect);
+    }
+
+    // The speed-test window against the speed-test server on loopback:
+    // before a run, with the gauge moving, and with the report of a run.
+    void renderSpeedTest(const QString &suffix)
+    {
+        SpeedTestServer server;
+        QVERIFY(server.listen());
+        // About 480 Mbit/s over the six streams.
+        server.setRateLimit(10 * 1000 * 1000);
+        SpeedTestViewModel::Environment environment;
+        environment.measurement.endpoint = server.endpoint();
+        environment.measurement.testAuthorities = {server.authority().certificate};
+        environment.measurement.duration = std::chrono::milliseconds(2500);
+        environment.measurement.rampUp = std::chrono::milliseconds(800);
+        SpeedTestView view(m_app->connectionService(), environment);
+        view.setWindowTitle(QStringLiteral("Speedtest"));
+        view.resize(900, 820);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        SpeedTestViewModel *model = view.viewModel();
+        model->setPlanDown(QStringLiteral("500"));
+        model->setPlanUp(QStringLiteral("50"));
+        save(&view, QStringLiteral("speedtest-") + suffix);
+
+        model->start();
+        QVERIFY(waitUntil([&] { return model->phase() == SpeedTestViewModel::Phase::download
+                                       && view.gauge()->shownValue() > 100; }, 20000));
+        save(&view, QStringLiteral("speedtest-running-") + suffix);
+        QVERIFY(waitUntil([&] { return model->phase() == SpeedTestViewModel::Phase::done || model->error(); }, 30000));
+        QVERIFY(!model->error());
+        QTest::qWait(400); // the gauge's last move
+        view.resize(900, 1500);
+        save(&view, QStringLiteral("speedtest-result-") + suffix);
+        // The offer to unlock the router's own download.
+        model->fetchUnlock()->setIsBlocked(true);
+        view.resize(900, 1700);
+        save(&view, QStringLiteral("speedtest-unlock-") + suffix);
+        // The exported report, always light on white.
+        const QString language = suffix.section(QLatin1Char('-'), 0, 0);
+        for (const auto &[format, extension] : {std::pair(SpeedTestView::ExportFormat::png, "png"),
+                                                std::pair(SpeedTestView::ExportFormat::pdf, "pdf")}) {
+            const QString path = m_folder + QStringLiteral("/speedtest-report-") + suffix + QLatin1Char('.')
+                                 + QLatin1String(extension);
+            SpeedTestView::writeReport(*model->result(), language, format, path);
+            QVERIFY(QFile::exists(path));
+        }
     }
 
     static QString manualFolder()
@@ -433,6 +485,7 @@ private Q_SLOTS:
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
+        renderSpeedTest(suffix);
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 

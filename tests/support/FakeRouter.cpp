@@ -113,6 +113,8 @@ QCoro::Task<QString> FakeRouter::runDiagnosticCommand(QString command)
 {
     co_await enter(QStringLiteral("runDiagnosticCommand"), command);
     leave(QStringLiteral("runDiagnosticCommand"), command);
+    if (answerDiagnostic)
+        co_return answerDiagnostic(command);
     co_return QString(diagnosticOutput);
 }
 

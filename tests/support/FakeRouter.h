@@ -82,7 +82,10 @@ public:
     QCoro::Task<void> runPackageAction(RouterPackageAction action, QString name) override;
     QCoro::Task<void> applyPackageChanges() override;
 
-    // Answers of the shell operations that return text.
+    // Answers of the shell operations that return text. `answerDiagnostic`,
+    // when set, answers each diagnostic command (and may throw) in place of
+    // `diagnosticOutput`.
+    std::function<QString(const QString &command)> answerDiagnostic;
     QString exportText = QStringLiteral("# model = RB750Gr3\n/system identity set name=fake\n");
     QString diagnosticOutput;
     QString firmwareAnswer;

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,6 +86,16 @@ bool NetworkNamespacePair::create()
 
 bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) const
 {
+    return run(side, work, false);
+}
+
+bool NetworkNamespacePair::runWithOwnSysfs(int side, const std::function<void()> &work) const
+{
+    return run(side, work, true);
+}
+
+bool NetworkNamespacePair::run(int side, const std::function<void()> &work, bool ownSysfs) const
+{
     const QByteArray path = QFile::encodeName(QStringLiteral("/run/netns/") + m_names[side]);
     bool entered = false;
     std::thread thread([&] {
@@ -96,9 +107,29 @@ bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) co
         // Make sure this thread really is inside before anything is sent.
         if (!switched || namespaceInode("/proc/thread-self/ns/net") != namespaceInode(path.constData()))
             return;
+        // A mount namespace of this thread alone, with a sysfs that shows
+        // the network namespace's interfaces; nothing leaks to the host.
+        if (ownSysfs
+            && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::umount2("/sys", MNT_DETACH) != 0 || ::mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0))
+            return;
         entered = true;
         work();
     });
     thread.join();
     return entered;
+}
+
+bool NetworkNamespacePair::exec(int side, const QString &command, const QStringList &arguments, int timeoutMs,
+                                QByteArray *output) const
+{
+    QProcess process;
+    process.start(QStringLiteral("ip"), QStringList{QStringLiteral("netns"), QStringLiteral("exec"), m_names[side], command}
+                                            + arguments);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (!ended)
+        process.kill();
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <QByteArray>
+#include <QStringList>
+
 #include <functional>
 
 // Two network namespaces made for one test run and joined by a veth pair
@@ -27,9 +30,17 @@ public:
     // does not run at all when the thread could not enter the namespace;
     // the result is then false.
     bool runIn(int side, const std::function<void()> &work) const;
+    // runIn(), on a thread whose /sys shows the namespace's interfaces (as
+    // "ip netns exec" does), for code that reads /sys/class/net.
+    bool runWithOwnSysfs(int side, const std::function<void()> &work) const;
+    // Runs `command` with `arguments` inside the namespace of `side`
+    // ("tc", "curl"); false unless it ends with status 0.
+    bool exec(int side, const QString &command, const QStringList &arguments, int timeoutMs = 60000,
+              QByteArray *output = nullptr) const;
 
 private:
     bool ip(const QStringList &arguments);
+    bool run(int side, const std::function<void()> &work, bool ownSysfs) const;
 
     QString m_names[2];
     bool m_created[2] = {false, false};

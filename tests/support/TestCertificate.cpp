@@ -67,7 +67,8 @@ void addExtension(X509 *certificate, X509 *issuer, int nid, const char *value)
     X509_EXTENSION_free(extension);
 }
 
-TestCertificate make(const QString &commonName, bool isAuthority, X509 *issuer, EVP_PKEY *issuerKey)
+TestCertificate make(const QString &commonName, bool isAuthority, X509 *issuer, EVP_PKEY *issuerKey,
+                     const QStringList &extraAddresses = {})
 {
     KeyPointer key = newKey();
     CertificatePointer certificate(X509_new());
@@ -97,8 +98,10 @@ TestCertificate make(const QString &commonName, bool isAuthority, X509 *issuer, 
         addExtension(certificate.get(), signer, NID_key_usage, "critical,keyCertSign,cRLSign");
     } else {
         addExtension(certificate.get(), signer, NID_basic_constraints, "CA:FALSE");
-        addExtension(certificate.get(), signer, NID_subject_alt_name,
-                     "IP:127.0.0.1,IP:::1,DNS:localhost");
+        QByteArray names("IP:127.0.0.1,IP:::1,DNS:localhost");
+        for (const QString &address : extraAddresses)
+            names += ",IP:" + address.toLatin1();
+        addExtension(certificate.get(), signer, NID_subject_alt_name, names.constData());
         addExtension(certificate.get(), signer, NID_ext_key_usage, "serverAuth");
     }
     require(X509_sign(certificate.get(), issuerKey ? issuerKey : key.get(), EVP_sha256()) > 0,
@@ -130,10 +133,11 @@ TestCertificate TestCertificate::authority(const QString &commonName)
     return make(commonName, true, nullptr, nullptr);
 }
 
-TestCertificate TestCertificate::issuedBy(const TestCertificate &issuer, const QString &commonName)
+TestCertificate TestCertificate::issuedBy(const TestCertificate &issuer, const QString &commonName,
+                                          const QStringList &extraAddresses)
 {
     CertificatePointer issuerCertificate(parse(issuer.certificate));
     KeyPointer issuerKey(parse(issuer.privateKey));
     require(issuerCertificate && issuerKey, "issuer");
-    return make(commonName, false, issuerCertificate.get(), issuerKey.get());
+    return make(commonName, false, issuerCertificate.get(), issuerKey.get(), extraAddresses);
 }

@@ -21,7 +21,9 @@ struct TestCertificate
     // A certificate authority that can issue server certificates.
     static TestCertificate authority(const QString &commonName = QStringLiteral("Test CA"));
     // A server certificate signed by `issuer`, so that a client trusting the
-    // issuer sees a chain that validates.
+    // issuer sees a chain that validates; `extraAddresses` are IP addresses
+    // it covers besides the loopback ones.
     static TestCertificate issuedBy(const TestCertificate &issuer,
-                                    const QString &commonName = QStringLiteral("router"));
+                                    const QString &commonName = QStringLiteral("router"),
+                                    const QStringList &extraAddresses = {});
 };

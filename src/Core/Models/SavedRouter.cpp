@@ -1,15 +1,8 @@
 #include "Core/Models/SavedRouter.h"
 
+#include "Core/Models/ReferenceDate.h"
+
 #include <QJsonValue>
-
-#include <cmath>
-
-namespace {
-
-// 2001-01-01 00:00:00 UTC in milliseconds since 1970.
-constexpr qint64 referenceDateMs = 978307200000;
-
-} // namespace
 
 QJsonObject SavedRouter::toJson() const
 {
@@ -19,8 +12,7 @@ QJsonObject SavedRouter::toJson() const
     object.insert(QLatin1String("username"), username);
     object.insert(QLatin1String("name"), name);
     object.insert(QLatin1String("location"), location);
-    object.insert(QLatin1String("lastConnectedAt"),
-                  double(lastConnectedAt.toMSecsSinceEpoch() - referenceDateMs) / 1000.0);
+    object.insert(QLatin1String("lastConnectedAt"), ReferenceDate::seconds(lastConnectedAt));
     if (serialNumber)
         object.insert(QLatin1String("serialNumber"), *serialNumber);
     return object;
@@ -37,7 +29,10 @@ std::optional<SavedRouter> SavedRouter::fromJson(const QJsonObject &object)
     const QJsonValue serialNumber = object.value(QLatin1String("serialNumber"));
 
     if (!id.isString() || !host.isString() || !username.isString() || !name.isString()
-        || !lastConnectedAt.isDouble() || !std::isfinite(lastConnectedAt.toDouble()))
+        || !lastConnectedAt.isDouble())
+        return std::nullopt;
+    const std::optional<QDateTime> connectedAt = ReferenceDate::date(lastConnectedAt.toDouble());
+    if (!connectedAt)
         return std::nullopt;
     if (!location.isUndefined() && !location.isString())
         return std::nullopt;
@@ -54,8 +49,7 @@ std::optional<SavedRouter> SavedRouter::fromJson(const QJsonObject &object)
     router.username = username.toString();
     router.name = name.toString();
     router.location = location.toString();
-    router.lastConnectedAt = QDateTime::fromMSecsSinceEpoch(
-        referenceDateMs + qint64(std::llround(lastConnectedAt.toDouble() * 1000.0)), Qt::UTC);
+    router.lastConnectedAt = *connectedAt;
     if (serialNumber.isString())
         router.serialNumber = serialNumber.toString();
     return router;

@@ -62,6 +62,9 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("arrow.triangle.merge"), QString()},
         {QStringLiteral("shippingbox"), QString()},
         {QStringLiteral("terminal"), QString()},
+        {QStringLiteral("doc.richtext"), QStringLiteral("x-office-document")},
+        {QStringLiteral("photo"), QStringLiteral("image-x-generic")},
+        {QStringLiteral("tablecells"), QStringLiteral("x-office-spreadsheet")},
     };
     return names;
 }

@@ -148,6 +148,19 @@ private Q_SLOTS:
         service.reset();
     }
 
+    void bridgePortsDiagnostic()
+    {
+        RouterAnalyses::BridgeMemberPortsReport report;
+        report.rawItemCount = 7;
+        report.skippedItemCount = 2;
+        QCOMPARE(ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("de")),
+                 QStringLiteral("Bridge-Ports gelesen: 5 (2 ohne Bridge-/Interface-Feld übersprungen)"));
+        report.skippedItemCount = 0;
+        QCOMPARE(ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("de")),
+                 QStringLiteral("Bridge-Ports gelesen: 7"));
+        QVERIFY(!ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("en")).contains(QLatin1String("gelesen")));
+    }
+
     void withoutConnectionThePlaceholderShows()
     {
         makeView();
