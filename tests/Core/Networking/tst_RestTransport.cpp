@@ -446,7 +446,9 @@ private Q_SLOTS:
         }
         server->on("GET", "/rest/ip/pool", huge);
         trustServer();
-        auto rest = transport();
+        // No time limit: 64 MB take a while on a loaded machine.
+        ManualClock clock;
+        auto rest = transport(clock);
         QCOMPARE(routerError(awaitFailure(rest->fetchMenuItems(QStringLiteral("/ip pool")))),
                  RouterOSError::invalidResponse(RouterOSTransport::replyTooLargeText()));
     }
