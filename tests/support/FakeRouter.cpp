@@ -79,6 +79,9 @@ QCoro::Task<QSet<QString>> FakeRouter::fetchFieldValues(QString menuPath, QStrin
 {
     co_await enter(QStringLiteral("fetchFieldValues"), menuPath);
     leave(QStringLiteral("fetchFieldValues"), menuPath);
+    const auto failure = failingMenus.constFind(menuPath);
+    if (failure != failingMenus.cend())
+        throw *failure;
     QSet<QString> values;
     for (const RouterOSMenuItem &item : menus.value(menuPath)) {
         if (item.value(whereField) == whereValue && item.contains(returnField))

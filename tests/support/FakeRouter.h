@@ -26,7 +26,8 @@ public:
     std::optional<RouterOSError> connectFailure;
     std::optional<RouterOSError> deviceInfoFailure;
     std::optional<RouterOSError> interfacesFailure;
-    // Menus read by fetchMenuItems; a path listed in `failingMenus` fails.
+    // Menus read by fetchMenuItems and fetchFieldValues; a path listed in
+    // `failingMenus` fails both.
     QMap<QString, RouterOSMenuItemList> menus;
     QMap<QString, RouterOSError> failingMenus;
     // Decides whether apply() refuses a command; no answer means it is applied.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -11,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
+#include <memory>
 
 namespace {
 
@@ -84,6 +85,21 @@ bool NetworkNamespacePair::create()
     return true;
 }
 
+bool NetworkNamespacePair::dropIncomingTcpPort(int side, quint16 port)
+{
+    const QString device = QStringLiteral("veth%1").arg(side);
+    // The local table comes first by default and would deliver the segment
+    // before any rule of ours is asked; it moves behind them once.
+    if (!m_localRuleMoved[side]) {
+        if (!ip({"-n", m_names[side], "rule", "add", "pref", "100", "lookup", "local"})
+            || !ip({"-n", m_names[side], "rule", "del", "pref", "0", "lookup", "local"}))
+            return false;
+        m_localRuleMoved[side] = true;
+    }
+    return ip({"-n", m_names[side], "rule", "add", "pref", "10", "iif", device, "ipproto", "tcp", "dport",
+               QString::number(port), "blackhole"});
+}
+
 bool NetworkNamespacePair::runIn(int side, const std::function<void()> &work) const
 {
     return run(side, work, false);
@@ -98,7 +114,8 @@ bool NetworkNamespacePair::run(int side, const std::function<void()> &work, bool
 {
     const QByteArray path = QFile::encodeName(QStringLiteral("/run/netns/") + m_names[side]);
     bool entered = false;
-    std::thread thread([&] {
+    // A QThread, so that the work may run event loops with timers.
+    std::unique_ptr<QThread> thread(QThread::create([&] {
         const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0)
             return;
@@ -115,8 +132,9 @@ bool NetworkNamespacePair::run(int side, const std::function<void()> &work, bool
             return;
         entered = true;
         work();
-    });
-    thread.join();
+    }));
+    thread->start();
+    thread->wait();
     return entered;
 }
 

@@ -25,8 +25,12 @@ public:
 
     QString name(int side) const; // side 0 or 1
 
-    // Runs `work` on a new thread that has entered the namespace of `side`
-    // and waits for it. Sockets made there stay in that namespace. The work
+    // Makes the namespace of `side` drop TCP segments to `port` arriving
+    // over its veth end without an answer, as a filtering firewall does.
+    bool dropIncomingTcpPort(int side, quint16 port);
+
+    // Runs `work` on a new thread (a QThread: event loops and timers work)
+    // that has entered the namespace of `side` and waits for it. Sockets made there stay in that namespace. The work
     // does not run at all when the thread could not enter the namespace;
     // the result is then false.
     bool runIn(int side, const std::function<void()> &work) const;
@@ -44,5 +48,6 @@ private:
 
     QString m_names[2];
     bool m_created[2] = {false, false};
+    bool m_localRuleMoved[2] = {false, false};
     QString m_error;
 };

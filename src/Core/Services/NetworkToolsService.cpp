@@ -57,6 +57,44 @@ QString NetworkToolsService::sanitized(const QString &text)
     return text;
 }
 
+QCoro::Task<QString> NetworkToolsService::runOneShot(QString command, RouterOSCredentials credentials) const
+{
+    const auto run = [command](RouterOSShell &shell) { return shell.runDiagnosticCommand(command); };
+    co_return co_await ShellFactory::runSession(m_connection->makeShell(credentials), run);
+}
+
+QCoro::Task<QString> NetworkToolsService::ping(QString address, int count, RouterOSCredentials credentials) const
+{
+    const QString command = QStringLiteral("/ping ") + sanitized(address) + QStringLiteral(" count=")
+                            + QString::number(count);
+    co_return co_await runOneShot(command, std::move(credentials));
+}
+
+QCoro::Task<QString> NetworkToolsService::traceroute(QString address, RouterOSCredentials credentials) const
+{
+    const QString command = QStringLiteral("/tool traceroute ") + sanitized(address)
+                            + QStringLiteral(" count=1 duration=10");
+    co_return co_await runOneShot(command, std::move(credentials));
+}
+
+QCoro::Task<QString> NetworkToolsService::dnsLookup(QString hostName, RouterOSCredentials credentials) const
+{
+    const QString script = resolveScript(sanitized(hostName));
+    co_return co_await runOneShot(script, std::move(credentials));
+}
+
+QString NetworkToolsService::resolveScript(const QString &name)
+{
+    // RouterOS reads "\\." inside a quoted string as "\.": the regular
+    // expression matches names that begin with the name and a dot.
+    const QString escapedDot = QStringLiteral("\\\\.");
+    QString pattern = QStringLiteral("^") + QString(name).replace(QLatin1Char('.'), escapedDot) + escapedDot;
+    return QStringLiteral("{ :local n \"") + name + QStringLiteral("\"; ")
+           + QStringLiteral(":local f [/ip dns static find where name~\"") + pattern + QStringLiteral("\"]; ")
+           + QStringLiteral(":if ([:len $f] > 0) do={ :set n [/ip dns static get ($f->0) name] }; ")
+           + QStringLiteral(":put ($n . \": \" . [:resolve $n]) }");
+}
+
 qint64 NetworkToolsService::secondDownloadBytes(double firstMbps)
 {
     // Eight seconds at the first rate: Mbit/s × 1,000,000 / 8 bits × 8 s.

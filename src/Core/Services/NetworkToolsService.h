@@ -64,6 +64,20 @@ public:
     // digits, ".", "-" and ":"; otherwise ToolError::unsafeInput.
     static QString sanitized(const QString &text);
 
+    // Diagnostics of one device, run by the router in a session of their
+    // own; each returns everything the router printed. A value with a
+    // character outside sanitized()'s set fails before any connection.
+    // "/ping <address> count=<count>".
+    QCoro::Task<QString> ping(QString address, int count, RouterOSCredentials credentials) const;
+    // "/tool traceroute <address> count=1 duration=10".
+    QCoro::Task<QString> traceroute(QString address, RouterOSCredentials credentials) const;
+    // Resolves `hostName` on the router: the first static DNS name that
+    // begins with it and a dot (the name with its local domain), else the
+    // bare name. Prints "<name>: <address>".
+    QCoro::Task<QString> dnsLookup(QString hostName, RouterOSCredentials credentials) const;
+    // The script of dnsLookup() for a name that passed sanitized().
+    static QString resolveScript(const QString &name);
+
     // The router names its internet interface and that port's link rate, and
     // downloads test data from the speed-test service twice, timed here: a
     // small download, then one sized to last about eight seconds. Fails only
@@ -78,6 +92,10 @@ public:
     static QString fetchCommand(const SpeedTestEndpoint &endpoint, qint64 bytes);
 
 private:
+    // Connects a session of its own, runs `command` and disconnects, also
+    // after a failed command; a failed connect leaves nothing to close.
+    QCoro::Task<QString> runOneShot(QString command, RouterOSCredentials credentials) const;
+
     ConnectionService *m_connection;
     std::optional<SpeedTestEndpoint> m_speedTest;
 };

@@ -63,6 +63,9 @@ public:
     // when a read fails: a router whose uplink is unknown never reads as
     // one without an uplink.
     QCoro::Task<std::optional<QString>> detectWanInterfaceName() const;
+    // Every interface the first masquerade rule sends out on, in the order
+    // read: the interfaces towards the internet. Fails when a read fails.
+    QCoro::Task<QStringList> fetchWanInterfaceNames() const;
     QCoro::Task<BridgeRejoinChoices> fetchBridgeRejoinChoices() const;
     QCoro::Task<BridgeRejoinPlan> fetchBridgeRejoinPlan(QString interfaceName, QString bridgeName) const;
     // The LAN already on `interfaceName`, or nothing when it has no address.
@@ -74,8 +77,5 @@ private:
     // Whole hours of a RouterOS duration ("1d12h30m" is 36), at most 52559;
     // nothing for less than an hour or an unreadable text.
     static std::optional<qint64> parseLeaseTimeHours(const QString &text);
-    // Every interface the first masquerade rule sends out on, in the order read.
-    QCoro::Task<QStringList> fetchWanInterfaceNames() const;
-
     ConnectionService *m_connection;
 };

@@ -9,6 +9,9 @@
 #include "support/SSHTestServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -236,6 +239,162 @@ private Q_SLOTS:
         const std::unique_ptr<ConnectionService> connection = realConnection();
         const auto result = awaitValue(NetworkToolsService(*connection).routerSpeedTest(test));
         QCOMPARE(result, NetworkToolsService::RouterSpeedTestResult());
+    }
+
+    void diagnosticsRunTheirCommandInASessionOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("ping") << QStringLiteral("ping") << QStringLiteral("/ping 192.168.88.20 count=4");
+        QTest::newRow("traceroute") << QStringLiteral("traceroute")
+                                    << QStringLiteral("/tool traceroute 192.168.88.20 count=1 duration=10");
+        QTest::newRow("IPv6") << QStringLiteral("ping6") << QStringLiteral("/ping fe80::1 count=4");
+    }
+
+    void diagnosticsRunTheirCommandInASessionOfTheirOwn()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, command);
+        m_router->answerDiagnostic = [](const QString &) { return QStringLiteral("sent=4 received=4\r\n"); };
+        const NetworkToolsService tools = service();
+        const QString output = awaitValue(tool == QLatin1String("traceroute")
+                                              ? tools.traceroute(QStringLiteral("192.168.88.20"), credentials())
+                                          : tool == QLatin1String("ping6")
+                                              ? tools.ping(QStringLiteral("fe80::1"), 4, credentials())
+                                              : tools.ping(QStringLiteral("192.168.88.20"), 4, credentials()));
+        QCOMPARE(output, QStringLiteral("sent=4 received=4\r\n"));
+        QCOMPARE(callsStarted(*m_router), QStringList({"connect", "runDiagnosticCommand " + command, "disconnect"}));
+        QCOMPARE(m_router->disconnectCount, 1);
+    }
+
+    void anUnsafeValueOpensNoSession_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("host name") << QStringLiteral("dns") << QStringLiteral("pc_01");
+        QTest::newRow("address with a command") << QStringLiteral("ping") << QStringLiteral("1.2.3.4;/system reboot");
+        QTest::newRow("empty address") << QStringLiteral("traceroute") << QString();
+    }
+
+    void anUnsafeValueOpensNoSession()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, value);
+        const NetworkToolsService tools = service();
+        const std::exception_ptr failure = awaitFailure(
+            tool == QLatin1String("dns")    ? tools.dnsLookup(value, credentials())
+            : tool == QLatin1String("ping") ? tools.ping(value, 4, credentials())
+                                            : tools.traceroute(value, credentials()));
+        const auto error = exceptionAs<NetworkToolsService::ToolError>(failure);
+        QVERIFY(error);
+        QCOMPARE(error->text(), value);
+        QCOMPARE(describeError(failure), QLatin1Char('"') + value
+                                             + QStringLiteral("\" enthält Zeichen, die hier nicht sicher sind (nur "
+                                                              "Buchstaben, Ziffern, \".\", \"-\", \":\" erlaubt)."));
+        QCOMPARE(m_router->connectCount, 0);
+    }
+
+    void aFailedCommandStillDisconnects()
+    {
+        m_router->answerDiagnostic = [](const QString &) -> QString {
+            throw RouterOSError::transportUnavailable(QStringLiteral("Zeitüberschreitung (30s) — Router antwortet nicht."));
+        };
+        const auto error = exceptionAs<RouterOSError>(
+            awaitFailure(service().ping(QStringLiteral("192.168.88.20"), 4, credentials())));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), RouterOSError::Kind::transportUnavailable);
+        QCOMPARE(m_router->disconnectCount, 1);
+    }
+
+    void aFailedConnectOfADiagnosticDisconnectsNothing()
+    {
+        m_router->connectFailure = RouterOSError::authenticationFailed();
+        QVERIFY(awaitFailure(service().traceroute(QStringLiteral("192.168.88.20"), credentials())));
+        QCOMPARE(m_router->disconnectCount, 0);
+        QVERIFY(callsStarted(*m_router).filter(QStringLiteral("runDiagnosticCommand")).isEmpty());
+    }
+
+    void theDnsScriptLooksForTheNameWithItsLocalDomain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("bare name") << QStringLiteral("nas") << QStringLiteral("^nas\\\\.");
+        QTest::newRow("name with a dot") << QStringLiteral("nas.home") << QStringLiteral("^nas\\\\.home\\\\.");
+    }
+
+    void theDnsScriptLooksForTheNameWithItsLocalDomain()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        QCOMPARE(NetworkToolsService::resolveScript(name),
+                 QStringLiteral("{ :local n \"") + name + QStringLiteral("\"; :local f [/ip dns static find where name~\"")
+                     + pattern
+                     + QStringLiteral("\"]; :if ([:len $f] > 0) do={ :set n [/ip dns static get ($f->0) name] }; "
+                                      ":put ($n . \": \" . [:resolve $n]) }"));
+        m_router->answerDiagnostic = [](const QString &) { return QString(); };
+        QCOMPARE(awaitValue(service().dnsLookup(name, credentials())), QString());
+        QCOMPARE(callsStarted(*m_router).filter(QStringLiteral("runDiagnosticCommand")),
+                 QStringList({QStringLiteral("runDiagnosticCommand ") + NetworkToolsService::resolveScript(name)}));
+    }
+
+    void theTestEnvironmentAnswersTheDiagnostics()
+    {
+        RouterOSCredentials test = credentials();
+        test.host = QStringLiteral("testumgebung.invalid");
+        const std::unique_ptr<ConnectionService> connection = realConnection();
+        const NetworkToolsService tools(*connection);
+        QVERIFY(awaitValue(tools.ping(QStringLiteral("192.168.88.20"), 4, test)).contains(QStringLiteral("192.168.88.20")));
+        QVERIFY(!awaitValue(tools.traceroute(QStringLiteral("192.168.88.20"), test)).isEmpty());
+        QCOMPARE(awaitValue(tools.dnsLookup(QStringLiteral("Drucker"), test)),
+                 QStringLiteral("Drucker.lan: 192.168.88.20"));
+    }
+
+    void diagnosticsOverSSHTrustOnlyTheProgramsStore()
+    {
+        SSHTestServer server;
+        KESTRUNE_START_SSHD(server);
+        server.setAnswer(QStringLiteral("/ping 192.168.88.20 count=4"),
+                         SSHTestAnswer::output("  SEQ HOST                                     SIZE TTL TIME  STATUS\r\n"));
+        server.setAnswer(QStringLiteral("/tool traceroute 192.168.88.20 count=1 duration=10"),
+                         SSHTestAnswer().err("failure: timeout\r\n").exitCode(1));
+        // A known_hosts file of the user that knows the key: it is never read.
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral(".ssh")));
+        const QString knownHosts = home.path() + QStringLiteral("/.ssh/known_hosts");
+        {
+            QFile file(knownHosts);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(server.knownHostsLine());
+        }
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const std::unique_ptr<ConnectionService> connection = realConnection();
+        const NetworkToolsService tools(*connection);
+
+        const auto untrusted = exceptionAs<RouterOSError>(
+            awaitFailure(tools.ping(QStringLiteral("192.168.88.20"), 4, server.credentials())));
+        server.trustHostKey();
+        const QString ping = awaitValue(tools.ping(QStringLiteral("192.168.88.20"), 4, server.credentials()));
+        // An error that printed something is the router's answer.
+        const QString traceroute = awaitValue(tools.traceroute(QStringLiteral("192.168.88.20"), server.credentials()));
+        qputenv("HOME", previousHome);
+
+        QVERIFY(untrusted);
+        QCOMPARE(untrusted->kind(), RouterOSError::Kind::untrustedSSHHostKey);
+        QVERIFY(ping.contains(QStringLiteral("SEQ HOST")));
+        QVERIFY(traceroute.contains(QStringLiteral("failure: timeout")));
+        QCOMPARE(server.commands(), QStringList({"/ping 192.168.88.20 count=4",
+                                                 "/tool traceroute 192.168.88.20 count=1 duration=10"}));
+        QFile file(knownHosts);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), server.knownHostsLine());
+        QCOMPARE(QDir(home.path() + QStringLiteral("/.ssh")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList({"known_hosts"}));
+        // Plain exec requests: no terminal, no environment.
+        const QString log = server.sshdLog();
+        QVERIFY2(log.contains(QStringLiteral("request exec")), qPrintable(log.right(2000)));
+        QVERIFY(!log.contains(QStringLiteral("request pty-req")));
+        QVERIFY(!log.contains(QStringLiteral("request env")));
     }
 
     void fetchCommandUsesTheEndpoint()
