@@ -1,95 +1,21 @@
-// Start-up of Kestrune against a minimal Qt Widgets program built the same
-// way: time from exec to the first painted main window (Kestrune: the splash
-// shown) and resident memory once idle. Each round starts this program
-// again as a child in one of the two roles, alternately.
-#include "App/KestruneApp.h"
-#include "App/MainWindow.h"
-#include "App/SplashView.h"
-#include "Core/Async/Clock.h"
-#include "support/TestEnvironment.h"
-
+// Start-up of Kestrune against its reference, a minimal Qt Widgets program in
+// a binary of its own (Qt6::Widgets only), built the same way: the time from
+// exec to the first painted window (Kestrune: the first frame of its main
+// window, the splash) and the resident set once idle. Both programs are the
+// executables next to this one; each round starts one of them, alternately,
+// with the same fresh settings and data folders.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
-#include <QTimer>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <vector>
 
 namespace {
-
-constexpr const char *roleFlag = "--startup-child=";
-
-// Milliseconds since this process was started by exec, from /proc.
-double millisecondsSinceExec()
-{
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double startTicks = fields.value(19).toDouble(); // field 22: starttime
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double nowTicks = (double(now.tv_sec) + double(now.tv_nsec) / 1e9) * double(sysconf(_SC_CLK_TCK));
-    return (nowTicks - startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
-// Reports "<ms> <kB>" on standard output: the time of the first paint, then
-// the memory after a second of idling.
-int runChild(const QByteArray &role, int argc, char *argv[])
-{
-    TestEnvironment::prepare();
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Kestrune"));
-    QApplication::setApplicationName(QStringLiteral("Kestrune"));
-    double paintedAt = -1;
-    auto report = [&] {
-        paintedAt = millisecondsSinceExec();
-        QTimer::singleShot(1000, &app, [&] {
-            std::printf("%.2f %ld\n", paintedAt, residentKilobytes());
-            std::fflush(stdout);
-            app.quit();
-        });
-    };
-    std::unique_ptr<KestruneApp> kestrune;
-    std::unique_ptr<QMainWindow> minimal;
-    if (role == "kestrune") {
-        kestrune = std::make_unique<KestruneApp>(Clock::steady());
-        kestrune->start(false);
-        QObject::connect(kestrune->mainWindow()->splash(), &SplashView::firstFramePainted, &app, report,
-                         Qt::SingleShotConnection);
-    } else {
-        minimal = std::make_unique<QMainWindow>();
-        auto *label = new QLabel(QStringLiteral("Kestrune"));
-        minimal->setCentralWidget(label);
-        minimal->resize(1100, 760);
-        minimal->show();
-        QTimer::singleShot(0, &app, [&] {
-            label->repaint();
-            report();
-        });
-    }
-    return app.exec();
-}
 
 struct Sample
 {
@@ -97,51 +23,117 @@ struct Sample
     double kilobytes = 0;
 };
 
-Sample runOnce(const char *role)
+struct Program
+{
+    const char *name;
+    QString path;
+    std::vector<Sample> samples;
+};
+
+QProcessEnvironment childEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const QString path = home + QLatin1Char('/') + QString::fromLatin1(name).toLower();
+        QDir().mkpath(path);
+        environment.insert(QString::fromLatin1(name), path);
+    }
+    if (environment.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+QProcessEnvironment environment;
+
+Sample runOnce(const Program &program)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(roleFlag) + QLatin1String(role)});
+    child.start(program.path, {});
     child.waitForFinished(30000);
     const QList<QByteArray> parts = child.readAllStandardOutput().trimmed().split(' ');
     return {parts.value(0).toDouble(), parts.value(1).toDouble()};
 }
 
-void startup(benchmark::State &state, const char *role)
+void startup(benchmark::State &state, Program *program)
 {
-    double kilobytes = 0;
-    int rounds = 0;
     for (auto _ : state) {
-        const Sample sample = runOnce(role);
+        const Sample sample = runOnce(*program);
+        if (sample.milliseconds <= 0) {
+            state.SkipWithError("the program reported nothing");
+            break;
+        }
         state.SetIterationTime(sample.milliseconds / 1000.0);
-        kilobytes += sample.kilobytes;
-        ++rounds;
+        program->samples.push_back(sample);
     }
-    state.counters["rss_MiB"] = rounds ? kilobytes / rounds / 1024.0 : 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::vector<double> times(const Program &program)
+{
+    std::vector<double> values;
+    for (const Sample &sample : program.samples)
+        values.push_back(sample.milliseconds);
+    return values;
+}
+
+std::vector<double> memory(const Program &program)
+{
+    std::vector<double> values;
+    for (const Sample &sample : program.samples)
+        values.push_back(sample.kilobytes / 1024.0);
+    return values;
+}
+
+void summary(const Program &reference, const Program &kestrune)
+{
+    const std::vector<double> referenceTimes = times(reference);
+    const std::vector<double> kestruneTimes = times(kestrune);
+    if (referenceTimes.empty() || kestruneTimes.empty())
+        return;
+    const double referenceMedian = median(referenceTimes);
+    const double kestruneMedian = median(kestruneTimes);
+    const double referenceMin = *std::min_element(referenceTimes.begin(), referenceTimes.end());
+    const double kestruneMin = *std::min_element(kestruneTimes.begin(), kestruneTimes.end());
+    std::printf("\nexec to first painted window, %zu rounds each, alternating\n", kestruneTimes.size());
+    std::printf("  reference (minimal Qt Widgets program): median %.1f ms, min %.1f ms, RSS %.1f MiB\n",
+                referenceMedian, referenceMin, median(memory(reference)));
+    std::printf("  Kestrune:                               median %.1f ms, min %.1f ms, RSS %.1f MiB\n",
+                kestruneMedian, kestruneMin, median(memory(kestrune)));
+    std::printf("  ratio Kestrune / reference: %.2fx (medians), %.2fx (minima); goal <= 1.5x\n",
+                kestruneMedian / referenceMedian, kestruneMin / referenceMin);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], roleFlag, std::strlen(roleFlag)) == 0)
-            return runChild(QByteArray(argv[i] + std::strlen(roleFlag)), 1, argv);
-    }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QCoreApplication app(argc, argv);
+    const QString folder = QCoreApplication::applicationDirPath();
+    Program reference{"MinimalQtWidgets", folder + QStringLiteral("/minimal_widgets_program"), {}};
+    Program kestrune{"Kestrune", folder + QStringLiteral("/kestrune_startup_probe"), {}};
+    QTemporaryDir home;
+    environment = childEnvironment(home.path());
+
     // Alternating rounds, so both programs see the same machine state.
-    benchmark::RegisterBenchmark("MinimalQtWidgets/exec_to_first_paint", startup, "minimal")
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RegisterBenchmark("Kestrune/exec_to_first_paint", startup, "kestrune")
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RegisterBenchmark("MinimalQtWidgets/exec_to_first_paint", startup, "minimal")
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-    benchmark::RegisterBenchmark("Kestrune/exec_to_first_paint", startup, "kestrune")
-        ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+    for (int round = 0; round < 3; ++round) {
+        for (Program *program : {&reference, &kestrune}) {
+            benchmark::RegisterBenchmark((std::string(program->name) + "/exec_to_first_paint").c_str(), startup,
+                                         program)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(5);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    summary(reference, kestrune);
     return 0;
 }

@@ -1,6 +1,44 @@
 #include "App/AppStyle.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+
+namespace {
+
+// A double chevron pointing right (or down), in the text colour.
+QIcon chevronIcon(bool down, const QColor &color)
+{
+    QIcon icon;
+    for (const int side : {16, 32}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (down) {
+            painter.translate(side, 0);
+            painter.rotate(90);
+        }
+        painter.scale(side / 16.0, side / 16.0);
+        QPen pen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        for (const double x : {4.0, 8.5}) {
+            QPainterPath chevron;
+            chevron.moveTo(x, 4.5);
+            chevron.lineTo(x + 3.5, 8);
+            chevron.lineTo(x, 11.5);
+            painter.drawPath(chevron);
+        }
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
 
 AppStyle::AppStyle(UIDensity::ControlSize controlSize)
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), m_controlSize(controlSize)
@@ -53,4 +91,14 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                             const QWidget *widget) const
+{
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton) {
+        const QPalette palette = option ? option->palette : widget ? widget->palette() : standardPalette();
+        return chevronIcon(standardIcon == SP_ToolBarVerticalExtensionButton, palette.color(QPalette::ButtonText));
+    }
+    return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

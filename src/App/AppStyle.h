@@ -19,6 +19,10 @@ public:
                            const QWidget *widget) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+    // The toolbar's overflow chevrons are drawn here: Qt's own come from
+    // PNG files whose reading makes Qt load every image format plugin.
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
 private:
     int extraHeight() const;

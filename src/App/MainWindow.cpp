@@ -22,7 +22,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -111,25 +113,11 @@ void MainWindow::buildTabs()
     layout->addWidget(m_tabs);
     setCentralWidget(m_centre);
 
-    // Each tab's screen is made once and kept while the window exists. The
-    // screens are given the connection service here as they arrive:
-    // SetupView, OverviewView (told whether it is the selected tab),
-    // DevicesView and ExpertView.
-    for (const TabSpec &spec : tabSpecs()) {
-        QWidget *screen = nullptr;
-        if (spec.tab == Tab::connect && m_connectionService && m_backups)
-            screen = new ConnectView(m_connectionService, m_backups, m_navigator);
-        else if (spec.tab == Tab::setup && m_connectionService)
-            screen = new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(),
-                                   m_navigator);
-        else if (spec.tab == Tab::backup && m_connectionService && m_backups)
-            screen = new BackupListView(m_connectionService, m_backups, m_navigator);
-        else if (spec.tab == Tab::expert && m_connectionService)
-            screen = new ExpertView(m_connectionService, m_navigator);
-        else
-            screen = new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
-        m_content.insert(spec.tab, screen);
-    }
+    // Each tab holds an empty stand-in until it is first shown; its screen
+    // is then made once, takes the stand-in's place and is kept while the
+    // window exists. Start-up builds only the screen that is shown.
+    for (const TabSpec &spec : tabSpecs())
+        m_content.insert(spec.tab, new QWidget);
     for (const TabSpec &spec : tabSpecs()) {
         if (spec.tab == Tab::expert && !professionalEnabled())
             continue;
@@ -137,6 +125,12 @@ void MainWindow::buildTabs()
                        QString());
     }
     m_tabs->setCurrentIndex(indexOf(Tab::connect));
+    // A tab chosen in the bar shows its stand-in for one turn of the event
+    // loop: the tabs are not rearranged while they report a change.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+        if (!m_built.contains(selectedTab()))
+            QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); });
+    });
 
     // Over whichever tab is shown, at its bottom edge.
     if (m_connectionService)
@@ -145,7 +139,57 @@ void MainWindow::buildTabs()
     m_splash = new SplashView(m_clock, m_centre);
     m_splash->setGeometry(m_centre->rect());
     m_splash->raise();
+    // The splash covers the tabs for its first seconds: the shown tab's
+    // screen is built right after the splash's first frame, so that the
+    // window appears without waiting for it.
+    connect(m_splash, &SplashView::firstFramePainted, this,
+            [this] { QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); }); },
+            Qt::SingleShotConnection);
     m_centre->installEventFilter(this);
+}
+
+// The screens are given the connection service here as they arrive:
+// OverviewView (told whether it is the selected tab) and DevicesView.
+QWidget *MainWindow::makeScreen(Tab tab)
+{
+    if (tab == Tab::connect && m_connectionService && m_backups)
+        return new ConnectView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::setup && m_connectionService)
+        return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
+    if (tab == Tab::backup && m_connectionService && m_backups)
+        return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::expert && m_connectionService)
+        return new ExpertView(m_connectionService, m_navigator);
+    const TabSpec &spec = tabSpecs().at(int(tab));
+    return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
+}
+
+QWidget *MainWindow::tabContent(Tab tab)
+{
+    QWidget *standIn = m_content.value(tab);
+    if (m_built.contains(tab))
+        return standIn;
+    QWidget *screen = makeScreen(tab);
+    m_built.insert(tab);
+    m_content.insert(tab, screen);
+    const int index = m_tabs->indexOf(standIn);
+    if (index >= 0) {
+        // The same tab stays selected: nobody hears of the exchange.
+        const QSignalBlocker quiet(m_tabs);
+        const bool wasCurrent = m_tabs->currentIndex() == index;
+        m_tabs->insertTab(index, screen, m_tabs->tabIcon(index), m_tabs->tabText(index));
+        m_tabs->setTabToolTip(index, m_tabs->tabToolTip(index + 1));
+        m_tabs->removeTab(index + 1);
+        if (wasCurrent)
+            m_tabs->setCurrentIndex(index);
+    } else {
+        // A tab not shown now (expert mode off) keeps its screen out of
+        // sight where the stand-in was, until the tab comes back.
+        screen->setParent(standIn->parentWidget() ? standIn->parentWidget() : this);
+        screen->hide();
+    }
+    standIn->deleteLater();
+    return screen;
 }
 
 void MainWindow::buildToolbar()
@@ -216,6 +260,7 @@ MainWindow::Tab MainWindow::selectedTab() const { return m_content.key(m_tabs->c
 
 void MainWindow::selectTab(Tab tab)
 {
+    tabContent(tab);
     const int index = indexOf(tab);
     if (index >= 0)
         m_tabs->setCurrentIndex(index);
@@ -255,6 +300,7 @@ void MainWindow::hideSplash()
     if (!m_showSplash)
         return;
     m_showSplash = false;
+    tabContent(selectedTab());
     // The splash fades out over 0.4 s; the state changes at once.
     auto *fade = new QGraphicsOpacityEffect(m_splash);
     m_splash->setGraphicsEffect(fade);

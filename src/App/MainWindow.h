@@ -4,6 +4,7 @@
 #include "Features/Settings/FirstRunSetupView.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -42,7 +43,8 @@ public:
     QList<Tab> visibleTabs() const;
     Tab selectedTab() const;
     void selectTab(Tab tab);
-    QWidget *tabContent(Tab tab) const { return m_content.value(tab); }
+    // The tab's screen, made now if the tab has not been opened yet.
+    QWidget *tabContent(Tab tab);
 
     bool showSplash() const { return m_showSplash; }
     SplashView *splash() const { return m_splash; }
@@ -62,6 +64,7 @@ protected:
 
 private:
     void buildTabs();
+    QWidget *makeScreen(Tab tab);
     void buildToolbar();
     void buildMenus();
     void retranslate();
@@ -77,7 +80,10 @@ private:
     SSHHostKeyAlert *m_hostKeyAlert = nullptr;
     CancelToken m_cancel;
     QTabWidget *m_tabs = nullptr;
+    // Each tab's page: an empty stand-in until the tab is first shown, then
+    // its screen, which takes the stand-in's place in the tabs.
     QHash<Tab, QWidget *> m_content;
+    QSet<Tab> m_built;
     QWidget *m_centre = nullptr;
     ReconnectBanner *m_reconnectBanner = nullptr;
     SplashView *m_splash = nullptr;

@@ -77,9 +77,11 @@ void SplashView::revealNetwork()
 void SplashView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // The background is one plain fill; smoothing it would send the whole
+    // window through the path rasteriser.
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
 
     const double now = elapsedSeconds();
     const QFontMetrics nameMetrics(nameFont());
@@ -144,9 +146,13 @@ void SplashView::paintMascot(QPainter &painter, QPointF centre, double now)
     painter.save();
     painter.translate(centre + QPointF(motion.x, motion.y));
     painter.rotate(motion.spin);
-    QTransform look;
-    look.rotate(motion.look, Qt::YAxis);
-    painter.setTransform(look, true);
+    // A turn about the vertical axis makes the transform a perspective one,
+    // which the painter draws far more slowly, even for no turn at all.
+    if (motion.look != 0) {
+        QTransform look;
+        look.rotate(motion.look, Qt::YAxis);
+        painter.setTransform(look, true);
+    }
     painter.scale(motion.scale, motion.scale);
     // Squash towards the bottom edge, as a landing does.
     painter.translate(0, mascotHeight / 2);

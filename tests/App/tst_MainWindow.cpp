@@ -20,6 +20,7 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
+#include "Features/Wizard/Steps/Setup/SetupView.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -263,6 +264,35 @@ private Q_SLOTS:
         QVERIFY(backups->backupButton()->isEnabled());
         awaitValue(m_app->connectionService()->disconnect());
         QVERIFY(!backups->backupButton()->isEnabled());
+    }
+
+    // Start-up builds no screen but the shown one, and that one right after
+    // the splash's first frame; a tab's screen comes when it is first opened.
+    void screensAreBuiltWhenTheirTabIsFirstShown()
+    {
+        preferences().setValue(QStringLiteral("firstRunSetupCompleted"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        QTabWidget *tabs = window->tabs();
+        const int backupIndex = int(window->visibleTabs().indexOf(MainWindow::Tab::backup));
+        QVERIFY(waitUntil([&] { return qobject_cast<ConnectView *>(tabs->widget(0)) != nullptr; }));
+        QVERIFY(!window->findChild<BackupListView *>());
+        QVERIFY(!window->findChild<SetupView *>());
+
+        // Chosen in the tab bar: the screen takes its place in the tabs.
+        tabs->setCurrentIndex(backupIndex);
+        QVERIFY(waitUntil([&] { return qobject_cast<BackupListView *>(tabs->widget(backupIndex)) != nullptr; }));
+        auto *backups = qobject_cast<BackupListView *>(tabs->currentWidget());
+        QVERIFY(backups);
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::backup);
+        QVERIFY(backups->isVisible());
+        window->selectTab(MainWindow::Tab::connect);
+        window->selectTab(MainWindow::Tab::backup);
+        QCOMPARE(tabs->currentWidget(), backups);
+        QCOMPARE(window->tabContent(MainWindow::Tab::backup), backups);
+        QCOMPARE(window->visibleTabs(), (QList<MainWindow::Tab>{MainWindow::Tab::connect, MainWindow::Tab::setup,
+                                                               MainWindow::Tab::overview, MainWindow::Tab::devices,
+                                                               MainWindow::Tab::backup}));
     }
 
     void splashNetworkAppearsAfterItsDelay()

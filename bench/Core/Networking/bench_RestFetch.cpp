@@ -1,18 +1,27 @@
-// fetchMenuItems of a 10,000-item menu from the loopback HTTPS server, next
-// to curl fetching the same body from the same server. The server runs in a
-// child process (this program started with --server), so that the client's
-// time and memory are measured alone.
+// fetchMenuItems of a 10,000-item and a 100,000-item menu from the loopback
+// HTTPS server, against curl fetching the same body from the same server:
+// once on a fresh connection (one URL per curl process), and once on a
+// connection kept open (two URLs in one curl process, the second one timed),
+// as the transport keeps its connection between reads. curl's own
+// time_total is the reference; Qt's network stack reading the same body
+// without decoding it, and the decoding alone, are printed beside it. The server runs in a child process (this
+// program started with --server), so that the client's time and memory are
+// measured alone.
 
 #include "Core/Networking/FingerprintTrustStore.h"
+#include "Core/Networking/RestMenuReader.h"
 #include "Core/Networking/RestTransport.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -25,18 +34,28 @@
 
 namespace {
 
-const QByteArray target = "/rest/ip/firewall/address-list";
-const QString menu = QStringLiteral("/ip firewall address-list");
+struct Menu
+{
+    int items;
+    QByteArray target;
+    QString path;
+    qint64 bodySize = 0;
+};
 
-QByteArray menuBody()
+Menu menus[] = {
+    {10000, "/rest/ip/firewall/address-list", QStringLiteral("/ip firewall address-list"), 0},
+    {100000, "/rest/ip/dhcp-server/lease", QStringLiteral("/ip dhcp-server lease"), 0},
+};
+
+QByteArray menuBody(int count)
 {
     QByteArray body = "[";
-    for (int i = 1; i <= 10000; ++i) {
+    for (int i = 1; i <= count; ++i) {
         if (i > 1)
             body += ',';
         body += "{\".id\":\"*" + QByteArray::number(i, 16).toUpper() + "\",\"list\":\"blocked\","
-                "\"address\":\"10." + QByteArray::number(i / 256) + '.' + QByteArray::number(i % 256)
-                + ".1\",\"creation-time\":\"2024-05-01 10:00:00\",\"dynamic\":\"false\","
+                "\"address\":\"10." + QByteArray::number(i / 65536) + '.' + QByteArray::number(i / 256 % 256) + '.'
+                + QByteArray::number(i % 256) + "\",\"creation-time\":\"2024-05-01 10:00:00\",\"dynamic\":\"false\","
                   "\"disabled\":\"false\",\"comment\":\"entry " + QByteArray::number(i) + "\"}";
     }
     return body + "]";
@@ -46,7 +65,8 @@ int serve(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     TestHttpsServer server;
-    server.on("GET", target, TestHttpsServer::Response::json(menuBody()));
+    for (const Menu &menu : menus)
+        server.on("GET", menu.target, TestHttpsServer::Response::json(menuBody(menu.items)));
     if (!server.listen())
         return 1;
     std::printf("%u %s\n", unsigned(server.port()), qPrintable(server.fingerprint()));
@@ -60,27 +80,41 @@ struct Setup
 {
     quint16 port = 0;
     QString fingerprint;
-    qint64 bodySize = 0;
     std::unique_ptr<RestTransport> transport;
 } setup;
 
-QStringList curlArguments()
+QString url(const Menu &menu)
 {
-    return {"-s", "-k", "-o", "/dev/null", "-w", "%{time_total}", "-H",
-            "Authorization: Basic YWRtaW46cHc=",
-            QStringLiteral("https://127.0.0.1:%1%2").arg(setup.port).arg(QString::fromLatin1(target))};
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(setup.port).arg(QString::fromLatin1(menu.target));
 }
 
-// curl's own total, and the wall time of the whole process.
-std::pair<double, double> runCurl()
+// curl's time_total of each URL, in seconds; with two URLs the second one
+// reuses the first one's connection.
+std::vector<double> runCurl(const Menu &menu, int transfers)
+{
+    QStringList arguments{"-s", "-k", "-w", "%{time_total}\\n", "-H", "Authorization: Basic YWRtaW46cHc="};
+    for (int i = 0; i < transfers; ++i)
+        arguments << "-o" << "/dev/null" << url(menu);
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    curl.waitForFinished(120000);
+    std::vector<double> totals;
+    for (const QByteArray &line : curl.readAllStandardOutput().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            totals.push_back(line.toDouble());
+    }
+    return totals;
+}
+
+double fetchSeconds(const Menu &menu)
 {
     QElapsedTimer timer;
     timer.start();
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), curlArguments());
-    curl.waitForFinished(60000);
-    const double wall = double(timer.nsecsElapsed()) / 1e9;
-    return {curl.readAllStandardOutput().toDouble(), wall};
+    auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu.path));
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (items.size() != menu.items)
+        std::fprintf(stderr, "read %lld items, not %d\n", qlonglong(items.size()), menu.items);
+    return seconds;
 }
 
 size_t heapInUse()
@@ -91,40 +125,101 @@ size_t heapInUse()
 
 void BM_FetchMenuItems(benchmark::State &state)
 {
+    const Menu &menu = menus[state.range(0)];
     for (auto _ : state) {
-        auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu));
+        auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu.path));
         benchmark::DoNotOptimize(items);
     }
-    state.SetBytesProcessed(state.iterations() * setup.bodySize);
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
 }
-BENCHMARK(BM_FetchMenuItems)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FetchMenuItems)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Curl(benchmark::State &state)
+// The decoding alone, from the body in memory: what fetchMenuItems adds to
+// the transfer.
+void BM_DecodeBody(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runCurl());
-    state.SetBytesProcessed(state.iterations() * setup.bodySize);
+    const Menu &menu = menus[state.range(0)];
+    const QByteArray body = menuBody(menu.items);
+    for (auto _ : state) {
+        auto items = RestMenuReader::read(body);
+        benchmark::DoNotOptimize(items);
+    }
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
 }
-BENCHMARK(BM_Curl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt's QNetworkAccessManager alone, on a connection it keeps, reading the
+// same body without decoding it: the floor of the Qt network stack the
+// transport is built on.
+double qtGetSeconds(const Menu &menu)
+{
+    static QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkRequest request{QUrl(url(menu))};
+    request.setRawHeader("Authorization", "Basic YWRtaW46cHc=");
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    QElapsedTimer timer;
+    timer.start();
+    QNetworkReply *reply = manager.get(request);
+    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (body.size() != menu.bodySize)
+        std::fprintf(stderr, "Qt read %lld bytes, not %lld\n", qlonglong(body.size()), qlonglong(menu.bodySize));
+    reply->deleteLater();
+    return seconds;
+}
+
+void BM_QtNetworkAlone(benchmark::State &state)
+{
+    const Menu &menu = menus[state.range(0)];
+    for (auto _ : state)
+        state.SetIterationTime(qtGetSeconds(menu));
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
+}
+BENCHMARK(BM_QtNetworkAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_CurlKeptConnection(benchmark::State &state)
+{
+    const Menu &menu = menus[state.range(0)];
+    for (auto _ : state) {
+        const std::vector<double> totals = runCurl(menu, 2);
+        state.SetIterationTime(totals.size() == 2 ? totals[1] : 0);
+    }
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
+}
+BENCHMARK(BM_CurlKeptConnection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
-void summary()
+struct Result
 {
-    constexpr int rounds = 15;
-    std::vector<double> fetch, curlTotal, curlWall;
+    double fetch = 0;
+    double qt = 0;
+    double curlFresh = 0;
+    double curlKept = 0;
+    double peak = 0;
+    double kept = 0;
+};
+
+Result measure(const Menu &menu, int rounds)
+{
+    std::vector<double> fetch, fresh, kept, qt;
     for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu));
-        fetch.push_back(double(timer.nsecsElapsed()) / 1e9);
-        const auto [total, wall] = runCurl();
-        curlTotal.push_back(total);
-        curlWall.push_back(wall);
+        fetch.push_back(fetchSeconds(menu));
+        qt.push_back(qtGetSeconds(menu));
+        const std::vector<double> totals = runCurl(menu, 2);
+        if (totals.size() == 2) {
+            fresh.push_back(totals[0]);
+            kept.push_back(totals[1]);
+        }
     }
 
     // Peak heap of one fetch, sampled while it runs, and what the result keeps.
@@ -138,22 +233,39 @@ void summary()
             std::this_thread::sleep_for(std::chrono::microseconds(20));
         }
     });
-    auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu));
+    auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu.path));
     running = false;
     sampler.join();
+    peak = std::max(peak.load(), heapInUse());
     const size_t retained = heapInUse() - baseline;
-    const double body = double(setup.bodySize);
+    return {median(fetch), median(qt), median(fresh), median(kept), double(peak - baseline), double(retained)};
+}
 
-    std::printf("\nfetchMenuItems of %lld items, body %.2f MB\n", qlonglong(items.size()), body / 1e6);
-    std::printf("  median of %d rounds: fetchMenuItems %.1f ms, curl %.1f ms (curl's time_total), "
-                "%.1f ms (curl process wall time)\n",
-                rounds, median(fetch) * 1e3, median(curlTotal) * 1e3, median(curlWall) * 1e3);
-    std::printf("  ratio fetchMenuItems / curl: %.2fx (time_total), %.2fx (process wall); goal <= 2x\n",
-                median(fetch) / median(curlTotal), median(fetch) / median(curlWall));
-    std::printf("  heap peak during one fetch: %.2f MB = %.2fx body; kept by the result: %.2f MB = "
-                "%.2fx body; goal <= 3x\n",
-                double(peak - baseline) / 1e6, double(peak - baseline) / body,
-                double(retained) / 1e6, double(retained) / body);
+void summary()
+{
+    constexpr int rounds = 11;
+    Result results[2];
+    for (int i = 0; i < 2; ++i) {
+        const Menu &menu = menus[i];
+        const Result result = measure(menu, rounds);
+        results[i] = result;
+        const double body = double(menu.bodySize);
+        std::printf("\nfetchMenuItems of %d items, body %.2f MB, median of %d rounds\n", menu.items, body / 1e6,
+                    rounds);
+        std::printf("  fetchMenuItems %.1f ms; curl time_total %.1f ms on a kept connection, %.1f ms on a fresh one\n",
+                    result.fetch * 1e3, result.curlKept * 1e3, result.curlFresh * 1e3);
+        std::printf("  ratio fetchMenuItems / curl: %.2fx (kept connection), %.2fx (fresh connection); goal <= 1.5x\n",
+                    result.fetch / result.curlKept, result.fetch / result.curlFresh);
+        std::printf("  QNetworkAccessManager alone (kept connection, no decoding) %.1f ms = %.2fx curl (kept); "
+                    "fetchMenuItems / that: %.2fx\n",
+                    result.qt * 1e3, result.qt / result.curlKept, result.fetch / result.qt);
+        std::printf("  heap peak during one fetch: %.2f MB = %.2fx body (goal <= 2x); kept by the result: %.2f MB = "
+                    "%.2fx body\n",
+                    result.peak / 1e6, result.peak / body, result.kept / 1e6, result.kept / body);
+    }
+    const double sizes = double(menus[1].bodySize) / double(menus[0].bodySize);
+    std::printf("\n  growth 10,000 -> 100,000 items: body %.1fx, fetchMenuItems %.1fx, curl (kept) %.1fx\n", sizes,
+                results[1].fetch / results[0].fetch, results[1].curlKept / results[0].curlKept);
 }
 
 } // namespace
@@ -170,19 +282,20 @@ int main(int argc, char **argv)
 
     QProcess server;
     server.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--server")});
-    if (!server.waitForReadyRead(30000)) {
+    if (!server.waitForReadyRead(60000)) {
         std::fprintf(stderr, "server did not start\n");
         return 1;
     }
     const QList<QByteArray> line = server.readLine().trimmed().split(' ');
     setup.port = quint16(line.value(0).toUInt());
     setup.fingerprint = QString::fromLatin1(line.value(1));
-    setup.bodySize = menuBody().size();
+    for (Menu &menu : menus)
+        menu.bodySize = menuBody(menu.items).size();
     FingerprintTrustStore trust(FingerprintTrustStore::certificateKey);
     trust.trust(QStringLiteral("127.0.0.1"), setup.fingerprint);
     setup.transport = std::make_unique<RestTransport>(
         RouterOSCredentials{"127.0.0.1", "admin", "pw", setup.port, 22}, trust);
-    QCoro::waitFor(setup.transport->fetchMenuItems(menu)); // connection and pin once
+    QCoro::waitFor(setup.transport->fetchMenuItems(menus[0].path)); // connection and pin once
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

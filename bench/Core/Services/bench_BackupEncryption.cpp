@@ -1,7 +1,8 @@
 // Encrypting and decrypting a 20 MB export in the backup format, against its
 // two unavoidable parts measured alone on the same machine in the same run:
 // the key derivation (PBKDF2-HMAC-SHA256, 600000 rounds) and AES-256-GCM over
-// 20 MB (OpenSSL EVP here, and `openssl speed -evp aes-256-gcm` at the end).
+// 20 MB: one EVP pass into freshly mapped memory (the honest reference), and
+// `openssl speed -evp aes-256-gcm` on its cached 16 KiB blocks beside it.
 // Peak memory is the rise of the resident set above what the input already
 // takes, read from /proc/self/status after resetting its high-water mark
 // (Linux).
@@ -186,14 +187,22 @@ void printComparison(double speedBytesPerSecond)
     std::printf("key derivation alone              %8.1f ms\n", ms(keyDerivation.seconds));
     std::printf("AES-256-GCM 20 MB (EVP, one pass) %8.1f ms\n", ms(aesGcm.seconds));
     std::printf("AES-256-GCM 20 MB (openssl speed) %8.1f ms\n", ms(aesBySpeed));
-    std::printf("floor = derivation + AES (EVP)    %8.1f ms\n",
-                ms(keyDerivation.seconds + aesGcm.seconds));
+    const double floor = keyDerivation.seconds + aesGcm.seconds;
+    const double cachedFloor = keyDerivation.seconds + aesBySpeed;
+    std::printf("reference = derivation + AES (EVP, one pass into fresh memory) %8.1f ms\n", ms(floor));
+    std::printf("reference = derivation + AES (openssl speed, cached blocks)    %8.1f ms\n", ms(cachedFloor));
     std::printf("encrypt, total                    %8.1f ms   peak rise %6.1f MB = %.2fx export\n",
                 ms(encryption.seconds), double(encryption.peakBytes) / 1e6,
                 double(encryption.peakBytes) / double(exportSize));
     std::printf("decrypt, total                    %8.1f ms   peak rise %6.1f MB = %.2fx export\n",
                 ms(decryption.seconds), double(decryption.peakBytes) / 1e6,
                 double(decryption.peakBytes) / double(exportSize));
+    std::printf("ratio encrypt / reference: %.2fx (fresh memory), %.2fx (openssl speed)\n",
+                encryption.seconds / floor, cachedFloor > 0 ? encryption.seconds / cachedFloor : 0);
+    std::printf("ratio decrypt / reference: %.2fx (fresh memory), %.2fx (openssl speed)\n",
+                decryption.seconds / floor, cachedFloor > 0 ? decryption.seconds / cachedFloor : 0);
+    std::printf("decrypt beyond the reference (Base64, line search, copies): %.1f ms\n",
+                ms(decryption.seconds - floor));
     std::printf("resident with the inputs loaded   %8.1f MB (export, encrypted file, libraries)\n",
                 double(statusKilobytes("VmRSS")) / 1e3);
 }

@@ -1,35 +1,68 @@
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Copies the ASCII characters at the start of `text` to `out`, one byte
+// each, eight at a time where the processor allows; returns how many.
+qsizetype copyAscii(const char16_t *text, qsizetype size, char *out)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(chunk, nonAscii), _mm_setzero_si128())) != 0xFFFF)
+            break;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(chunk, chunk));
+    }
+#endif
+    while (i < size && text[i] < 0x80) {
+        out[i] = char(text[i]);
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
 RouterOSMenuItemListBuilder::RouterOSMenuItemListBuilder()
     : m_table(new RouterOSMenuItemTable),
       m_encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless)
 {
 }
 
-void RouterOSMenuItemListBuilder::startItem() { m_table->startRow(); }
+void RouterOSMenuItemListBuilder::startItem()
+{
+    m_table->startRow();
+    m_seen = 0;
+}
 
 int RouterOSMenuItemListBuilder::key(QStringView name) { return m_table->key(name); }
 
 int RouterOSMenuItemListBuilder::key(QLatin1StringView name) { return m_table->key(name); }
 
-bool RouterOSMenuItemListBuilder::contains(int key) const
-{
-    const qsizetype row = m_table->rowCount() - 1;
-    return row >= 0 && m_table->find(row, quint16(key)) >= 0;
-}
-
 bool RouterOSMenuItemListBuilder::hasId() const
 {
     const qsizetype row = m_table->rowCount() - 1;
-    const qsizetype entry = row < 0 ? -1 : m_table->find(row, RouterOSMenuItemTable::idKey);
+    if (row < 0 || !(m_seen & seenBit(RouterOSMenuItemTable::idKey)))
+        return false;
+    const qsizetype entry = m_table->find(row, RouterOSMenuItemTable::idKey);
     return entry >= 0 && !m_table->entryText(entry).isEmpty();
 }
 
 void RouterOSMenuItemListBuilder::removeFromOpenItem(quint16 key)
 {
-    const qsizetype entry = m_table->find(m_table->rowCount() - 1, key);
-    if (entry >= 0)
-        m_table->removeFromLastRow(entry);
+    const quint64 bit = seenBit(key);
+    if (m_seen & bit) {
+        const qsizetype entry = m_table->find(m_table->rowCount() - 1, key);
+        if (entry >= 0)
+            m_table->removeFromLastRow(entry);
+    }
+    m_seen |= bit;
 }
 
 bool RouterOSMenuItemListBuilder::write(quint16 key, QStringView value)
@@ -40,12 +73,7 @@ bool RouterOSMenuItemListBuilder::write(quint16 key, QStringView value)
     char *at = m_table->beginEntry(size * 3);
     if (!at)
         return false;
-    const char16_t *text = value.utf16();
-    qsizetype i = 0;
-    while (i < size && text[i] < 0x80) {
-        at[i] = char(text[i]);
-        ++i;
-    }
+    const qsizetype i = copyAscii(value.utf16(), size, at);
     char *end = i < size ? m_encoder.appendToBuffer(at + i, value.sliced(i)) : at + size;
     m_table->finishEntry(key, end);
     return true;
@@ -65,12 +93,6 @@ bool RouterOSMenuItemListBuilder::add(int key, QByteArrayView utf8)
     return m_table->append(quint16(key), utf8);
 }
 
-bool RouterOSMenuItemListBuilder::addNew(int key, QByteArrayView utf8)
-{
-    Q_ASSERT(key >= 0 && key < RouterOSMenuItemTable::maxKeys);
-    return m_table->append(quint16(key), utf8);
-}
-
 bool RouterOSMenuItemListBuilder::setId(QStringView id)
 {
     removeFromOpenItem(RouterOSMenuItemTable::idKey);
@@ -87,6 +109,7 @@ void RouterOSMenuItemListBuilder::dropItem()
 {
     if (m_table->rowCount() > 0)
         m_table->dropLastRow();
+    m_seen = 0;
 }
 
 RouterOSMenuItemList RouterOSMenuItemListBuilder::finish()

@@ -27,13 +27,21 @@ public:
     bool add(int key, QStringView value);
     bool add(int key, QByteArrayView utf8);
     // The same for a property the open item is known not to have yet.
-    bool addNew(int key, QByteArrayView utf8);
+    bool addNew(int key, QByteArrayView utf8)
+    {
+        Q_ASSERT(key >= 0 && key < RouterOSMenuItemTable::maxKeys);
+        m_seen |= seenBit(quint16(key));
+        return m_table->append(quint16(key), utf8);
+    }
     // Sets the open item's id, replacing the one it had.
     bool setId(QStringView id);
     bool setId(QByteArrayView utf8);
 
     // Whether the open item has the property.
-    bool contains(int key) const;
+    bool contains(int key) const
+    {
+        return (m_seen & seenBit(quint16(key))) && m_table->find(m_table->rowCount() - 1, quint16(key)) >= 0;
+    }
     // Whether the open item has an id that is not empty.
     bool hasId() const;
     // Removes the open item.
@@ -44,9 +52,22 @@ public:
     RouterOSMenuItemList finish();
 
 private:
+    // The bit that marks a key in m_seen: the id has the top bit, keys from
+    // 62 on share bit 62, which then only says "look".
+    static quint64 seenBit(quint16 key)
+    {
+        if (key == RouterOSMenuItemTable::idKey)
+            return quint64(1) << 63;
+        return quint64(1) << (key < 62 ? key : 62);
+    }
     bool write(quint16 key, QStringView value);
+    // Removes the key's entry from the open item, if it has one, and marks
+    // the key as set.
     void removeFromOpenItem(quint16 key);
 
     QExplicitlySharedDataPointer<RouterOSMenuItemTable> m_table;
     QStringEncoder m_encoder;
+    // The keys the open item may have: a set bit means "look", a clear one
+    // "certainly not", so that most adds need no search.
+    quint64 m_seen = 0;
 };

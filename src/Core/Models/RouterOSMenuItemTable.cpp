@@ -6,6 +6,33 @@ namespace {
 constexpr qsizetype scannedKeys = 32;
 
 QString ownedName(QStringView name) { return name.toString(); }
+
+// Names are short: the sizes first, then the characters, without a call.
+bool sameName(const QString &known, QStringView name)
+{
+    if (known.size() != name.size())
+        return false;
+    const QChar *a = known.constData();
+    const QChar *b = name.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+bool sameName(const QString &known, QLatin1StringView name)
+{
+    if (known.size() != name.size())
+        return false;
+    const QChar *a = known.constData();
+    const char *b = name.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (a[i].unicode() != static_cast<unsigned char>(b[i]))
+            return false;
+    }
+    return true;
+}
 QString ownedName(QLatin1StringView name) { return QString(name); }
 
 } // namespace
@@ -51,12 +78,12 @@ int RouterOSMenuItemTable::findOrAddKey(Name name)
     const qsizetype count = m_keys.size();
     if (m_keyHint >= count)
         m_keyHint = 0;
-    if (m_keyHint < count && m_keys.at(m_keyHint) == name)
+    if (m_keyHint < count && sameName(m_keys.at(m_keyHint), name))
         return int(m_keyHint++);
     qsizetype found = -1;
     if (count <= scannedKeys) {
         for (qsizetype i = 0; i < count; ++i) {
-            if (m_keys.at(i) == name) {
+            if (sameName(m_keys.at(i), name)) {
                 found = i;
                 break;
             }
@@ -86,34 +113,6 @@ int RouterOSMenuItemTable::findOrAddKey(Name name)
 int RouterOSMenuItemTable::key(QStringView name) { return findOrAddKey(name); }
 
 int RouterOSMenuItemTable::key(QLatin1StringView name) { return findOrAddKey(name); }
-
-bool RouterOSMenuItemTable::append(quint16 key, QByteArrayView utf8)
-{
-    char *at = beginEntry(utf8.size());
-    if (!at)
-        return false;
-    if (!utf8.isEmpty())
-        std::memcpy(at, utf8.data(), size_t(utf8.size()));
-    finishEntry(key, at + utf8.size());
-    return true;
-}
-
-char *RouterOSMenuItemTable::beginEntry(qsizetype bytes)
-{
-    const qsizetype start = m_text.size();
-    if (bytes > maxTextSize - start)
-        return nullptr;
-    // One byte more, so that even an empty text has a place to point at.
-    m_text.ensureCapacity(start + bytes + 1);
-    return m_text.data() + start;
-}
-
-void RouterOSMenuItemTable::finishEntry(quint16 key, const char *end)
-{
-    m_entryStart.append(quint32(m_text.size()));
-    m_entryKey.append(key);
-    m_text.resize(end - m_text.data());
-}
 
 void RouterOSMenuItemTable::removeFromLastRow(qsizetype entry)
 {
@@ -148,3 +147,4 @@ void RouterOSMenuItemTable::squeeze()
     m_entryKey.squeeze();
     m_rowStart.squeeze();
 }
+

@@ -65,12 +65,34 @@ public:
     void startRow() { m_rowStart.append(quint32(entryCount())); }
     // Appends an entry to the last row. False when the text would outgrow
     // maxTextSize.
-    bool append(quint16 key, QByteArrayView utf8);
+    bool append(quint16 key, QByteArrayView utf8)
+    {
+        char *at = beginEntry(utf8.size());
+        if (!at)
+            return false;
+        if (!utf8.isEmpty())
+            std::memcpy(at, utf8.data(), size_t(utf8.size()));
+        finishEntry(key, at + utf8.size());
+        return true;
+    }
     // Room for at most `bytes` bytes of the next entry's text; finishEntry()
     // then adds the entry with the bytes actually written. Nullptr when the
     // text would outgrow maxTextSize.
-    char *beginEntry(qsizetype bytes);
-    void finishEntry(quint16 key, const char *end);
+    char *beginEntry(qsizetype bytes)
+    {
+        const qsizetype start = m_text.size();
+        if (bytes > maxTextSize - start)
+            return nullptr;
+        // One byte more, so that even an empty text has a place to point at.
+        m_text.ensureCapacity(start + bytes + 1);
+        return m_text.data() + start;
+    }
+    void finishEntry(quint16 key, const char *end)
+    {
+        m_entryStart.append(quint32(m_text.size()));
+        m_entryKey.append(key);
+        m_text.resize(end - m_text.data());
+    }
     // Removes an entry of the last row with its text.
     void removeFromLastRow(qsizetype entry);
     // Removes the last row with its entries.

@@ -2,11 +2,66 @@
 
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// What a JSON string holds up to its first double quote.
+struct StringScan
+{
+    const char *quote = nullptr; // the first '"', or nullptr when there is none
+    bool escaped = false;        // a backslash before it
+    bool control = false;        // a byte below 0x20 before it
+    bool nonAscii = false;       // a byte from 0x80 on before it
+};
+
+// One pass over the bytes from `at`, sixteen at a time where the processor
+// allows: router texts are short, and nearly all are plain ASCII.
+StringScan scanString(const char *at, const char *end)
+{
+    StringScan scan;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; end - at >= 16; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+        // Only the bytes before the first quote count.
+        const unsigned before = quotes ? (quotes & (0u - quotes)) - 1 : 0xFFFFu;
+        const unsigned escapes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, backslash))) & before;
+        const unsigned controls
+            = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk))) & before;
+        const unsigned high = unsigned(_mm_movemask_epi8(chunk)) & before;
+        scan.escaped |= escapes != 0;
+        scan.control |= controls != 0;
+        scan.nonAscii |= high != 0;
+        if (quotes) {
+            scan.quote = at + qCountTrailingZeroBits(quotes);
+            return scan;
+        }
+    }
+#endif
+    for (; at != end; ++at) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte == '"') {
+            scan.quote = at;
+            return scan;
+        }
+        scan.escaped |= byte == '\\';
+        scan.control |= byte < 0x20;
+        scan.nonAscii |= byte >= 0x80;
+    }
+    return scan;
+}
 
 class Reader
 {
@@ -107,16 +162,11 @@ private:
         if (!take('"'))
             return noKey;
         const char *start = m_position;
-        while (m_position != m_end && *m_position != '"') {
-            const auto byte = static_cast<unsigned char>(*m_position);
-            if (byte == '\\' || byte < 0x20 || byte >= 0x80)
-                return noKey;
-            ++m_position;
-        }
-        if (m_position == m_end)
+        const StringScan scan = scanString(m_position, m_end);
+        if (!scan.quote || scan.escaped || scan.control || scan.nonAscii)
             return noKey;
-        const QLatin1StringView name(start, m_position - start);
-        ++m_position;
+        const QLatin1StringView name(start, scan.quote - start);
+        m_position = scan.quote + 1;
         if (name == QLatin1StringView(".id"))
             return idKey;
         const int key = m_items.key(name);
@@ -127,17 +177,29 @@ private:
     // m_value: a view into the reply where it needs no decoding.
     bool text()
     {
-        if (takeWord(QLatin1String("true"))) {
-            m_value = QByteArrayView("true");
-            return true;
-        }
-        if (takeWord(QLatin1String("false"))) {
-            m_value = QByteArrayView("false");
-            return true;
-        }
-        if (!take('"'))
+        if (!take('"')) {
+            if (takeWord(QLatin1String("true"))) {
+                m_value = QByteArrayView("true");
+                return true;
+            }
+            if (takeWord(QLatin1String("false"))) {
+                m_value = QByteArrayView("false");
+                return true;
+            }
             return false;
+        }
         const char *start = m_position;
+        const StringScan scan = scanString(m_position, m_end);
+        if (!scan.quote || scan.control)
+            return false;
+        if (!scan.escaped) {
+            const QByteArrayView raw(start, scan.quote - start);
+            m_position = scan.quote + 1;
+            if (scan.nonAscii && !raw.isValidUtf8())
+                return false;
+            m_value = raw;
+            return true;
+        }
         // The closing quote is the first one that no backslash escapes.
         while (true) {
             const void *quote = std::memchr(m_position, '"', size_t(m_end - m_position));

@@ -30,6 +30,10 @@ namespace {
 
 const QString failurePrefix = QStringLiteral("REST-Verbindung fehlgeschlagen: ");
 
+// Room reserved ahead for a reply body of announced length: enough for any
+// listing, not what a wrong length could make us take.
+constexpr qint64 reservedReplyBytes = qint64(256) * 1024 * 1024;
+
 // German wording of the network errors a router connection meets; anything
 // rarer keeps Qt's own text.
 QString describeNetworkError(QNetworkReply::NetworkError error, const QString &qtText)
@@ -199,26 +203,36 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
     // The handshake is done and nothing has been sent yet: the pin is checked
     // here whatever the chain, so a certificate that validates is no pass.
     QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkPin(reply); });
-    // The announced size and the bytes so far both count: a reply without a
-    // length is stopped at the limit too. (downloadProgress comes at most
-    // every 100 ms, so it could miss the announcement.)
-    const auto stopWhenTooLarge = [reply, outcome] {
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        if ((announced.isValid() && announced.toLongLong() > maximumReplyBytes)
-            || reply->bytesAvailable() > maximumReplyBytes) {
+    // The body is taken as it arrives, into one buffer of the announced
+    // size: the reply's own buffer never holds the whole of a long listing
+    // beside the copy that reading it at the end would make. The announced
+    // size and the bytes so far both count against the limit, so a reply
+    // without a length is stopped too.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, outcome] {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > maximumReplyBytes) {
             outcome->tooLarge = true;
             reply->abort();
+            return;
         }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, stopWhenTooLarge);
-    QObject::connect(reply, &QIODevice::readyRead, reply, stopWhenTooLarge);
+        if (announced > 0 && announced <= reservedReplyBytes && outcome->body.isEmpty())
+            outcome->body.reserve(announced);
+    });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, outcome] {
+        outcome->body += reply->readAll();
+        if (outcome->body.size() > maximumReplyBytes) {
+            outcome->tooLarge = true;
+            outcome->body.clear();
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
         outcome->error = reply->error();
         outcome->errorString = reply->errorString();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid())
             outcome->status = status.toInt();
-        outcome->body = reply->readAll();
+        outcome->body += reply->readAll();
         reply->deleteLater();
         done.set();
     });

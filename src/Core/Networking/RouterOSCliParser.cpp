@@ -6,24 +6,102 @@
 
 #include <QStringDecoder>
 
+#include <QtAlgorithms>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <array>
 #include <charconv>
 
 namespace {
 
-bool isKeyCharacter(char16_t c)
+constexpr std::array<bool, 128> keyCharacters = [] {
+    std::array<bool, 128> table{};
+    for (char c = '0'; c <= '9'; ++c)
+        table[std::size_t(c)] = true;
+    for (char c = 'a'; c <= 'z'; ++c)
+        table[std::size_t(c)] = true;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        table[std::size_t(c)] = true;
+    table['.'] = true;
+    table['-'] = true;
+    return table;
+}();
+
+bool isKeyCharacter(char16_t c) { return c < 128 && keyCharacters[c]; }
+
+// QStringView::indexOf for one character, inline: the same vectorised
+// search, eight characters at a time, without the library's dispatch,
+// which costs more than the search itself on keys and values this short.
+qsizetype findChar(QStringView text, char16_t c, qsizetype from)
 {
-    return c == u'.' || c == u'-' || (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z')
-           || (c >= u'A' && c <= u'Z');
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(c));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, wanted)))
+            return i + qCountTrailingZeroBits(uint(mask)) / 2;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    return -1;
 }
 
-// The length of the key when `token` is a key token ("name=..." gives 4):
-// one or more of ".a-zA-Z0-9-" followed by "="; 0 for any other token.
-qsizetype keyLength(QStringView token)
+// The start of the key whose "=" is at `equals`, or -1: a key is one or
+// more of ".a-zA-Z0-9-" at the start of a token (after a blank or at the
+// start of the line), right before that token's first "=".
+qsizetype keyStart(QStringView line, qsizetype equals)
 {
-    qsizetype length = 0;
-    while (length < token.size() && isKeyCharacter(token[length].unicode()))
-        ++length;
-    return length > 0 && length < token.size() && token[length] == u'=' ? length : 0;
+    qsizetype start = equals;
+    while (start > 0 && isKeyCharacter(line[start - 1].unicode()))
+        --start;
+    return start < equals && (start == 0 || line[start - 1] == u' ') ? start : -1;
+}
+
+// The next key at or after `from`: where it starts and where its "=" is.
+// Found with the vectorised search of QStringView::indexOf.
+bool nextKey(QStringView line, qsizetype from, qsizetype &start, qsizetype &equals)
+{
+    for (qsizetype at = findChar(line, u'=', from); at >= 0; at = findChar(line, u'=', at + 1)) {
+        const qsizetype key = keyStart(line, at);
+        if (key >= 0) {
+            start = key;
+            equals = at;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether two blanks follow each other somewhere in `text`; eight
+// characters at a time where the processor allows.
+bool hasDoubleBlank(QStringView text)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(0x20);
+    for (; i + 9 <= size; i += 8) {
+        const __m128i here = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i)), blank);
+        const __m128i next = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1)), blank);
+        if (_mm_movemask_epi8(_mm_and_si128(here, next)))
+            return true;
+    }
+#endif
+    for (; i + 1 < size; ++i) {
+        if (data[i] == u' ' && data[i + 1] == u' ')
+            return true;
+    }
+    return false;
 }
 
 // A value as its tokens joined by single blanks, without the enclosing
@@ -49,43 +127,28 @@ QStringView valueOf(QStringView span, bool hasWideGaps, QString &scratch)
 }
 
 // Calls `pair(key, span, hasWideGaps)` for every key=value pair of a line,
-// in order (see valueOf). Tokens are separated by blanks, found with the
-// vectorised search of QStringView::indexOf.
+// in order (see valueOf): a value runs from its "=" to the blanks before the
+// next key, or to the end of the line without its last blanks. Words before
+// the first key are not read.
 template<typename Pair>
-void forEachPair(QStringView line, Pair &&pair)
+void forEachPair(QStringView line, Pair &&pair, qsizetype firstEquals = 0)
 {
-    const qsizetype size = line.size();
-    QStringView key;
-    qsizetype valueStart = 0;
-    qsizetype valueEnd = 0;
-    bool hasWideGaps = false;
-    qsizetype position = 0;
-    while (position < size) {
-        const qsizetype gapStart = position;
-        while (position < size && line[position] == u' ')
-            ++position;
-        if (position == size)
-            break;
-        qsizetype end = line.indexOf(u' ', position);
-        if (end < 0)
-            end = size;
-        const QStringView token = line.sliced(position, end - position);
-        if (const qsizetype length = keyLength(token)) {
-            if (!key.isEmpty())
-                pair(key, line.sliced(valueStart, valueEnd - valueStart), hasWideGaps);
-            key = token.first(length);
-            valueStart = position + length + 1;
-            valueEnd = end;
-            hasWideGaps = false;
-        } else if (!key.isEmpty()) {
-            // The blanks right after "=" count too: "comment=  x" reads " x".
-            hasWideGaps = hasWideGaps || position - gapStart > 1;
-            valueEnd = end;
-        }
-        position = end;
+    qsizetype start = 0;
+    qsizetype equals = 0;
+    bool more = firstEquals >= 0 && nextKey(line, firstEquals, start, equals);
+    // Values are looked at one by one only on a line with two blanks in a row.
+    const bool mayHaveWideGaps = more && hasDoubleBlank(line.sliced(equals));
+    while (more) {
+        const QStringView key = line.sliced(start, equals - start);
+        const qsizetype valueStart = equals + 1;
+        more = nextKey(line, valueStart, start, equals);
+        qsizetype valueEnd = more ? start : line.size();
+        while (valueEnd > valueStart && line[valueEnd - 1] == u' ')
+            --valueEnd;
+        // The blanks right after "=" count too: "comment=  x" reads " x".
+        const QStringView span = line.sliced(valueStart, valueEnd - valueStart);
+        pair(key, span, mayHaveWideGaps && hasDoubleBlank(span));
     }
-    if (!key.isEmpty())
-        pair(key, line.sliced(valueStart, valueEnd - valueStart), hasWideGaps);
 }
 
 // The pairs of a line as a map; a later equal key replaces the value.
@@ -100,9 +163,9 @@ QMap<QString, QString> pairMap(QStringView line)
 }
 
 // What RouterOS prints before the first key: the item number and the flags.
-QStringView flagPrefix(QStringView line)
+// `equals` is the first "=" of the line.
+QStringView flagPrefix(QStringView line, qsizetype equals)
 {
-    const qsizetype equals = line.indexOf(u'=');
     if (equals < 0)
         return line;
     qsizetype start = equals;
@@ -262,7 +325,7 @@ QList<NetworkInterface> RouterOSCliParser::parseInterfaces(const QString &output
         const auto name = map.constFind(QStringLiteral("name"));
         if (name == map.cend())
             return;
-        const QStringView flags = flagPrefix(line);
+        const QStringView flags = flagPrefix(line, line.indexOf(u'='));
         NetworkInterface interface;
         interface.name = *name;
         interface.type = map.value(QStringLiteral("type"), unknownValue());
@@ -291,12 +354,15 @@ RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output,
         QStringView prefixId;
         QStringView rest = line;
         if (line.startsWith(u'*')) {
-            if (const qsizetype space = line.indexOf(u' '); space >= 0) {
+            if (const qsizetype space = findChar(line, u' ', 0); space >= 0) {
                 prefixId = line.first(space);
                 rest = line.sliced(space);
             }
         }
 
+        const qsizetype firstEquals = findChar(rest, u'=', 0);
+        if (firstEquals < 0)
+            return;
         items.startItem();
         bool hasPairs = false;
         forEachPair(rest, [&](QStringView key, QStringView span, bool hasWideGaps) {
@@ -307,15 +373,19 @@ RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output,
             } else if (const int keyIndex = items.key(key); keyIndex >= 0) {
                 items.add(keyIndex, value);
             }
-        });
+        }, firstEquals);
         if (!hasPairs) {
             items.dropItem();
             return;
         }
 
-        const QStringView flags = flagPrefix(rest);
+        unsigned flagged = 0;
+        for (const QChar c : flagPrefix(rest, firstEquals)) {
+            for (int i = 0; i < 4; ++i)
+                flagged |= c == flagLetters[i] ? 1u << i : 0u;
+        }
         for (int i = 0; i < 4; ++i) {
-            if (!flags.contains(flagLetters[i]))
+            if (!(flagged & (1u << i)))
                 continue;
             if (flagKeyIndex[i] < 0)
                 flagKeyIndex[i] = items.key(QStringView(flagKeys[i]));

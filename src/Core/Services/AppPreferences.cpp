@@ -1,6 +1,7 @@
 #include "Core/Services/AppPreferences.h"
 
-#include <QSettings>
+#include "Core/Models/SettingsStore.h"
+
 
 AppPreferences &AppPreferences::instance()
 {
@@ -24,7 +25,7 @@ void AppPreferences::registerDefaults()
 
 QVariant AppPreferences::value(const QString &key) const
 {
-    const QVariant stored = QSettings().value(key);
+    const QVariant stored = SettingsStore::value(key);
     if (stored.isValid())
         return stored;
     return m_registered.value(key);
@@ -32,13 +33,13 @@ QVariant AppPreferences::value(const QString &key) const
 
 QString AppPreferences::text(const QString &key, const QString &initial) const
 {
-    const QVariant stored = QSettings().value(key);
+    const QVariant stored = SettingsStore::value(key);
     return stored.isValid() ? stored.toString() : initial;
 }
 
 bool AppPreferences::flag(const QString &key, bool initial) const
 {
-    const QVariant stored = QSettings().value(key);
+    const QVariant stored = SettingsStore::value(key);
     return stored.isValid() ? stored.toBool() : initial;
 }
 
@@ -49,11 +50,10 @@ QString AppPreferences::language() const
 
 void AppPreferences::setValue(const QString &key, const QVariant &value)
 {
-    QSettings settings;
-    const QVariant before = settings.value(key);
+    const QVariant before = SettingsStore::value(key);
     // Settings files give booleans back as text: compare what readers see.
     if (before.isValid() && before.toString() == value.toString())
         return;
-    settings.setValue(key, value);
+    SettingsStore::setValue(key, value);
     Q_EMIT changed(key);
 }

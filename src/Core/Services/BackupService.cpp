@@ -5,6 +5,7 @@
 #include "Core/Models/RouterBoardInfo.h"
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Models/SettingsStore.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/ConnectionService.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -146,7 +146,7 @@ QString BackupService::defaultDirectory()
 
 std::optional<QString> BackupService::customDirectoryPath()
 {
-    const QVariant stored = QSettings().value(QLatin1String(backupDirectoryPathKey));
+    const QVariant stored = SettingsStore::value(QLatin1String(backupDirectoryPathKey));
     if (!stored.isValid() || stored.toString().isEmpty())
         return std::nullopt;
     return stored.toString();
@@ -209,12 +209,11 @@ QCoro::Task<std::optional<QString>> BackupService::restoreScriptError(RouterOSCr
 
 void BackupService::setCustomDirectoryPath(const std::optional<QString> &path)
 {
-    QSettings settings;
     if (path && !path->isEmpty())
-        settings.setValue(QLatin1String(backupDirectoryPathKey), *path);
+        SettingsStore::setValue(QLatin1String(backupDirectoryPathKey), *path);
     else
-        settings.remove(QLatin1String(backupDirectoryPathKey));
-    settings.remove(QLatin1String(backupDirectoryBookmarkKey));
+        SettingsStore::remove(QLatin1String(backupDirectoryPathKey));
+    SettingsStore::remove(QLatin1String(backupDirectoryBookmarkKey));
 }
 
 std::optional<QString> BackupService::customDirectoryProblem()

@@ -1,8 +1,9 @@
 #include "Core/Services/SavedRoutersStore.h"
 
+#include "Core/Models/SettingsStore.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ SavedRoutersStore::SavedRoutersStore(Now now) : m_now(std::move(now)) {}
 
 QList<SavedRoutersStore::Entry> SavedRoutersStore::loadRaw() const
 {
-    const QVariant value = QSettings().value(QLatin1String(key));
+    const QVariant value = SettingsStore::value(QLatin1String(key));
     if (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(value.toByteArray());
@@ -38,7 +39,7 @@ QList<SavedRouter> SavedRoutersStore::save(const QList<Entry> &entries) const
     QJsonArray array;
     for (const Entry &entry : entries)
         array.append(entry.router ? QJsonValue(entry.router->toJson()) : entry.stored);
-    QSettings().setValue(QLatin1String(key), QJsonDocument(array).toJson(QJsonDocument::Compact));
+    SettingsStore::setValue(QLatin1String(key), QJsonDocument(array).toJson(QJsonDocument::Compact));
     return sortedByRecency(entries);
 }
 
