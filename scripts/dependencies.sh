@@ -9,7 +9,7 @@ build_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-qpa-plugins libgl-dev
     qcoro-qt6-dev qtkeychain-qt6-dev libssh-dev libvterm-dev libssl-dev libnl-genl-3-dev
-    fonts-dejavu-core
+    fonts-dejavu-core qt6-translations-l10n
 )
 test_packages=(
     dbus dbus-bin libglib2.0-bin gnome-keyring libsecret-tools

@@ -304,6 +304,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Login failed. Please check the credentials.</translation>
     </message>
     <message>
+        <source>Anmeldung gescheitert.</source>
+        <translation>Login failed.</translation>
+    </message>
+    <message>
         <source>Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf die ursprüngliche Anordnung zurück.</source>
         <translation>Reset layout — puts manually moved boxes back into their original arrangement.</translation>
     </message>
@@ -828,6 +832,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The backup password could not be saved in the keychain.</translation>
     </message>
     <message>
+        <source>Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>The backup password cannot be saved: no keyring service is running. Install a keyring such as GNOME Keyring or KWallet and log in again.</translation>
+    </message>
+    <message>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>The backup password does not match this backup (perhaps it was made with an earlier password).</translation>
     </message>
@@ -868,6 +876,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The password for this user. Often empty if the factory state is unchanged.</translation>
     </message>
     <message>
+        <source>Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.</source>
+        <translation>The password is too short: it needs at least 8 characters.</translation>
+    </message>
+    <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
         <translation>The password could not be saved in the keychain.</translation>
     </message>
@@ -902,6 +914,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das Zertifikat dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
         <translation>This router's certificate differs from the one you trusted before.</translation>
+    </message>
+    <message>
+        <source>Das ist weder eine IP-Adresse noch ein Hostname. Gültig sind zum Beispiel 192.168.88.1 oder router.local.</source>
+        <translation>That is neither an IP address nor a host name. Valid are for example 192.168.88.1 or router.local.</translation>
     </message>
     <message>
         <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
@@ -992,6 +1008,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The command ended without an exit code</translation>
     </message>
     <message>
+        <source>Der Befehl endete ohne Exit-Code.</source>
+        <translation>The command ended without an exit code.</translation>
+    </message>
+    <message>
         <source>Der Benutzer.</source>
         <translation>The user.</translation>
     </message>
@@ -1076,6 +1096,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router did not accept the command</translation>
     </message>
     <message>
+        <source>Der Router hat den Befehl nicht angenommen.</source>
+        <translation>The router did not accept the command.</translation>
+    </message>
+    <message>
         <source>Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, alles danach fehlt. Meldung des Routers:</source>
         <translation>The router only loaded the backup up to a faulty command; everything after it is missing. Message from the router:</translation>
     </message>
@@ -1096,12 +1120,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router did not open a terminal</translation>
     </message>
     <message>
+        <source>Der Router hat kein Terminal geöffnet.</source>
+        <translation>The router did not open a terminal.</translation>
+    </message>
+    <message>
         <source>Der Router hat keinen Host-Schlüssel gezeigt.</source>
         <translation>The router did not present a host key.</translation>
     </message>
     <message>
         <source>Der Router hat keinen SSH-Kanal geöffnet</source>
         <translation>The router did not open an SSH channel</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen SSH-Kanal geöffnet.</source>
+        <translation>The router did not open an SSH channel.</translation>
     </message>
     <message>
         <source>Der Router hat nicht neu gestartet, die Änderungen wurden nicht ausgeführt. Prüfe die Internetverbindung des Routers und das Router-Log (System &gt; Log) und versuche es dann erneut.</source>
@@ -1334,6 +1366,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
         <translation>The measurements shown are removed from the history. The measurements of other routers are kept.</translation>
+    </message>
+    <message>
+        <source>Die beiden Passwörter stimmen nicht überein.</source>
+        <translation>The two passwords do not match.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -2284,6 +2320,18 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Enter the backup password this backup was made with. It is used for this restore only and is not stored.</translation>
     </message>
     <message>
+        <source>Gib das Passwort zur Bestätigung ein zweites Mal ein.</source>
+        <translation>Enter the password a second time to confirm it.</translation>
+    </message>
+    <message>
+        <source>Gib die Adresse ohne Port ein. Die App verbindet sich immer über HTTPS (Port 443) oder SSH (Port 22).</source>
+        <translation>Enter the address without a port. The app always connects over HTTPS (port 443) or SSH (port 22).</translation>
+    </message>
+    <message>
+        <source>Gib nur die Adresse des Routers ein, ohne &quot;https://&quot;, zum Beispiel 192.168.88.1.</source>
+        <translation>Enter only the router's address, without &quot;https://&quot;, for example 192.168.88.1.</translation>
+    </message>
+    <message>
         <source>Gibt einen belegten Port (Ethernet oder WLAN) an eine Bridge zurück, zum Beispiel einen Port, der ein eigenes Netzwerk bekommen hat. Vorher wird alles entfernt, was noch an dem Port hängt (IP-Adresse, DHCP-Server, Isolations-Regeln).</source>
         <translation>Returns a port in use (Ethernet or Wi-Fi) to a bridge, for example a port that was given a network of its own. Everything still attached to the port (IP address, DHCP server, isolation rules) is removed first.</translation>
     </message>
@@ -2726,6 +2774,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Kein Ereignis für den SSH-Kanal</source>
         <translation>No event for the SSH channel</translation>
+    </message>
+    <message>
+        <source>Kein Ereignis für den SSH-Kanal.</source>
+        <translation>No event for the SSH channel.</translation>
     </message>
     <message>
         <source>Kein Menü ausgewählt</source>
@@ -3836,6 +3888,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Password with which the ACS wakes the router.</translation>
     </message>
     <message>
+        <source>Passwörter lassen sich nicht merken: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>Passwords cannot be remembered: no keyring service is running. Install a keyring such as GNOME Keyring or KWallet and log in again.</translation>
+    </message>
+    <message>
         <source>Pastell</source>
         <translation>Pastel</translation>
     </message>
@@ -4036,8 +4092,8 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>With https, verifies the ACS's certificate. Off only for testing; otherwise a foreign server can pose as the ACS.</translation>
     </message>
     <message>
-        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
-        <translation>After every successful connection, checks automatically whether a newer RouterOS version is available — the same as the &quot;Check for Updates&quot; button in the &quot;Connect&quot; tab.</translation>
+        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Jetzt prüfen&quot; im Tab &quot;Verbinden&quot;.</source>
+        <translation>After every successful connection, checks automatically whether a newer RouterOS version is available — the same as the &quot;Check Now&quot; button in the &quot;Connect&quot; tab.</translation>
     </message>
     <message>
         <source>QoS</source>
@@ -4272,8 +4328,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>SFTP could not be opened</translation>
     </message>
     <message>
+        <source>SFTP ließ sich nicht öffnen.</source>
+        <translation>SFTP could not be opened.</translation>
+    </message>
+    <message>
         <source>SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes</source>
         <translation>SSH login refused: wrong password, or the router only allows SSH keys for this user now. Remedy on the router: /ip ssh set password-authentication=yes</translation>
+    </message>
+    <message>
+        <source>SSH-Aushandlung gescheitert.</source>
+        <translation>SSH negotiation failed.</translation>
+    </message>
+    <message>
+        <source>SSH-Einstellungen abgelehnt.</source>
+        <translation>SSH settings refused.</translation>
     </message>
     <message>
         <source>SSH-Schlüssel geändert</source>
@@ -5392,6 +5460,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Restore</translation>
     </message>
     <message>
+        <source>Wiederherstellung</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
         <source>Wiederherstellung an den Router gesendet</source>
         <translation>Restore sent to the router</translation>
     </message>
@@ -5412,7 +5484,7 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Remove the restore script</translation>
     </message>
     <message>
-        <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
+        <source>Willkommen bei Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
         <translation>Welcome to Kestrune. This short introduction takes you through the most important settings. You can skip it at any time.</translation>
     </message>
     <message>

@@ -304,6 +304,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Falha no login. Verifique os dados de acesso.</translation>
     </message>
     <message>
+        <source>Anmeldung gescheitert.</source>
+        <translation>Falha no login.</translation>
+    </message>
+    <message>
         <source>Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf die ursprüngliche Anordnung zurück.</source>
         <translation>Redefinir disposição — devolve as caixas movidas manualmente à disposição original.</translation>
     </message>
@@ -828,6 +832,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não foi possível salvar a senha de backup no chaveiro.</translation>
     </message>
     <message>
+        <source>Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>Não é possível salvar a senha de backup: nenhum serviço de chaveiro está em execução. Instale um chaveiro como o GNOME Keyring ou o KWallet e entre novamente na sessão.</translation>
+    </message>
+    <message>
         <source>Das Backup-Passwort passt nicht zu dieser Sicherung (vielleicht wurde sie mit einem früheren Passwort erstellt).</source>
         <translation>A senha de backup não corresponde a este backup (talvez ele tenha sido criado com uma senha anterior).</translation>
     </message>
@@ -868,6 +876,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>A senha desse usuário. Se o roteador ainda estiver como veio de fábrica, muitas vezes ela é vazia.</translation>
     </message>
     <message>
+        <source>Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.</source>
+        <translation>A senha é curta demais: ela precisa de pelo menos 8 caracteres.</translation>
+    </message>
+    <message>
         <source>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</source>
         <translation>Não foi possível salvar a senha no chaveiro.</translation>
     </message>
@@ -902,6 +914,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das Zertifikat dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
         <translation>O certificado deste roteador é diferente daquele em que você confiou antes.</translation>
+    </message>
+    <message>
+        <source>Das ist weder eine IP-Adresse noch ein Hostname. Gültig sind zum Beispiel 192.168.88.1 oder router.local.</source>
+        <translation>Isso não é um endereço IP nem um nome de host. Válidos são, por exemplo, 192.168.88.1 ou router.local.</translation>
     </message>
     <message>
         <source>Das kann bei schwacher Router-Hardware länger dauern. Bitte einen Moment Geduld.</source>
@@ -992,6 +1008,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O comando terminou sem código de saída</translation>
     </message>
     <message>
+        <source>Der Befehl endete ohne Exit-Code.</source>
+        <translation>O comando terminou sem código de saída.</translation>
+    </message>
+    <message>
         <source>Der Benutzer.</source>
         <translation>O usuário.</translation>
     </message>
@@ -1076,6 +1096,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O roteador não aceitou o comando</translation>
     </message>
     <message>
+        <source>Der Router hat den Befehl nicht angenommen.</source>
+        <translation>O roteador não aceitou o comando.</translation>
+    </message>
+    <message>
         <source>Der Router hat die Sicherung nur bis zu einem fehlerhaften Befehl eingespielt, alles danach fehlt. Meldung des Routers:</source>
         <translation>O roteador aplicou o backup só até um comando com erro; tudo o que vinha depois está faltando. Mensagem do roteador:</translation>
     </message>
@@ -1096,12 +1120,20 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O roteador não abriu um terminal</translation>
     </message>
     <message>
+        <source>Der Router hat kein Terminal geöffnet.</source>
+        <translation>O roteador não abriu um terminal.</translation>
+    </message>
+    <message>
         <source>Der Router hat keinen Host-Schlüssel gezeigt.</source>
         <translation>O roteador não apresentou uma chave de host.</translation>
     </message>
     <message>
         <source>Der Router hat keinen SSH-Kanal geöffnet</source>
         <translation>O roteador não abriu um canal SSH</translation>
+    </message>
+    <message>
+        <source>Der Router hat keinen SSH-Kanal geöffnet.</source>
+        <translation>O roteador não abriu um canal SSH.</translation>
     </message>
     <message>
         <source>Der Router hat nicht neu gestartet, die Änderungen wurden nicht ausgeführt. Prüfe die Internetverbindung des Routers und das Router-Log (System &gt; Log) und versuche es dann erneut.</source>
@@ -1334,6 +1366,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die angezeigten Messungen werden aus dem Verlauf entfernt. Die Messungen anderer Router bleiben erhalten.</source>
         <translation>As medições exibidas são removidas do histórico. As medições de outros roteadores são mantidas.</translation>
+    </message>
+    <message>
+        <source>Die beiden Passwörter stimmen nicht überein.</source>
+        <translation>As duas senhas não coincidem.</translation>
     </message>
     <message>
         <source>Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24).</source>
@@ -2284,6 +2320,18 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Digite a senha de backup com a qual este backup foi criado. Ela é usada apenas nesta restauração e não é armazenada.</translation>
     </message>
     <message>
+        <source>Gib das Passwort zur Bestätigung ein zweites Mal ein.</source>
+        <translation>Digite a senha uma segunda vez para confirmá-la.</translation>
+    </message>
+    <message>
+        <source>Gib die Adresse ohne Port ein. Die App verbindet sich immer über HTTPS (Port 443) oder SSH (Port 22).</source>
+        <translation>Digite o endereço sem porta. O app sempre se conecta por HTTPS (porta 443) ou SSH (porta 22).</translation>
+    </message>
+    <message>
+        <source>Gib nur die Adresse des Routers ein, ohne &quot;https://&quot;, zum Beispiel 192.168.88.1.</source>
+        <translation>Digite apenas o endereço do roteador, sem &quot;https://&quot;, por exemplo 192.168.88.1.</translation>
+    </message>
+    <message>
         <source>Gibt einen belegten Port (Ethernet oder WLAN) an eine Bridge zurück, zum Beispiel einen Port, der ein eigenes Netzwerk bekommen hat. Vorher wird alles entfernt, was noch an dem Port hängt (IP-Adresse, DHCP-Server, Isolations-Regeln).</source>
         <translation>Devolve uma porta ocupada (Ethernet ou Wi-Fi) a uma bridge, por exemplo uma porta que recebeu uma rede própria. Antes, é removido tudo o que ainda está ligado à porta (endereço IP, servidor DHCP, regras de isolamento).</translation>
     </message>
@@ -2726,6 +2774,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Kein Ereignis für den SSH-Kanal</source>
         <translation>Nenhum evento para o canal SSH</translation>
+    </message>
+    <message>
+        <source>Kein Ereignis für den SSH-Kanal.</source>
+        <translation>Nenhum evento para o canal SSH.</translation>
     </message>
     <message>
         <source>Kein Menü ausgewählt</source>
@@ -3836,6 +3888,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Senha com a qual o ACS desperta o roteador.</translation>
     </message>
     <message>
+        <source>Passwörter lassen sich nicht merken: Es läuft kein Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an.</source>
+        <translation>Não é possível memorizar senhas: nenhum serviço de chaveiro está em execução. Instale um chaveiro como o GNOME Keyring ou o KWallet e entre novamente na sessão.</translation>
+    </message>
+    <message>
         <source>Pastell</source>
         <translation>Pastel</translation>
     </message>
@@ -4036,8 +4092,8 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Com https, verifica o certificado do ACS. Desligue só para testes; caso contrário, um servidor estranho pode se passar pelo ACS.</translation>
     </message>
     <message>
-        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Nach Updates suchen&quot; im Tab &quot;Verbinden&quot;.</source>
-        <translation>Após cada conexão bem-sucedida, verifica automaticamente se há uma versão mais recente do RouterOS disponível — corresponde ao botão &quot;Procurar atualizações&quot; na aba &quot;Conectar&quot;.</translation>
+        <source>Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere RouterOS-Version verfügbar ist — entspricht dem Button &quot;Jetzt prüfen&quot; im Tab &quot;Verbinden&quot;.</source>
+        <translation>Após cada conexão bem-sucedida, verifica automaticamente se há uma versão mais recente do RouterOS disponível — corresponde ao botão &quot;Verificar agora&quot; na aba &quot;Conectar&quot;.</translation>
     </message>
     <message>
         <source>QoS</source>
@@ -4272,8 +4328,20 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não foi possível abrir o SFTP</translation>
     </message>
     <message>
+        <source>SFTP ließ sich nicht öffnen.</source>
+        <translation>Não foi possível abrir o SFTP.</translation>
+    </message>
+    <message>
         <source>SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes</source>
         <translation>Login SSH recusado: senha incorreta, ou o roteador só aceita chaves SSH para este usuário. Solução no roteador: /ip ssh set password-authentication=yes</translation>
+    </message>
+    <message>
+        <source>SSH-Aushandlung gescheitert.</source>
+        <translation>Falha na negociação SSH.</translation>
+    </message>
+    <message>
+        <source>SSH-Einstellungen abgelehnt.</source>
+        <translation>Configurações SSH recusadas.</translation>
     </message>
     <message>
         <source>SSH-Schlüssel geändert</source>
@@ -5392,6 +5460,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Restaurar</translation>
     </message>
     <message>
+        <source>Wiederherstellung</source>
+        <translation>Restauração</translation>
+    </message>
+    <message>
         <source>Wiederherstellung an den Router gesendet</source>
         <translation>Restauração enviada ao roteador</translation>
     </message>
@@ -5412,7 +5484,7 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Remover o script de restauração</translation>
     </message>
     <message>
-        <source>Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
+        <source>Willkommen bei Kestrune. Diese kurze Einführung führt dich durch die wichtigsten Einstellungen. Du kannst sie jederzeit überspringen.</source>
         <translation>Boas-vindas ao Kestrune. Esta breve introdução guia você pelas configurações mais importantes. Você pode pulá-la a qualquer momento.</translation>
     </message>
     <message>

@@ -1,5 +1,7 @@
 #include "App/AppStyle.h"
 
+#include "Features/Shared/AppPalette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -91,6 +93,63 @@ int AppStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const 
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                             const QWidget *widget) const
+{
+    if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Fusion derives the outline from the window colour, which leaves it
+    // next to invisible on a dark window.
+    const QPalette &palette = option->palette;
+    const bool enabled = option->state & State_Enabled;
+    const bool on = option->state & (State_On | State_NoChange);
+    const bool dark = AppPalette::isDark(palette);
+    QColor border = AppPalette::controlBorder(dark);
+    QColor fill = palette.color(QPalette::Active, QPalette::Base);
+    QColor mark = palette.color(QPalette::Active, QPalette::HighlightedText);
+    if (on) {
+        fill = palette.color(QPalette::Active, QPalette::Highlight);
+        border = fill;
+    }
+    if (!enabled) {
+        fill = palette.color(QPalette::Disabled, QPalette::Window);
+        border = palette.color(QPalette::Disabled, QPalette::WindowText);
+        mark = border;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(border, 1));
+    painter->setBrush(fill);
+    if (element == PE_IndicatorRadioButton) {
+        painter->drawEllipse(box);
+        if (on) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(mark);
+            const qreal dot = box.width() * 0.4;
+            painter->drawEllipse(QRectF(box.center() - QPointF(dot / 2, dot / 2), QSizeF(dot, dot)));
+        }
+    } else {
+        painter->drawRoundedRect(box, 3, 3);
+        if (option->state & State_NoChange) {
+            painter->setPen(QPen(mark, 1.8, Qt::SolidLine, Qt::RoundCap));
+            painter->drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
+                              QPointF(box.right() - box.width() * 0.25, box.center().y()));
+        } else if (on) {
+            QPainterPath check;
+            check.moveTo(box.left() + box.width() * 0.22, box.top() + box.height() * 0.52);
+            check.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.72);
+            check.lineTo(box.left() + box.width() * 0.78, box.top() + box.height() * 0.28);
+            painter->setPen(QPen(mark, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawPath(check);
+        }
+    }
+    painter->restore();
 }
 
 QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QToolTip>
 #include <QWidget>
 
 #include <cmath>
@@ -57,7 +58,10 @@ void AppearanceController::applyPalette()
     case AppAppearance::ColorScheme::followSystem: dark = m_systemIsDark; break;
     }
     m_applying = true;
-    QApplication::setPalette(dark ? AppPalette::dark() : AppPalette::light());
+    const QPalette palette = dark ? AppPalette::dark() : AppPalette::light();
+    QApplication::setPalette(palette);
+    // Tooltips keep a palette of their own, from the system, unless told.
+    QToolTip::setPalette(palette);
     m_applying = false;
 }
 

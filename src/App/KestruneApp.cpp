@@ -2,6 +2,7 @@
 
 #include "App/AppearanceController.h"
 #include "App/MainWindow.h"
+#include "App/QtTranslations.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
@@ -34,22 +35,25 @@ QWidget *singleWindow(QWidget *content, const QString &titleSource)
     return window;
 }
 
-void applyLocale()
-{
-    QLocale::setDefault(QLocale(AppPreferences::instance().language()));
-}
-
 } // namespace
 
-KestruneApp::KestruneApp(Clock &clock) : m_clock(clock)
+KestruneApp::KestruneApp(Clock &clock) : m_clock(clock), m_qtTranslations(new QtTranslations(this))
 {
     PrivateSettingsFile::restrictToOwner(); // before anything is written to it
     AppPreferences::registerDefaults();
-    applyLocale();
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [](const QString &key) {
+    applyLanguage();
+    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::appLanguageKey))
-            applyLocale();
+            applyLanguage();
     });
+}
+
+void KestruneApp::applyLanguage()
+{
+    const QString language = AppPreferences::instance().language();
+    QLocale::setDefault(QLocale(language));
+    if (!m_qtTranslations->apply(language))
+        qWarning("Qt's own texts are not installed for \"%s\"; they stay in English.", qPrintable(language));
 }
 
 KestruneApp::~KestruneApp()

@@ -15,6 +15,7 @@ class Clock;
 class ConnectionService;
 class MainWindow;
 class ManualNavigator;
+class QtTranslations;
 
 
 // The application: registers the preference defaults, makes the objects
@@ -47,8 +48,11 @@ public:
 
 private:
     QWidget *createWindow(const QString &identifier);
+    // The locale and Qt's own texts for the chosen language.
+    void applyLanguage();
 
     Clock &m_clock;
+    QtTranslations *m_qtTranslations;
     std::unique_ptr<FingerprintTrustStore> m_certificateTrust;
     std::unique_ptr<FingerprintTrustStore> m_sshHostKeyTrust;
     std::unique_ptr<ConnectionService> m_connectionService;

@@ -10,6 +10,7 @@
 #include "Features/Backup/BackupListView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Settings/FirstRunSetupView.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/WindowOpener.h"
@@ -22,6 +23,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -80,6 +82,7 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
     setWindowTitle(QStringLiteral("Kestrune"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.svg")));
     resize(1100, 760);
+    applyMinimumSize();
     buildTabs();
     buildToolbar();
     buildMenus();
@@ -101,6 +104,23 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
 }
 
 MainWindow::~MainWindow() { m_cancel.cancel(); }
+
+void MainWindow::applyMinimumSize()
+{
+    QSize size(AppFont::scaled(smallestWidth), AppFont::scaled(smallestHeight));
+    // Never more than the screen offers.
+    if (const QScreen *shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size());
+    setMinimumSize(size);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // A new text size.
+    if (event->type() == QEvent::FontChange)
+        applyMinimumSize();
+}
 
 void MainWindow::buildTabs()
 {

@@ -55,12 +55,17 @@ public:
     QAction *manualAction() const { return m_manualAction; }
     SSHHostKeyAlert *hostKeyAlert() const { return m_hostKeyAlert; }
 
+    // Below this the screens no longer fit (grows with the text size).
+    static constexpr int smallestWidth = 820;
+    static constexpr int smallestHeight = 560;
+
 Q_SIGNALS:
     void splashHidden();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildTabs();
@@ -71,6 +76,7 @@ private:
     void updateExpertTab();
     void hideSplash();
     void updateFirstRunSheet();
+    void applyMinimumSize();
     int indexOf(Tab tab) const;
 
     Clock &m_clock;

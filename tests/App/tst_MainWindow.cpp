@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -164,6 +165,43 @@ private Q_SLOTS:
 
         preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("fr"));
         QCOMPARE(window->languageMenu()->text(), QStringLiteral("🇩🇪"));
+    }
+
+    void theWindowKeepsASizeItsScreensFitIn()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        window->showNormal();
+        window->resize(400, 300);
+        const QSize screen = window->screen()->availableGeometry().size();
+        const QSize standard = QSize(MainWindow::smallestWidth, MainWindow::smallestHeight).boundedTo(screen);
+        QCOMPARE(window->minimumSize(), standard);
+        QVERIFY(window->width() >= standard.width());
+        QVERIFY(window->height() >= standard.height());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("extraLarge"));
+        QTRY_VERIFY(window->minimumHeight() > standard.height());
+        QVERIFY(window->minimumWidth() <= screen.width());
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
+        QTRY_COMPARE(window->minimumSize(), standard);
+    }
+
+    void qtsOwnTextsFollowTheLanguage()
+    {
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        // Qt tells its widgets of a new translation through posted events.
+        QMessageBox box(window);
+        box.setStandardButtons(QMessageBox::Cancel | QMessageBox::Ok);
+        box.show();
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Suchen in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("pt"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("en"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+        preferences().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
+        QTRY_COMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     }
 
     void singleWindowsOpenOnceAndComeToTheFront()

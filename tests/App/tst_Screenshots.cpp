@@ -24,6 +24,9 @@
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
 #include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/InfoPopover.h"
+#include "Features/Shared/TermInfoButton.h"
+#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 #include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
@@ -49,6 +52,9 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -144,7 +150,10 @@ private:
     // an existing item, the MQTT sheet and the hotspot page upload.
     void renderExpertMode(MainWindow *window, const QString &suffix)
     {
+        // The setup pages switch the expert functions off again when done.
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
         window->selectTab(MainWindow::Tab::expert);
+        QCOMPARE(window->selectedTab(), MainWindow::Tab::expert);
         auto *expert = window->findChild<ExpertView *>();
         QVERIFY(expert);
         ExpertViewModel *viewModel = expert->viewModel();
@@ -406,20 +415,53 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("appearance");
+        QTest::addColumn<QString>("textSize");
         for (const char *language : {"de", "en", "pt"}) {
             for (const char *appearance : {"light", "dark"})
-                QTest::addRow("%s-%s", language, appearance) << QString::fromLatin1(language) << QString::fromLatin1(appearance);
+                QTest::addRow("%s-%s", language, appearance)
+                    << QString::fromLatin1(language) << QString::fromLatin1(appearance) << QStringLiteral("standard");
         }
+        // The largest text size, where columns and fields must grow.
+        for (const char *language : {"de", "en"}) {
+            for (const char *appearance : {"light", "dark"})
+                QTest::addRow("%s-%s-xl", language, appearance)
+                    << QString::fromLatin1(language) << QString::fromLatin1(appearance) << QStringLiteral("extraLarge");
+        }
+    }
+
+    // Opens the explanation of a term button, checks that its last line is
+    // shown and saves it.
+    void savePopover(TermInfoButton *button, const QString &name)
+    {
+        QVERIFY(button);
+        button->click();
+        InfoPopover *popover = button->popover();
+        QVERIFY(popover);
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        waitForLayout();
+        QScrollBar *bar = popover->scrollArea()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        waitForLayout();
+        QLabel *text = popover->textLabel();
+        QWidget *viewport = popover->scrollArea()->viewport();
+        const int lastLine = text->mapTo(viewport, QPoint(0, text->height())).y();
+        QVERIFY2(lastLine <= viewport->height() && popover->body().contains(QRect(viewport->mapTo(popover, QPoint(0, 0)), viewport->size())),
+                 qPrintable(name));
+        save(popover, name);
+        popover->close();
     }
 
     void render()
     {
         QFETCH(QString, language);
         QFETCH(QString, appearance);
+        QFETCH(QString, textSize);
         AppPreferences &preferences = AppPreferences::instance();
         preferences.setValue(QLatin1String(AppPreferences::appLanguageKey), language);
         preferences.setValue(QLatin1String(AppPreferences::appearanceKey), appearance);
-        const QString suffix = language + QLatin1Char('-') + appearance;
+        preferences.setValue(QLatin1String(AppPreferences::textSizeKey), textSize);
+        const QString suffix = language + QLatin1Char('-') + appearance
+                               + (textSize == QLatin1String("standard") ? QString() : QStringLiteral("-xl"));
         MainWindow *window = m_app->mainWindow();
 
         if (window->showSplash()) {
@@ -441,6 +483,11 @@ private Q_SLOTS:
         auto *connect = window->findChild<ConnectView *>();
         QVERIFY(connect);
         window->selectTab(MainWindow::Tab::connect);
+        // A host the form refuses, and the explanation of the address field.
+        connect->viewModel()->setHost(QStringLiteral("127.0.0.1:9"));
+        save(window, QStringLiteral("connect-host-with-port-") + suffix);
+        connect->viewModel()->setHost(QStringLiteral("testumgebung.invalid"));
+        savePopover(connect->loginForm()->findChild<TermInfoButton *>(), QStringLiteral("popover-ip-address-") + suffix);
         connect->viewModel()->setRememberPassword(false);
         awaitValue(connect->viewModel()->connectToTestEnvironment());
         QVERIFY(m_app->connectionService()->state().isConnected());

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "Features/Settings/SettingsView.h"
-
-#include "Features/Shared/ScreenFittingScrollArea.h"
+#include "Features/Shared/AppFontStyle.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
 
-// The settings window is as wide as its pages, and a scroll bar wider when
-// the page shown is taller than the screen.
+// The settings window is as wide as its pages at the current text size, and
+// a scroll bar wider when the pages scroll.
 inline int expectedSettingsWidth(const QWidget &window)
 {
-    int width = SettingsView::contentWidth;
-    for (const ScreenFittingScrollArea *page : window.findChildren<ScreenFittingScrollArea *>()) {
-        if (page->isVisible() && page->verticalScrollBar()->isVisible())
-            width += page->verticalScrollBar()->sizeHint().width();
-    }
+    int width = AppFont::scaled(SettingsView::contentWidth);
+    const auto *view = qobject_cast<const SettingsView *>(&window);
+    if (!view)
+        view = window.findChild<SettingsView *>();
+    if (view && view->page(0)->verticalScrollBar()->maximum() > 0)
+        width += view->page(0)->verticalScrollBar()->sizeHint().width();
     return width;
 }

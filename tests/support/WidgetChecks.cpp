@@ -1,6 +1,7 @@
 #include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -60,6 +61,32 @@ void waitForLayout()
     }
 }
 
+namespace {
+
+// Whether a part of `widget` lies outside one of its parents up to `root`,
+// where the parent cuts it off. Inside a scroll area the walk ends at the
+// viewport: what lies beyond it is reached by scrolling.
+bool cutByParent(const QWidget *widget, const QWidget *root)
+{
+    const QWidget *child = widget;
+    QRect rect = widget->rect();
+    while (child != root && !child->isWindow()) {
+        const QWidget *parent = child->parentWidget();
+        if (!parent)
+            return false;
+        rect.translate(child->pos());
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+        if (area && area->viewport() == parent)
+            return false;
+        if (!parent->rect().adjusted(-1, -1, 1, 1).contains(rect))
+            return true;
+        child = parent;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList clippedTexts(QWidget *root)
 {
     waitForLayout();
@@ -70,13 +97,16 @@ QStringList clippedTexts(QWidget *root)
         const QRect inner = label->contentsRect();
         if (label->wordWrap()) {
             if (label->height() + 1 < label->heightForWidth(label->width()))
-                problems << describe(label, label->text());
+                problems << describe(label, label->text())
+                                + QStringLiteral(" (needs %1 high)").arg(label->heightForWidth(label->width()));
         } else {
             const QFontMetrics metrics = label->fontMetrics();
             const QRect needed = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, label->text());
             if (inner.width() + 1 < needed.width() || inner.height() + 1 < metrics.height())
                 problems << describe(label, label->text());
         }
+        if (cutByParent(label, root))
+            problems << describe(label, label->text()) + QStringLiteral(" (cut off by its parent)");
     }
     for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
         if (!button->isVisibleTo(root) || button->text().isEmpty())
@@ -84,6 +114,8 @@ QStringList clippedTexts(QWidget *root)
         const QSize hint = button->sizeHint();
         if (button->width() + 1 < hint.width() || button->height() + 1 < hint.height())
             problems << describe(button, button->text());
+        if (cutByParent(button, root))
+            problems << describe(button, button->text()) + QStringLiteral(" (cut off by its parent)");
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 #include "Core/Localization/L10n.h"
 
+#include "Core/Localization/PlatformWording.h"
 #include "Core/Localization/TranslationCatalog.h"
 
 #include <QLocale>
@@ -58,8 +59,8 @@ QString dateTimeFormat(const QString &language, const QLocale &locale)
 QString L10n::t(const QString &text, const QString &language)
 {
     if (language != QLatin1String("en") && language != QLatin1String("pt"))
-        return text; // German, or a code without tables: no lookup at all
-    return catalog().translate(text, language);
+        return PlatformWording::apply(text, language); // German, or a code without tables
+    return PlatformWording::apply(catalog().translate(text, language), language);
 }
 
 QString L10n::day(const QDateTime &date, const QString &language)

@@ -13,6 +13,8 @@ namespace L10n {
 
 // The text to show: its table entry, else the translated placeholder
 // template it fits, else the text unchanged. Portuguese falls back to English.
+// What a text says about the user's computer is in this platform's words
+// (PlatformWording), in German too.
 QString t(const QString &text, const QString &language);
 
 // Dates in the locale named by the language code (never the machine's), in

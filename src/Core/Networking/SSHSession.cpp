@@ -225,6 +225,18 @@ void initialiseLibssh()
     std::call_once(once, [] { ssh_init(); });
 }
 
+// "`sentence` (`reason`)." — or "`sentence`." when libssh gave no reason:
+// an error text never ends in empty parentheses.
+QString withReason(const QString &sentence, const QString &reason)
+{
+    const QString trimmed = reason.trimmed();
+    if (trimmed.isEmpty())
+        return sentence + u'.';
+    return sentence + QStringLiteral(" (") + trimmed + QStringLiteral(").");
+}
+
+QString libsshError(ssh_session session) { return QString::fromUtf8(ssh_get_error(session)); }
+
 } // namespace
 
 struct SSHSession::Worker
@@ -359,9 +371,7 @@ SSHError SSHSession::Worker::failure(const QString &what) const
     if (isLost())
         return SSHError(SSHError::Kind::sessionLost,
                         QStringLiteral("Die SSH-Verbindung zum Router wurde unterbrochen."));
-    return SSHError(SSHError::Kind::requestFailed,
-                    what + QStringLiteral(" (") + QString::fromUtf8(ssh_get_error(session))
-                        + QStringLiteral(")."));
+    return SSHError(SSHError::Kind::requestFailed, withReason(what, libsshError(session)));
 }
 
 SSHError SSHSession::Worker::sftpFailure(sftp_session sftp, const QString &path) const
@@ -369,8 +379,8 @@ SSHError SSHSession::Worker::sftpFailure(sftp_session sftp, const QString &path)
     if (isLost())
         return failure(QString());
     return SSHError(SSHError::Kind::requestFailed,
-                    QStringLiteral("SFTP: \"%1\" ließ sich nicht schreiben (%2).")
-                        .arg(path, sftpStatusText(sftp_get_error(sftp))));
+                    withReason(QStringLiteral("SFTP: \"%1\" ließ sich nicht schreiben").arg(path),
+                               sftpStatusText(sftp_get_error(sftp))));
 }
 
 void SSHSession::Worker::configure(const Endpoint &endpoint)
@@ -401,8 +411,7 @@ void SSHSession::Worker::configure(const Endpoint &endpoint)
     }
     if (!ok)
         throw SSHError(SSHError::Kind::connectionFailed,
-                       QStringLiteral("SSH-Einstellungen abgelehnt (%1).")
-                           .arg(QString::fromUtf8(ssh_get_error(session))));
+                       withReason(QStringLiteral("SSH-Einstellungen abgelehnt"), libsshError(session)));
 }
 
 int SSHSession::Worker::connectSocket(const QString &host, qint64 port)
@@ -497,8 +506,7 @@ void SSHSession::Worker::handshake(const Endpoint &endpoint, const HostKeyCheck 
             if (isAborted())
                 throw failure(QString());
             throw SSHError(SSHError::Kind::connectionFailed,
-                           QStringLiteral("SSH-Aushandlung gescheitert (%1).")
-                               .arg(QString::fromUtf8(ssh_get_error(session))));
+                           withReason(QStringLiteral("SSH-Aushandlung gescheitert"), libsshError(session)));
         }
         checkHostKey(check);
         login(endpoint);
@@ -539,8 +547,7 @@ void SSHSession::Worker::login(const Endpoint &endpoint)
     if (isAborted())
         throw failure(QString());
     throw SSHError(SSHError::Kind::connectionFailed,
-                   QStringLiteral("Anmeldung gescheitert (%1).")
-                       .arg(QString::fromUtf8(ssh_get_error(session))));
+                   withReason(QStringLiteral("Anmeldung gescheitert"), libsshError(session)));
 }
 
 void SSHSession::Worker::openChannel(ChannelHandle &channel, ChannelState &state,

@@ -89,7 +89,7 @@ QCoro::Task<std::optional<QString>> routerModel(RouterOSShell &shell)
         co_return std::nullopt;
     }
     if (model)
-        model = blanksTrimmed(*model);
+        model = BackupService::comparableModel(*model);
     co_return model;
 }
 
@@ -284,6 +284,8 @@ std::optional<QString> BackupService::backupModel(const QString &filePath)
         return std::nullopt;
     return modelOfBytes(file.read(modelSearchLength));
 }
+
+QString BackupService::comparableModel(const QString &reported) { return blanksTrimmed(reported); }
 
 std::optional<QString> BackupService::modelOfExport(const QString &exportText)
 {

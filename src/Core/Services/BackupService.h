@@ -107,6 +107,9 @@ public:
     static std::optional<QString> backupModel(const QString &filePath);
     // The same for export text.
     static std::optional<QString> modelOfExport(const QString &exportText);
+    // A model as the router reports it, compared as the backup's is: blanks
+    // and tabs at both ends trimmed.
+    static QString comparableModel(const QString &reported);
     // The backup's export text. Throws PlatformError when the file cannot be
     // read as UTF-8, BackupEncryption::Failure when it is encrypted and
     // `password` is none or wrong. The key derivation runs on a worker thread.

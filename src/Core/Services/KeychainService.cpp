@@ -68,6 +68,13 @@ QCoro::Task<void> remove(QString service, QString account)
     co_await run(job.get());
 }
 
+QCoro::Task<bool> answers(QString service)
+{
+    auto job = makeJob<QKeychain::ReadPasswordJob>(service, QStringLiteral("availability-probe"));
+    co_await run(job.get());
+    co_return job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound;
+}
+
 } // namespace
 
 KeychainService::KeychainService(const QString &service) : m_service(service) {}
@@ -88,6 +95,8 @@ QCoro::Task<void> KeychainService::deletePassword(QString account) const
 {
     return remove(m_service, std::move(account));
 }
+
+QCoro::Task<bool> KeychainService::isAvailable() const { return answers(m_service); }
 
 QString KeychainService::account(const QString &host, const QString &username,
                                  const std::optional<QString> &serialNumber)

@@ -26,6 +26,11 @@ public:
     // Removes the item; a missing item or a failure is ignored.
     QCoro::Task<void> deletePassword(QString account) const;
 
+    // Whether a secret service (GNOME Keyring, KWallet, …) answers at all:
+    // looking up an item that does not exist finds nothing, or fails when
+    // there is nobody to ask. Never throws.
+    QCoro::Task<bool> isAvailable() const;
+
     // "<username>@<host>", plus "#<serial>" when a serial number is given,
     // even an empty one.
     static QString account(const QString &host, const QString &username,

@@ -68,11 +68,14 @@ QCoro::Task<std::optional<QString>> currentRouterboardModel(QPointer<ConnectionS
         co_return std::nullopt;
     std::optional<QString> model;
     try {
-        // As the router gives it: not trimmed.
         const RouterOSMenuItemList items = co_await service->fetchMenuItems(QString(RouterBoardInfo::menuPath));
         model = RouterBoardInfo::modelOf(items);
     } catch (...) {
     }
+    // Compared as the restore itself compares it, so that the check here
+    // and the restore never answer differently.
+    if (model)
+        model = BackupService::comparableModel(*model);
     co_return model;
 }
 
@@ -118,6 +121,7 @@ BackupListView::BackupListView(ConnectionService *connectionService, BackupStore
     layout->setSpacing(0);
     layout->addWidget(buildTitleBar(navigator));
     layout->addWidget(buildTopBar());
+    layout->addWidget(buildRestoreCard());
     layout->addWidget(buildMainArea(), 1);
     layout->addWidget(divider());
     layout->addWidget(buildBottomPanel());
@@ -236,9 +240,28 @@ void BackupListView::buildLocationCard()
     buttons->addStretch(1);
     m_locationCard->contentLayout()->addLayout(buttons);
 
-    m_progress = new BackupProgressBlock;
-    m_locationCard->addWidget(m_progress);
     m_panelLayout->addWidget(m_locationCard);
+}
+
+QWidget *BackupListView::buildRestoreCard()
+{
+    // A restore is started from a row of the list: its steps and its end
+    // show here, above the list, not among the folder settings.
+    auto *holder = new QWidget;
+    auto *margins = new QVBoxLayout(holder);
+    margins->setContentsMargins(16, 16, 16, 0);
+    m_restoreCard = new BlockSection(RouterOSMenuCategory::system, QString());
+    m_texts->bind(m_restoreCard->headerLabel(), QStringLiteral("Wiederherstellung"));
+    m_restoreProgress = new BackupProgressBlock;
+    m_restoreCard->addWidget(m_restoreProgress);
+    m_restoreSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
+    m_texts->bind(m_restoreSent->textLabel(),
+                  QStringLiteral("Wiederherstellung gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). "
+                                 "Verbinde dich danach im Tab \"Verbinden\" erneut."));
+    m_restoreCard->addWidget(m_restoreSent);
+    margins->addWidget(m_restoreCard);
+    m_restoreHolder = holder;
+    return holder;
 }
 
 void BackupListView::buildDangerCard()
@@ -273,13 +296,11 @@ void BackupListView::buildDangerCard()
     connect(m_resetButton, &QPushButton::clicked, this, &BackupListView::openFactoryResetSheet);
     m_dangerCard->contentLayout()->addWidget(m_resetButton, 0, Qt::AlignLeft);
 
+    // The reset's steps and its end, under the button that started it.
+    m_resetProgress = new BackupProgressBlock;
+    m_dangerCard->addWidget(m_resetProgress);
     m_resetSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
     m_dangerCard->addWidget(m_resetSent);
-    m_restoreSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
-    m_texts->bind(m_restoreSent->textLabel(),
-                  QStringLiteral("Wiederherstellung gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). "
-                                 "Verbinde dich danach im Tab \"Verbinden\" erneut."));
-    m_dangerCard->addWidget(m_restoreSent);
     m_panelLayout->addWidget(m_dangerCard);
 }
 
@@ -302,6 +323,7 @@ void BackupListView::refresh()
     do {
         m_refreshAgain = false;
         const QString language = currentLanguage();
+        forgetRunsOfAnotherConnection();
         showBackups(language);
         showButtons(language);
         showPanel(language);
@@ -387,10 +409,23 @@ void BackupListView::showPanel(const QString &language)
     if (problem)
         m_directoryProblem->setText(L10n::t(*problem, language));
 
-    const bool running = m_viewModel->isRestoring() || m_viewModel->isResettingToFactoryDefaults();
+    // Each run's progress in the block of the action that made it.
+    using Run = BackupViewModel::Run;
     const ApplyProgress &progress = m_viewModel->progress();
-    m_progress->setVisible(running || !progress.doneSteps.isEmpty());
-    m_progress->showProgress(progress, running, language);
+    const bool hasSteps = !progress.doneSteps.isEmpty() || progress.failedStep.has_value();
+    const bool restoring = m_viewModel->isRestoring();
+    const bool restoreShown = m_viewModel->lastRun() == Run::restore && (restoring || hasSteps);
+    m_restoreHolder->setVisible(restoreShown);
+    m_restoreProgress->setVisible(restoreShown);
+    if (restoreShown)
+        m_restoreProgress->showProgress(progress, restoring, language);
+    m_restoreSent->setVisible(m_viewModel->didSendRestore());
+
+    const bool resetting = m_viewModel->isResettingToFactoryDefaults();
+    const bool resetShown = m_viewModel->lastRun() == Run::factoryReset && (resetting || hasSteps);
+    m_resetProgress->setVisible(resetShown);
+    if (resetShown)
+        m_resetProgress->showProgress(progress, resetting, language);
 
     m_resetSent->setVisible(m_viewModel->didSendFactoryReset());
     m_resetSent->setText(m_viewModel->lastResetPowersOff()
@@ -400,7 +435,30 @@ void BackupListView::showPanel(const QString &language)
                              : translated("Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). "
                                   "Verbinde dich danach im Tab \"Verbinden\" erneut.",
                                   language));
-    m_restoreSent->setVisible(m_viewModel->didSendRestore());
+}
+
+void BackupListView::forgetRunsOfAnotherConnection()
+{
+    // What a restore or reset reported belongs to the connection it was
+    // made on: a new connection, or another router, starts afresh.
+    if (!m_connectionService->state().isConnected()) {
+        m_wasConnected = false;
+        m_connectedHost.clear();
+        m_connectedSerial.clear();
+        return;
+    }
+    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
+    const std::optional<RouterBoardInfo> &board = m_connectionService->routerBoardInfo();
+    const QString host = credentials ? credentials->host : QString();
+    const QString serial = board ? board->serialNumber : QString();
+    // A serial number that arrives after the connection names no other router.
+    const bool otherSerial = !serial.isEmpty() && !m_connectedSerial.isEmpty() && serial != m_connectedSerial;
+    if (!m_wasConnected || host != m_connectedHost || otherSerial)
+        m_viewModel->clearFinishedRun();
+    m_wasConnected = true;
+    m_connectedHost = host;
+    if (!serial.isEmpty())
+        m_connectedSerial = serial;
 }
 
 void BackupListView::followSentOperations()

@@ -92,7 +92,11 @@ public:
     IconLabel *directoryProblemLabel() const { return m_directoryProblem; }
     QPushButton *chooseFolderButton() const { return m_chooseFolder; }
     QPushButton *defaultFolderButton() const { return m_defaultFolder; }
-    BackupProgressBlock *progressBlock() const { return m_progress; }
+    // A restore's steps, in a card above the list; a reset's, in the
+    // "Gefahrenzone" card under its button.
+    QWidget *restoreCard() const { return m_restoreHolder; }
+    BackupProgressBlock *restoreProgressBlock() const { return m_restoreProgress; }
+    BackupProgressBlock *resetProgressBlock() const { return m_resetProgress; }
     BlockSection *dangerCard() const { return m_dangerCard; }
     ActivityButton *factoryResetButton() const { return m_resetButton; }
     IconLabel *resetSentLabel() const { return m_resetSent; }
@@ -104,12 +108,14 @@ public:
 private:
     QWidget *buildTitleBar(ManualNavigator *navigator);
     QWidget *buildTopBar();
+    QWidget *buildRestoreCard();
     QWidget *buildMainArea();
     QWidget *buildBottomPanel();
     void buildLocationCard();
     void buildDangerCard();
 
     void refresh();
+    void forgetRunsOfAnotherConnection();
     void showBackups(const QString &language);
     void showButtons(const QString &language);
     void showPanel(const QString &language);
@@ -147,7 +153,13 @@ private:
     IconLabel *m_directoryProblem = nullptr;
     QPushButton *m_chooseFolder = nullptr;
     QPushButton *m_defaultFolder = nullptr;
-    BackupProgressBlock *m_progress = nullptr;
+    QWidget *m_restoreHolder = nullptr;
+    BlockSection *m_restoreCard = nullptr;
+    BackupProgressBlock *m_restoreProgress = nullptr;
+    BackupProgressBlock *m_resetProgress = nullptr;
+    bool m_wasConnected = false;
+    QString m_connectedHost;
+    QString m_connectedSerial;
     BlockSection *m_dangerCard = nullptr;
     QLabel *m_dangerTitle = nullptr;
     ActivityButton *m_resetButton = nullptr;

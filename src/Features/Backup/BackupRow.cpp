@@ -69,7 +69,7 @@ BackupRow::BackupRow(const BackupRecord &record, const QString &language, QWidge
     m_restore = new QToolButton;
     m_restore->setAutoRaise(true);
     m_restore->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_restore->setIcon(SymbolIcon::icon(QStringLiteral("tray.and.arrow.up"), QPalette::Highlight));
+    m_restore->setIcon(SymbolIcon::icon(QStringLiteral("tray.and.arrow.up"), QPalette::Link));
     m_restore->setText(L10n::t(QStringLiteral("Wiederherstellen"), language));
     m_restore->setToolTip(L10n::t(
         QStringLiteral("Diese Sicherung auf den verbundenen Router zurückspielen — nur für exakt dasselbe Routermodell."),
@@ -104,7 +104,7 @@ void BackupRow::showAccent()
     const QPalette application = QApplication::palette();
     QPalette accent;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        accent.setBrush(group, QPalette::ButtonText, application.brush(group, QPalette::Highlight));
+        accent.setBrush(group, QPalette::ButtonText, application.brush(group, QPalette::Link));
     m_restore->setPalette(accent);
 }
 

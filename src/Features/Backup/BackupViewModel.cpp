@@ -124,12 +124,26 @@ void BackupViewModel::failCurrentStep()
     Q_EMIT changed();
 }
 
+void BackupViewModel::clearFinishedRun()
+{
+    if (m_isRestoring || m_isResettingToFactoryDefaults || m_lastRun == Run::none)
+        return;
+    m_lastRun = Run::none;
+    m_progress = ApplyProgress();
+    m_didSendRestore = false;
+    m_didSendFactoryReset = false;
+    m_lastResetPowersOff = false;
+    Q_EMIT changed();
+}
+
 QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
                                                 ConnectionService *connectionService,
                                                 std::function<void()> onSuccess)
 {
     QPointer<BackupViewModel> self(this);
     QPointer<ConnectionService> connection(connectionService);
+    // A new action: what an earlier restore or reset reported is over.
+    clearFinishedRun();
     m_isCreatingBackup = true;
     m_errorMessage.reset();
     Q_EMIT changed();
@@ -168,6 +182,8 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     m_restoreError.reset();
     m_restoreNeedsPassword.reset();
     m_didSendRestore = false;
+    m_didSendFactoryReset = false;
+    m_lastRun = Run::restore;
     m_progress = ApplyProgress{2, 0, uploadStep, std::nullopt, {}};
     Q_EMIT changed();
     beginWrite(connection);
@@ -210,6 +226,8 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
     m_isResettingToFactoryDefaults = true;
     m_resetError.reset();
     m_didSendFactoryReset = false;
+    m_didSendRestore = false;
+    m_lastRun = Run::factoryReset;
     m_progress = ApplyProgress{2, 0, std::nullopt, std::nullopt, {}};
     Q_EMIT changed();
     beginWrite(connection);

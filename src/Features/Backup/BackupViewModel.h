@@ -74,6 +74,10 @@ public:
     const std::optional<BackupRecord> &restoreNeedsPassword() const { return m_restoreNeedsPassword; }
     bool didSendRestore() const { return m_didSendRestore; }
     const ApplyProgress &progress() const { return m_progress; }
+    // Which operation `progress` and the "sent" flags are of: each screen
+    // shows them in the block of that operation.
+    enum class Run { none, restore, factoryReset };
+    Run lastRun() const { return m_lastRun; }
     bool lastResetPowersOff() const { return m_lastResetPowersOff; }
 
     // What the screens' alerts clear when they close.
@@ -83,6 +87,9 @@ public:
     void setResetError(const std::optional<QString> &text);
     void setRestoreError(const std::optional<QString> &text);
     void clearRestoreNeedsPassword();
+    // Forgets a finished restore or reset (its steps and its "sent" state)
+    // unless one is running: when a new action starts or the router changed.
+    void clearFinishedRun();
 
     BackupStore &store() { return m_store; }
     BackupService backupService() { return m_store.service(); }
@@ -142,5 +149,6 @@ private:
     std::optional<BackupRecord> m_restoreNeedsPassword;
     bool m_didSendRestore = false;
     ApplyProgress m_progress;
+    Run m_lastRun = Run::none;
     bool m_lastResetPowersOff = false;
 };

@@ -71,10 +71,10 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const bool dark = AppPalette::currentIsDark();
-        QColor fill = NamedColor::red.resolved(dark);
+        // The deeper red of the light appearance in both: white on it stays legible.
+        QColor fill = NamedColor::red.resolved(false);
         if (!isEnabled())
-            fill.setAlphaF(0.4);
+            fill = palette().color(QPalette::Disabled, QPalette::Button);
         else if (isDown())
             fill = fill.darker(120);
         else if (underMouse())
@@ -89,7 +89,7 @@ protected:
             painter.setPen(QPen(ring, 2));
             painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), buttonRadius, buttonRadius);
         }
-        painter.setPen(Qt::white);
+        painter.setPen(isEnabled() ? QColor(Qt::white) : palette().color(QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
 };

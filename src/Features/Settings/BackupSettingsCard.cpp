@@ -2,6 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Core/Services/KeychainService.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -69,9 +70,15 @@ BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     buttons->addStretch(1);
     contentLayout()->addLayout(buttons);
 
+    m_saveBlocked = captionLine();
+    TextTone::set(m_saveBlocked, TextTone::secondary);
+    addWidget(m_saveBlocked);
     m_saveFailedLabel = captionLine();
     TextTone::set(m_saveFailedLabel, TextTone::error);
     addWidget(m_saveFailedLabel);
+    m_noSecretService = captionLine();
+    TextTone::set(m_noSecretService, TextTone::warning);
+    addWidget(m_noSecretService);
     m_info = captionLine();
     addWidget(m_info);
 
@@ -124,6 +131,7 @@ BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     });
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
+    askForSecretService();
 
     m_store->ensurePasswordStateLoaded();
 }
@@ -144,6 +152,31 @@ int BackupSettingsCard::perceivedLength(const QString &text)
 bool BackupSettingsCard::canSave(const QString &password, const QString &repeated)
 {
     return password == repeated && perceivedLength(password) >= minimumPasswordLength;
+}
+
+std::optional<QString> BackupSettingsCard::saveBlockedReason(const QString &password, const QString &repeated)
+{
+    if (password.isEmpty() && repeated.isEmpty())
+        return std::nullopt;
+    if (perceivedLength(password) < minimumPasswordLength)
+        return QStringLiteral("Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.");
+    if (repeated.isEmpty())
+        return QStringLiteral("Gib das Passwort zur Bestätigung ein zweites Mal ein.");
+    if (password != repeated)
+        return QStringLiteral("Die beiden Passwörter stimmen nicht überein.");
+    return std::nullopt;
+}
+
+QCoro::Task<void> BackupSettingsCard::askForSecretService()
+{
+    const QPointer<BackupSettingsCard> self(this);
+    // Any service name: whether a secret service answers at all.
+    const KeychainService keychain;
+    const bool available = co_await keychain.isAvailable();
+    if (!self)
+        co_return;
+    m_secretServiceMissing = !available;
+    refresh();
 }
 
 QCoro::Task<void> BackupSettingsCard::savePassword()
@@ -204,9 +237,18 @@ void BackupSettingsCard::refresh()
     m_remove->setVisible(hasPassword);
     m_remove->setEnabled(!busy);
 
+    const std::optional<QString> blocked = saveBlockedReason(m_newPassword->text(), m_repeatedPassword->text());
+    m_saveBlocked->setText(blocked ? L10n::t(*blocked, language) : QString());
+    m_saveBlocked->setVisible(blocked.has_value());
     m_saveFailedLabel->setText(
         L10n::t(QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."), language));
-    m_saveFailedLabel->setVisible(m_saveFailed);
+    // Without a secret service the missing service says why.
+    m_saveFailedLabel->setVisible(m_saveFailed && !m_secretServiceMissing);
+    m_noSecretService->setText(
+        L10n::t(QStringLiteral("Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. "
+                               "Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an."),
+                language));
+    m_noSecretService->setVisible(m_secretServiceMissing);
     if (hasPassword) {
         m_info->setText(L10n::t(QStringLiteral("Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das "
                                                "Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem "

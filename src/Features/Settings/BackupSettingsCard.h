@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+#include <optional>
+
 class BackupStore;
 class BackupViewModel;
 class ElidedLabel;
@@ -37,6 +39,8 @@ public:
     QPushButton *saveButton() const { return m_save; }
     QPushButton *removeButton() const { return m_remove; }
     QLabel *saveFailedLabel() const { return m_saveFailedLabel; }
+    QLabel *saveBlockedLabel() const { return m_saveBlocked; }
+    QLabel *noSecretServiceLabel() const { return m_noSecretService; }
     QLabel *infoLabel() const { return m_info; }
     ElidedLabel *directoryLabel() const { return m_directory; }
     IconLabel *directoryProblemLabel() const { return m_problem; }
@@ -47,6 +51,11 @@ public:
     // combining accent is one, however many code units it takes.
     static int perceivedLength(const QString &text);
     static bool canSave(const QString &password, const QString &repeated);
+    // Why "Passwort speichern" is disabled for what is typed (German); none
+    // while both fields are empty or the password can be saved.
+    static std::optional<QString> saveBlockedReason(const QString &password, const QString &repeated);
+    // No secret service answered when the card was made.
+    bool secretServiceMissing() const { return m_secretServiceMissing; }
 
     // The buttons' actions; the tasks end when the keychain has answered.
     QCoro::Task<void> savePassword();
@@ -61,11 +70,13 @@ Q_SIGNALS:
 private:
     void chooseFolder();
     void refresh();
+    QCoro::Task<void> askForSecretService();
 
     BackupStore *m_store;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
     bool m_saveFailed = false;
+    bool m_secretServiceMissing = false;
 
     QLabel *m_newPasswordLabel;
     QLineEdit *m_newPassword;
@@ -73,6 +84,8 @@ private:
     QPushButton *m_save;
     QPushButton *m_remove;
     QLabel *m_saveFailedLabel;
+    QLabel *m_saveBlocked;
+    QLabel *m_noSecretService;
     QLabel *m_info;
     ElidedLabel *m_directory;
     IconLabel *m_problem;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,7 +34,6 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
     setWindowModality(Qt::WindowModal);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(540, 380);
     m_texts->bindWindowTitle(this, QStringLiteral("Einführung"));
 
     auto *layout = new QVBoxLayout(this);
@@ -54,6 +54,7 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
     header->addSpacing(4);
     header->addWidget(m_progress);
     layout->addLayout(header);
+    m_header = header;
 
     auto *appearance = new AppearanceSettingsView;
     appearance->layout()->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +92,7 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
     footer->addWidget(m_next);
     footer->addWidget(m_finish);
     layout->addLayout(footer);
+    m_footer = footer;
 
     connect(m_skip, &QPushButton::clicked, this, [this] { m_onFinish(); });
     connect(m_finish, &QPushButton::clicked, this, [this] { m_onFinish(); });
@@ -102,7 +104,41 @@ FirstRunSetupView::FirstRunSetupView(std::function<void()> onFinish, QWidget *pa
         if (const auto previous = m_step.previous())
             setStep(*previous);
     });
-    m_texts->onRetranslate([this](const QString &) { showStep(); });
+    m_texts->onRetranslate([this](const QString &) {
+        showStep();
+        fitSheet();
+    });
+    fitSheet();
+}
+
+void FirstRunSetupView::fitSheet()
+{
+    const int width = AppFont::scaled(sheetWidth);
+    // Each step in the scroll area's margins (20 at the sides, 8 above and below).
+    const int pageWidth = width - 40;
+    int tallest = 0;
+    for (QWidget *page : std::as_const(m_pages)) {
+        // A page waiting hidden has not met the style yet.
+        page->ensurePolished();
+        // The scroll area gives a page at least its hinted height.
+        int height = page->sizeHint().height();
+        if (page->hasHeightForWidth())
+            height = std::max(height, page->heightForWidth(pageWidth));
+        tallest = std::max(tallest, height + 16);
+    }
+    int height = m_header->sizeHint().height() + tallest + 1 + m_footer->sizeHint().height();
+    height = std::max(height, smallestHeight);
+    if (const QScreen *shownOn = parentWidget() ? parentWidget()->screen() : screen())
+        height = std::min(height, shownOn->availableGeometry().height() - 60);
+    setFixedSize(width, height);
+}
+
+void FirstRunSetupView::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A new text size.
+    if (event->type() == QEvent::FontChange)
+        fitSheet();
 }
 
 QString FirstRunSetupView::counterText(FirstRunSetupStep step, const QString &language)
@@ -142,6 +178,8 @@ void FirstRunSetupView::showStep()
         m_scroll->setWidget(frame);
     }
     const bool last = !m_step.next();
+    // On the last step "Fertig" ends it all the same.
+    m_skip->setVisible(!last);
     m_back->setVisible(m_step.previous().has_value());
     m_next->setVisible(!last);
     m_finish->setVisible(last);
@@ -162,7 +200,7 @@ QWidget *FirstRunSetupView::stepColumn(QWidget *first)
 QWidget *FirstRunSetupView::buildLanguageStep()
 {
     QLabel *welcome = m_texts->label(QStringLiteral(
-        "Willkommen beim Kestrune. Diese kurze Einführung führt dich durch die wichtigsten "
+        "Willkommen bei Kestrune. Diese kurze Einführung führt dich durch die wichtigsten "
         "Einstellungen. Du kannst sie jederzeit überspringen."));
     welcome->setWordWrap(true);
     QWidget *column = stepColumn(welcome);
@@ -202,8 +240,8 @@ QWidget *FirstRunSetupView::buildUpdatesStep()
     QWidget *column = stepColumn(toggle);
     column->layout()->addWidget(helpLine(*m_texts,
         QStringLiteral("Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere "
-                       "RouterOS-Version verfügbar ist — entspricht dem Button \"Nach Updates "
-                       "suchen\" im Tab \"Verbinden\".")));
+                       "RouterOS-Version verfügbar ist — entspricht dem Button \"Jetzt prüfen\" "
+                       "im Tab \"Verbinden\".")));
     static_cast<QVBoxLayout *>(column->layout())->addStretch(1);
     return column;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -14,8 +15,11 @@ class TranslatedTexts;
 
 // The first-run introduction: five steps through the most important
 // preferences, shown as a sheet over the main window. Every control writes
-// its preference at once. Only "Überspringen" and "Fertig" end it, both by
-// calling `onFinish`; Escape and the window's close button do nothing.
+// its preference at once. Only "Überspringen" (on every step but the last)
+// and "Fertig" end it, both by calling `onFinish`; Escape and the window's
+// close button do nothing. 540 points wide (wider with a larger text size)
+// and as tall as its tallest step, so that no step scrolls unless the
+// screen is too small for it.
 class FirstRunSetupView : public QDialog
 {
     Q_OBJECT
@@ -40,11 +44,16 @@ public:
     // "Schritt N von 5" in the language given.
     static QString counterText(FirstRunSetupStep step, const QString &language);
 
+    static constexpr int sheetWidth = 540;
+    static constexpr int smallestHeight = 380;
+    QScrollArea *scrollArea() const { return m_scroll; }
+
 public Q_SLOTS:
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildLanguageStep();
@@ -53,6 +62,7 @@ private:
     QWidget *buildFinishStep();
     QWidget *stepColumn(QWidget *first);
     void showStep();
+    void fitSheet();
 
     std::function<void()> m_onFinish;
     FirstRunSetupStep m_step = FirstRunSetupStep::language;
@@ -62,6 +72,8 @@ private:
     QLabel *m_title;
     QProgressBar *m_progress;
     QScrollArea *m_scroll;
+    QLayout *m_header = nullptr;
+    QLayout *m_footer = nullptr;
     QList<QWidget *> m_pages;
     QPushButton *m_skip;
     QPushButton *m_back;

@@ -31,8 +31,8 @@ GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
                                       AppPreferences::autoCheckUpdatesOnConnectKey, false);
     updates->addWidget(helpLine(*m_texts,
         QStringLiteral("Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere "
-                       "RouterOS-Version verfügbar ist — entspricht dem Button \"Nach Updates "
-                       "suchen\" im Tab \"Verbinden\".")));
+                       "RouterOS-Version verfügbar ist — entspricht dem Button \"Jetzt prüfen\" "
+                       "im Tab \"Verbinden\".")));
 
     m_backups = new BackupSettingsCard(backups);
     layout->addWidget(m_backups);

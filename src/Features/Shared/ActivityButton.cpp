@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
 
 ActivityButton::ActivityButton(QWidget *parent) : QPushButton(parent)
 {
@@ -78,6 +81,43 @@ void ActivityButton::applyProminence()
     // While busy (disabled) it looks like any disabled button.
     setPalette(filled);
     updateGeometry();
+}
+
+void ActivityButton::paintEvent(QPaintEvent *event)
+{
+    if (!m_prominent) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette &pal = palette();
+    // Disabled, it looks like any disabled button.
+    QColor fill = isEnabled() ? pal.color(QPalette::Active, QPalette::Highlight)
+                              : pal.color(QPalette::Disabled, QPalette::Button);
+    if (isEnabled() && isDown())
+        fill = fill.darker(115);
+    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath path;
+    path.addRoundedRect(frame, 5, 5);
+    painter.fillPath(path, fill);
+    if (!isEnabled()) {
+        painter.setPen(QPen(pal.color(QPalette::Disabled, QPalette::Mid), 1));
+        painter.drawPath(path);
+    }
+    if (hasFocus()) {
+        QColor ring = pal.color(QPalette::Highlight);
+        ring.setAlphaF(0.6f);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRoundedRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5), 5, 5);
+    }
+    // Symbol and title centred together, as the style places them.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::ButtonText, isEnabled() ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                                                              : pal.color(QPalette::Disabled, QPalette::ButtonText));
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_Sunken);
+    style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
 }
 
 QSize ActivityButton::sizeHint() const

@@ -14,8 +14,9 @@ public:
     explicit ActivityButton(QWidget *parent = nullptr);
 
     void setIdle(const QString &symbol, const QString &title);
-    // The main action of its card: filled with the accent colour and a
-    // little taller; it follows the light and dark appearance.
+    // The main action of its card: filled flat with the accent colour (the
+    // style's gradient would pale it below the contrast its white title
+    // needs) and a little taller; it follows the light and dark appearance.
     void setProminent(bool prominent);
     void setBusy(bool busy, const QString &busyTitle);
     bool isBusy() const { return m_busy; }
@@ -25,6 +26,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void showFrame();

@@ -17,6 +17,16 @@ constexpr const char *weightProperty = "kestruneFontWeight";
 constexpr const char *designProperty = "kestruneFontDesign";
 constexpr const char *styleWeightProperty = "kestruneFontStyleWeight";
 constexpr const char *styleDesignProperty = "kestruneFontStyleDesign";
+constexpr const char *fixedWidthProperty = "kestruneFixedWidth";
+constexpr const char *minimumWidthProperty = "kestruneMinimumWidth";
+
+void applyWidths(QWidget *widget)
+{
+    if (const QVariant width = widget->property(fixedWidthProperty); width.isValid())
+        widget->setFixedWidth(AppFont::scaled(width.toInt()));
+    if (const QVariant width = widget->property(minimumWidthProperty); width.isValid())
+        widget->setMinimumWidth(AppFont::scaled(width.toInt()));
+}
 
 } // namespace
 
@@ -89,8 +99,23 @@ double AppFont::currentScale()
         .fontScale();
 }
 
+int AppFont::scaled(int points) { return int(std::lround(points * currentScale())); }
+
+void AppFont::setScaledFixedWidth(QWidget *widget, int points)
+{
+    widget->setProperty(fixedWidthProperty, points);
+    applyWidths(widget);
+}
+
+void AppFont::setScaledMinimumWidth(QWidget *widget, int points)
+{
+    widget->setProperty(minimumWidthProperty, points);
+    applyWidths(widget);
+}
+
 void AppFont::refresh(QWidget *widget)
 {
+    applyWidths(widget);
     const QVariant kind = widget->property(kindProperty);
     if (!kind.isValid())
         return;

@@ -49,7 +49,14 @@ namespace AppFont {
 
 // The font scale of the stored "textSize".
 double currentScale();
-// Applies the style stored by appFont() again, at the current scale.
+// A length given in points at the standard text size, at the current one:
+// fields and columns grow with their texts.
+int scaled(int points);
+// A fixed or minimum width that follows the text size (see refresh).
+void setScaledFixedWidth(QWidget *widget, int points);
+void setScaledMinimumWidth(QWidget *widget, int points);
+// Applies the style stored by appFont() and the widths set above again, at
+// the current scale.
 void refresh(QWidget *widget);
 
 } // namespace AppFont

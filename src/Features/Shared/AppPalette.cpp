@@ -25,7 +25,9 @@ QPalette build(const Colors &c)
         palette.setColor(group, QPalette::ButtonText, text);
         palette.setColor(group, QPalette::BrightText, Qt::white);
         palette.setColor(group, QPalette::Highlight, disabled ? c.mid : c.highlight);
-        palette.setColor(group, QPalette::HighlightedText, c.highlightedText);
+        // A disabled filled button falls back to the look of any disabled
+        // button, its symbol included.
+        palette.setColor(group, QPalette::HighlightedText, disabled ? c.disabledText : c.highlightedText);
         palette.setColor(group, QPalette::PlaceholderText, disabled ? c.disabledText : c.placeholder);
         palette.setColor(group, QPalette::Light, c.light);
         palette.setColor(group, QPalette::Midlight, c.midlight);
@@ -46,8 +48,8 @@ QPalette AppPalette::light()
 {
     static const QPalette palette = build({
         QColor::fromRgb(0xF2F2F4u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0xF6F6F8u), QColor::fromRgb(0x1D1D1Fu), QColor::fromRgb(0xFFFFFFu),
-        QColor::fromRgb(0x0A64D2u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0x6E6E73u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0xE6E6EAu),
-        QColor::fromRgb(0xC7C7CCu), QColor::fromRgb(0xA1A1A6u), QColor::fromRgb(0x8E8E93u), QColor::fromRgb(0x0A64D2u), QColor::fromRgb(0xA1A1A6u),
+        QColor::fromRgb(0x0A64D2u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0x5E5E63u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0xE6E6EAu),
+        QColor::fromRgb(0xC7C7CCu), QColor::fromRgb(0xA1A1A6u), QColor::fromRgb(0x8E8E93u), QColor::fromRgb(0x0A64D2u), QColor::fromRgb(0x7A7A7Fu),
         QColor::fromRgb(0xFFFFFFu),
     });
     return palette;
@@ -57,8 +59,8 @@ QPalette AppPalette::dark()
 {
     static const QPalette palette = build({
         QColor::fromRgb(0x1E1E20u), QColor::fromRgb(0x2A2A2Du), QColor::fromRgb(0x313134u), QColor::fromRgb(0xECECEEu), QColor::fromRgb(0x3A3A3Eu),
-        QColor::fromRgb(0x3C8DF0u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0x9A9AA0u), QColor::fromRgb(0x55555Au), QColor::fromRgb(0x444448u),
-        QColor::fromRgb(0x4C4C50u), QColor::fromRgb(0x141416u), QColor::fromRgb(0x000000u), QColor::fromRgb(0x62AEFFu), QColor::fromRgb(0x6B6B70u),
+        QColor::fromRgb(0x3272D6u), QColor::fromRgb(0xFFFFFFu), QColor::fromRgb(0xA8A8AEu), QColor::fromRgb(0x55555Au), QColor::fromRgb(0x444448u),
+        QColor::fromRgb(0x4C4C50u), QColor::fromRgb(0x141416u), QColor::fromRgb(0x000000u), QColor::fromRgb(0x62AEFFu), QColor::fromRgb(0x85858Au),
         QColor::fromRgb(0x2A2A2Du),
     });
     return palette;
@@ -67,6 +69,11 @@ QPalette AppPalette::dark()
 bool AppPalette::isDark(const QPalette &palette)
 {
     return palette.color(QPalette::Active, QPalette::Window).lightness() < 128;
+}
+
+QColor AppPalette::controlBorder(bool dark)
+{
+    return dark ? QColor::fromRgb(0x8A8A90u) : QColor::fromRgb(0x86868Bu);
 }
 
 bool AppPalette::currentIsDark() { return isDark(QApplication::palette()); }

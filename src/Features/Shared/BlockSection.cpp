@@ -34,6 +34,36 @@ private:
     BlockSection *m_section;
 };
 
+// The panel's content, kept at the top of a panel taller than it. Qt aligns
+// a layout by its size hint, which for wrapping texts can be shorter than
+// the height they need at the panel's width: the hint says what they need
+// at the width last laid out.
+class ContentLayout : public QVBoxLayout
+{
+public:
+    using QVBoxLayout::QVBoxLayout;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QVBoxLayout::sizeHint();
+        if (m_width > 0 && hasHeightForWidth())
+            hint.setHeight(std::max(hint.height(), heightForWidth(m_width)));
+        return hint;
+    }
+
+    void setGeometry(const QRect &rect) override
+    {
+        if (rect.width() != m_width) {
+            m_width = rect.width();
+            invalidate();
+        }
+        QVBoxLayout::setGeometry(rect);
+    }
+
+private:
+    int m_width = 0;
+};
+
 } // namespace
 
 BlockSection::BlockSection(std::optional<RouterOSMenuCategory> category, QWidget *header,
@@ -71,7 +101,7 @@ void BlockSection::build(QWidget *header)
 
     m_panel = new BlockPanel(this);
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_content = new QVBoxLayout(m_panel);
+    m_content = new ContentLayout(m_panel);
     m_content->setContentsMargins(12, 12, 12, 12);
     m_content->setSpacing(10);
     m_content->setAlignment(Qt::AlignTop);

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 InfoPopover::InfoPopover(QWidget *anchor)
     : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
-      m_anchor(anchor), m_title(new QLabel), m_text(new QLabel)
+      m_anchor(anchor), m_title(new QLabel), m_text(new QLabel), m_scroll(new QScrollArea)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(340);
@@ -20,12 +22,23 @@ InfoPopover::InfoPopover(QWidget *anchor)
     appFont(m_title, AppFontStyle::body, QFont::Bold);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     appFont(m_text, AppFontStyle::body);
+
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidget(m_text);
+    // The bubble's own colour shows through.
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_text->setAutoFillBackground(false);
+
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(8);
+    layout->setSpacing(spacing);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_title);
-    layout->addWidget(m_text);
-    layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(m_scroll, 1);
 }
 
 void InfoPopover::setContent(const QString &title, const QString &text)
@@ -40,27 +53,59 @@ QString InfoPopover::title() const { return m_title->text(); }
 
 QString InfoPopover::text() const { return m_text->text(); }
 
+QRect InfoPopover::body() const
+{
+    return rect().adjusted(0, m_opensUpwards ? 0 : arrowHeight, 0, m_opensUpwards ? -arrowHeight : 0);
+}
+
+void InfoPopover::fitInto(int room)
+{
+    const int inner = width() - 2 * paddingX;
+    const int titleHeight = m_title->heightForWidth(inner);
+    const int chrome = 2 * paddingY + arrowHeight + titleHeight + spacing;
+    int textHeight = m_text->heightForWidth(inner);
+    if (chrome + textHeight > room) {
+        // Too tall for the screen: the text scrolls, beside its scroll bar.
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        textHeight = std::max(m_text->fontMetrics().lineSpacing() * 3, room - chrome);
+        m_text->setFixedWidth(std::max(1, inner - bar));
+    } else {
+        m_text->setMinimumWidth(0);
+        m_text->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    m_title->setFixedHeight(titleHeight);
+    m_scroll->setFixedHeight(textHeight);
+    layout()->setContentsMargins(paddingX, paddingY + (m_opensUpwards ? 0 : arrowHeight), paddingX,
+                                 paddingY + (m_opensUpwards ? arrowHeight : 0));
+    setFixedHeight(chrome + textHeight);
+}
+
 void InfoPopover::showBelowAnchor()
 {
     if (!m_anchor)
         return;
+    ensurePolished();
     const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
     QScreen *screen = m_anchor->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
 
-    layout()->setContentsMargins(14, 12, 14, 12);
-    const int height = layout()->totalHeightForWidth(width()) + arrowHeight;
-    m_opensUpwards = available.isValid() && anchor.bottom() + height > available.bottom()
-                     && anchor.top() - height >= available.top();
-    layout()->setContentsMargins(14, 12 + (m_opensUpwards ? 0 : arrowHeight), 14,
-                                 12 + (m_opensUpwards ? arrowHeight : 0));
-    setFixedHeight(layout()->totalHeightForWidth(width()));
+    // Below the button unless only the room above holds the whole text.
+    m_opensUpwards = false;
+    fitInto(QWIDGETSIZE_MAX);
+    if (available.isValid()) {
+        const int below = available.bottom() - screenMargin - anchor.bottom();
+        const int above = anchor.top() - screenMargin - available.top();
+        m_opensUpwards = height() > below && (height() <= above || above > below);
+        fitInto(m_opensUpwards ? above : below);
+    }
 
     int x = anchor.center().x() - width() / 2;
     if (available.isValid())
-        x = std::clamp(x, available.left() + 4, std::max(available.left() + 4, available.right() - width() - 4));
-    const int y = m_opensUpwards ? anchor.top() - this->height() : anchor.bottom() + 1;
+        x = std::clamp(x, available.left() + screenMargin,
+                       std::max(available.left() + screenMargin, available.right() - width() - screenMargin));
+    const int y = m_opensUpwards ? anchor.top() - height() : anchor.bottom() + 1;
     move(x, y);
+    m_scroll->verticalScrollBar()->setValue(0);
     show();
     update();
 }

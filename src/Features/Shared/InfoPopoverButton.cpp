@@ -23,7 +23,8 @@ InfoPopoverButton::InfoPopoverButton(bool showsTitle, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     if (showsTitle)
         appFont(this, AppFontStyle::caption);
-    setIcon(SymbolIcon::icon(QStringLiteral("info.circle"), QPalette::Highlight));
+    // Accent-coloured like a link: legible on light and dark backgrounds.
+    setIcon(SymbolIcon::icon(QStringLiteral("info.circle"), QPalette::Link));
     connect(this, &QAbstractButton::clicked, this, &InfoPopoverButton::toggle);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::appLanguageKey))
@@ -75,7 +76,7 @@ void InfoPopoverButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor accent = palette().color(QPalette::Highlight);
+    const QColor accent = palette().color(QPalette::Link);
     const int icon = iconSize();
     if (!m_showsTitle) {
         const QRect target((width() - icon) / 2, (height() - icon) / 2, icon, icon);

@@ -1,5 +1,7 @@
 #include "Features/Shared/ToggleSwitch.h"
 
+#include "Features/Shared/AppPalette.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -27,7 +29,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const QPalette pal = palette();
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const qreal radius = track.height() / 2;
-    QColor trackColor = isChecked() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid);
+    QColor trackColor = isChecked() ? pal.color(QPalette::Highlight) : AppPalette::controlBorder(AppPalette::isDark(pal));
     if (!isEnabled())
         trackColor.setAlphaF(0.5f);
     painter.setPen(Qt::NoPen);

@@ -232,13 +232,13 @@ void SpeedTestReportView::build()
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         QLabel *title = textLabel(bar.title, AppFontStyle::callout);
-        title->setFixedWidth(230);
+        AppFont::setScaledFixedWidth(title, 230);
         m_barTitles.append(title);
         row->addWidget(title);
         row->addWidget(new BarTrack(bar.value, scale, bar.tone), 1);
         QLabel *value = textLabel(SpeedText::value(bar.value) + QStringLiteral(" Mbit/s"), AppFontStyle::callout);
         value->setWordWrap(false);
-        value->setFixedWidth(110);
+        AppFont::setScaledFixedWidth(value, 110);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(value);
         column->addLayout(row);

@@ -156,7 +156,7 @@ BlockSection *SpeedTestView::buildGauge()
     const QStringList units{QStringLiteral("ms"), QStringLiteral("ms"), QStringLiteral("Mbit/s"), QStringLiteral("Mbit/s")};
     for (int i = 0; i < titles.size(); ++i) {
         QLabel *title = plainLabel(titles.at(i));
-        title->setFixedWidth(80);
+        AppFont::setScaledFixedWidth(title, 80);
         appFont(title, AppFontStyle::body);
         TextTone::set(title, TextTone::secondary);
         QLabel *value = plainLabel();
@@ -211,7 +211,7 @@ BlockSection *SpeedTestView::buildPlan()
     const auto field = [this](const QString &placeholder) {
         auto *edit = new QLineEdit;
         edit->setPlaceholderText(placeholder);
-        edit->setFixedWidth(80);
+        AppFont::setScaledFixedWidth(edit, 80);
         connect(edit, &QLineEdit::returnPressed, m_viewModel.get(), &SpeedTestViewModel::savePlan);
         return edit;
     };

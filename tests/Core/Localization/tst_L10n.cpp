@@ -7,9 +7,11 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/RouterPackage.h"
 #include "Core/Models/UnknownValue.h"
+#include "Core/Localization/PlaceholderTemplate.h"
 #include "support/BuiltInTranslations.h"
 #include "support/TestEnvironment.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -288,6 +290,42 @@ private Q_SLOTS:
         QVERIFY(texts.size() > 30);
         for (const QString &text : texts)
             QVERIFY2(L10n::t(text, u"en"_s) != text, qPrintable(text));
+    }
+
+    void textsSpeakOfThisComputerNotOfAMac_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << u"de"_s;
+        QTest::newRow("en") << u"en"_s;
+        QTest::newRow("pt") << u"pt"_s;
+    }
+
+    void textsSpeakOfThisComputerNotOfAMac()
+    {
+        QFETCH(QString, language);
+        static const QRegularExpression mac(u"\\bMacs?\\b|macOS|[Kk]eychain"_s);
+        // Only a check for a macOS version names macOS by right.
+        const QStringList macOnly{u"Das Terminal braucht macOS 15 oder neuer."_s};
+        QStringList texts;
+        const TranslationTable table = BuiltInTranslations::table(u"en"_s);
+        for (const TranslationTable::Message &message : table.messages())
+            texts << message.source;
+        for (const PlaceholderTemplate &pattern : PlaceholderTemplate::all())
+            texts << QString(pattern.german).replace(PlaceholderTemplate::placeholder, u"127.0.0.1"_s);
+        int named = 0;
+        for (const QString &text : std::as_const(texts)) {
+            if (macOnly.contains(text))
+                continue;
+            const bool namesAMac = mac.match(text).hasMatch();
+            named += namesAMac;
+            const QString shown = L10n::t(text, language);
+            QVERIFY2(!mac.match(shown).hasMatch(), qPrintable(text + u" -> "_s + shown));
+        }
+        QVERIFY(named >= 12);
+        QCOMPARE(L10n::t(u"Ordner auf dem Mac"_s, u"de"_s), u"Ordner auf diesem Computer"_s);
+        QCOMPARE(L10n::t(u"Ordner auf dem Mac"_s, u"en"_s), u"Folder on this computer"_s);
+        QCOMPARE(L10n::t(u"Das Passwort konnte nicht im Schlüsselbund gespeichert werden."_s, u"en"_s),
+                 u"The password could not be saved in the keyring."_s);
     }
 
     void dates_data()

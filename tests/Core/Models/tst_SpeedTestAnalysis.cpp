@@ -97,7 +97,8 @@ private Q_SLOTS:
         QTest::newRow("the example with the router")
             << result(87.4, 100, 1000, 866.7, 250) << QStringLiteral("de")
             << QStringLiteral("Du bekommst 87 % von möglichen 100 Mbit/s. Begrenzung: Tarif. Der Router selbst misst "
-                              "deutlich mehr als der Mac: Die Strecke zwischen Router und Mac (oft das WLAN) bremst.");
+                              "deutlich mehr als dieser Computer: Die Strecke zwischen Router und Computer (oft das WLAN) "
+                              "bremst.");
         QTest::newRow("no ceiling") << result(50) << QStringLiteral("de")
                                     << QStringLiteral("Trag deinen Tarif ein, dann zeigt der Vergleich, wie viel davon ankommt.");
         QTest::newRow("half rounds away from zero") << result(87.5, 100) << QStringLiteral("de")
@@ -137,9 +138,9 @@ private Q_SLOTS:
         const QList<SpeedTestAnalysis::Bar> expected{
             {QStringLiteral("Tarif"), 0, Tone::grey},
             {QStringLiteral("Internet-Port des Routers (ether1)"), 1000, Tone::grey},
-            {QStringLiteral("Netzwerkanschluss des Macs (WLAN)"), 866.7, Tone::grey},
+            {QStringLiteral("Netzwerkanschluss dieses Computers (WLAN)"), 866.7, Tone::grey},
             {QStringLiteral("Gemessen am Router"), 250, Tone::teal},
-            {QStringLiteral("Gemessen am Mac"), 87.4, Tone::blue},
+            {QStringLiteral("Gemessen an diesem Computer"), 87.4, Tone::blue},
         };
         QCOMPARE(bars, expected);
 
@@ -147,7 +148,7 @@ private Q_SLOTS:
         const QList<SpeedTestAnalysis::Bar> few = SpeedTestAnalysis::comparisonBars(bare, QStringLiteral("de"));
         QCOMPARE(few.size(), 2);
         QCOMPARE(few.first().title, QStringLiteral("Internet-Port des Routers"));
-        QCOMPARE(few.last().title, QStringLiteral("Gemessen am Mac"));
+        QCOMPARE(few.last().title, QStringLiteral("Gemessen an diesem Computer"));
     }
 };
 

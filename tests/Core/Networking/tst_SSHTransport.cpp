@@ -145,6 +145,18 @@ private Q_SLOTS:
                  qPrintable(error->payload()));
     }
 
+    void aHostLibsshRefusesGivesAReasonNotEmptyParentheses()
+    {
+        // libssh refuses the host option before any lookup and gives no reason.
+        RouterOSCredentials credentials = m_server.credentials();
+        credentials.host = QStringLiteral("127.0.0.1:9");
+        SSHTransport transport(credentials, sshHostKeyTrust());
+        const auto error = exceptionAs<RouterOSError>(awaitFailure(transport.connect()));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), RouterOSError::Kind::transportUnavailable);
+        QCOMPARE(error->payload(), QStringLiteral("SSH-Verbindung fehlgeschlagen: SSH-Einstellungen abgelehnt."));
+    }
+
     void connectsToAServerWithOnlyOlderAlgorithms()
     {
         SSHTestServer legacy(SSHTestServer::Profile::legacyAlgorithmsOnly);

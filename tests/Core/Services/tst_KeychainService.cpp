@@ -72,6 +72,17 @@ private Q_SLOTS:
         QCOMPARE(keychain.service(), QStringLiteral("org.kestrune.Kestrune"));
     }
 
+    void reportsWhetherASecretServiceAnswers()
+    {
+        // Run a second time by ctest with no session bus to reach.
+        const bool expectNone = qEnvironmentVariableIsSet("KESTRUNE_EXPECT_NO_SECRET_SERVICE");
+        if (!expectNone)
+            REQUIRE_SECRET_SERVICE();
+        QCOMPARE(awaitValue(keychain.isAvailable()), !expectNone);
+        if (expectNone)
+            QVERIFY(!awaitValue(keychain.save(QStringLiteral("x"), uniqueAccount("probe"))));
+    }
+
     void umlautPasswordRoundTrips()
     {
         REQUIRE_SECRET_SERVICE();

@@ -2,6 +2,7 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Networking/SimulatedRouterFactoryConfiguration.h"
+#include "Core/Models/RouterBoardInfo.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupEncryption.h"
 #include "Core/Services/BackupService.h"
@@ -24,6 +25,7 @@
 #include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
+#include "support/ScreenshotFolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -374,7 +376,14 @@ private Q_SLOTS:
         // The router resets itself: the connection is over.
         QVERIFY(waitUntil([&] { return !m_service->credentials(); }));
         QVERIFY(m_view->resetSentLabel()->isVisible());
-        QVERIFY(m_view->progressBlock()->isVisible());
+        // Under the button that started it, not with the folder or the list.
+        QVERIFY(m_view->resetProgressBlock()->isVisible());
+        QVERIFY(m_view->dangerCard()->isAncestorOf(m_view->resetProgressBlock()));
+        QVERIFY(m_view->dangerCard()->isAncestorOf(m_view->resetSentLabel()));
+        QVERIFY(!m_view->restoreCard()->isVisible());
+        QVERIFY(!m_view->restoreSentLabel()->isVisible());
+        QCOMPARE(clippedTexts(m_view.get()), QStringList());
+        QVERIFY(m_view->grab().save(screenshotFolder() + QStringLiteral("/backups-reset-sent-de.png")));
 
         // The next reset always backs up first: the manual backup was used up.
         m_calls.clear();
@@ -473,6 +482,24 @@ private Q_SLOTS:
         buttonTitled(confirmation, QStringLiteral("Abbrechen"))->click();
     }
 
+    void blanksAroundTheRoutersModelDoNotRefuse()
+    {
+        // The restore itself compares the models with blanks trimmed on both
+        // sides; the check here must not answer otherwise.
+        writeBackup(QStringLiteral("x_2025-03-03_14-05-09.rsc"), exportOf(QStringLiteral("RB750Gr3")));
+        auto router = std::make_shared<FakeRouter>();
+        router->menus.insert(QString(RouterBoardInfo::menuPath),
+                             {RouterOSMenuItem(QString(), {{QStringLiteral("model"), QStringLiteral(" RB750Gr3\t")}})});
+        awaitValue(m_service->connect(testCredentials(), factoryOf(router), factoryOf(router)));
+        QVERIFY(m_service->activeTransport());
+        m_view->viewModel()->load();
+        QMessageBox *confirmation = pressRestore(0, QStringLiteral("Sicherung wirklich wiederherstellen?"));
+        QVERIFY(confirmation);
+        QVERIFY(!openBox(QStringLiteral("Falsches Routermodell")));
+        QCOMPARE(m_view->pendingRestoreCurrentModel(), std::optional<QString>(QStringLiteral("RB750Gr3")));
+        buttonTitled(confirmation, QStringLiteral("Abbrechen"))->click();
+    }
+
     void aSentRestoreEndsTheConnectionAndIsCheckedLater()
     {
         const QString name = QStringLiteral("x_2025-03-03_14-05-09.rsc");
@@ -486,10 +513,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !m_service->credentials(); }));
         QVERIFY(!m_service->state().isConnected());
         QVERIFY(m_view->restoreSentLabel()->isVisible());
-        QCOMPARE(m_view->progressBlock()->doneStepTexts(),
+        QCOMPARE(m_view->restoreProgressBlock()->doneStepTexts(),
                  (QStringList{QStringLiteral("Sicherung übertragen"),
                               QStringLiteral("Wiederherstellung an den Router gesendet")}));
+        // In the restore's own card above the list; nothing in the other cards.
+        QVERIFY(m_view->restoreCard()->isVisible());
+        QVERIFY(m_view->restoreCard()->isAncestorOf(m_view->restoreSentLabel()));
+        QVERIFY(!m_view->locationCard()->isAncestorOf(m_view->restoreProgressBlock()));
+        QVERIFY(!m_view->resetProgressBlock()->isVisible());
+        QVERIFY(!m_view->resetSentLabel()->isVisible());
         QVERIFY(!m_view->rows().first()->restoreButton()->isEnabled());
+        const QStringList clipped = clippedTexts(m_view.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+        QVERIFY(m_view->grab().save(screenshotFolder() + QStringLiteral("/backups-restore-sent-de.png")));
+
+        // Connected again: what the restore reported is over.
+        connectToTestEnvironment();
+        QVERIFY(waitUntil([&] { return !m_view->restoreCard()->isVisible(); }));
+        QVERIFY(!m_view->restoreSentLabel()->isVisible());
+        QVERIFY(!m_view->viewModel()->didSendRestore());
     }
 
     void theConnectionLostBeforeConfirmingSendsNothing()
@@ -569,10 +611,14 @@ private Q_SLOTS:
         QVERIFY(!m_view->passwordDialog());
         QVERIFY(!m_service->pendingRestoreCheckHost());
         QVERIFY(m_service->state().isConnected());
-        QCOMPARE(m_view->progressBlock()->failedStepText(),
+        QCOMPARE(m_view->restoreProgressBlock()->failedStepText(),
                  QStringLiteral("Fehlgeschlagen bei: Übertrage Sicherung an den Router…"));
         buttonTitled(failed, QStringLiteral("OK"))->click();
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->restoreError(); }));
+        // The failed steps stay until the next action, a manual backup here.
+        QVERIFY(m_view->restoreCard()->isVisible());
+        QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return !m_view->restoreCard()->isVisible(); }));
     }
 
     void aDeletedBackupGoesAfterTheQuestion()

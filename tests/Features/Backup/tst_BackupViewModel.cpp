@@ -194,6 +194,45 @@ private Q_SLOTS:
         QVERIFY(model.didSendFactoryReset());
     }
 
+    void theBackupBeforeAResetIsListedAtOnce()
+    {
+        BackupViewModel::Environment actions = environment();
+        actions.backupAction = {}; // the store's own backup service
+        BackupViewModel model(*m_store, actions);
+        const qsizetype before = model.backups().size();
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        QVERIFY(model.didSendFactoryReset());
+        QCOMPARE(model.backups().size(), before + 1);
+        QCOMPARE(model.backups().first().host, credentials().host);
+    }
+
+    void aRunIsReportedUntilTheNextActionOrConnection()
+    {
+        BackupViewModel model(*m_store, environment());
+        const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
+                                                plainExport.toUtf8());
+        QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        QCOMPARE(model.lastRun(), BackupViewModel::Run::factoryReset);
+        QVERIFY(model.didSendFactoryReset());
+        // A restore after it: the reset's end is no longer reported.
+        awaitValue(model.restore(record, credentials(), nullptr));
+        QCOMPARE(model.lastRun(), BackupViewModel::Run::restore);
+        QVERIFY(model.didSendRestore());
+        QVERIFY(!model.didSendFactoryReset());
+        // A manual backup starts afresh too.
+        awaitValue(model.createBackup(credentials(), nullptr));
+        QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
+        QVERIFY(!model.didSendRestore());
+        QVERIFY(model.progress().doneSteps.isEmpty());
+        // And so does a new connection (the screens call this).
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        model.clearFinishedRun();
+        QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
+        QVERIFY(!model.didSendFactoryReset());
+        QVERIFY(model.progress().doneSteps.isEmpty());
+    }
+
     void aFailedBackupStopsTheReset()
     {
         // Without the backup the configuration would be lost for good.

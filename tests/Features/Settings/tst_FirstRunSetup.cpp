@@ -1,6 +1,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestFirstRunSetup : public QObject
@@ -33,7 +36,8 @@ private Q_SLOTS:
         FirstRunSetupView sheet([] {});
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-        QCOMPARE(sheet.size(), QSize(540, 380));
+        QCOMPARE(sheet.width(), FirstRunSetupView::sheetWidth);
+        QVERIFY(sheet.height() >= FirstRunSetupView::smallestHeight);
         QCOMPARE(sheet.counterLabel()->text(), QStringLiteral("Schritt 1 von 5"));
         QVERIFY(!sheet.backButton()->isVisible());
         QVERIFY(sheet.nextButton()->isDefault());
@@ -51,10 +55,39 @@ private Q_SLOTS:
         QCOMPARE(sheet.progressBar()->maximum(), 5);
         QCOMPARE(std::count_if(boxes.begin(), boxes.end(), [](QCheckBox *box) { return box->isVisible(); }), 1);
         QVERIFY(sheet.backButton()->isVisible());
+        QVERIFY(sheet.skipButton()->isVisible());
         sheet.setStep(FirstRunSetupStep::finish);
         QVERIFY(!sheet.nextButton()->isVisible());
         QVERIFY(sheet.finishButton()->isVisible());
         QVERIFY(sheet.finishButton()->isDefault());
+        // Skipping the last step would only do what "Fertig" does.
+        QVERIFY(!sheet.skipButton()->isVisible());
+    }
+
+    void everyStepFitsWithoutScrolling_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("en") << "en";
+        QTest::newRow("pt") << "pt";
+    }
+
+    void everyStepFitsWithoutScrolling()
+    {
+        QFETCH(QString, language);
+        AppPreferences::instance().setValue(QStringLiteral("appLanguage"), language);
+        FirstRunSetupView sheet([] {});
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const QSize size = sheet.size();
+        for (const FirstRunSetupStep &step : FirstRunSetupStep::allCases()) {
+            sheet.setStep(step);
+            waitForLayout();
+            QVERIFY2(sheet.scrollArea()->verticalScrollBar()->maximum() == 0, qPrintable(sheet.titleLabel()->text()));
+            QCOMPARE(sheet.size(), size);
+            QCOMPARE(clippedTexts(&sheet), QStringList());
+        }
+        AppPreferences::instance().setValue(QStringLiteral("appLanguage"), QStringLiteral("de"));
     }
 
     void onlyItsOwnButtonsEndIt()

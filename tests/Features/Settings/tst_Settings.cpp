@@ -14,10 +14,12 @@
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SegmentedControl.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SecretService.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -90,18 +92,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("repeated");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("seven") << "Kennwor" << "Kennwor" << false;
-        QTest::newRow("eight") << "Kennwort" << "Kennwort" << true;
-        QTest::newRow("eight, one differs") << "Kennwort" << "Kennwert" << false;
-        QTest::newRow("eight, one missing") << "Kennwort" << "Kennwor" << false;
+        // Why the button is disabled, shown under it: none while it may be
+        // pressed and while nothing is typed.
+        QTest::addColumn<QString>("reason");
+        const QString tooShort = QStringLiteral("Das Passwort ist zu kurz: Es braucht mindestens 8 Zeichen.");
+        const QString differ = QStringLiteral("Die beiden Passwörter stimmen nicht überein.");
+        const QString repeat = QStringLiteral("Gib das Passwort zur Bestätigung ein zweites Mal ein.");
+        QTest::newRow("nothing typed") << "" << "" << false << "";
+        QTest::newRow("seven") << "Kennwor" << "Kennwor" << false << tooShort;
+        QTest::newRow("eight") << "Kennwort" << "Kennwort" << true << "";
+        QTest::newRow("eight, not repeated yet") << "Kennwort" << "" << false << repeat;
+        QTest::newRow("eight, one differs") << "Kennwort" << "Kennwert" << false << differ;
+        QTest::newRow("eight, one missing") << "Kennwort" << "Kennwor" << false << differ;
         // Eight characters in more than eight code units each time.
         QTest::newRow("emoji counts once") << QString::fromUtf8("Kennwo\xF0\x9F\xA6\x8A") // 🦊, two units
-                                           << QString::fromUtf8("Kennwo\xF0\x9F\xA6\x8A") << false;
+                                           << QString::fromUtf8("Kennwo\xF0\x9F\xA6\x8A") << false << tooShort;
         QTest::newRow("emoji as the eighth") << QString::fromUtf8("Kennwor\xF0\x9F\xA6\x8A")
-                                             << QString::fromUtf8("Kennwor\xF0\x9F\xA6\x8A") << true;
+                                             << QString::fromUtf8("Kennwor\xF0\x9F\xA6\x8A") << true << "";
         QTest::newRow("combining accent counts once") << QString::fromUtf8("Kennwoe\xCC\x81") // e + U+0301
-                                                      << QString::fromUtf8("Kennwoe\xCC\x81") << false;
-        QTest::newRow("umlauts") << QString::fromUtf8("Schlüßel") << QString::fromUtf8("Schlüßel") << true;
+                                                      << QString::fromUtf8("Kennwoe\xCC\x81") << false << tooShort;
+        QTest::newRow("umlauts") << QString::fromUtf8("Schlüßel") << QString::fromUtf8("Schlüßel") << true << "";
     }
 
     void theBackupPasswordNeedsEightCharactersTwice()
@@ -111,9 +121,30 @@ private Q_SLOTS:
         showCard();
         typePasswords(password, repeated);
         QTEST(m_card->saveButton()->isEnabled(), "enabled");
+        QFETCH(QString, reason);
+        QCOMPARE(m_card->saveBlockedLabel()->isVisibleTo(m_card.get()), !reason.isEmpty());
+        if (!reason.isEmpty())
+            QCOMPARE(m_card->saveBlockedLabel()->text(), reason);
         QCOMPARE(m_card->newPasswordField()->echoMode(), QLineEdit::Password);
         QCOMPARE(m_card->repeatedPasswordField()->echoMode(), QLineEdit::Password);
         QVERIFY(!m_card->saveFailedLabel()->isVisible());
+    }
+
+    void aMissingSecretServiceIsNamed()
+    {
+        // Run by ctest a second time with no session bus to reach.
+        if (!qEnvironmentVariableIsSet("KESTRUNE_EXPECT_NO_SECRET_SERVICE"))
+            QSKIP("Needs a run without a secret service (tst_Settings_withoutSecretService).");
+        showCard();
+        QVERIFY(waitUntil([&] { return m_card->secretServiceMissing(); }));
+        QVERIFY(m_card->noSecretServiceLabel()->isVisibleTo(m_card.get()));
+        QVERIFY(m_card->noSecretServiceLabel()->text().contains(QLatin1String("GNOME Keyring oder KWallet")));
+        typePasswords(QStringLiteral("Kennwort"), QStringLiteral("Kennwort"));
+        QTest::mouseClick(m_card->saveButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return m_card->backupPasswordSaveFailed(); }));
+        // The missing service says why; no second line says the same.
+        QVERIFY(!m_card->saveFailedLabel()->isVisibleTo(m_card.get()));
+        QVERIFY(m_card->noSecretServiceLabel()->isVisibleTo(m_card.get()));
     }
 
     void theBackupPasswordIsStoredAndRemoved()
@@ -162,7 +193,10 @@ private Q_SLOTS:
         typePasswords(QStringLiteral("Kennwort"), QStringLiteral("Kennwort"));
         QTest::mouseClick(m_card->saveButton(), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return m_card->backupPasswordSaveFailed(); }, 30000));
-        QVERIFY(m_card->saveFailedLabel()->isVisible());
+        // Refused for want of a secret service: that is what the card says.
+        QVERIFY(waitUntil([&] { return m_card->secretServiceMissing(); }));
+        QVERIFY(m_card->noSecretServiceLabel()->isVisible());
+        QVERIFY(!m_card->saveFailedLabel()->isVisible());
         QCOMPARE(m_card->saveFailedLabel()->text(),
                  QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."));
         QVERIFY(!m_card->hasBackupPassword());
@@ -291,18 +325,39 @@ private Q_SLOTS:
         preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
     }
 
-    void windowIsAsLargeAsTheSelectedTab()
+    void windowKeepsItsSizeBetweenTabs()
     {
         SettingsView view(m_store.get());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
+        waitForLayout();
         QCOMPARE(view.width(), expectedSettingsWidth(view));
-        const int general = view.height();
+        const QSize general = view.size();
+        // Within what fits beside a main window; the taller tab scrolls.
+        QVERIFY(view.height() <= SettingsView::largestPageHeight + view.tabBar()->height() + 10);
         view.tabBar()->setCurrentIndex(1);
-        QTRY_VERIFY(view.height() < general);
-        QTRY_COMPARE(view.width(), expectedSettingsWidth(view));
+        waitForLayout();
+        QCOMPARE(view.size(), general);
         view.tabBar()->setCurrentIndex(0);
-        QTRY_COMPARE(view.height(), general);
+        waitForLayout();
+        QCOMPARE(view.size(), general);
+        QCOMPARE(clippedTexts(&view), QStringList());
+    }
+
+    void pagesGrowWithTheTextSize()
+    {
+        SettingsView view(m_store.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        waitForLayout();
+        const int standard = view.width();
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("extraLarge"));
+        for (QWidget *widget : view.findChildren<QWidget *>())
+            AppFont::refresh(widget);
+        waitForLayout();
+        QVERIFY(view.width() > standard);
+        QCOMPARE(view.width(), expectedSettingsWidth(view));
+        preferences().setValue(QStringLiteral("textSize"), QStringLiteral("standard"));
     }
 
     void licencesNameEveryLibrary()

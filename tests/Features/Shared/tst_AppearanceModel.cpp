@@ -80,7 +80,9 @@ private Q_SLOTS:
         const PastelColor tint = PastelColor::paletteRow(15);
         QCOMPARE(tint.resolved(false).rgb(), QColor(0xD3, 0xE2, 0xF8).rgb());
         QCOMPARE(tint.resolved(true).rgb(), QColor(0x3C, 0x53, 0x70).rgb());
-        QVERIFY(qFuzzyCompare(tint.resolved(true).alphaF(), 0.4f));
+        QVERIFY(qFuzzyCompare(tint.resolved(false).alphaF(), 0.4f));
+        // Fainter on a dark window, where 0.4 turned the tints muddy.
+        QCOMPARE(qRound(tint.resolved(true).alphaF() * 100), 25);
         QCOMPARE(PastelColor::paletteRow(25).resolved(true).rgb(), QColor(0x86, 0xC4, 0x86).rgb());
     }
 

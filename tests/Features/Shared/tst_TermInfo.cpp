@@ -5,10 +5,15 @@
 #include "Features/Shared/GlossaryTermsRow.h"
 #include "Features/Shared/InfoPopover.h"
 #include "Features/Shared/TermInfoButton.h"
+#include "support/ScreenshotFolder.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 class TestTermInfo : public QObject
@@ -20,8 +25,29 @@ class TestTermInfo : public QObject
         AppPreferences::instance().setValue(QStringLiteral("appLanguage"), code);
     }
 
+    // Whether the popover's text, scrolled to its end, shows its last line
+    // inside the bubble, and its title starts below the arrow.
+    static bool showsWholeText(InfoPopover *popover)
+    {
+        QScrollArea *scroll = popover->scrollArea();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        waitForLayout();
+        QLabel *text = popover->textLabel();
+        const QRect shownText = QRect(text->mapTo(popover, QPoint(0, 0)), text->size())
+                                    .intersected(QRect(scroll->viewport()->mapTo(popover, QPoint(0, 0)),
+                                                       scroll->viewport()->size()));
+        const int textBottom = text->mapTo(popover, QPoint(0, text->height())).y();
+        const QRect title(popover->titleLabel()->mapTo(popover, QPoint(0, 0)), popover->titleLabel()->size());
+        return text->height() >= text->heightForWidth(text->width()) && shownText.bottom() + 1 >= textBottom
+               && popover->body().contains(shownText) && popover->body().contains(title);
+    }
+
 private Q_SLOTS:
-    void init() { setLanguage(QStringLiteral("de")); }
+    void init()
+    {
+        setLanguage(QStringLiteral("de"));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("standard"));
+    }
 
     void flowRows_data()
     {
@@ -99,6 +125,61 @@ private Q_SLOTS:
         QCOMPARE(button.text(), title);
         QCOMPARE(button.toolTip(), L10n::t(QStringLiteral("Was bedeutet"), language) + QStringLiteral(" \"") + title + QStringLiteral("\"?"));
         QCOMPARE(button.accessibleName(), L10n::t(QStringLiteral("Erklärung:"), language) + QLatin1Char(' ') + title);
+    }
+
+    void everyPopoverShowsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("textSize");
+        for (const char *language : {"de", "en", "pt"}) {
+            for (const char *size : {"standard", "extraLarge"})
+                QTest::addRow("%s, %s", language, size) << QString::fromLatin1(language) << QString::fromLatin1(size);
+        }
+    }
+
+    void everyPopoverShowsItsWholeText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, textSize);
+        setLanguage(language);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), textSize);
+        QWidget host;
+        host.resize(300, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QRect screen = host.screen()->availableGeometry();
+        for (const GlossaryTerm &term : GlossaryTerm::allCases()) {
+            TermInfoButton button(term, true, &host);
+            button.show();
+            button.click();
+            InfoPopover *popover = button.popover();
+            QVERIFY(QTest::qWaitForWindowExposed(popover));
+            const QString name = term.title(QStringLiteral("en"));
+            QVERIFY2(screen.contains(popover->geometry()), qPrintable(name));
+            const QStringList clipped = clippedTexts(popover);
+            QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
+            QVERIFY2(showsWholeText(popover), qPrintable(name));
+            popover->close();
+        }
+    }
+
+    void aLongTextScrollsInsideTheScreen()
+    {
+        QWidget host;
+        host.resize(300, 60);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto *popover = new InfoPopover(&host);
+        const QString text = QStringList(60, QStringLiteral("Eine Zeile, die den Text lang macht.")).join(u' ');
+        popover->setContent(QStringLiteral("Lang"), text);
+        popover->showBelowAnchor();
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        waitForLayout();
+        QVERIFY(host.screen()->availableGeometry().contains(popover->geometry()));
+        QVERIFY(popover->scrollArea()->verticalScrollBar()->maximum() > 0);
+        QVERIFY(showsWholeText(popover));
+        QVERIFY(popover->grab().save(screenshotFolder() + QStringLiteral("/info-popover-long.png")));
+        popover->close();
     }
 
     void popoverTogglesAndFollowsTheLanguage()

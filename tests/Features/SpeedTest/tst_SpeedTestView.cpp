@@ -228,8 +228,8 @@ private Q_SLOTS:
         QVERIFY(window->resultSection()->isVisible());
         QVERIFY(window->report());
         QCOMPARE(window->report()->barTitles(),
-                 (QStringList{QStringLiteral("Tarif"), QStringLiteral("Netzwerkanschluss des Macs (Ethernet)"),
-                              QStringLiteral("Gemessen am Mac")}));
+                 (QStringList{QStringLiteral("Tarif"), QStringLiteral("Netzwerkanschluss dieses Computers (Ethernet)"),
+                              QStringLiteral("Gemessen an diesem Computer")}));
         QVERIFY(!window->report()->showsRouterNote());
         QVERIFY(window->report()->verdictText().startsWith(QStringLiteral("Du bekommst ")));
         QVERIFY(!window->routerNoteLabel()->isVisible());

@@ -2,7 +2,9 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/HelpLine.h"
+#include "Features/Shared/TextTone.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/ToggleSwitch.h"
 #include "Features/Shared/TranslatedTexts.h"
@@ -24,7 +26,8 @@ ConnectLoginForm::ConnectLoginForm(ConnectViewModel *viewModel, QWidget *parent)
 
     const auto field = [this](int width, const char *toolTip) {
         auto *edit = new QLineEdit;
-        edit->setFixedWidth(width);
+        // Wider with a larger text size, so that a host name stays readable.
+        AppFont::setScaledFixedWidth(edit, width);
         m_texts->bindToolTip(edit, QString::fromUtf8(toolTip));
         return edit;
     };
@@ -33,6 +36,12 @@ ConnectLoginForm::ConnectLoginForm(ConnectViewModel *viewModel, QWidget *parent)
                         "192.168.88.1.");
     addWidget(detailRow(m_texts->label(QStringLiteral("IP-Adresse oder Hostname")), m_host, GlossaryTerm::ipAddress));
     connect(m_host, &QLineEdit::textEdited, m_viewModel, &ConnectViewModel::setHost);
+    m_hostProblem = new QLabel;
+    m_hostProblem->setTextFormat(Qt::PlainText);
+    m_hostProblem->setWordWrap(true);
+    appFont(m_hostProblem, AppFontStyle::caption);
+    TextTone::set(m_hostProblem, TextTone::error);
+    addWidget(m_hostProblem);
 
     m_username = field(170, "Der Admin-Benutzername deines Routers. Werkseinstellung ist meist \"admin\".");
     addRow(m_texts->label(QStringLiteral("Benutzername")), m_username);
@@ -64,6 +73,11 @@ ConnectLoginForm::ConnectLoginForm(ConnectViewModel *viewModel, QWidget *parent)
     m_saveFailed = helpLine(*m_texts, QStringLiteral("Das Passwort konnte nicht im Schlüsselbund gespeichert werden."),
                             TextTone::warning);
     addWidget(m_saveFailed);
+    m_noSecretService = helpLine(*m_texts, QStringLiteral("Passwörter lassen sich nicht merken: Es läuft kein "
+                                                          "Schlüsselbund-Dienst. Installiere einen Schlüsselbund wie "
+                                                          "GNOME Keyring oder KWallet und melde dich neu an."),
+                                 TextTone::warning);
+    addWidget(m_noSecretService);
 
     m_connect = new QPushButton;
     m_texts->bind(m_connect, QStringLiteral("Verbinden"));
@@ -98,8 +112,14 @@ void ConnectLoginForm::refresh()
         const QSignalBlocker blocker(m_remember);
         m_remember->setChecked(m_viewModel->rememberPassword());
     }
-    m_saveFailed->setVisible(m_viewModel->passwordSaveFailed());
-    m_connect->setEnabled(!m_viewModel->host().isEmpty() && !m_viewModel->username().isEmpty());
+    // Without a secret service the missing service is the reason for a failed save.
+    m_noSecretService->setVisible(m_viewModel->secretServiceMissing());
+    m_saveFailed->setVisible(m_viewModel->passwordSaveFailed() && !m_viewModel->secretServiceMissing());
+    const std::optional<QString> hostProblem = m_viewModel->hostProblem();
+    m_hostProblem->setText(hostProblem ? L10n::t(*hostProblem, AppPreferences::instance().language()) : QString());
+    m_hostProblem->setVisible(hostProblem.has_value());
+    m_connect->setEnabled(!m_viewModel->host().trimmed().isEmpty() && !m_viewModel->username().isEmpty()
+                          && !hostProblem);
 }
 
 void ConnectLoginForm::showPasswordVisibility()

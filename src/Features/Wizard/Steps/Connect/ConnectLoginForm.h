@@ -29,6 +29,8 @@ public:
     QToolButton *passwordVisibilityButton() const { return m_eye; }
     ToggleSwitch *rememberSwitch() const { return m_remember; }
     QLabel *saveFailedWarning() const { return m_saveFailed; }
+    QLabel *noSecretServiceWarning() const { return m_noSecretService; }
+    QLabel *hostProblemLabel() const { return m_hostProblem; }
     QPushButton *connectButton() const { return m_connect; }
     bool isPasswordVisible() const { return m_passwordVisible; }
 
@@ -44,6 +46,8 @@ private:
     QToolButton *m_eye;
     ToggleSwitch *m_remember;
     QLabel *m_saveFailed;
+    QLabel *m_noSecretService;
+    QLabel *m_hostProblem;
     QPushButton *m_connect;
     bool m_passwordVisible = false;
 };

@@ -6,6 +6,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TranslatedTexts.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -81,10 +83,12 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
 {
     auto *texts = new TranslatedTexts(this);
     auto *scroll = new QScrollArea;
+    m_sidebarScroll = scroll;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(sidebarMinimumWidth);
+    // Wider with a larger text size, so that the form's fields fit.
+    AppFont::setScaledMinimumWidth(scroll, sidebarMinimumWidth);
     auto *sidebar = new QWidget;
     auto *stack = new QVBoxLayout(sidebar);
     stack->setContentsMargins(12, 12, 12, 12);
@@ -213,6 +217,7 @@ void ConnectView::refresh()
         m_testButton->setEnabled(!m_connectionService->state().is(ConnectionState::Case::connecting));
         m_loginForm->refresh();
         m_status->refresh();
+        scrollToNewFailure();
         m_detail->refresh();
         m_certificatePrompt->refresh();
         showBackupFailureAlert();
@@ -220,6 +225,22 @@ void ConnectView::refresh()
         m_dialogs->refresh();
     } while (m_refreshAgain);
     m_refreshing = false;
+}
+
+void ConnectView::scrollToNewFailure()
+{
+    // The error card sits at the end of the sidebar, below the fold of a
+    // window of the default size: bring it into view once when it appears.
+    const bool failed = m_connectionService->state().is(ConnectionState::Case::failed);
+    if (failed && !m_showedFailure) {
+        QTimer::singleShot(0, this, [this] {
+            if (!m_status->isVisible())
+                return;
+            m_sidebarScroll->widget()->layout()->activate();
+            m_sidebarScroll->ensureWidgetVisible(m_status, 0, 12);
+        });
+    }
+    m_showedFailure = failed;
 }
 
 void ConnectView::showBackupFailureAlert()

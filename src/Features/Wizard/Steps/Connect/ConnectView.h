@@ -21,6 +21,7 @@ class ConnectionService;
 class ManualNavigator;
 
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class RouterCommandDialogs;
 class RouterDetailView;
@@ -59,6 +60,7 @@ public:
     const std::optional<QUuid> &clickedRouterID() const { return m_clickedRouterID; }
 
     QSplitter *splitter() const { return m_splitter; }
+    QScrollArea *sidebarScrollArea() const { return m_sidebarScroll; }
     BlockSection *savedRoutersCard() const { return m_savedCard; }
     SavedRouterList *savedRouterList() const { return m_savedList; }
     BlockSection *testEnvironmentCard() const { return m_testCard; }
@@ -81,6 +83,7 @@ protected:
 private:
     QWidget *buildSidebar(ManualNavigator *navigator, NeighborSearchSection::Discover discover);
     void refresh();
+    void scrollToNewFailure();
     void showBackupFailureAlert();
     void showRestoreAlert();
 
@@ -90,6 +93,8 @@ private:
     std::optional<QUuid> m_clickedRouterID;
 
     QSplitter *m_splitter = nullptr;
+    QScrollArea *m_sidebarScroll = nullptr;
+    bool m_showedFailure = false;
     BlockSection *m_savedCard = nullptr;
     SavedRouterList *m_savedList = nullptr;
     BlockSection *m_testCard = nullptr;

@@ -1,6 +1,7 @@
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
 
 #include "Core/Models/ErrorDescription.h"
+#include "Core/Models/RouterHostCheck.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
 #include "Core/Networking/SimulatedRouter.h"
@@ -27,7 +28,8 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
     : QObject(parent),
       m_connectionService(connectionService),
       m_keychain(QString::fromLatin1(KeychainService::applicationService)),
-      m_updateService(std::move(environment.updates))
+      m_updateService(std::move(environment.updates)),
+      m_secretServiceAnswers(std::move(environment.secretServiceAnswers))
 {
 }
 
@@ -71,7 +73,21 @@ QCoro::Task<void> ConnectViewModel::onAppear()
     publish(m_savedRouters, m_savedRoutersStore.load());
     // Only the plain form: no router has reported a serial number yet.
     const QStringList accounts{KeychainService::account(m_host, m_username, std::nullopt)};
+    const QPointer<ConnectViewModel> self(this);
     co_await fillPassword(accounts, std::nullopt);
+    if (!self || m_secretServiceAsked)
+        co_return;
+    m_secretServiceAsked = true;
+    bool available = false;
+    if (m_secretServiceAnswers) {
+        auto answers = m_secretServiceAnswers();
+        available = co_await answers;
+    } else {
+        const KeychainService keychain = m_keychain;
+        available = co_await keychain.isAvailable();
+    }
+    if (self)
+        publish(m_secretServiceMissing, !available);
 }
 
 QCoro::Task<void> ConnectViewModel::selectSavedRouter(SavedRouter router)
@@ -148,9 +164,14 @@ QCoro::Task<void> ConnectViewModel::connectToTestEnvironment()
     co_await connect();
 }
 
+std::optional<QString> ConnectViewModel::hostProblem() const { return RouterHostCheck::messageFor(m_host); }
+
 QCoro::Task<void> ConnectViewModel::connect()
 {
-    const ConnectRequest request{RouterOSCredentials{m_host, m_username, m_password, 443, 22},
+    // "127.0.0.1:9" or "https://…" would only fail later, for a wrong reason.
+    if (RouterHostCheck::problemOf(m_host) != RouterHostCheck::Problem::none)
+        co_return;
+    const ConnectRequest request{RouterOSCredentials{m_host.trimmed(), m_username, m_password, 443, 22},
                                  m_rememberPassword};
     m_lastRequest = request;
     const QPointer<ConnectViewModel> self(this);

@@ -43,6 +43,8 @@ public:
     struct Environment
     {
         UpdateService::Environment updates;
+        // Whether a secret service answers; empty: the system's is asked.
+        std::function<QCoro::Task<bool>()> secretServiceAnswers;
     };
 
     explicit ConnectViewModel(ConnectionService *connectionService, QObject *parent = nullptr);
@@ -69,6 +71,12 @@ public:
     const std::optional<QString> &rebootError() const { return m_rebootError; }
     bool didSendReboot() const { return m_didSendReboot; }
     bool showCakeEasterEgg() const { return m_showCakeEasterEgg; }
+    // What is wrong with the host in the form (German), if anything: connect()
+    // refuses such a host before anything goes out.
+    std::optional<QString> hostProblem() const;
+    // No secret service answered when the screen was first shown: passwords
+    // cannot be remembered.
+    bool secretServiceMissing() const { return m_secretServiceMissing; }
 
     ConnectionService *connectionService() const { return m_connectionService; }
 
@@ -94,7 +102,8 @@ public:
     void updateSavedRouter(const QUuid &id, const QString &name, const QString &location);
 
     QCoro::Task<void> connectToTestEnvironment();
-    // Connects with the form as it reads now. After a connection the
+    // Connects with the form as it reads now (blanks around the host do not
+    // count; a host with a problem is not tried). After a connection the
     // password is remembered (or forgotten) and the router saved for exactly
     // these credentials, whatever the form reads by then.
     QCoro::Task<void> connect();
@@ -172,11 +181,14 @@ private:
     std::optional<QString> m_rebootError;
     bool m_didSendReboot = false;
     bool m_showCakeEasterEgg = false;
+    bool m_secretServiceMissing = false;
+    bool m_secretServiceAsked = false;
     QList<MonotonicTime> m_serialNumberTapTimes;
 
     ConnectionService *m_connectionService;
     const KeychainService m_keychain;
     const UpdateService m_updateService;
+    std::function<QCoro::Task<bool>()> m_secretServiceAnswers;
     const SavedRoutersStore m_savedRoutersStore;
 
     std::optional<ConnectRequest> m_lastRequest;

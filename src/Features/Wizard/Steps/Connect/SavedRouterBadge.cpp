@@ -55,7 +55,7 @@ QColor SavedRouterBadge::color(SavedRouterStatus status, const QPalette &palette
 {
     const bool dark = AppPalette::isDark(palette);
     switch (status) {
-    case SavedRouterStatus::selected: return palette.color(QPalette::Highlight);
+    case SavedRouterStatus::selected: return palette.color(QPalette::Link);
     case SavedRouterStatus::connected: return NamedColor::green.resolved(dark);
     case SavedRouterStatus::reconnecting: return NamedColor::orange.resolved(dark);
     case SavedRouterStatus::none: break;

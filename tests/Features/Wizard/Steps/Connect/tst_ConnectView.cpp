@@ -11,6 +11,7 @@
 #include "Core/Services/SavedRoutersStore.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/GlossaryTerm.h"
@@ -120,11 +121,13 @@ class TestConnectView : public QObject
     bool m_searchFails = false;
     std::function<void(FakeRouter &)> m_prepareShell;
     std::optional<RouterOSError> m_backupFailure;
+    bool m_secretServiceAnswers = true;
 
     void makeView()
     {
         ConnectView::Environment environment;
         environment.model.updates.clock = &m_clock;
+        environment.model.secretServiceAnswers = [this]() -> QCoro::Task<bool> { co_return m_secretServiceAnswers; };
         environment.model.updates.makeShell = [this](const RouterOSCredentials &) -> std::shared_ptr<RouterOSShell> {
             auto shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
             shell->menus.insert(QString(UpdateService::updateMenuPath),
@@ -198,6 +201,7 @@ private Q_SLOTS:
         m_searchFails = false;
         m_prepareShell = {};
         m_backupFailure.reset();
+        m_secretServiceAnswers = true;
         QDir(BackupService::defaultDirectory()).removeRecursively();
         m_https.reset();
         m_announcer = std::make_unique<LoopbackAnnouncer>(QList<QByteArray>());
@@ -236,10 +240,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("all") << "10.0.0.1" << "admin" << "pw" << true;
-        QTest::newRow("no password") << "10.0.0.1" << "admin" << "" << true;
-        QTest::newRow("no host") << "" << "admin" << "pw" << false;
-        QTest::newRow("no user") << "10.0.0.1" << "" << "pw" << false;
+        QTest::addColumn<bool>("hostProblem");
+        QTest::newRow("all") << "10.0.0.1" << "admin" << "pw" << true << false;
+        QTest::newRow("no password") << "10.0.0.1" << "admin" << "" << true << false;
+        QTest::newRow("no host") << "" << "admin" << "pw" << false << false;
+        QTest::newRow("no user") << "10.0.0.1" << "" << "pw" << false << false;
+        QTest::newRow("host with a port") << "127.0.0.1:9" << "admin" << "pw" << false << true;
+        QTest::newRow("web address") << "https://10.0.0.1" << "admin" << "pw" << false << true;
+        QTest::newRow("neither address nor name") << "10.0.0.300" << "admin" << "pw" << false << true;
     }
     void connectNeedsAHostAndAUserButNoPassword()
     {
@@ -247,6 +255,7 @@ private Q_SLOTS:
         QFETCH(QString, user);
         QFETCH(QString, password);
         QFETCH(bool, enabled);
+        QFETCH(bool, hostProblem);
         ConnectLoginForm *form = m_view->loginForm();
         for (QLineEdit *field : {form->hostField(), form->usernameField(), form->passwordField()}) {
             field->selectAll();
@@ -259,8 +268,55 @@ private Q_SLOTS:
         QCOMPARE(m_view->viewModel()->username(), user);
         QCOMPARE(m_view->viewModel()->password(), password);
         QCOMPARE(form->connectButton()->isEnabled(), enabled);
+        QCOMPARE(form->hostProblemLabel()->isVisibleTo(m_view.get()), hostProblem);
+        if (hostProblem) {
+            QCOMPARE(form->hostProblemLabel()->text(), *m_view->viewModel()->hostProblem());
+            // Even asked directly, such a host is not tried.
+            awaitValue(m_view->viewModel()->connect());
+            QCOMPARE(m_service->state(), State::idle());
+        }
         // Connecting does not lock the button; the test environment's does.
         QVERIFY(m_view->testEnvironmentButton()->isEnabled());
+    }
+
+    void withoutASecretServiceRememberingSaysWhatIsMissing()
+    {
+        QVERIFY(!m_view->loginForm()->noSecretServiceWarning()->isVisibleTo(m_view.get()));
+        m_view.reset();
+        m_secretServiceAnswers = false;
+        makeView();
+        ConnectLoginForm *form = m_view->loginForm();
+        QVERIFY(waitUntil([&] { return m_view->viewModel()->secretServiceMissing(); }));
+        QVERIFY(form->noSecretServiceWarning()->isVisibleTo(m_view.get()));
+        QVERIFY(form->noSecretServiceWarning()->text().contains(QLatin1String("GNOME Keyring oder KWallet")));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QVERIFY(form->noSecretServiceWarning()->text().contains(QLatin1String("GNOME Keyring or KWallet")));
+        // Whole at the largest text size too.
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("extraLarge"));
+        for (QWidget *widget : m_view->findChildren<QWidget *>())
+            AppFont::refresh(widget);
+        const QStringList clipped = clippedTexts(form);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("standard"));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+    }
+
+    void aFailedConnectionComesIntoViewInTheDefaultWindow()
+    {
+        SavedRoutersStore store;
+        for (const char *host : {"10.0.0.1", "10.0.0.2", "10.0.0.3"})
+            store.recordSuccessfulConnection(QString::fromLatin1(host), QStringLiteral("admin"), QStringLiteral("hAP"),
+                                             std::nullopt);
+        awaitValue(m_view->viewModel()->onAppear());
+        m_view->resize(1100, 620);
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state().is(State::Case::failed); }));
+        ConnectStatusSection *status = m_view->statusSection();
+        QWidget *viewport = m_view->sidebarScrollArea()->viewport();
+        QVERIFY(waitUntil([&] {
+            return status->isVisible()
+                   && viewport->rect().contains(QRect(status->mapTo(viewport, QPoint(0, 0)), status->size()));
+        }));
     }
 
     void showingThePasswordKeepsIt()
