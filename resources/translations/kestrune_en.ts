@@ -236,6 +236,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>You will find all settings later in the &quot;Settings…&quot; menu (⌘,). You can also restart this introduction there.</translation>
     </message>
     <message>
+        <source>Alle Felder erscheinen unten als freie Schlüssel/Wert-Paare.</source>
+        <translation>All fields appear below as free key/value pairs.</translation>
+    </message>
+    <message>
         <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
         <translation>All fields RouterOS returned for this entry — helpful if the status/port looks wrong here.</translation>
     </message>
@@ -470,6 +474,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
         <translation>Command sent — the router is restarting now (can take 1–2 minutes). Then reconnect in the &quot;Connect&quot; tab.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Lease-Eintrag ist weiterhin vorhanden. Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>The command ran without an error message, but the lease entry is still there. Please check manually with &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Router zeigt den Eintrag weiterhin als dynamisch (geprüft über &quot;find dynamic=no&quot;). Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>The command ran without an error message, but the router still shows the entry as dynamic (checked with &quot;find dynamic=no&quot;). Please check manually with &quot;/ip dhcp-server lease print&quot;.</translation>
     </message>
     <message>
         <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
@@ -1356,6 +1368,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The test environment has no terminal.</translation>
     </message>
     <message>
+        <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
+        <translation>The connection now belongs to another router; the change was not continued.</translation>
+    </message>
+    <message>
         <source>Die Zeitserver, die der Client abfragt.</source>
         <translation>The time servers the client queries.</translation>
     </message>
@@ -1462,6 +1478,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Diesen Bereich gibt es auf deinem Router nicht. Meist fehlt ein RouterOS-Paket (z.B. hotspot): &quot;/system package print&quot; zeigt verfügbare, nicht installierte Pakete mit Flag A.</source>
         <translation>This section does not exist on your router. Usually a RouterOS package is missing (e.g. hotspot): &quot;/system package print&quot; shows available, not installed packages with flag A.</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es auf dem Router nicht mehr. Aktualisiere die Übersicht.</source>
+        <translation>This entry no longer exists on the router. Refresh the topology.</translation>
     </message>
     <message>
         <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
@@ -2256,6 +2276,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Measured on the router</translation>
     </message>
     <message>
+        <source>Generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Generic access without curated fields.</translation>
+    </message>
+    <message>
         <source>Geplante Änderungen</source>
         <translation>Planned Changes</translation>
     </message>
@@ -2962,6 +2986,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Liste aktualisieren</source>
         <translation>Refresh List</translation>
+    </message>
+    <message>
+        <source>Liste nicht aktuell — Neu scannen fehlgeschlagen:</source>
+        <translation>List not current — scanning again failed:</translation>
     </message>
     <message>
         <source>Listen-Name</source>
@@ -4856,6 +4884,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Unknown error.</translation>
     </message>
     <message>
+        <source>Unbekannter Port</source>
+        <translation>Unknown Port</translation>
+    </message>
+    <message>
         <source>Unbekannter SSH-Schlüssel</source>
         <translation>Unknown SSH Key</translation>
     </message>
@@ -5104,12 +5136,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Hands out IP addresses to devices in a network automatically.</translation>
     </message>
     <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
         <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
         <translation>Prevents traffic between this and all other configured LAN/VLAN networks. Internet access is kept. Carried out in the firewall step.</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
         <translation>Prevents traffic between this and every other network (interface) on the router. Internet access is kept.</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Verlauf</source>

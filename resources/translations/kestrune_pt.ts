@@ -236,6 +236,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Você encontra todas as configurações depois no menu &quot;Ajustes…&quot; (⌘,). Lá você também pode iniciar esta introdução novamente.</translation>
     </message>
     <message>
+        <source>Alle Felder erscheinen unten als freie Schlüssel/Wert-Paare.</source>
+        <translation>Todos os campos aparecem abaixo como pares livres de chave/valor.</translation>
+    </message>
+    <message>
         <source>Alle Felder, die RouterOS für diesen Eintrag zurückgegeben hat — hilfreich, falls Status/Port hier falsch aussieht.</source>
         <translation>Todos os campos que o RouterOS retornou para esta entrada — útil caso o status/a porta pareça errado aqui.</translation>
     </message>
@@ -470,6 +474,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Befehl gesendet — der Router startet jetzt neu (kann 1-2 Minuten dauern). Verbinde dich danach im Tab &quot;Verbinden&quot; erneut.</source>
         <translation>Comando enviado — o roteador está reiniciando agora (pode levar 1-2 minutos). Depois, conecte-se novamente na aba &quot;Conectar&quot;.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Lease-Eintrag ist weiterhin vorhanden. Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>O comando foi executado sem mensagem de erro, mas a entrada de concessão ainda existe. Verifique manualmente com &quot;/ip dhcp-server lease print&quot;.</translation>
+    </message>
+    <message>
+        <source>Befehl lief ohne Fehlermeldung, aber der Router zeigt den Eintrag weiterhin als dynamisch (geprüft über &quot;find dynamic=no&quot;). Bitte manuell mit &quot;/ip dhcp-server lease print&quot; kontrollieren.</source>
+        <translation>O comando foi executado sem mensagem de erro, mas o roteador ainda mostra a entrada como dinâmica (verificado com &quot;find dynamic=no&quot;). Verifique manualmente com &quot;/ip dhcp-server lease print&quot;.</translation>
     </message>
     <message>
         <source>Befehle hier wirken sofort und ohne Rückfrage, die App legt vorher keine Sicherung an. Bei größeren Änderungen vorher im Tab &quot;Sicherungen&quot; sichern.</source>
@@ -1356,6 +1368,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O ambiente de teste não tem terminal.</translation>
     </message>
     <message>
+        <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
+        <translation>A conexão agora pertence a outro roteador; a alteração não foi continuada.</translation>
+    </message>
+    <message>
         <source>Die Zeitserver, die der Client abfragt.</source>
         <translation>Os servidores de horário que o cliente consulta.</translation>
     </message>
@@ -1462,6 +1478,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Diesen Bereich gibt es auf deinem Router nicht. Meist fehlt ein RouterOS-Paket (z.B. hotspot): &quot;/system package print&quot; zeigt verfügbare, nicht installierte Pakete mit Flag A.</source>
         <translation>Esta seção não existe no seu roteador. Geralmente falta um pacote do RouterOS (p. ex. hotspot): &quot;/system package print&quot; mostra os pacotes disponíveis e não instalados com a flag A.</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag gibt es auf dem Router nicht mehr. Aktualisiere die Übersicht.</source>
+        <translation>Esta entrada já não existe no roteador. Atualize a topologia.</translation>
     </message>
     <message>
         <source>Diesen Server deaktivieren, ohne ihn zu löschen.</source>
@@ -2256,6 +2276,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Medido no roteador</translation>
     </message>
     <message>
+        <source>Generischer Zugriff ohne kuratierte Felder.</source>
+        <translation>Acesso genérico sem campos selecionados.</translation>
+    </message>
+    <message>
         <source>Geplante Änderungen</source>
         <translation>Alterações planejadas</translation>
     </message>
@@ -2962,6 +2986,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Liste aktualisieren</source>
         <translation>Atualizar lista</translation>
+    </message>
+    <message>
+        <source>Liste nicht aktuell — Neu scannen fehlgeschlagen:</source>
+        <translation>Lista desatualizada — a nova busca falhou:</translation>
     </message>
     <message>
         <source>Listen-Name</source>
@@ -4856,6 +4884,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Erro desconhecido.</translation>
     </message>
     <message>
+        <source>Unbekannter Port</source>
+        <translation>Porta desconhecida</translation>
+    </message>
+    <message>
         <source>Unbekannter SSH-Schlüssel</source>
         <translation>Chave SSH desconhecida</translation>
     </message>
@@ -5104,12 +5136,20 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Distribui endereços IP automaticamente aos dispositivos de uma rede.</translation>
     </message>
     <message>
+        <source>Vergrößern</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
         <source>Verhindert Datenverkehr zwischen diesem und allen anderen konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt erhalten. Wird im Firewall-Schritt umgesetzt.</source>
         <translation>Impede o tráfego de dados entre esta rede e todas as outras redes LAN/VLAN configuradas. O acesso à internet continua funcionando. É aplicado na etapa de firewall.</translation>
     </message>
     <message>
         <source>Verhindert Datenverkehr zwischen diesem und jedem anderen Netzwerk (Interface) auf dem Router. Der Internetzugriff bleibt erhalten.</source>
         <translation>Impede o tráfego de dados entre esta rede e qualquer outra rede (interface) do roteador. O acesso à internet continua funcionando.</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Verlauf</source>

@@ -8,7 +8,9 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/SSHHostKeyAlert.h"
@@ -150,6 +152,9 @@ void MainWindow::buildTabs()
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         if (!m_built.contains(selectedTab()))
             QTimer::singleShot(0, this, [this] { tabContent(selectedTab()); });
+        // The overview's edges move only while it is the selected tab.
+        if (auto *overview = qobject_cast<OverviewView *>(m_content.value(Tab::overview)))
+            overview->setActive(selectedTab() == Tab::overview);
     });
 
     // Over whichever tab is shown, at its bottom edge.
@@ -169,7 +174,7 @@ void MainWindow::buildTabs()
 }
 
 // The screens are given the connection service here as they arrive:
-// OverviewView (told whether it is the selected tab) and DevicesView.
+// OverviewView (told whether it is the selected tab).
 QWidget *MainWindow::makeScreen(Tab tab)
 {
     if (tab == Tab::connect && m_connectionService && m_backups)
@@ -178,8 +183,15 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new SetupView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::backup && m_connectionService && m_backups)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
+    if (tab == Tab::devices && m_connectionService)
+        return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService)
         return new ExpertView(m_connectionService, m_navigator);
+    if (tab == Tab::overview && m_connectionService) {
+        auto *overview = new OverviewView(m_connectionService, m_navigator);
+        overview->setActive(selectedTab() == Tab::overview);
+        return overview;
+    }
     const TabSpec &spec = tabSpecs().at(int(tab));
     return new PendingScreenView(QString::fromLatin1(spec.symbol), QString::fromUtf8(spec.title));
 }

@@ -10,6 +10,8 @@
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/FactoryResetSheet.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Features/Devices/DevicesView.h"
+#include "Features/Devices/DevicesViewModel.h"
 #include "Features/Expert/ExpertCategoryBlock.h"
 #include "Features/Expert/ExpertItemEditView.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
@@ -18,6 +20,11 @@
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualNavigator.h"
+#include "Core/Networking/SimulatedRouter.h"
+#include "Features/Overview/LegendView.h"
+#include "Features/Overview/OverviewCanvas.h"
+#include "Features/Overview/OverviewView.h"
+#include "Features/Overview/OverviewViewModel.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/BackupSettingsCard.h"
 #include "Features/Settings/GeneralSettingsView.h"
@@ -50,6 +57,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -219,6 +229,73 @@ private:
         window->selectTab(MainWindow::Tab::connect);
     }
 
+    // The device list of the test environment; the actions menu, the raw
+    // fields, a ping's output, a port scan, the confirmation before a lease
+    // is made static and the progress card after it. The lease is made
+    // dynamic again afterwards.
+    void renderDevices(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::devices);
+        auto *devices = window->findChild<DevicesView *>();
+        QVERIFY(devices);
+        DevicesViewModel *model = devices->viewModel();
+        QVERIFY(waitUntil([&] { return devices->state() == DevicesView::State::list && !model->isLoading(); }));
+        save(window, QStringLiteral("devices-") + suffix);
+        QCOMPARE(model->devices().size(), 3);
+        const LanDevice printer = model->devices().at(0);
+        const LanDevice macBook = model->devices().at(2);
+
+        QMenu *menu = devices->deviceMenu(macBook);
+        menu->popup(window->mapToGlobal(QPoint(600, 200)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        save(menu, QStringLiteral("devices-menu-") + suffix);
+        menu->close();
+        menu->deleteLater();
+
+        devices->showRawFields(printer);
+        QVERIFY(waitUntil([&] { return devices->rawFieldsSheet() && devices->rawFieldsSheet()->isVisible(); }));
+        save(devices->rawFieldsSheet(), QStringLiteral("devices-raw-fields-") + suffix);
+        devices->rawFieldsSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->rawFieldsSheet(); }));
+
+        model->runPing(printer);
+        QVERIFY(waitUntil([&] { return devices->toolResultSheet() && devices->toolResultSheet()->isVisible(); }));
+        save(devices->toolResultSheet(), QStringLiteral("devices-ping-") + suffix);
+        devices->toolResultSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->toolResultSheet() && !model->networkToolResult(); }));
+
+        model->runPortScan(macBook);
+        QVERIFY(waitUntil([&] { return devices->portScanSheet() && devices->portScanSheet()->isVisible(); }));
+        save(devices->portScanSheet(), QStringLiteral("devices-port-scan-") + suffix);
+        devices->portScanSheet()->close();
+        QVERIFY(waitUntil([&] { return !devices->portScanSheet() && !model->portScanResult(); }));
+
+        QMenu *actions = devices->deviceMenu(macBook);
+        actions->actions().first()->trigger();
+        actions->deleteLater();
+        QVERIFY(waitUntil([&] { return devices->confirmation() && devices->confirmation()->isVisible(); }));
+        save(devices->confirmation(), QStringLiteral("devices-make-static-") + suffix);
+        for (QAbstractButton *button : devices->confirmation()->buttons()) {
+            if (devices->confirmation()->buttonRole(button) == QMessageBox::AcceptRole) {
+                button->click();
+                break;
+            }
+        }
+        QVERIFY(waitUntil([&] { return !model->isApplying() && !model->progress().doneSteps.isEmpty(); }, 15000));
+        QVERIFY2(!model->applyError(), qPrintable(model->applyError().value_or(QString())));
+        QVERIFY(waitUntil([&] { return model->devices().size() == 3 && model->devices().at(2).isStatic; }));
+        save(window, QStringLiteral("devices-progress-") + suffix);
+        model->dismissProgress();
+
+        // Back to a dynamic lease for the next language.
+        awaitValue(m_app->connectionService()->apply(RouterOSCommand(
+            QStringLiteral("/ip dhcp-server lease"),
+            RouterOSCommand::Operation::set(QStringLiteral(".id"), *macBook.leaseID),
+            {{QStringLiteral("dynamic"), QStringLiteral("true")}}, QString())));
+        awaitValue(model->load());
+        window->selectTab(MainWindow::Tab::connect);
+    }
+
     // The speed-test window against the speed-test server on loopback:
     // before a run, with the gauge moving, and with the report of a run.
     void renderSpeedTest(const QString &suffix)
@@ -264,6 +341,63 @@ private:
             SpeedTestView::writeReport(*model->result(), language, format, path);
             QVERIFY(QFile::exists(path));
         }
+    }
+
+    // The overview of the test environment at 100% and 40%: as it opens,
+    // with an edge hovered and clicked, with a node selected (focus mode)
+    // and the legend panel whole.
+    void renderOverview(MainWindow *window, const QString &suffix)
+    {
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), true);
+        window->selectTab(MainWindow::Tab::overview);
+        auto *overview = window->findChild<OverviewView *>();
+        QVERIFY(overview);
+        OverviewViewModel *model = overview->viewModel();
+        QVERIFY(waitUntil([&] { return !model->isLoading() && !model->graph().nodes.isEmpty(); }, 15000));
+        model->setSelectedNodeID(std::nullopt);
+        overview->resetZoom();
+        save(window, QStringLiteral("overview-") + suffix);
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        save(window, QStringLiteral("overview-zoom40-") + suffix);
+        overview->resetZoom();
+
+        // The edge from the bridge to its address, hovered, then clicked.
+        OverviewCanvas *canvas = overview->canvas();
+        QPoint onEdge;
+        for (const OverviewEdgeGeometry &geometry : canvas->geometries()) {
+            if (geometry.edge.kind == OverviewEdgeKind::ipAddress)
+                onEdge = canvas->toWidget(geometry.pointAt(0.5)).toPoint();
+        }
+        QVERIFY(!onEdge.isNull());
+        QTest::mouseMove(canvas, onEdge);
+        QVERIFY(waitUntil([&] { return canvas->hoveredEdge().has_value(); }));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
+        QVERIFY(overview->selectedEdge());
+        QTest::mouseMove(canvas, onEdge + QPoint(0, 1));
+        save(window, QStringLiteral("overview-edge-") + suffix);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(canvas, &leave);
+
+        model->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
+        save(window, QStringLiteral("overview-focus-") + suffix);
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        save(window, QStringLiteral("overview-focus-zoom40-") + suffix);
+        overview->resetZoom();
+        model->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
+        save(window, QStringLiteral("overview-node-") + suffix);
+        model->setSelectedNodeID(std::nullopt);
+
+        LegendView *legend = overview->legend();
+        legend->resize(300, legend->heightForWidth(300) > 0 ? legend->heightForWidth(300) : legend->sizeHint().height());
+        save(legend, QStringLiteral("overview-legend-") + suffix);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+        window->selectTab(MainWindow::Tab::connect);
+        // The next round's set-up starts again from the factory state, so
+        // that each overview shows one set-up, not the sum of all rounds.
+        SimulatedRouter::shared()->resetAll();
     }
 
     static QString manualFolder()
@@ -532,6 +666,12 @@ private Q_SLOTS:
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
+        renderDevices(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
+        renderOverview(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
         renderSpeedTest(suffix);
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);

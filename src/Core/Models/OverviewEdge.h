@@ -3,6 +3,7 @@
 #include "Core/Models/OverviewEdgeKind.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -18,6 +19,8 @@ struct OverviewEdge
     // from + "->" + to + ">" + label: edges with the same ends and label
     // share one id whatever their kinds.
     QString id() const;
+    // Whether id() equals `id`, without building it.
+    bool hasID(QStringView id) const;
 
     bool operator==(const OverviewEdge &other) const = default;
 };

@@ -102,6 +102,7 @@ void DevicesViewModel::forgetRouter()
         m_applyError.reset();
     }
     m_reloadWhenConnected = m_hasLoaded;
+    Q_EMIT listChanged();
     Q_EMIT changed();
 }
 
@@ -190,6 +191,7 @@ QCoro::Task<void> DevicesViewModel::load()
     m_devices = std::move(built.first);
     m_portGroups = std::move(built.second);
     m_isLoading = false;
+    Q_EMIT listChanged();
     Q_EMIT changed();
 }
 

@@ -116,6 +116,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Before `changed`, when devices and portGroups were replaced or cleared.
+    void listChanged();
 
 private:
     enum class StaticChange { assign, remove };

@@ -61,10 +61,43 @@ QColor ColorTheme::color(RouterOSMenuCategory category, bool dark) const
     }
     return {3, NamedColor::purple, NamedColor::pink};
     }();
+    return pick(row.pastelRow, row.standardColor, row.highContrastColor, dark);
+}
+
+QColor ColorTheme::pick(int pastelRow, const PastelColor &standardColor, const PastelColor &highContrastColor,
+                        bool dark) const
+{
     switch (m_value) {
-    case pastel: return PastelColor::paletteRow(row.pastelRow).resolved(dark);
-    case standard: return row.standardColor.resolved(dark);
-    case highContrast: return row.highContrastColor.resolved(dark);
+    case pastel: return PastelColor::paletteRow(pastelRow).resolved(dark);
+    case standard: return standardColor.resolved(dark);
+    case highContrast: return highContrastColor.resolved(dark);
+    }
+    return {};
+}
+
+QColor ColorTheme::color(OverviewNode::Category category, bool dark) const
+{
+    switch (category.value()) {
+    case OverviewNode::Category::interface: return pick(1, NamedColor::blue, NamedColor::yellow, dark);
+    case OverviewNode::Category::ipAddress: return pick(2, NamedColor::teal, NamedColor::green, dark);
+    case OverviewNode::Category::service: return pick(3, NamedColor::purple, NamedColor::pink, dark);
+    case OverviewNode::Category::route: return pick(4, NamedColor::orange, NamedColor::cyan, dark);
+    case OverviewNode::Category::firewall: return pick(5, NamedColor::red, NamedColor::indigo, dark);
+    }
+    return {};
+}
+
+QColor ColorTheme::color(OverviewEdgeKind kind, bool dark) const
+{
+    switch (kind.value()) {
+    case OverviewEdgeKind::vlan: return pick(6, NamedColor::indigo, NamedColor::yellow, dark);
+    case OverviewEdgeKind::bridgePort: return pick(7, NamedColor::cyan, NamedColor::brown, dark);
+    case OverviewEdgeKind::wireguardPeer: return pick(8, NamedColor::pink, NamedColor::mint, dark);
+    case OverviewEdgeKind::ipAddress: return pick(9, NamedColor::teal, NamedColor::green, dark);
+    case OverviewEdgeKind::dhcp: return pick(10, NamedColor::purple, NamedColor::cyan, dark);
+    case OverviewEdgeKind::route: return pick(11, NamedColor::orange, NamedColor::indigo, dark);
+    case OverviewEdgeKind::firewallInterface: return pick(12, NamedColor::red, NamedColor::pink, dark);
+    case OverviewEdgeKind::addressList: return pick(13, NamedColor::yellow, NamedColor::blue, dark);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Models/OverviewEdgeKind.h"
+#include "Core/Models/OverviewNode.h"
 #include "Core/Models/RouterOSMenuCategory.h"
 
 #include <QColor>
@@ -9,6 +11,8 @@
 
 // The colour theme the user chose (preference "colorTheme"), stored by its
 // raw text, which is the case name.
+class PastelColor;
+
 class ColorTheme
 {
 public:
@@ -25,6 +29,9 @@ public:
     // The colour of a menu category in this theme, resolved for a light or a
     // dark window.
     QColor color(RouterOSMenuCategory category, bool dark) const;
+    // The colour of an overview column and of a kind of overview edge.
+    QColor color(OverviewNode::Category category, bool dark) const;
+    QColor color(OverviewEdgeKind kind, bool dark) const;
 
     // The tint of a section card or category block under the stored theme
     // text: neutral grey without a category; the theme's category colour at
@@ -37,6 +44,7 @@ public:
     constexpr bool operator==(const ColorTheme &other) const = default;
 
 private:
+    QColor pick(int pastelRow, const PastelColor &standardColor, const PastelColor &highContrastColor, bool dark) const;
     static QColor pastelBlock(RouterOSMenuCategory category, bool dark);
 
     Value m_value;

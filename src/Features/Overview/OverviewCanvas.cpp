@@ -1,0 +1,569 @@
+#include "Features/Overview/OverviewCanvas.h"
+
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
+#include "Features/Overview/EdgeTooltipView.h"
+#include "Features/Overview/OverviewEdgeHitTest.h"
+#include "Features/Overview/OverviewLayout.h"
+#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/AppPalette.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double dashLength = 5;
+constexpr double dashSpeed = 12; // points per second
+constexpr double widestEdge = 3.2;
+// Room around a card's picture for its shadow.
+constexpr double cardPictureMargin = 7;
+constexpr qint64 cardPictureBudget = 48 * 1024 * 1024;
+
+// The animation's fixed epoch: every canvas draws the same phase.
+const QElapsedTimer &animationEpoch()
+{
+    static const QElapsedTimer epoch = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return epoch;
+}
+
+struct EdgeStyle
+{
+    double opacity;
+    double width;
+};
+
+} // namespace
+
+OverviewCanvas::OverviewCanvas(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(frameMilliseconds);
+    connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_tooltip = new EdgeTooltipView(this);
+    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(AppPreferences::appLanguageKey) || key == QLatin1String(AppPreferences::textSizeKey))
+            retranslate();
+    });
+    retranslate();
+}
+
+OverviewCanvas::~OverviewCanvas() = default;
+
+// --- Inputs ---------------------------------------------------------------------
+
+void OverviewCanvas::setContent(const OverviewGraph &graph, const OverviewLayoutResult &layout)
+{
+    m_graph = graph;
+    m_layout = layout;
+    forgetCardPictures();
+    m_faces.clear();
+    m_faces.reserve(m_graph.nodes.size());
+    for (const OverviewNode &node : std::as_const(m_graph.nodes))
+        m_faces.append(OverviewNodeCard::face(node));
+    m_positions = layout.positions;
+    if (m_hoveredEdge && !m_graph.edges.contains(*m_hoveredEdge))
+        m_hoveredEdge.reset();
+    rebuildGeometries();
+    updateGeometry();
+    resize(sizeHint());
+    placeResetButton();
+    placeTooltip();
+    update();
+}
+
+void OverviewCanvas::setPositions(const QHash<QString, QPointF> &positions)
+{
+    m_positions = positions;
+    rebuildGeometries();
+    placeTooltip();
+    update();
+}
+
+void OverviewCanvas::moveNode(const QString &id, QPointF position)
+{
+    m_positions.insert(id, position);
+    // Only the curves at this card change.
+    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
+        const OverviewEdge &edge = m_geometries.at(i).edge;
+        if (edge.from != id && edge.to != id)
+            continue;
+        m_geometries[i] = OverviewEdgeGeometry::between(edge, m_positions.value(edge.from), m_positions.value(edge.to));
+        m_traces[i] = OverviewEdgeTrace(m_geometries.at(i));
+        m_bounds[i] = m_geometries.at(i).controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge);
+    }
+    rebuildCandidates();
+    update();
+}
+
+void OverviewCanvas::setHighlightedNodeIDs(const QSet<QString> &ids)
+{
+    m_highlighted = ids;
+    rebuildCandidates();
+    update();
+}
+
+void OverviewCanvas::setUndimmedNodeIDs(const std::optional<QSet<QString>> &ids)
+{
+    m_undimmed = ids;
+    update();
+}
+
+void OverviewCanvas::setSelectedNodeID(const std::optional<QString> &id)
+{
+    m_selectedNodeID = id;
+    update();
+}
+
+void OverviewCanvas::setSelectedEdge(const std::optional<OverviewEdge> &edge)
+{
+    m_selectedEdge = edge;
+    update();
+}
+
+void OverviewCanvas::setTheme(ColorTheme theme)
+{
+    m_theme = theme;
+    forgetCardPictures();
+    if (m_hoveredEdge)
+        m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
+    update();
+}
+
+void OverviewCanvas::setScale(double scale)
+{
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    forgetCardPictures();
+    updateGeometry();
+    resize(sizeHint());
+    placeResetButton();
+    placeTooltip();
+    update();
+}
+
+void OverviewCanvas::setAnimated(bool animated)
+{
+    m_animated = animated;
+    updateAnimation();
+    update();
+}
+
+void OverviewCanvas::setDraggable(bool draggable) { m_draggable = draggable; }
+
+void OverviewCanvas::setShowsResetButton(bool shows)
+{
+    if (shows && !m_reset) {
+        m_reset = new QToolButton(this);
+        m_reset->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        QFont font = m_reset->font();
+        font.setPixelSize(11);
+        m_reset->setFont(font);
+        connect(m_reset, &QToolButton::clicked, this, &OverviewCanvas::resetClicked);
+        retranslate();
+        placeResetButton();
+        m_reset->show();
+    } else if (!shows && m_reset) {
+        delete m_reset;
+        m_reset = nullptr;
+    }
+}
+
+void OverviewCanvas::retranslate()
+{
+    const QString language = AppPreferences::instance().language();
+    m_headers.clear();
+    for (const OverviewNode::Category &category : OverviewLayout::columnOrder())
+        m_headers << L10n::t(category.rawValue(), language);
+    if (m_reset) {
+        m_reset->setText(L10n::t(QStringLiteral("Ansicht zurücksetzen"), language));
+        m_reset->setToolTip(L10n::t(QStringLiteral("Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf "
+                                                   "die ursprüngliche Anordnung zurück."),
+                                    language));
+        m_reset->adjustSize();
+        placeResetButton();
+    }
+    if (m_hoveredEdge)
+        m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
+    update();
+}
+
+// --- Derived ---------------------------------------------------------------------
+
+void OverviewCanvas::rebuildGeometries()
+{
+    m_geometries = OverviewEdgeGeometry::geometries(m_graph, m_positions);
+    m_traces.clear();
+    m_bounds.clear();
+    m_traces.reserve(m_geometries.size());
+    m_bounds.reserve(m_geometries.size());
+    for (const OverviewEdgeGeometry &geometry : std::as_const(m_geometries)) {
+        m_traces.append(OverviewEdgeTrace(geometry));
+        m_bounds.append(geometry.controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge));
+    }
+    rebuildCandidates();
+    updateAnimation();
+}
+
+void OverviewCanvas::rebuildCandidates()
+{
+    m_candidates = OverviewEdgeHitTest::candidates(m_geometries, m_highlighted);
+}
+
+double OverviewCanvas::dashPhase() const
+{
+    if (!m_timer.isActive())
+        return 0;
+    const double seconds = double(animationEpoch().nsecsElapsed()) / 1e9;
+    return -std::fmod(seconds * dashSpeed, 2 * dashLength);
+}
+
+QPointF OverviewCanvas::toCanvas(QPointF widgetPoint) const
+{
+    return (widgetPoint - origin()) / m_scale;
+}
+
+QPointF OverviewCanvas::toWidget(QPointF canvasPoint) const
+{
+    return canvasPoint * m_scale + origin();
+}
+
+std::optional<QString> OverviewCanvas::nodeAt(QPointF canvasPoint) const
+{
+    for (qsizetype i = m_graph.nodes.size() - 1; i >= 0; --i) {
+        const auto position = m_positions.constFind(m_graph.nodes.at(i).id);
+        if (position == m_positions.cend())
+            continue;
+        if (std::abs(canvasPoint.x() - position->x()) <= OverviewNodeCard::width / 2
+            && std::abs(canvasPoint.y() - position->y()) <= OverviewNodeCard::height / 2)
+            return m_graph.nodes.at(i).id;
+    }
+    return std::nullopt;
+}
+
+QPointF OverviewCanvas::tooltipCentre(QPointF point, double canvasWidth)
+{
+    return QPointF(std::min(canvasWidth - 90, std::max(90.0, point.x() + 90)), std::max(16.0, point.y() - 26));
+}
+
+QSize OverviewCanvas::sizeHint() const
+{
+    const QSizeF canvas = m_layout.canvasSize * m_scale;
+    return QSize(int(std::ceil(canvas.width())) + 2 * margin,
+                 int(std::ceil(canvas.height())) + 2 * margin + m_buttonBand);
+}
+
+// --- Overlays ---------------------------------------------------------------------
+
+void OverviewCanvas::placeTooltip()
+{
+    if (!m_hoveredEdge) {
+        m_tooltip->hide();
+        return;
+    }
+    // The tooltip keeps its natural size at every zoom; its place follows
+    // the pointer in canvas points and stays inside the canvas.
+    const QPointF centre = toWidget(tooltipCentre(m_hoverPoint, m_layout.canvasSize.width()));
+    const QSize size = m_tooltip->size();
+    const int x = std::clamp(int(std::lround(centre.x() - size.width() / 2.0)), 0, std::max(0, width() - size.width()));
+    const int y = std::clamp(int(std::lround(centre.y() - size.height() / 2.0)), 0, std::max(0, height() - size.height()));
+    m_tooltip->move(x, y);
+}
+
+void OverviewCanvas::placeResetButton()
+{
+    const int oldBand = m_buttonBand;
+    m_buttonBand = 0;
+    if (m_reset) {
+        // The button's spot beside the last column's header would leave the
+        // canvas and, zoomed out, cover the headers: it gets a row of its
+        // own above them, at the canvas's right edge, always inside it.
+        const QSize size = m_reset->sizeHint();
+        m_buttonBand = size.height() + 4;
+        const int x = std::max(margin, sizeHint().width() - margin - size.width());
+        m_reset->setGeometry(x, 6, size.width(), size.height());
+    }
+    if (m_buttonBand != oldBand) {
+        updateGeometry();
+        resize(sizeHint());
+        update();
+    }
+}
+
+// --- Painting -------------------------------------------------------------------------
+
+void OverviewCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paintDiagram(painter, event->rect());
+}
+
+void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
+{
+    const bool dark = AppPalette::isDark(palette());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(origin());
+    painter.scale(m_scale, m_scale);
+    const QRectF visible = QRectF(toCanvas(exposed.topLeft()), toCanvas(exposed.bottomRight() + QPoint(1, 1)));
+
+    // Edges, in graph order; a highlight brings its edges forward in
+    // strength, not in order.
+    const double phase = dashPhase();
+    const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
+    const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
+    painter.setBrush(Qt::NoBrush);
+    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
+        if (!m_bounds.at(i).intersects(visible))
+            continue;
+        const OverviewEdge &edge = m_geometries.at(i).edge;
+        const bool emphasised = (m_hoveredEdge && edge.hasID(hoveredID)) || (m_selectedEdge && edge.hasID(selectedID));
+        const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
+        const EdgeStyle style = emphasised             ? EdgeStyle{1.0, 3.2}
+                                : touches              ? EdgeStyle{1.0, 2.6}
+                                : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
+                                                          : EdgeStyle{0.1, 1.8};
+        QColor color = m_theme.color(edge.kind, dark);
+        color.setAlphaF(float(color.alphaF() * style.opacity));
+        if (style.width * m_scale <= 1) {
+            // Zoomed out the line is a pixel thin: the painter's hairline
+            // draws the dashes itself, in pixels.
+            QPen pen(color, 0, Qt::CustomDashLine, Qt::FlatCap);
+            pen.setCosmetic(true);
+            pen.setDashPattern({dashLength * m_scale, dashLength * m_scale});
+            for (const OverviewEdgeTrace::Stretch &stretch : m_traces.at(i).visibleStretches(visible)) {
+                pen.setDashOffset((stretch.startLength + phase) * m_scale);
+                painter.setPen(pen);
+                painter.drawPolyline(stretch.points);
+            }
+            continue;
+        }
+        // Each dash is a short straight stroke of its own, lengthened at
+        // both ends as a round cap would lengthen it: far cheaper to draw
+        // than a dashed curve, and only the part in view is dashed.
+        QPen pen(color, style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.drawPath(m_traces.at(i).dashes(dashLength, dashLength, phase, visible, style.width / 2));
+    }
+
+    // Column headers.
+    const double columnWidth = m_layout.columnWidth > 0 ? m_layout.columnWidth : OverviewLayout::minimumColumnWidth;
+    const QFont headerFont = appFontFor(AppFontStyle::headline, AppFont::currentScale());
+    const QFontMetricsF headerMetrics(headerFont);
+    painter.setFont(headerFont);
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    for (qsizetype k = 0; k < m_headers.size(); ++k) {
+        const QString &text = m_headers.at(k);
+        const double x = double(k) * columnWidth + 130 - headerMetrics.horizontalAdvance(text) / 2;
+        painter.drawText(QPointF(x, 14 - headerMetrics.height() / 2 + headerMetrics.ascent()), text);
+    }
+
+    // Cards, in graph order.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QRectF reach = visible.adjusted(-OverviewNodeCard::width, -OverviewNodeCard::height,
+                                          OverviewNodeCard::width, OverviewNodeCard::height);
+    for (qsizetype i = 0; i < m_graph.nodes.size(); ++i) {
+        const OverviewNode &node = m_graph.nodes.at(i);
+        const auto position = m_positions.constFind(node.id);
+        if (position == m_positions.cend() || !reach.contains(*position))
+            continue;
+        const bool dimmed = m_undimmed && !m_undimmed->contains(node.id);
+        painter.setOpacity(dimmed ? 0.25 : 1.0);
+        // The picture goes to whole device pixels, as it was drawn.
+        const QPointF corner = painter.transform().map(
+            *position - QPointF(OverviewNodeCard::width / 2 + cardPictureMargin, OverviewNodeCard::height / 2 + cardPictureMargin));
+        const QPixmap &picture = cardPicture(i, m_selectedNodeID == node.id, dark, ratio);
+        painter.save();
+        painter.resetTransform();
+        painter.drawPixmap(QPointF(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio), picture);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void OverviewCanvas::forgetCardPictures()
+{
+    m_cardPictures.clear();
+    m_cardPictureBytes = 0;
+}
+
+const QPixmap &OverviewCanvas::cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const
+{
+    if (!qFuzzyCompare(ratio, m_cardPictureRatio)) {
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+        m_cardPictureRatio = ratio;
+    }
+    const quint64 key = quint64(index) * 4 + (selected ? 1 : 0) + (dark ? 2 : 0);
+    auto found = m_cardPictures.find(key);
+    if (found != m_cardPictures.end())
+        return *found;
+    if (m_cardPictureBytes > cardPictureBudget) {
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+    }
+    const QSizeF logical((OverviewNodeCard::width + 2 * cardPictureMargin) * m_scale,
+                         (OverviewNodeCard::height + 2 * cardPictureMargin) * m_scale);
+    QPixmap picture(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.scale(m_scale, m_scale);
+        const OverviewNode &node = m_graph.nodes.at(index);
+        OverviewNodeCard::paint(painter,
+                                QPointF(OverviewNodeCard::width / 2 + cardPictureMargin,
+                                        OverviewNodeCard::height / 2 + cardPictureMargin),
+                                node, m_faces.at(index), selected, m_theme, palette(), dark);
+    }
+    m_cardPictureBytes += qint64(picture.width()) * picture.height() * 4;
+    return *m_cardPictures.insert(key, picture);
+}
+
+// --- Input ------------------------------------------------------------------------------
+
+void OverviewCanvas::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragging = false;
+    m_pressPosition = event->position();
+    m_pressedNode = nodeAt(toCanvas(event->position()));
+    event->accept();
+}
+
+void OverviewCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed) {
+        hover(toCanvas(event->position()));
+        return;
+    }
+    if (!m_pressedNode || !m_draggable)
+        return;
+    const QPointF delta = event->position() - m_pressPosition;
+    const double pixels = std::hypot(delta.x(), delta.y());
+    // At least 2 points and 2 pixels: a hand's jitter at a small zoom is
+    // still a click.
+    if (!m_dragging && pixels >= dragThreshold && pixels / m_scale >= dragThreshold) {
+        m_dragging = true;
+        setHovered(std::nullopt, m_hoverPoint);
+    }
+    if (m_dragging)
+        Q_EMIT nodeDragged(*m_pressedNode, delta / m_scale);
+}
+
+void OverviewCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_pressed = false;
+    const std::optional<QString> node = m_pressedNode;
+    m_pressedNode.reset();
+    if (m_dragging) {
+        m_dragging = false;
+        Q_EMIT nodeDropped(*node, (event->position() - m_pressPosition) / m_scale);
+        return;
+    }
+    if (node) {
+        Q_EMIT nodeClicked(*node);
+        return;
+    }
+    const std::optional<OverviewEdge> edge = OverviewEdgeHitTest::nearestEdge(m_candidates, toCanvas(event->position()));
+    if (edge)
+        Q_EMIT edgeClicked(*edge);
+    else
+        Q_EMIT backgroundClicked();
+}
+
+void OverviewCanvas::hover(QPointF canvasPoint)
+{
+    if (nodeAt(canvasPoint)) {
+        // The card lies over the edges.
+        setHovered(std::nullopt, canvasPoint);
+        return;
+    }
+    setHovered(OverviewEdgeHitTest::stickyNearestEdge(m_candidates, m_hoveredEdge, canvasPoint), canvasPoint);
+}
+
+void OverviewCanvas::setHovered(const std::optional<OverviewEdge> &edge, QPointF point)
+{
+    const bool changed = edge != m_hoveredEdge;
+    m_hoverPoint = point;
+    m_hoveredEdge = edge;
+    if (changed) {
+        if (m_hoveredEdge)
+            m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
+        update();
+    }
+    placeTooltip();
+    if (changed)
+        Q_EMIT hoverChanged();
+}
+
+void OverviewCanvas::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_hoveredEdge)
+        setHovered(std::nullopt, m_hoverPoint);
+}
+
+// --- Animation ------------------------------------------------------------------------
+
+void OverviewCanvas::updateAnimation()
+{
+    const bool run = m_animated && isVisible() && window()->isActiveWindow() && !m_geometries.isEmpty();
+    if (run == m_timer.isActive())
+        return;
+    if (run)
+        m_timer.start();
+    else
+        m_timer.stop();
+    update(); // still dashes at phase 0
+}
+
+void OverviewCanvas::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateAnimation();
+}
+
+void OverviewCanvas::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    updateAnimation();
+}
+
+void OverviewCanvas::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        forgetCardPictures();
+        update();
+    }
+}
+
+bool OverviewCanvas::event(QEvent *event)
+{
+    // A window passes its activation on to its children as these events.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        QTimer::singleShot(0, this, &OverviewCanvas::updateAnimation);
+    return QWidget::event(event);
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Core/Models/OverviewGraph.h"
+#include "Features/Overview/OverviewEdgeGeometry.h"
+#include "Features/Overview/OverviewEdgeTrace.h"
+#include "Features/Overview/OverviewLayoutResult.h"
+#include "Features/Overview/OverviewNodeCard.h"
+#include "Features/Shared/ColorTheme.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+class EdgeTooltipView;
+class QToolButton;
+
+// One overview diagram, painted: the edges as dashed curves between the
+// cards, the column headers and the node cards, zoomed by `scale` about the
+// top left corner. It reports clicks on cards, edges and empty canvas and
+// the drags of cards; the owner decides what they change. It keeps the edge
+// under the pointer itself and shows the edge's tooltip beside it.
+//
+// The dashes move while the canvas is animated, visible and in the active
+// window; otherwise nothing runs.
+class OverviewCanvas : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Room around the zoomed diagram, in pixels.
+    static constexpr int margin = 16;
+    static constexpr int frameMilliseconds = 16;
+    // Points a card must move before a press becomes a drag.
+    static constexpr double dragThreshold = 2;
+
+    explicit OverviewCanvas(QWidget *parent = nullptr);
+    ~OverviewCanvas() override;
+
+    // The graph and the layout it is drawn in (headers, canvas size); the
+    // cards stand at the layout's positions until setPositions() says else.
+    void setContent(const OverviewGraph &graph, const OverviewLayoutResult &layout);
+    void setPositions(const QHash<QString, QPointF> &positions);
+    // One card at a new place (a drag in progress).
+    void moveNode(const QString &id, QPointF position);
+    // Edges touching these nodes are emphasised and alone hoverable.
+    void setHighlightedNodeIDs(const QSet<QString> &ids);
+    // Cards outside the set are dimmed; none: no card is.
+    void setUndimmedNodeIDs(const std::optional<QSet<QString>> &ids);
+    void setSelectedNodeID(const std::optional<QString> &id);
+    void setSelectedEdge(const std::optional<OverviewEdge> &edge);
+    void setTheme(ColorTheme theme);
+    void setScale(double scale);
+    void setAnimated(bool animated);
+    void setDraggable(bool draggable);
+    // The "Ansicht zurücksetzen" button in the header row.
+    void setShowsResetButton(bool shows);
+
+    const OverviewGraph &graph() const { return m_graph; }
+    const OverviewLayoutResult &layoutResult() const { return m_layout; }
+    const QHash<QString, QPointF> &positions() const { return m_positions; }
+    const QList<OverviewEdgeGeometry> &geometries() const { return m_geometries; }
+    const QList<OverviewEdgeGeometry> &candidates() const { return m_candidates; }
+    const QSet<QString> &highlightedNodeIDs() const { return m_highlighted; }
+    const std::optional<OverviewEdge> &hoveredEdge() const { return m_hoveredEdge; }
+    QPointF hoverPoint() const { return m_hoverPoint; }
+    const std::optional<OverviewEdge> &selectedEdge() const { return m_selectedEdge; }
+    double scale() const { return m_scale; }
+    bool isAnimationRunning() const { return m_timer.isActive(); }
+    // The phase the dashes are drawn with now: 0 while still.
+    double dashPhase() const;
+    EdgeTooltipView *tooltip() const { return m_tooltip; }
+    QToolButton *resetButton() const { return m_reset; }
+
+    // Canvas points and widget pixels.
+    QPointF toCanvas(QPointF widgetPoint) const;
+    QPointF toWidget(QPointF canvasPoint) const;
+    // The topmost card under a canvas point.
+    std::optional<QString> nodeAt(QPointF canvasPoint) const;
+    // Where the tooltip's centre goes for a pointer at `point`.
+    static QPointF tooltipCentre(QPointF point, double canvasWidth);
+
+    QSize sizeHint() const override;
+
+    // Paints the part of the diagram inside `exposed` (widget pixels).
+    void paintDiagram(QPainter &painter, const QRect &exposed) const;
+
+Q_SIGNALS:
+    void nodeClicked(const QString &id);
+    void edgeClicked(const OverviewEdge &edge);
+    void backgroundClicked();
+    // Translations in canvas points, from where the drag began.
+    void nodeDragged(const QString &id, QPointF translation);
+    void nodeDropped(const QString &id, QPointF translation);
+    void resetClicked();
+    void hoverChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void rebuildGeometries();
+    void rebuildCandidates();
+    void hover(QPointF canvasPoint);
+    void setHovered(const std::optional<OverviewEdge> &edge, QPointF point);
+    void placeTooltip();
+    void placeResetButton();
+    void updateAnimation();
+    void retranslate();
+    QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }
+
+    OverviewGraph m_graph;
+    OverviewLayoutResult m_layout;
+    QList<OverviewNodeCard::Face> m_faces;
+    QHash<QString, QPointF> m_positions;
+    QList<OverviewEdgeGeometry> m_geometries;
+    QList<OverviewEdgeTrace> m_traces;
+    QList<QRectF> m_bounds;
+    QList<OverviewEdgeGeometry> m_candidates;
+    QSet<QString> m_highlighted;
+    std::optional<QSet<QString>> m_undimmed;
+    std::optional<QString> m_selectedNodeID;
+    std::optional<OverviewEdge> m_selectedEdge;
+    std::optional<OverviewEdge> m_hoveredEdge;
+    QPointF m_hoverPoint;
+    ColorTheme m_theme = ColorTheme::pastel;
+    double m_scale = 1.0;
+    bool m_animated = false;
+    bool m_draggable = false;
+    QStringList m_headers;
+
+    // The press in progress.
+    std::optional<QString> m_pressedNode;
+    QPointF m_pressPosition;
+    bool m_pressed = false;
+    bool m_dragging = false;
+
+    EdgeTooltipView *m_tooltip = nullptr;
+    QToolButton *m_reset = nullptr;
+    // Room above the diagram for the reset button.
+    int m_buttonBand = 0;
+    QTimer m_timer;
+
+    // The cards drawn once at the current zoom and kept as pictures: the
+    // dashes move on every frame, the cards do not.
+    const QPixmap &cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const;
+    void forgetCardPictures();
+    mutable QHash<quint64, QPixmap> m_cardPictures;
+    mutable qint64 m_cardPictureBytes = 0;
+    mutable qreal m_cardPictureRatio = 0;
+};

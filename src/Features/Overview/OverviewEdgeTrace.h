@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Features/Overview/OverviewEdgeGeometry.h"
+
+#include <QList>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+
+// An edge's curve flattened once into short straight pieces, for drawing
+// its moving dashes: only the pieces inside the visible area are dashed, so
+// a long edge that merely crosses the view costs little, and the dashes are
+// straight strokes the painter draws fast.
+class OverviewEdgeTrace
+{
+public:
+    // The points of the flattened curve are about this far apart.
+    static constexpr double pieceLength = 6;
+    static constexpr int maximumPieces = 400;
+
+    OverviewEdgeTrace() = default;
+    explicit OverviewEdgeTrace(const OverviewEdgeGeometry &geometry);
+
+    const QPolygonF &points() const { return m_points; }
+    double length() const { return m_lengths.isEmpty() ? 0 : m_lengths.last(); }
+
+    // The dashes (`on` points drawn, `off` points left out, the pattern
+    // shifted by `phase` as a dash phase shifts it) of the part of the curve
+    // near `visible`, each a separate stroke lengthened by `capExtension`
+    // at both ends.
+    QPainterPath dashes(double on, double off, double phase, const QRectF &visible, double capExtension) const;
+
+    // The stretches of the curve near `visible`, each with its length
+    // along the curve where it begins.
+    struct Stretch
+    {
+        QPolygonF points;
+        double startLength;
+    };
+    QList<Stretch> visibleStretches(const QRectF &visible) const;
+
+    // The point at a length along the curve (clamped to its ends).
+    QPointF pointAtLength(double length) const;
+
+private:
+    QPolygonF m_points;
+    // The length of the curve up to each point.
+    QList<double> m_lengths;
+};

@@ -1,0 +1,128 @@
+#include "Features/Overview/OverviewNodeCard.h"
+
+#include "Features/Overview/OverviewStyle.h"
+#include "Features/Shared/ReadableColor.h"
+#include "Features/Shared/SymbolIcon.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace {
+
+// Icons drawn at the device size they are shown at, made once per symbol,
+// colour and size.
+const QPixmap &iconPixmap(const QString &symbol, const QColor &color, int pixels)
+{
+    static QHash<QString, QPixmap> cache;
+    const QString key = symbol + QLatin1Char('|') + color.name(QColor::HexArgb) + QLatin1Char('|')
+                        + QString::number(pixels);
+    auto found = cache.find(key);
+    if (found == cache.end()) {
+        if (cache.size() > 512)
+            cache.clear();
+        found = cache.insert(key, SymbolIcon::pixmap(symbol, QSize(pixels, pixels), color, 1.0));
+    }
+    return *found;
+}
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+} // namespace
+
+QFont OverviewNodeCard::titleFont()
+{
+    QFont font;
+    font.setPixelSize(12);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont OverviewNodeCard::subtitleFont()
+{
+    QFont font;
+    font.setPixelSize(10);
+    return font;
+}
+
+OverviewNodeCard::Face OverviewNodeCard::face(const OverviewNode &node)
+{
+    Face result;
+    result.symbol = OverviewStyle::icon(node.kind);
+    const double inner = width - 2 * padding;
+    result.title = QFontMetricsF(titleFont()).elidedText(node.title, Qt::ElideRight, inner - iconSize - iconSpacing);
+    if (node.subtitle && !node.subtitle->isEmpty())
+        result.subtitle = QFontMetricsF(subtitleFont()).elidedText(*node.subtitle, Qt::ElideRight, inner);
+    return result;
+}
+
+void OverviewNodeCard::paint(QPainter &painter, QPointF centre, const OverviewNode &node, const Face &face,
+                             bool isSelected, ColorTheme theme, const QPalette &palette, bool dark)
+{
+    const QRectF body(centre.x() - width / 2, centre.y() - height / 2, width, height);
+    const QColor tint = theme.color(node.category, dark);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Shadow: a few soft layers below the card.
+    painter.setPen(Qt::NoPen);
+    if (isSelected) {
+        for (int layer = 1; layer <= 4; ++layer) {
+            painter.setBrush(QColor(0, 0, 0, int(255 * 0.22 / 4)));
+            painter.drawRoundedRect(body.translated(0, 2).adjusted(-layer, -layer + 1, layer, layer),
+                                    cornerRadius + layer, cornerRadius + layer);
+        }
+    } else {
+        painter.setBrush(QColor(0, 0, 0, int(255 * 0.08)));
+        painter.drawRoundedRect(body.translated(0, 1).adjusted(-0.5, 0, 0.5, 0.5), cornerRadius, cornerRadius);
+    }
+    painter.setBrush(palette.color(QPalette::Window));
+    painter.drawRoundedRect(body, cornerRadius, cornerRadius);
+    painter.setBrush(withAlpha(tint, 0.15));
+    painter.drawRoundedRect(body, cornerRadius, cornerRadius);
+    QPen outline(isSelected ? palette.color(QPalette::Highlight) : withAlpha(tint, 0.5), isSelected ? 2 : 1);
+    painter.setPen(outline);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = outline.widthF() / 2;
+    painter.drawRoundedRect(body.adjusted(inset, inset, -inset, -inset), cornerRadius - inset, cornerRadius - inset);
+
+    // Content, centred: icon and title, then the subtitle.
+    const QFont title = titleFont();
+    const QFont subtitle = subtitleFont();
+    const QFontMetricsF titleMetrics(title);
+    const QFontMetricsF subtitleMetrics(subtitle);
+    const double firstLine = std::max(iconSize, titleMetrics.height());
+    const bool hasSubtitle = !face.subtitle.isEmpty();
+    const double contentHeight = firstLine + (hasSubtitle ? lineSpacing + subtitleMetrics.height() : 0);
+    double top = centre.y() - contentHeight / 2;
+
+    const double titleWidth = titleMetrics.horizontalAdvance(face.title);
+    const double rowWidth = iconSize + iconSpacing + titleWidth;
+    double x = centre.x() - rowWidth / 2;
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    const int pixels = std::max(1, int(std::lround(iconSize * scale)));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(x, top + (firstLine - iconSize) / 2, iconSize, iconSize),
+                       iconPixmap(face.symbol, ReadableColor::on(tint, palette.color(QPalette::Window), ReadableColor::symbolContrast),
+                                  pixels),
+                       QRectF(0, 0, pixels, pixels));
+    x += iconSize + iconSpacing;
+    painter.setFont(title);
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QPointF(x, top + (firstLine - titleMetrics.height()) / 2 + titleMetrics.ascent()), face.title);
+    if (hasSubtitle) {
+        top += firstLine + lineSpacing;
+        painter.setFont(subtitle);
+        painter.setPen(palette.color(QPalette::PlaceholderText));
+        const double subtitleWidth = subtitleMetrics.horizontalAdvance(face.subtitle);
+        painter.drawText(QPointF(centre.x() - subtitleWidth / 2, top + subtitleMetrics.ascent()), face.subtitle);
+    }
+    painter.restore();
+}

@@ -1,0 +1,31 @@
+#include "Features/Overview/OverviewPanelParts.h"
+
+#include "Features/Shared/TextTone.h"
+
+#include <QFrame>
+#include <QLabel>
+
+QLabel *OverviewPanelParts::text(const QString &text, const AppFontStyle &style, std::optional<QFont::Weight> weight)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    appFont(label, style, weight);
+    return label;
+}
+
+QLabel *OverviewPanelParts::secondary(const QString &text)
+{
+    QLabel *label = OverviewPanelParts::text(text, AppFontStyle::caption);
+    TextTone::set(label, TextTone::secondary);
+    return label;
+}
+
+QFrame *OverviewPanelParts::divider()
+{
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
