@@ -24,6 +24,8 @@ XDG_DATA_HOME="$keyring_home" dbus-run-session -- bash -c '
     gdbus wait --session --timeout 120 org.freedesktop.secrets
     printf probe | secret-tool store --label="Kestrune test probe" kestrune-probe 1
     secret-tool clear kestrune-probe 1
+    # Tests that need the keyring fail, not skip, when it does not answer.
+    export KESTRUNE_SECRET_SERVICE_REQUIRED=1
     cd "${KESTRUNE_BUILD_DIR:-build}"
     ctest --output-on-failure --parallel "$(nproc)"
 '

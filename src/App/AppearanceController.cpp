@@ -15,29 +15,19 @@
 
 #include <cmath>
 
-namespace {
-
-QString stored(const char *key, const char *initial)
-{
-    return AppPreferences::instance().text(QLatin1String(key), QLatin1String(initial));
-}
-
-} // namespace
-
 AppearanceController::AppearanceController(QObject *parent)
     : QObject(parent), m_systemIsDark(AppPalette::isDark(QGuiApplication::palette()))
 {
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appearanceKey)) {
-            applyPalette();
-            refreshWidgets();
-        } else if (key == QLatin1String(AppPreferences::textSizeKey)) {
-            applyFont();
-            refreshWidgets();
-        } else if (key == QLatin1String(AppPreferences::uiDensityKey)) {
-            applyStyle();
-        }
+    AppPreferences &preferences = AppPreferences::instance();
+    preferences.onChange(AppPreferences::appearance, this, [this] {
+        applyPalette();
+        refreshWidgets();
     });
+    preferences.onChange(AppPreferences::textSize, this, [this] {
+        applyFont();
+        refreshWidgets();
+    });
+    preferences.onChange(AppPreferences::uiDensity, this, [this] { applyStyle(); });
     qApp->installEventFilter(this);
 }
 
@@ -52,7 +42,7 @@ void AppearanceController::applyAll()
 void AppearanceController::applyPalette()
 {
     bool dark = false;
-    switch (AppAppearance::colorSchemeFor(stored(AppPreferences::appearanceKey, "system"))) {
+    switch (AppAppearance::colorSchemeFor(AppPreferences::instance().get(AppPreferences::appearance))) {
     case AppAppearance::ColorScheme::light: dark = false; break;
     case AppAppearance::ColorScheme::dark: dark = true; break;
     case AppAppearance::ColorScheme::followSystem: dark = m_systemIsDark; break;
@@ -67,7 +57,7 @@ void AppearanceController::applyPalette()
 
 void AppearanceController::applyFont()
 {
-    const AppTextSize size = AppTextSize::forRawValue(stored(AppPreferences::textSizeKey, "standard"));
+    const AppTextSize size = AppTextSize::forRawValue(AppPreferences::instance().get(AppPreferences::textSize));
     QFont font = QApplication::font();
     font.setPixelSize(int(std::lround(size.baseFontSize())));
     QApplication::setFont(font);
@@ -75,7 +65,7 @@ void AppearanceController::applyFont()
 
 void AppearanceController::applyStyle()
 {
-    const auto controlSize = UIDensity::controlSizeFor(stored(AppPreferences::uiDensityKey, "standard"));
+    const auto controlSize = UIDensity::controlSizeFor(AppPreferences::instance().get(AppPreferences::uiDensity));
     if (auto *current = qobject_cast<AppStyle *>(QApplication::style());
         current && current->controlSize() == controlSize)
         return;

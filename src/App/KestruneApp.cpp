@@ -42,10 +42,7 @@ KestruneApp::KestruneApp(Clock &clock) : m_clock(clock), m_qtTranslations(new Qt
     PrivateSettingsFile::restrictToOwner(); // before anything is written to it
     AppPreferences::registerDefaults();
     applyLanguage();
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            applyLanguage();
-    });
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { applyLanguage(); });
 }
 
 void KestruneApp::applyLanguage()

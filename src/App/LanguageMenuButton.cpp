@@ -34,13 +34,12 @@ LanguageMenuButton::LanguageMenuButton(QWidget *parent) : QToolButton(parent)
         action->setObjectName(row.code);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [code = row.code] {
-            AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), code);
+            AppPreferences::instance().set(AppPreferences::appLanguage, code);
         });
     }
     setMenu(menu);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            refresh();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        refresh();
     });
     refresh();
 }

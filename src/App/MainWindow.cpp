@@ -56,13 +56,12 @@ const QList<TabSpec> &tabSpecs()
 
 bool professionalEnabled()
 {
-    return AppPreferences::instance().flag(
-        QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+    return AppPreferences::instance().get(AppPreferences::professionalNetworkerEnabled);
 }
 
 bool firstRunCompleted()
 {
-    return AppPreferences::instance().flag(QLatin1String(AppPreferences::firstRunSetupCompletedKey), false);
+    return AppPreferences::instance().get(AppPreferences::firstRunSetupCompleted);
 }
 
 QCoro::Task<void> hideSplashLater(QPointer<MainWindow> window, Clock &clock, CancelToken token,
@@ -90,14 +89,10 @@ MainWindow::MainWindow(Clock &clock, ManualNavigator *navigator, ConnectionServi
     buildMenus();
     retranslate();
 
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
-        else if (key == QLatin1String(AppPreferences::professionalNetworkerEnabledKey))
-            updateExpertTab();
-        else if (key == QLatin1String(AppPreferences::firstRunSetupCompletedKey))
-            updateFirstRunSheet();
-    });
+    AppPreferences &preferences = AppPreferences::instance();
+    preferences.onChange(AppPreferences::appLanguage, this, [this] { retranslate(); });
+    preferences.onChange(AppPreferences::professionalNetworkerEnabled, this, [this] { updateExpertTab(); });
+    preferences.onChange(AppPreferences::firstRunSetupCompleted, this, [this] { updateFirstRunSheet(); });
 
     // The SSH host-key alert can come up over any screen. The reconnect
     // banner (bottom of the tabs) attaches here with the connect screen.
@@ -354,7 +349,7 @@ void MainWindow::updateFirstRunSheet()
     const bool wanted = !firstRunCompleted() && !m_showSplash;
     if (wanted && !m_sheet) {
         m_sheet = new FirstRunSetupView([] {
-            AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), true);
+            AppPreferences::instance().set(AppPreferences::firstRunSetupCompleted, true);
         }, this);
         m_sheet->setAttribute(Qt::WA_DeleteOnClose);
         m_sheet->open();

@@ -90,7 +90,7 @@ private Q_SLOTS:
 
         QVERIFY(waitUntil([&] { return m_clock->pendingSleepCount() > 0; }));
         m_clock->advance(4900ms);
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(window->showSplash());
         m_clock->advance(100ms);
         QVERIFY(waitUntil([&] { return !window->showSplash(); }));
@@ -114,7 +114,7 @@ private Q_SLOTS:
         MainWindow *window = startApp();
         QVERIFY(window);
         passSplash(window);
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!window->firstRunSheet());
         preferences().setValue(QStringLiteral("firstRunSetupCompleted"), false);
         QVERIFY(window->firstRunSheet());
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QVERIFY(splash->started());
         QVERIFY(!splash->showNetwork());
         m_clock->advance(1800ms);
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!splash->showNetwork());
         m_clock->advance(100ms);
         QVERIFY(waitUntil([&] { return splash->showNetwork(); }));

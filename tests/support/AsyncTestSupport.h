@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QMetaObject>
 #include <QTest>
 
 #include <exception>
@@ -55,6 +57,22 @@ T awaitValue(QCoro::Task<T> task)
 inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
 {
     return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// Lets what is already posted to this thread's event loop run, and what
+// that posts in turn, `rounds` deep: the wait before a check that something
+// did NOT happen (a manual clock moved short of a deadline, a dropped
+// answer), in place of a fixed pause. Each round ends when a marker posted
+// behind everything else has arrived.
+inline void drainPostedEvents(int rounds = 8)
+{
+    for (int round = 0; round < rounds; ++round) {
+        bool reached = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&reached] { reached = true; }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&reached] { return reached; }, 5000))
+            return; // the event loop is stuck: the check that follows fails
+    }
 }
 
 // The exception behind `failure` as an E, when it is one.

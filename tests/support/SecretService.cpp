@@ -31,6 +31,13 @@ bool secretServiceAnswers()
     return reply.contains("boolean true");
 }
 
+bool secretServiceRequired()
+{
+    const QByteArray ci = qgetenv("CI").trimmed().toLower();
+    const bool isCI = !ci.isEmpty() && ci != "0" && ci != "false";
+    return isCI || qgetenv("KESTRUNE_SECRET_SERVICE_REQUIRED") == "1";
+}
+
 const KeychainService &testRunKeychain()
 {
     static const KeychainService keychain(QStringLiteral("org.kestrune.Kestrune.test.")

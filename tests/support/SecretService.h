@@ -23,7 +23,19 @@ bool secretServiceAnswers();
 // which other test programs read, stay untouched.
 const KeychainService &testRunKeychain();
 
+// Whether this run promised a secret service: ./test.sh starts one and says
+// so (KESTRUNE_SECRET_SERVICE_REQUIRED=1), and so does a CI run ($CI set).
+bool secretServiceRequired();
+
+// Skips a test that needs the secret service when none answers, and fails
+// it where one was promised: a CI run without a keyring must not pass.
 #define REQUIRE_SECRET_SERVICE()                                                                   \
-    if (!secretServiceAnswers())                                                                   \
-        QSKIP("No secret service answers on the session bus. ./test.sh runs the tests with "      \
-              "an unlocked gnome-keyring in a private D-Bus session.");
+    do {                                                                                           \
+        if (!secretServiceAnswers()) {                                                             \
+            if (secretServiceRequired())                                                           \
+                QFAIL("No secret service answers on the session bus, although this run needs "     \
+                      "one (./test.sh or CI).");                                                   \
+            QSKIP("No secret service answers on the session bus. ./test.sh runs the tests with "  \
+                  "an unlocked gnome-keyring in a private D-Bus session.");                        \
+        }                                                                                          \
+    } while (false)

@@ -11,16 +11,14 @@ AppPreferences &AppPreferences::instance()
 
 void AppPreferences::registerDefaults()
 {
-    instance().m_registered = QVariantMap{
-        {QLatin1String(firstRunSetupCompletedKey), false},
-        {QLatin1String(colorThemeKey), QStringLiteral("pastel")},
-        {QLatin1String(appearanceKey), QStringLiteral("system")},
-        {QLatin1String(textSizeKey), QStringLiteral("standard")},
-        {QLatin1String(uiDensityKey), QStringLiteral("standard")},
-        {QLatin1String(autoCheckUpdatesOnConnectKey), false},
-        {QLatin1String(professionalNetworkerEnabledKey), false},
-        {QLatin1String(testEnvironmentEnabledKey), true},
-    };
+    // "appLanguage" is deliberately not registered.
+    QVariantMap registered;
+    for (const Preference<QString> *preference : {&colorTheme, &appearance, &textSize, &uiDensity})
+        registered.insert(QLatin1String(preference->key), preference->defaultValue);
+    for (const Preference<bool> *preference : {&firstRunSetupCompleted, &autoCheckUpdatesOnConnect,
+                                               &professionalNetworkerEnabled, &testEnvironmentEnabled})
+        registered.insert(QLatin1String(preference->key), preference->defaultValue);
+    instance().m_registered = registered;
 }
 
 QVariant AppPreferences::value(const QString &key) const
@@ -43,10 +41,7 @@ bool AppPreferences::flag(const QString &key, bool initial) const
     return stored.isValid() ? stored.toBool() : initial;
 }
 
-QString AppPreferences::language() const
-{
-    return text(QLatin1String(appLanguageKey), QStringLiteral("de"));
-}
+QString AppPreferences::language() const { return get(appLanguage); }
 
 void AppPreferences::setValue(const QString &key, const QVariant &value)
 {

@@ -120,6 +120,18 @@ void BackupStore::ensurePasswordStateLoaded()
         return;
     m_passwordStateRequested = true;
     loadPasswordState();
+    checkSecretService();
+}
+
+QCoro::Task<void> BackupStore::checkSecretService()
+{
+    const QPointer<BackupStore> self(this);
+    const KeychainService keychain = m_environment.keychain;
+    const bool available = co_await keychain.isAvailable();
+    if (!self || available != m_secretServiceMissing)
+        co_return;
+    m_secretServiceMissing = !available;
+    Q_EMIT passwordStateChanged();
 }
 
 QCoro::Task<bool> BackupStore::savePassword(QString password)
@@ -133,10 +145,13 @@ QCoro::Task<bool> BackupStore::savePassword(QString password)
     if (!self)
         co_return saved;
     m_changingPassword = false;
-    if (saved)
+    if (saved) {
         setHasBackupPassword(!password.isEmpty());
-    else
+    } else {
         Q_EMIT passwordStateChanged();
+        // The refusal may come from a secret service that has gone away.
+        checkSecretService();
+    }
     co_return saved;
 }
 

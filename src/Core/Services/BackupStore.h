@@ -59,6 +59,9 @@ public:
     bool isLoadingPasswordState() const { return m_loadingPassword; }
     // A save or removal is waiting for the keychain.
     bool isChangingPassword() const { return m_changingPassword; }
+    // No secret service answered when the password state was first loaded
+    // (or after a refused save): no password can be stored.
+    bool secretServiceMissing() const { return m_secretServiceMissing; }
 
     // Reads the folder's list, its path and its problem again; announces
     // what changed.
@@ -87,6 +90,7 @@ Q_SIGNALS:
 private:
     void watchDirectory();
     void setHasBackupPassword(bool stored);
+    QCoro::Task<void> checkSecretService();
 
     Environment m_environment;
     QFileSystemWatcher *m_watcher;
@@ -96,6 +100,7 @@ private:
     bool m_hasBackupPassword = false;
     bool m_loadingPassword = true;
     bool m_changingPassword = false;
+    bool m_secretServiceMissing = false;
     bool m_passwordStateRequested = false;
     // Raised by every save and removal: a load that started before has
     // nothing to say any more.

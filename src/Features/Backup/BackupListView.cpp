@@ -1,9 +1,7 @@
 #include "Features/Backup/BackupListView.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Models/RouterBoardInfo.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupDayGroup.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/BackupProgressBlock.h"
@@ -59,26 +57,6 @@ QFrame *divider()
     return line;
 }
 
-// The model of the connected router, or none: without a connection, when
-// the read fails (not shown) or when the router names none. Waits its turn
-// behind earlier router calls.
-QCoro::Task<std::optional<QString>> currentRouterboardModel(QPointer<ConnectionService> service)
-{
-    if (!service || !service->activeTransport())
-        co_return std::nullopt;
-    std::optional<QString> model;
-    try {
-        const RouterOSMenuItemList items = co_await service->fetchMenuItems(QString(RouterBoardInfo::menuPath));
-        model = RouterBoardInfo::modelOf(items);
-    } catch (...) {
-    }
-    // Compared as the restore itself compares it, so that the check here
-    // and the restore never answer differently.
-    if (model)
-        model = BackupService::comparableModel(*model);
-    co_return model;
-}
-
 // The bottom panel's surface, set apart from the list above it.
 class BarPanel : public QFrame
 {
@@ -111,10 +89,9 @@ BackupListView::BackupListView(ConnectionService *connectionService, BackupStore
 BackupListView::BackupListView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
                                BackupViewModel::Environment environment, QWidget *parent)
     : QWidget(parent),
-      m_connectionService(connectionService),
+      m_viewModel(new BackupViewModel(*backups, connectionService, std::move(environment), this)),
       m_texts(new TranslatedTexts(this))
 {
-    m_viewModel = new BackupViewModel(*backups, std::move(environment), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -126,10 +103,31 @@ BackupListView::BackupListView(ConnectionService *connectionService, BackupStore
     layout->addWidget(divider());
     layout->addWidget(buildBottomPanel());
 
-    connect(m_viewModel, &BackupViewModel::changed, this, &BackupListView::refresh);
-    connect(m_connectionService, &ConnectionService::changed, this, &BackupListView::refresh);
+    // Each part follows what it shows.
+    const auto language = [] { return currentLanguage(); };
+    connect(m_viewModel, &BackupViewModel::backupsChanged, this, [this, language] {
+        showBackups(language());
+        showButtons(language());
+    });
+    for (auto signal : {&BackupViewModel::routerChanged, &BackupViewModel::creationChanged}) {
+        connect(m_viewModel, signal, this, [this, language] { showButtons(language()); });
+    }
+    for (auto signal : {&BackupViewModel::directoryChanged, &BackupViewModel::passwordStateChanged,
+                        &BackupViewModel::progressChanged}) {
+        connect(m_viewModel, signal, this, [this, language] { showPanel(language()); });
+    }
+    for (auto signal : {&BackupViewModel::restoreChanged, &BackupViewModel::resetChanged}) {
+        connect(m_viewModel, signal, this, [this, language] {
+            showButtons(language());
+            showPanel(language());
+        });
+    }
+    for (auto signal : {&BackupViewModel::creationChanged, &BackupViewModel::deleteErrorChanged,
+                        &BackupViewModel::restoreChanged, &BackupViewModel::resetChanged}) {
+        connect(m_viewModel, signal, this, [this, language] { showAlerts(language()); });
+    }
     m_texts->onRetranslate([this](const QString &) { refresh(); });
-    backups->ensurePasswordStateLoaded();
+    m_viewModel->loadPasswordState();
     refresh();
 }
 
@@ -313,24 +311,11 @@ bool BackupListView::backupsUnencrypted() const
 
 void BackupListView::refresh()
 {
-    // An alert that clears its field while being shown asks for a refresh:
-    // the outer one runs once more instead of nesting.
-    if (m_refreshing) {
-        m_refreshAgain = true;
-        return;
-    }
-    m_refreshing = true;
-    do {
-        m_refreshAgain = false;
-        const QString language = currentLanguage();
-        forgetRunsOfAnotherConnection();
-        showBackups(language);
-        showButtons(language);
-        showPanel(language);
-        followSentOperations();
-        showAlerts(language);
-    } while (m_refreshAgain);
-    m_refreshing = false;
+    const QString language = currentLanguage();
+    showBackups(language);
+    showButtons(language);
+    showPanel(language);
+    showAlerts(language);
 }
 
 void BackupListView::showBackups(const QString &language)
@@ -360,11 +345,8 @@ void BackupListView::showBackups(const QString &language)
             const BackupRecord &record = group.backups.at(position);
             if (position > 0)
                 card->addWidget(divider());
-            auto *row = new BackupRow(record, language);
-            connect(row, &BackupRow::restoreRequested, this, [this, record] {
-                if (!m_readingModel && !m_restoreConfirmation)
-                    beginRestore(record);
-            });
+            auto *row = new BackupRow(record, BackupViewModel::backupModel(record), language);
+            connect(row, &BackupRow::restoreRequested, this, [this, record] { beginRestore(record); });
             connect(row, &BackupRow::deleteRequested, this, [this, record] { confirmDelete(record); });
             card->addWidget(row);
             m_rows.append(row);
@@ -377,7 +359,7 @@ void BackupListView::showBackups(const QString &language)
 
 void BackupListView::showButtons(const QString &language)
 {
-    const bool connected = m_connectionService->credentials().has_value();
+    const bool connected = m_viewModel->hasRouter();
 
     m_backupButton->setIdle(QStringLiteral("square.and.arrow.down"), translated("Sicherung jetzt erstellen", language));
     m_backupButton->setBusy(m_viewModel->isCreatingBackup(), translated("Sichere…", language));
@@ -400,11 +382,11 @@ void BackupListView::showButtons(const QString &language)
 
 void BackupListView::showPanel(const QString &language)
 {
-    const QString &path = m_viewModel->backupDirectoryPath();
+    const QString path = m_viewModel->backupDirectoryPath();
     m_directory->setText(path);
     m_directory->setToolTip(path);
     m_unencrypted->setVisible(backupsUnencrypted());
-    const std::optional<QString> &problem = m_viewModel->backupDirectoryProblem();
+    const std::optional<QString> problem = m_viewModel->backupDirectoryProblem();
     m_directoryProblem->setVisible(problem.has_value());
     if (problem)
         m_directoryProblem->setText(L10n::t(*problem, language));
@@ -437,51 +419,21 @@ void BackupListView::showPanel(const QString &language)
                                   language));
 }
 
-void BackupListView::forgetRunsOfAnotherConnection()
+void BackupListView::showAlerts(const QString &language)
 {
-    // What a restore or reset reported belongs to the connection it was
-    // made on: a new connection, or another router, starts afresh.
-    if (!m_connectionService->state().isConnected()) {
-        m_wasConnected = false;
-        m_connectedHost.clear();
-        m_connectedSerial.clear();
+    if (m_showingAlerts) {
+        m_showAlertsAgain = true;
         return;
     }
-    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
-    const std::optional<RouterBoardInfo> &board = m_connectionService->routerBoardInfo();
-    const QString host = credentials ? credentials->host : QString();
-    const QString serial = board ? board->serialNumber : QString();
-    // A serial number that arrives after the connection names no other router.
-    const bool otherSerial = !serial.isEmpty() && !m_connectedSerial.isEmpty() && serial != m_connectedSerial;
-    if (!m_wasConnected || host != m_connectedHost || otherSerial)
-        m_viewModel->clearFinishedRun();
-    m_wasConnected = true;
-    m_connectedHost = host;
-    if (!serial.isEmpty())
-        m_connectedSerial = serial;
+    m_showingAlerts = true;
+    do {
+        m_showAlertsAgain = false;
+        showRestoreQuestions(language);
+    } while (m_showAlertsAgain);
+    m_showingAlerts = false;
 }
 
-void BackupListView::followSentOperations()
-{
-    // Only a change to "sent" counts: the router resets itself and the
-    // connection is over.
-    const bool restoreSent = m_viewModel->didSendRestore();
-    const bool restoreJustSent = restoreSent && !m_sawRestoreSent;
-    m_sawRestoreSent = restoreSent;
-    const bool resetSent = m_viewModel->didSendFactoryReset();
-    const bool resetJustSent = resetSent && !m_sawResetSent;
-    m_sawResetSent = resetSent;
-    if (restoreJustSent) {
-        // The next connection to this router fetches the restore script's result.
-        const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
-        m_connectionService->setPendingRestoreCheckHost(credentials ? std::optional<QString>(credentials->host)
-                                                                    : std::nullopt);
-    }
-    if (restoreJustSent || resetJustSent)
-        m_connectionService->disconnect();
-}
-
-void BackupListView::showAlerts(const QString &language)
+void BackupListView::showRestoreQuestions(const QString &language)
 {
     const QPointer<BackupViewModel> model(m_viewModel);
     const QString ok = translated("OK", language);
@@ -513,15 +465,30 @@ void BackupListView::showAlerts(const QString &language)
                                                      model->setResetError(std::nullopt);
                                              });
     }
-    if (m_modelMismatchMessage && !m_mismatchAlert) {
-        const QPointer<BackupListView> self(this);
+    if (const std::optional<BackupViewModel::RestoreCheck> &mismatch = m_viewModel->restoreModelMismatch();
+        mismatch && !m_mismatchAlert) {
         m_mismatchAlert = AlertBox::inform(this, translated("Falsches Routermodell", language),
-                                           L10n::t(*m_modelMismatchMessage, language), ok, [self] {
-                                               if (!self)
-                                                   return;
-                                               self->m_modelMismatchMessage.reset();
-                                               self->refresh();
+                                           modelMismatchText(mismatch->backupModel.value_or(QString()),
+                                                             mismatch->routerModel.value_or(QString()), language),
+                                           ok, [model] {
+                                               if (model)
+                                                   model->dismissModelMismatch();
                                            });
+    }
+    if (const std::optional<BackupViewModel::RestoreCheck> &pending = m_viewModel->pendingRestore();
+        pending && !m_restoreConfirmation) {
+        m_restoreConfirmation = AlertBox::confirm(
+            this, translated("Sicherung wirklich wiederherstellen?", language),
+            restoreWarningText(pending->backupModel, pending->routerModel, language),
+            translated("Wiederherstellen", language), translated("Abbrechen", language), true,
+            [model] {
+                if (model)
+                    model->confirmPendingRestore();
+            },
+            [model] {
+                if (model)
+                    model->cancelPendingRestore();
+            });
     }
     if (const std::optional<BackupRecord> &record = m_viewModel->restoreNeedsPassword()) {
         // Asking for the password says what went wrong in place of the failure alert.
@@ -549,58 +516,29 @@ void BackupListView::showPasswordDialog(const BackupRecord &record, const QStrin
         self->m_viewModel->setRestoreError(std::nullopt);
     });
     connect(m_passwordDialog, &BackupPasswordDialog::passwordEntered, this, [self, record](const QString &password) {
-        if (!self)
-            return;
-        const std::optional<RouterOSCredentials> credentials = self->m_connectionService->credentials();
-        if (credentials)
-            self->m_viewModel->restore(record, *credentials, self->m_connectionService, password);
+        if (self)
+            self->m_viewModel->restoreWithPassword(record, password);
     });
     m_passwordDialog->open();
 }
 
-void BackupListView::createBackup()
-{
-    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
-    if (!credentials)
-        return;
-    const QPointer<ConnectionService> service(m_connectionService);
-    m_viewModel->createBackup(*credentials, m_connectionService, [service] {
-        // A backup of moments ago stands in for the backup before a change.
-        if (service)
-            service->sessionBackup().noteManualBackup();
-    });
-}
+void BackupListView::createBackup() { m_viewModel->createBackup(); }
 
 void BackupListView::confirmFactoryReset(FactoryResetOptions options)
 {
-    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
-    if (!credentials)
-        return;
-    // A manual backup of at most ten minutes ago is enough.
-    const bool skipBackup = m_connectionService->sessionBackup().hasRecentManualBackup();
-    // Used up by this reset: the next one backs up again.
-    m_connectionService->sessionBackup().setLastManualBackupDate(std::nullopt);
-    m_viewModel->resetToFactoryDefaults(*credentials, options, skipBackup, m_connectionService);
+    m_viewModel->confirmFactoryReset(std::move(options));
 }
 
-QCoro::Task<void> BackupListView::beginRestore(BackupRecord record)
+void BackupListView::beginRestore(const BackupRecord &record)
 {
-    const QPointer<BackupListView> self(this);
-    m_readingModel = true;
-    const std::optional<QString> backupModel = BackupService::backupModel(record.filePath);
-    const std::optional<QString> routerModel = co_await currentRouterboardModel(m_connectionService);
-    if (!self)
-        co_return;
-    m_readingModel = false;
-    m_pendingRestoreCurrentModel = routerModel;
-    if (backupModel && routerModel && *backupModel != *routerModel) {
-        // Nothing goes to the router.
-        m_modelMismatchMessage = modelMismatchText(*backupModel, *routerModel, currentLanguage());
-        refresh();
-        co_return;
-    }
-    m_pendingRestoreBackup = record;
-    showRestoreConfirmation();
+    if (!m_restoreConfirmation)
+        m_viewModel->checkRestore(record);
+}
+
+std::optional<BackupRecord> BackupListView::pendingRestoreBackup() const
+{
+    const std::optional<BackupViewModel::RestoreCheck> &pending = m_viewModel->pendingRestore();
+    return pending ? std::optional(pending->backup) : std::nullopt;
 }
 
 QString BackupListView::modelMismatchText(const QString &backupModel, const QString &routerModel,
@@ -611,18 +549,16 @@ QString BackupListView::modelMismatchText(const QString &backupModel, const QStr
            + translated(". Wiederherstellen abgebrochen, um das Gerät nicht unbrauchbar zu machen (\"brick\").", language);
 }
 
-QString BackupListView::restoreWarningText(const QString &language) const
+QString BackupListView::restoreWarningText(const std::optional<QString> &backupModel,
+                                          const std::optional<QString> &routerModel, const QString &language)
 {
     const QString unknown = translated("unbekannt", language);
-    std::optional<QString> backupModel;
-    if (m_pendingRestoreBackup)
-        backupModel = BackupService::backupModel(m_pendingRestoreBackup->filePath);
     const QString first =
         translated("WICHTIG: Diese Sicherung darf nur auf genau das Routermodell zurückgespielt werden, von dem sie stammt — "
            "sonst kann der Router unbrauchbar werden (\"brick\"). Sicherung:",
            language)
         + QLatin1Char(' ') + backupModel.value_or(unknown) + translated(". Verbundener Router:", language) + QLatin1Char(' ')
-        + m_pendingRestoreCurrentModel.value_or(unknown) + QLatin1Char('.');
+        + routerModel.value_or(unknown) + QLatin1Char('.');
     return first + QLatin1Char(' ')
            + translated("Dies löscht ALLE aktuellen Einstellungen restlos (auch die Werks-Grundkonfiguration, nicht nur deine "
                 "eigenen Änderungen) und ersetzt sie durch den Inhalt der Sicherung. Der Router startet neu, diese App "
@@ -632,33 +568,6 @@ QString BackupListView::restoreWarningText(const QString &language) const
            + translated("Falls die Wiederherstellung fehlschlägt, bleibt der Router leer stehen, nicht auf Werkseinstellungen "
                 "zurückgefallen.",
                 language);
-}
-
-void BackupListView::showRestoreConfirmation()
-{
-    const QString language = currentLanguage();
-    const QPointer<BackupListView> self(this);
-    m_restoreConfirmation = AlertBox::confirm(
-        this, translated("Sicherung wirklich wiederherstellen?", language), restoreWarningText(language),
-        translated("Wiederherstellen", language), translated("Abbrechen", language), true,
-        [self] {
-            if (self)
-                self->startPendingRestore();
-        },
-        [self] {
-            if (self)
-                self->m_pendingRestoreBackup.reset();
-        });
-}
-
-void BackupListView::startPendingRestore()
-{
-    // The connection may have ended while the question was open.
-    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
-    const std::optional<BackupRecord> backup = m_pendingRestoreBackup;
-    m_pendingRestoreBackup.reset();
-    if (credentials && backup)
-        m_viewModel->restore(*backup, *credentials, m_connectionService);
 }
 
 void BackupListView::confirmDelete(const BackupRecord &record)
@@ -697,11 +606,11 @@ void BackupListView::openFolderChooser()
 
 void BackupListView::openFactoryResetSheet()
 {
-    if (m_factoryResetSheet || !m_connectionService->credentials())
+    if (m_factoryResetSheet || !m_viewModel->hasRouter())
         return;
     const QPointer<BackupListView> self(this);
     m_factoryResetSheet = new FactoryResetSheet(
-        m_connectionService,
+        m_viewModel->connection(),
         [self](FactoryResetOptions options) {
             if (self)
                 self->confirmFactoryReset(options);

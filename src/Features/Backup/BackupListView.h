@@ -3,7 +3,6 @@
 #include "Core/Models/BackupRecord.h"
 #include "Core/Models/FactoryResetOptions.h"
 #include "Core/Models/RouterOSMenuCategory.h"
-#include "Core/Services/BackupService.h"
 #include "Features/Backup/BackupPasswordDialog.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Backup/FactoryResetSheet.h"
@@ -36,9 +35,8 @@ class TranslatedTexts;
 // The main window's backups tab: the button that backs up the connected
 // router now, the backups of the backup folder in one card per day (each
 // can be restored onto the same router model or moved to the trash), the
-// folder itself, and the factory reset. The work is the view model's; the
-// tab decides what to show, when a reset still needs a backup here first,
-// and ends the connection once a restore or reset reached the router.
+// folder itself, and the factory reset. The work and the decisions are the
+// view model's; the tab shows them and asks the user's questions.
 class BackupListView : public QWidget
 {
     Q_OBJECT
@@ -65,20 +63,21 @@ public:
     void confirmFactoryReset(FactoryResetOptions options);
     // A row's "Wiederherstellen": the model check, then the refusal or the
     // confirmation.
-    QCoro::Task<void> beginRestore(BackupRecord record);
+    void beginRestore(const BackupRecord &record);
     // A row's trash button: asks, then moves the file to the trash.
     void confirmDelete(const BackupRecord &record);
     void openFolderChooser();
     void openFactoryResetSheet();
 
-    // The confirmation's message for the pending backup and the router
-    // model read last.
-    QString restoreWarningText(const QString &language) const;
+    // The confirmation's message for the backup and the router model
+    // compared before it.
+    static QString restoreWarningText(const std::optional<QString> &backupModel,
+                                      const std::optional<QString> &routerModel, const QString &language);
     static QString modelMismatchText(const QString &backupModel, const QString &routerModel,
                                      const QString &language);
 
-    const std::optional<BackupRecord> &pendingRestoreBackup() const { return m_pendingRestoreBackup; }
-    const std::optional<QString> &pendingRestoreCurrentModel() const { return m_pendingRestoreCurrentModel; }
+    // The backup waiting for the confirmation, if any.
+    std::optional<BackupRecord> pendingRestoreBackup() const;
 
     // Parts of the screen, for tests.
     ActivityButton *backupButton() const { return m_backupButton; }
@@ -115,26 +114,15 @@ private:
     void buildDangerCard();
 
     void refresh();
-    void forgetRunsOfAnotherConnection();
     void showBackups(const QString &language);
     void showButtons(const QString &language);
     void showPanel(const QString &language);
-    void followSentOperations();
     void showAlerts(const QString &language);
     void showPasswordDialog(const BackupRecord &record, const QString &language);
-    void showRestoreConfirmation();
-    void startPendingRestore();
+    void showRestoreQuestions(const QString &language);
 
-    ConnectionService *m_connectionService;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
-
-    std::optional<BackupRecord> m_pendingRestoreBackup;
-    std::optional<QString> m_modelMismatchMessage;
-    std::optional<QString> m_pendingRestoreCurrentModel;
-    bool m_readingModel = false;
-    bool m_sawRestoreSent = false;
-    bool m_sawResetSent = false;
 
     ActivityButton *m_backupButton = nullptr;
     QStackedWidget *m_mainArea = nullptr;
@@ -157,9 +145,6 @@ private:
     BlockSection *m_restoreCard = nullptr;
     BackupProgressBlock *m_restoreProgress = nullptr;
     BackupProgressBlock *m_resetProgress = nullptr;
-    bool m_wasConnected = false;
-    QString m_connectedHost;
-    QString m_connectedSerial;
     BlockSection *m_dangerCard = nullptr;
     QLabel *m_dangerTitle = nullptr;
     ActivityButton *m_resetButton = nullptr;
@@ -177,6 +162,8 @@ private:
     QPointer<BackupPasswordDialog> m_passwordDialog;
     QPointer<FactoryResetSheet> m_factoryResetSheet;
 
-    bool m_refreshing = false;
-    bool m_refreshAgain = false;
+    // An alert that clears its field while being shown asks for the alerts
+    // again: the outer pass runs once more instead of nesting.
+    bool m_showingAlerts = false;
+    bool m_showAlertsAgain = false;
 };

@@ -1,7 +1,6 @@
 #include "Features/Backup/BackupRow.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Services/BackupService.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -26,7 +25,8 @@ QLabel *plainLabel(const QString &text)
 
 } // namespace
 
-BackupRow::BackupRow(const BackupRecord &record, const QString &language, QWidget *parent)
+BackupRow::BackupRow(const BackupRecord &record, const std::optional<QString> &model, const QString &language,
+                     QWidget *parent)
     : QWidget(parent), m_record(record)
 {
     auto *row = new QHBoxLayout(this);
@@ -58,7 +58,7 @@ BackupRow::BackupRow(const BackupRecord &record, const QString &language, QWidge
     TextTone::set(m_time, TextTone::secondary);
     column->addWidget(m_time);
 
-    if (const std::optional<QString> model = BackupService::backupModel(record.filePath)) {
+    if (model) {
         m_model = plainLabel(*model);
         appFont(m_model, AppFontStyle::caption2);
         TextTone::set(m_model, TextTone::secondary);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class IconLabel;
 class QLabel;
 class QToolButton;
@@ -17,7 +19,9 @@ class BackupRow : public QWidget
 
 public:
     // Reads the model line of the file each time a row is made.
-    BackupRow(const BackupRecord &record, const QString &language, QWidget *parent = nullptr);
+    // `model`: the router model written in the backup, shown when known.
+    BackupRow(const BackupRecord &record, const std::optional<QString> &model, const QString &language,
+              QWidget *parent = nullptr);
 
     const BackupRecord &record() const { return m_record; }
     // Only a last extension of exactly "enc" counts.

@@ -1,10 +1,11 @@
 #include "Features/Backup/BackupViewModel.h"
 
 #include "Core/Models/ErrorDescription.h"
+#include "Core/Models/RouterBoardInfo.h"
 #include "Core/Services/BackupEncryption.h"
+#include "Core/Services/BackupService.h"
+#include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
-
-#include <QPointer>
 
 namespace {
 
@@ -30,14 +31,49 @@ bool isPasswordFailure(std::exception_ptr failure)
     }
 }
 
+// The write bracket of a whole operation; nothing without a connection.
+void openWrite(const QPointer<ConnectionService> &connection)
+{
+    if (connection)
+        connection->beginWrite();
+}
+
+void closeWrite(const QPointer<ConnectionService> &connection)
+{
+    if (connection)
+        connection->endWrite();
+}
+
+// The model of the connected router, or none: without a connection, when
+// the read fails (not shown) or when the router names none. Waits its turn
+// behind earlier router calls.
+QCoro::Task<std::optional<QString>> connectedRouterModel(QPointer<ConnectionService> connection)
+{
+    if (!connection || !connection->activeTransport())
+        co_return std::nullopt;
+    std::optional<QString> model;
+    try {
+        const RouterOSMenuItemList items = co_await connection->fetchMenuItems(QString(RouterBoardInfo::menuPath));
+        model = RouterBoardInfo::modelOf(items);
+    } catch (...) {
+    }
+    // Compared as the restore itself compares it, so that the check here
+    // and the restore never answer differently.
+    if (model)
+        model = BackupService::comparableModel(*model);
+    co_return model;
+}
+
 } // namespace
 
-BackupViewModel::BackupViewModel(BackupStore &store, QObject *parent) : BackupViewModel(store, Environment{}, parent)
+BackupViewModel::BackupViewModel(BackupStore &store, ConnectionService *connection, QObject *parent)
+    : BackupViewModel(store, connection, Environment{}, parent)
 {
 }
 
-BackupViewModel::BackupViewModel(BackupStore &store, Environment environment, QObject *parent)
-    : QObject(parent), m_store(store), m_environment(std::move(environment))
+BackupViewModel::BackupViewModel(BackupStore &store, ConnectionService *connection, Environment environment,
+                                 QObject *parent)
+    : QObject(parent), m_store(store), m_connection(connection), m_environment(std::move(environment))
 {
     // The backup service's own operations where none are given. Each runs
     // on a copy of the service, so it ends well also when the view model is
@@ -49,35 +85,125 @@ BackupViewModel::BackupViewModel(BackupStore &store, Environment environment, QO
     }
     if (!m_environment.restoreAction) {
         m_environment.restoreAction = [service](BackupRecord record, RouterOSCredentials credentials,
-                                                            std::function<void()> onUploaded,
-                                                            std::optional<QString> password) mutable {
+                                                std::function<void()> onUploaded,
+                                                std::optional<QString> password) mutable {
             return service.restoreBackup(std::move(record), std::move(credentials), std::move(onUploaded),
                                          std::move(password));
         };
     }
     if (!m_environment.factoryResetAction) {
         m_environment.factoryResetAction = [service](RouterOSCredentials credentials,
-                                                                 FactoryResetOptions options) mutable {
+                                                     FactoryResetOptions options) mutable {
             return service.resetToFactoryDefaults(std::move(credentials), std::move(options));
         };
     }
-    const auto follow = [this](void (BackupViewModel::*signal)()) {
-        return [this, signal] {
-            Q_EMIT(this->*signal)();
-            Q_EMIT changed();
-        };
-    };
-    connect(&m_store, &BackupStore::backupsChanged, this, follow(&BackupViewModel::backupsChanged));
-    connect(&m_store, &BackupStore::directoryChanged, this, follow(&BackupViewModel::directoryChanged));
-    connect(&m_store, &BackupStore::passwordStateChanged, this, follow(&BackupViewModel::passwordStateChanged));
+    connect(&m_store, &BackupStore::backupsChanged, this, &BackupViewModel::backupsChanged);
+    connect(&m_store, &BackupStore::directoryChanged, this, &BackupViewModel::directoryChanged);
+    connect(&m_store, &BackupStore::passwordStateChanged, this, &BackupViewModel::passwordStateChanged);
+    if (connection) {
+        connect(connection, &ConnectionService::changed, this, &BackupViewModel::followConnection);
+        m_routerHost = connection->credentials() ? std::optional(connection->credentials()->host) : std::nullopt;
+        forgetRunsOfAnotherConnection();
+    }
 }
 
-void BackupViewModel::setErrorMessage(const std::optional<QString> &text) { publish(m_errorMessage, text); }
-void BackupViewModel::setDeleteError(const std::optional<QString> &text) { publish(m_deleteError, text); }
-void BackupViewModel::setDidCreateBackup(bool created) { publish(m_didCreateBackup, created); }
-void BackupViewModel::setResetError(const std::optional<QString> &text) { publish(m_resetError, text); }
-void BackupViewModel::setRestoreError(const std::optional<QString> &text) { publish(m_restoreError, text); }
-void BackupViewModel::clearRestoreNeedsPassword() { publish(m_restoreNeedsPassword, std::nullopt); }
+void BackupViewModel::forgetRunsOfAnotherConnection()
+{
+    // What a restore or reset reported belongs to the connection it was
+    // made on: a new connection, or another router, starts afresh.
+    if (!m_connection || !m_connection->state().isConnected()) {
+        m_wasConnected = false;
+        m_connectedHost.clear();
+        m_connectedSerial.clear();
+        return;
+    }
+    const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
+    const std::optional<RouterBoardInfo> &board = m_connection->routerBoardInfo();
+    const QString host = credentials ? credentials->host : QString();
+    const QString serial = board ? board->serialNumber : QString();
+    // A serial number that arrives after the connection names no other router.
+    const bool otherSerial = !serial.isEmpty() && !m_connectedSerial.isEmpty() && serial != m_connectedSerial;
+    if (!m_wasConnected || host != m_connectedHost || otherSerial)
+        clearFinishedRun();
+    m_wasConnected = true;
+    m_connectedHost = host;
+    if (!serial.isEmpty())
+        m_connectedSerial = serial;
+}
+
+void BackupViewModel::followConnection()
+{
+    forgetRunsOfAnotherConnection();
+    const std::optional<QString> host =
+        m_connection && m_connection->credentials() ? std::optional(m_connection->credentials()->host) : std::nullopt;
+    if (host == m_routerHost)
+        return;
+    m_routerHost = host;
+    Q_EMIT routerChanged();
+}
+
+// --- Published state ---------------------------------------------------------
+
+const QList<BackupRecord> &BackupViewModel::backups() const { return m_store.backups(); }
+QString BackupViewModel::backupDirectoryPath() const { return m_store.directoryPath(); }
+std::optional<QString> BackupViewModel::backupDirectoryProblem() const { return m_store.directoryProblem(); }
+bool BackupViewModel::hasBackupPassword() const { return m_store.hasBackupPassword(); }
+bool BackupViewModel::isLoadingPasswordState() const { return m_store.isLoadingPasswordState(); }
+bool BackupViewModel::isChangingPassword() const { return m_store.isChangingPassword(); }
+bool BackupViewModel::secretServiceMissing() const { return m_store.secretServiceMissing(); }
+bool BackupViewModel::hasRouter() const { return m_routerHost.has_value(); }
+std::optional<QString> BackupViewModel::routerHost() const { return m_routerHost; }
+ConnectionService *BackupViewModel::connection() const { return m_connection; }
+BackupService BackupViewModel::backupService() { return m_store.service(); }
+
+std::optional<QString> BackupViewModel::backupModel(const BackupRecord &record)
+{
+    return BackupService::backupModel(record.filePath);
+}
+
+void BackupViewModel::setErrorMessage(const std::optional<QString> &text)
+{
+    m_errorMessage = text;
+    Q_EMIT creationChanged();
+}
+
+void BackupViewModel::setDeleteError(const std::optional<QString> &text)
+{
+    m_deleteError = text;
+    Q_EMIT deleteErrorChanged();
+}
+
+void BackupViewModel::setDidCreateBackup(bool created)
+{
+    m_didCreateBackup = created;
+    Q_EMIT creationChanged();
+}
+
+void BackupViewModel::setResetError(const std::optional<QString> &text)
+{
+    m_resetError = text;
+    Q_EMIT resetChanged();
+}
+
+void BackupViewModel::setRestoreError(const std::optional<QString> &text)
+{
+    m_restoreError = text;
+    Q_EMIT restoreChanged();
+}
+
+void BackupViewModel::clearRestoreNeedsPassword()
+{
+    m_restoreNeedsPassword.reset();
+    Q_EMIT restoreChanged();
+}
+
+void BackupViewModel::dismissModelMismatch()
+{
+    m_restoreModelMismatch.reset();
+    Q_EMIT restoreChanged();
+}
+
+// --- The folder and the password ---------------------------------------------
 
 void BackupViewModel::load() { m_store.reload(); }
 
@@ -90,38 +216,58 @@ void BackupViewModel::deleteBackup(const BackupRecord &record)
     try {
         m_store.deleteBackup(record);
     } catch (const std::exception &error) {
-        publish(m_deleteError, describeError(error));
+        setDeleteError(describeError(error));
     }
 }
 
-void BackupViewModel::beginWrite(ConnectionService *connectionService)
+void BackupViewModel::loadPasswordState() { m_store.ensurePasswordStateLoaded(); }
+
+QCoro::Task<void> BackupViewModel::savePassword(QString password)
 {
-    if (connectionService)
-        connectionService->beginWrite();
+    const QPointer<BackupViewModel> self(this);
+    const QPointer<BackupStore> store(&m_store);
+    const bool saved = co_await store->savePassword(password);
+    if (!self)
+        co_return;
+    m_passwordSaveFailed = !saved;
+    Q_EMIT passwordStateChanged();
 }
 
-void BackupViewModel::endWrite(ConnectionService *connectionService)
+QCoro::Task<void> BackupViewModel::removePassword()
 {
-    if (connectionService)
-        connectionService->endWrite();
+    // An earlier save failure stays as it is.
+    const QPointer<BackupStore> store(&m_store);
+    co_await store->removePassword();
 }
+
+// --- Progress ----------------------------------------------------------------
 
 void BackupViewModel::setCurrentStep(const QString &step)
 {
     m_progress.currentStep = step;
-    Q_EMIT changed();
+    Q_EMIT progressChanged();
 }
 
 void BackupViewModel::completeStep(const std::optional<QString> &label)
 {
     m_progress.complete(label);
-    Q_EMIT changed();
+    Q_EMIT progressChanged();
 }
 
-void BackupViewModel::failCurrentStep()
+// --- The manual backup -------------------------------------------------------
+
+QCoro::Task<void> BackupViewModel::createBackup()
 {
-    m_progress.fail();
-    Q_EMIT changed();
+    if (!m_connection || !m_connection->credentials() || m_isCreatingBackup)
+        co_return;
+    const QPointer<ConnectionService> connection(m_connection);
+    // A backup of moments ago stands in for the backup before a change.
+    const std::function<void()> noteManualBackup = [connection] {
+        if (connection)
+            connection->sessionBackup().noteManualBackup();
+    };
+    QCoro::Task<void> backup = createBackup(*m_connection->credentials(), noteManualBackup);
+    co_await backup;
 }
 
 void BackupViewModel::clearFinishedRun()
@@ -133,21 +279,21 @@ void BackupViewModel::clearFinishedRun()
     m_didSendRestore = false;
     m_didSendFactoryReset = false;
     m_lastResetPowersOff = false;
-    Q_EMIT changed();
+    Q_EMIT restoreChanged();
+    Q_EMIT resetChanged();
+    Q_EMIT progressChanged();
 }
 
-QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
-                                                ConnectionService *connectionService,
-                                                std::function<void()> onSuccess)
+QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials, std::function<void()> onSuccess)
 {
     QPointer<BackupViewModel> self(this);
-    QPointer<ConnectionService> connection(connectionService);
+    const QPointer<ConnectionService> connection(m_connection);
     // A new action: what an earlier restore or reset reported is over.
     clearFinishedRun();
     m_isCreatingBackup = true;
     m_errorMessage.reset();
-    Q_EMIT changed();
-    beginWrite(connection);
+    Q_EMIT creationChanged();
+    openWrite(connection);
 
     // The service is copied: the backup runs to its end even when the
     // screen that started it is gone. The store lists what it writes.
@@ -158,7 +304,7 @@ QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
     } catch (...) {
         failure = std::current_exception();
     }
-    endWrite(connection);
+    closeWrite(connection);
     if (!self)
         co_return;
     if (failure) {
@@ -169,15 +315,57 @@ QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
             onSuccess();
     }
     m_isCreatingBackup = false;
-    Q_EMIT changed();
+    Q_EMIT creationChanged();
+}
+
+// --- Restore -----------------------------------------------------------------
+
+QCoro::Task<void> BackupViewModel::checkRestore(BackupRecord record)
+{
+    if (m_isCheckingRestore || m_pendingRestore || m_isRestoring)
+        co_return;
+    const QPointer<BackupViewModel> self(this);
+    m_isCheckingRestore = true;
+    Q_EMIT restoreChanged();
+    RestoreCheck check{record, backupModel(record), std::nullopt};
+    check.routerModel = co_await connectedRouterModel(m_connection);
+    if (!self)
+        co_return;
+    m_isCheckingRestore = false;
+    if (check.backupModel && check.routerModel && *check.backupModel != *check.routerModel)
+        m_restoreModelMismatch = check; // nothing goes to the router
+    else
+        m_pendingRestore = check;
+    Q_EMIT restoreChanged();
+}
+
+void BackupViewModel::confirmPendingRestore()
+{
+    // The connection may have ended while the question was open.
+    const std::optional<RestoreCheck> pending = std::exchange(m_pendingRestore, std::nullopt);
+    Q_EMIT restoreChanged();
+    if (pending && m_connection && m_connection->credentials())
+        restore(pending->backup, *m_connection->credentials());
+}
+
+void BackupViewModel::cancelPendingRestore()
+{
+    m_pendingRestore.reset();
+    Q_EMIT restoreChanged();
+}
+
+QCoro::Task<void> BackupViewModel::restoreWithPassword(BackupRecord record, QString password)
+{
+    if (!m_connection || !m_connection->credentials())
+        co_return;
+    co_await restore(std::move(record), *m_connection->credentials(), std::move(password));
 }
 
 QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredentials credentials,
-                                           ConnectionService *connectionService,
                                            std::optional<QString> password)
 {
     QPointer<BackupViewModel> self(this);
-    QPointer<ConnectionService> connection(connectionService);
+    const QPointer<ConnectionService> connection(m_connection);
     m_isRestoring = true;
     m_restoreError.reset();
     m_restoreNeedsPassword.reset();
@@ -185,8 +373,9 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     m_didSendFactoryReset = false;
     m_lastRun = Run::restore;
     m_progress = ApplyProgress{2, 0, uploadStep, std::nullopt, {}};
-    Q_EMIT changed();
-    beginWrite(connection);
+    Q_EMIT restoreChanged();
+    Q_EMIT progressChanged();
+    openWrite(connection);
 
     const std::function<void()> onUploaded = [self] {
         if (!self)
@@ -201,7 +390,13 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     } catch (...) {
         failure = std::current_exception();
     }
-    endWrite(connection);
+    closeWrite(connection);
+    if (!failure && connection) {
+        // The router resets itself: this connection is over, and the next
+        // one to this router fetches the restore script's result.
+        connection->setPendingRestoreCheckHost(credentials.host);
+        connection->disconnect();
+    }
     if (!self)
         co_return;
     if (failure) {
@@ -214,23 +409,38 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
         m_didSendRestore = true;
     }
     m_isRestoring = false;
-    Q_EMIT changed();
+    Q_EMIT progressChanged();
+    Q_EMIT restoreChanged();
+}
+
+// --- Factory reset -----------------------------------------------------------
+
+QCoro::Task<void> BackupViewModel::confirmFactoryReset(FactoryResetOptions options)
+{
+    if (!m_connection || !m_connection->credentials())
+        co_return;
+    SessionBackupPolicy &policy = m_connection->sessionBackup();
+    // A manual backup of at most ten minutes ago is enough.
+    const bool skipBackup = policy.hasRecentManualBackup();
+    // Used up by this reset: the next one backs up again.
+    policy.setLastManualBackupDate(std::nullopt);
+    co_await resetToFactoryDefaults(*m_connection->credentials(), std::move(options), skipBackup);
 }
 
 QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials credentials,
-                                                          FactoryResetOptions options, bool skipBackup,
-                                                          ConnectionService *connectionService)
+                                                          FactoryResetOptions options, bool skipBackup)
 {
     QPointer<BackupViewModel> self(this);
-    QPointer<ConnectionService> connection(connectionService);
+    const QPointer<ConnectionService> connection(m_connection);
     m_isResettingToFactoryDefaults = true;
     m_resetError.reset();
     m_didSendFactoryReset = false;
     m_didSendRestore = false;
     m_lastRun = Run::factoryReset;
     m_progress = ApplyProgress{2, 0, std::nullopt, std::nullopt, {}};
-    Q_EMIT changed();
-    beginWrite(connection);
+    Q_EMIT resetChanged();
+    Q_EMIT progressChanged();
+    openWrite(connection);
 
     const BackupAction backupAction = m_environment.backupAction;
     const FactoryResetAction resetAction = m_environment.factoryResetAction;
@@ -263,7 +473,10 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
             failure = std::current_exception();
         }
     }
-    endWrite(connection);
+    closeWrite(connection);
+    // The router resets itself: this connection is over.
+    if (!failure && connection)
+        connection->disconnect();
     if (!self)
         co_return;
     if (failure) {
@@ -276,5 +489,6 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
         m_didSendFactoryReset = true;
     }
     m_isResettingToFactoryDefaults = false;
-    Q_EMIT changed();
+    Q_EMIT progressChanged();
+    Q_EMIT resetChanged();
 }

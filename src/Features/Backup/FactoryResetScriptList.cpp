@@ -1,7 +1,6 @@
 #include "Features/Backup/FactoryResetScriptList.h"
 
 #include "Core/Models/FactoryResetOptions.h"
-#include "Core/Services/ConnectionService.h"
 
 #include <algorithm>
 
@@ -17,20 +16,4 @@ QStringList FactoryResetScriptList::fromFiles(const RouterOSMenuItemList &files)
     // the order of their code points.
     std::sort(names.begin(), names.end());
     return names;
-}
-
-QCoro::Task<QStringList> FactoryResetScriptList::load(QPointer<ConnectionService> service)
-{
-    if (!service || !service->activeTransport())
-        co_return QStringList();
-    RouterOSMenuItemList files;
-    bool read = true;
-    try {
-        files = co_await service->fetchMenuItems(QStringLiteral("/file"));
-    } catch (...) {
-        read = false;
-    }
-    if (!read)
-        co_return QStringList();
-    co_return fromFiles(files);
 }

@@ -2,8 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
-#include "Features/Backup/FactoryResetScriptList.h"
+#include "Features/Backup/FactoryResetScriptsViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/AppPalette.h"
 #include "Features/Shared/IconLabel.h"
@@ -131,7 +130,8 @@ const QList<FactoryResetSheet::Option> &FactoryResetSheet::optionRows()
 
 FactoryResetSheet::FactoryResetSheet(ConnectionService *connectionService,
                                      std::function<void(FactoryResetOptions)> onConfirm, QWidget *parent)
-    : QDialog(parent), m_connectionService(connectionService), m_onConfirm(std::move(onConfirm)),
+    : QDialog(parent), m_scriptsModel(new FactoryResetScriptsViewModel(connectionService, this)),
+      m_onConfirm(std::move(onConfirm)),
       m_texts(new TranslatedTexts(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -165,6 +165,8 @@ FactoryResetSheet::FactoryResetSheet(ConnectionService *connectionService,
     m_layout->addWidget(buildButtons());
 
     m_texts->onRetranslate([this](const QString &language) { retranslate(language); });
+    connect(m_scriptsModel, &FactoryResetScriptsViewModel::scriptsChanged, this,
+            [this] { setScripts(m_scriptsModel->scripts()); });
 }
 
 QWidget *FactoryResetSheet::buildOptions()
@@ -266,14 +268,14 @@ void FactoryResetSheet::showEvent(QShowEvent *event)
 
 void FactoryResetSheet::hideEvent(QHideEvent *event)
 {
+    // A read of this opening that ends later changes nothing.
     if (!event->spontaneous())
-        ++m_opening;
+        m_scriptsModel->cancel();
     QDialog::hideEvent(event);
 }
 
 void FactoryResetSheet::start()
 {
-    ++m_opening;
     m_options = FactoryResetOptions();
     for (QCheckBox *toggle : std::as_const(m_toggles)) {
         const QSignalBlocker blocker(toggle);
@@ -281,16 +283,7 @@ void FactoryResetSheet::start()
     }
     setScripts({});
     render();
-    loadScripts(this, m_connectionService, m_opening);
-}
-
-QCoro::Task<void> FactoryResetSheet::loadScripts(QPointer<FactoryResetSheet> sheet,
-                                                 QPointer<ConnectionService> service, quint64 opening)
-{
-    auto read = FactoryResetScriptList::load(service);
-    const QStringList scripts = co_await read;
-    if (sheet && sheet->m_opening == opening)
-        sheet->setScripts(scripts);
+    m_scriptsModel->load();
 }
 
 void FactoryResetSheet::setScripts(const QStringList &scripts)

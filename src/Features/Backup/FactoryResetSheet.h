@@ -10,6 +10,7 @@
 #include <functional>
 
 class ConnectionService;
+class FactoryResetScriptsViewModel;
 class InfoButton;
 class QCheckBox;
 class QComboBox;
@@ -76,16 +77,11 @@ private:
     void retranslate(const QString &language);
     void fitHeight();
     void confirm();
-    static QCoro::Task<void> loadScripts(QPointer<FactoryResetSheet> sheet,
-                                         QPointer<ConnectionService> service, quint64 opening);
 
-    QPointer<ConnectionService> m_connectionService;
+    FactoryResetScriptsViewModel *m_scriptsModel;
     std::function<void(FactoryResetOptions)> m_onConfirm;
     FactoryResetOptions m_options;
     QStringList m_scripts;
-    // Raised by every opening and closing: a read of an earlier opening
-    // that ends later changes nothing.
-    quint64 m_opening = 0;
 
     TranslatedTexts *m_texts;
     QVBoxLayout *m_layout = nullptr;

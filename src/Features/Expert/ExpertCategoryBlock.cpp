@@ -30,10 +30,7 @@ ExpertCategoryBlock::ExpertCategoryBlock(const QList<RouterOSMenuCategory> &grou
         m_rows.append(row);
     }
     connect(m_header, &QAbstractButton::clicked, this, &ExpertCategoryBlock::toggled);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::colorThemeKey))
-            update();
-    });
+    AppPreferences::instance().onChange(AppPreferences::colorTheme, this, [this] { update(); });
     setCollapsed(true);
 }
 
@@ -68,6 +65,6 @@ void ExpertCategoryBlock::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), 12, 12);
     const QString theme =
-        AppPreferences::instance().text(QLatin1String(AppPreferences::colorThemeKey), QStringLiteral("pastel"));
+        AppPreferences::instance().get(AppPreferences::colorTheme);
     painter.fillPath(shape, ColorTheme::blockTint(m_group.first(), theme, AppPalette::isDark(palette())));
 }

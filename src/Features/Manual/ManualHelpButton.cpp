@@ -16,9 +16,8 @@ ManualHelpButton::ManualHelpButton(const QString &anchor, ManualNavigator *navig
         m_navigator->go(m_anchor);
         WindowOpener::instance().open(QLatin1String(WindowOpener::manualWindow));
     });
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        retranslate();
     });
     retranslate();
 }

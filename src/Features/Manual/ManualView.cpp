@@ -25,9 +25,8 @@ ManualView::ManualView(ManualNavigator *navigator, const QString &folder, QWidge
     layout->addWidget(m_browser);
 
     connect(m_navigator, &ManualNavigator::pendingAnchorChanged, this, &ManualView::updatePage);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            updatePage();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        updatePage();
     });
     updatePage();
 }

@@ -58,8 +58,7 @@ AppearanceSettingsView::AppearanceSettingsView(QWidget *parent)
     BlockSection *appearance = card(m_texts, RouterOSMenuCategory::interfaces, "Erscheinungsbild");
     translateOptions(m_texts, m_appearance,
                      {{"Wie System", "system"}, {"Hell", "light"}, {"Dunkel", "dark"}});
-    PreferenceBinding::bindSegments(m_appearance, QLatin1String(AppPreferences::appearanceKey),
-                                    QStringLiteral("system"));
+    PreferenceBinding::bindSegments(m_appearance, AppPreferences::appearance);
     appearance->addWidget(m_appearance);
     layout->addWidget(appearance);
 
@@ -75,8 +74,7 @@ AppearanceSettingsView::AppearanceSettingsView(QWidget *parent)
     translateOptions(m_texts, m_textSize,
                      {{"Klein", "small"}, {"Standard", "standard"}, {"Groß", "large"},
                       {"Sehr groß", "extraLarge"}});
-    PreferenceBinding::bindSegments(m_textSize, QLatin1String(AppPreferences::textSizeKey),
-                                    QStringLiteral("standard"), [](const QString &stored) {
+    PreferenceBinding::bindSegments(m_textSize, AppPreferences::textSize, [](const QString &stored) {
                                         return AppTextSize::forRawValue(stored).rawValue();
                                     });
     textSize->addWidget(m_textSize);
@@ -85,8 +83,7 @@ AppearanceSettingsView::AppearanceSettingsView(QWidget *parent)
     BlockSection *density = card(m_texts, RouterOSMenuCategory::routing, "Bedienelemente");
     translateOptions(m_texts, m_density,
                      {{"Kompakt", "compact"}, {"Standard", "standard"}, {"Komfortabel", "comfortable"}});
-    PreferenceBinding::bindSegments(m_density, QLatin1String(AppPreferences::uiDensityKey),
-                                    QStringLiteral("standard"), [](const QString &stored) {
+    PreferenceBinding::bindSegments(m_density, AppPreferences::uiDensity, [](const QString &stored) {
                                         return UIDensity::fromRawValue(stored)
                                             .value_or(UIDensity::standard)
                                             .rawValue();
@@ -109,21 +106,17 @@ void AppearanceSettingsView::buildColorTheme(BlockSection *section)
         section->addWidget(radio);
     }
     connect(m_colorTheme, &QButtonGroup::idClicked, this, [](int id) {
-        AppPreferences::instance().setValue(QLatin1String(AppPreferences::colorThemeKey),
-                                            ColorTheme::allCases().at(id).rawValue());
+        AppPreferences::instance().set(AppPreferences::colorTheme, ColorTheme::allCases().at(id).rawValue());
     });
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::colorThemeKey))
-            showStoredColorTheme();
+    AppPreferences::instance().onChange(AppPreferences::colorTheme, this, [this] {
+        showStoredColorTheme();
     });
     showStoredColorTheme();
 }
 
 void AppearanceSettingsView::showStoredColorTheme()
 {
-    const ColorTheme theme = ColorTheme::fromRawValue(AppPreferences::instance().text(
-                                                          QLatin1String(AppPreferences::colorThemeKey),
-                                                          QStringLiteral("pastel")))
+    const ColorTheme theme = ColorTheme::fromRawValue(AppPreferences::instance().get(AppPreferences::colorTheme))
                                  .value_or(ColorTheme::pastel);
     m_colorTheme->button(int(theme.value()))->setChecked(true);
 }

@@ -2,8 +2,6 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/KeychainService.h"
-#include "Core/Services/BackupStore.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/ElidedLabel.h"
@@ -46,8 +44,7 @@ QLabel *captionLine()
 
 BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     : BlockSection(RouterOSMenuCategory::system, QString(), parent),
-      m_store(store),
-      m_viewModel(new BackupViewModel(*store, this)),
+      m_viewModel(new BackupViewModel(*store, nullptr, this)),
       m_texts(new TranslatedTexts(this))
 {
     m_texts->bind(headerLabel(), QStringLiteral("Sicherungen"));
@@ -131,14 +128,17 @@ BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     });
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
-    askForSecretService();
 
-    m_store->ensurePasswordStateLoaded();
+    m_viewModel->loadPasswordState();
 }
 
-bool BackupSettingsCard::hasBackupPassword() const { return m_store->hasBackupPassword(); }
+bool BackupSettingsCard::hasBackupPassword() const { return m_viewModel->hasBackupPassword(); }
 
-bool BackupSettingsCard::isLoadingPasswordState() const { return m_store->isLoadingPasswordState(); }
+bool BackupSettingsCard::secretServiceMissing() const { return m_viewModel->secretServiceMissing(); }
+
+bool BackupSettingsCard::backupPasswordSaveFailed() const { return m_viewModel->backupPasswordSaveFailed(); }
+
+bool BackupSettingsCard::isLoadingPasswordState() const { return m_viewModel->isLoadingPasswordState(); }
 
 int BackupSettingsCard::perceivedLength(const QString &text)
 {
@@ -167,44 +167,31 @@ std::optional<QString> BackupSettingsCard::saveBlockedReason(const QString &pass
     return std::nullopt;
 }
 
-QCoro::Task<void> BackupSettingsCard::askForSecretService()
-{
-    const QPointer<BackupSettingsCard> self(this);
-    // Any service name: whether a secret service answers at all.
-    const KeychainService keychain;
-    const bool available = co_await keychain.isAvailable();
-    if (!self)
-        co_return;
-    m_secretServiceMissing = !available;
-    refresh();
-}
-
 QCoro::Task<void> BackupSettingsCard::savePassword()
 {
     const QString password = m_newPassword->text();
-    if (m_store->isChangingPassword() || !canSave(password, m_repeatedPassword->text()))
+    if (m_viewModel->isChangingPassword() || !canSave(password, m_repeatedPassword->text()))
         co_return;
     const QPointer<BackupSettingsCard> self(this);
-    const QPointer<BackupStore> store(m_store);
-    const bool saved = co_await store->savePassword(password);
+    const QPointer<BackupViewModel> model(m_viewModel);
+    co_await model->savePassword(password);
     if (!self)
         co_return;
-    m_saveFailed = !saved;
-    if (saved) {
+    // Saved: the fields have done their work; refused: the input stays.
+    if (!m_viewModel->backupPasswordSaveFailed()) {
         m_newPassword->clear();
         m_repeatedPassword->clear();
     }
     refresh();
-    Q_EMIT passwordStateChanged();
 }
 
 QCoro::Task<void> BackupSettingsCard::removePassword()
 {
-    if (m_store->isChangingPassword())
+    if (m_viewModel->isChangingPassword())
         co_return;
     // The fields and an earlier save failure stay as they are.
-    const QPointer<BackupStore> store(m_store);
-    co_await store->removePassword();
+    const QPointer<BackupViewModel> model(m_viewModel);
+    co_await model->removePassword();
 }
 
 void BackupSettingsCard::useFolder(const QString &path)
@@ -225,8 +212,8 @@ void BackupSettingsCard::chooseFolder()
 void BackupSettingsCard::refresh()
 {
     const QString language = AppPreferences::instance().language();
-    const bool hasPassword = m_store->hasBackupPassword();
-    const bool busy = m_store->isChangingPassword();
+    const bool hasPassword = m_viewModel->hasBackupPassword();
+    const bool busy = m_viewModel->isChangingPassword();
     const QString fieldLabel = hasPassword ? QStringLiteral("Neues Backup-Passwort")
                                                    : QStringLiteral("Backup-Passwort");
     m_newPasswordLabel->setText(L10n::t(fieldLabel, language));
@@ -243,12 +230,12 @@ void BackupSettingsCard::refresh()
     m_saveFailedLabel->setText(
         L10n::t(QStringLiteral("Das Backup-Passwort konnte nicht im Schlüsselbund gespeichert werden."), language));
     // Without a secret service the missing service says why.
-    m_saveFailedLabel->setVisible(m_saveFailed && !m_secretServiceMissing);
+    m_saveFailedLabel->setVisible(m_viewModel->backupPasswordSaveFailed() && !m_viewModel->secretServiceMissing());
     m_noSecretService->setText(
         L10n::t(QStringLiteral("Das Backup-Passwort lässt sich nicht speichern: Es läuft kein Schlüsselbund-Dienst. "
                                "Installiere einen Schlüsselbund wie GNOME Keyring oder KWallet und melde dich neu an."),
                 language));
-    m_noSecretService->setVisible(m_secretServiceMissing);
+    m_noSecretService->setVisible(m_viewModel->secretServiceMissing());
     if (hasPassword) {
         m_info->setText(L10n::t(QStringLiteral("Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das "
                                                "Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem "
@@ -264,10 +251,10 @@ void BackupSettingsCard::refresh()
         TextTone::set(m_info, TextTone::warning);
     }
 
-    const QString &path = m_viewModel->backupDirectoryPath();
+    const QString path = m_viewModel->backupDirectoryPath();
     m_directory->setText(path);
     m_directory->setToolTip(path);
-    const std::optional<QString> &problem = m_viewModel->backupDirectoryProblem();
+    const std::optional<QString> problem = m_viewModel->backupDirectoryProblem();
     m_problem->setVisible(problem.has_value());
     if (problem)
         m_problem->setText(L10n::t(*problem, language));

@@ -28,7 +28,7 @@ public:
     explicit BackupSettingsCard(BackupStore *store, QWidget *parent = nullptr);
 
     bool hasBackupPassword() const;
-    bool backupPasswordSaveFailed() const { return m_saveFailed; }
+    bool backupPasswordSaveFailed() const;
     // True until the keychain has said whether a password is stored.
     bool isLoadingPasswordState() const;
     BackupViewModel *backupViewModel() const { return m_viewModel; }
@@ -55,7 +55,7 @@ public:
     // while both fields are empty or the password can be saved.
     static std::optional<QString> saveBlockedReason(const QString &password, const QString &repeated);
     // No secret service answered when the card was made.
-    bool secretServiceMissing() const { return m_secretServiceMissing; }
+    bool secretServiceMissing() const;
 
     // The buttons' actions; the tasks end when the keychain has answered.
     QCoro::Task<void> savePassword();
@@ -70,13 +70,9 @@ Q_SIGNALS:
 private:
     void chooseFolder();
     void refresh();
-    QCoro::Task<void> askForSecretService();
 
-    BackupStore *m_store;
     BackupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
-    bool m_saveFailed = false;
-    bool m_secretServiceMissing = false;
 
     QLabel *m_newPasswordLabel;
     QLineEdit *m_newPassword;

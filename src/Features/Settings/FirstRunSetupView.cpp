@@ -218,7 +218,7 @@ QWidget *FirstRunSetupView::buildExpertStep()
 {
     auto *toggle = new QCheckBox;
     m_texts->bind(toggle, QStringLiteral("Experten-Funktionen aktivieren"));
-    PreferenceBinding::bindToggle(toggle, QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+    PreferenceBinding::bindToggle(toggle, AppPreferences::professionalNetworkerEnabled);
     QWidget *column = stepColumn(toggle);
     column->layout()->addWidget(helpLine(*m_texts,
         QStringLiteral("Schaltet den Tab \"Experte\", den Modus \"Experte\" im Einrichten-Assistenten "
@@ -236,7 +236,7 @@ QWidget *FirstRunSetupView::buildUpdatesStep()
 {
     auto *toggle = new QCheckBox;
     m_texts->bind(toggle, QStringLiteral("Beim Verbinden automatisch nach Updates suchen"));
-    PreferenceBinding::bindToggle(toggle, QLatin1String(AppPreferences::autoCheckUpdatesOnConnectKey), false);
+    PreferenceBinding::bindToggle(toggle, AppPreferences::autoCheckUpdatesOnConnect);
     QWidget *column = stepColumn(toggle);
     column->layout()->addWidget(helpLine(*m_texts,
         QStringLiteral("Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere "

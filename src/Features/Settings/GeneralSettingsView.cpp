@@ -28,7 +28,7 @@ GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
 
     BlockSection *updates = addCard(RouterOSMenuCategory::queues, "RouterOS-Updates");
     m_autoCheckUpdates = addSwitchRow(updates, "Beim Verbinden automatisch nach Updates suchen",
-                                      AppPreferences::autoCheckUpdatesOnConnectKey, false);
+                                      AppPreferences::autoCheckUpdatesOnConnect);
     updates->addWidget(helpLine(*m_texts,
         QStringLiteral("Prüft nach jedem erfolgreichen Verbinden automatisch, ob eine neuere "
                        "RouterOS-Version verfügbar ist — entspricht dem Button \"Jetzt prüfen\" "
@@ -41,7 +41,7 @@ GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
     m_restartIntroduction = new QPushButton;
     m_texts->bind(m_restartIntroduction, QStringLiteral("Einführung erneut starten"));
     connect(m_restartIntroduction, &QPushButton::clicked, this, [] {
-        AppPreferences::instance().setValue(QLatin1String(AppPreferences::firstRunSetupCompletedKey), false);
+        AppPreferences::instance().set(AppPreferences::firstRunSetupCompleted, false);
     });
     introduction->contentLayout()->addWidget(m_restartIntroduction, 0, Qt::AlignLeft);
     introduction->addWidget(helpLine(*m_texts,
@@ -50,7 +50,7 @@ GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
 
     BlockSection *professional = addCard(RouterOSMenuCategory::firewallFilter, "Professioneller Netzwerker");
     m_professional = addSwitchRow(professional, "Experten-Funktionen aktivieren",
-                                  AppPreferences::professionalNetworkerEnabledKey, false);
+                                  AppPreferences::professionalNetworkerEnabled);
     professional->addWidget(helpLine(*m_texts,
         QStringLiteral("Schaltet den Tab \"Experte\", den Modus \"Experte\" im Einrichten-Assistenten "
                        "und das Bearbeiten in der Übersicht frei. Diese Funktionen greifen direkt in "
@@ -59,7 +59,7 @@ GeneralSettingsView::GeneralSettingsView(BackupStore *backups, QWidget *parent)
 
     BlockSection *testEnvironment = addCard(RouterOSMenuCategory::tools, "Testumgebung");
     m_testEnvironment = addSwitchRow(testEnvironment, "Virtuellen Router anzeigen",
-                                     AppPreferences::testEnvironmentEnabledKey, true);
+                                     AppPreferences::testEnvironmentEnabled);
     testEnvironment->addWidget(helpLine(*m_texts,
         QStringLiteral("Ein in die App eingebauter, simulierter hAP lite zum Ausprobieren ohne "
                        "eigenen Router. Erscheint im Tab \"Verbinden\". Änderungen bleiben nur bis "
@@ -86,12 +86,12 @@ BlockSection *GeneralSettingsView::addCard(RouterOSMenuCategory category, const 
 }
 
 ToggleSwitch *GeneralSettingsView::addSwitchRow(BlockSection *card, const char *label,
-                                               const char *key, bool initial)
+                                               const Preference<bool> &preference)
 {
     auto *toggle = new ToggleSwitch;
     QLabel *text = m_texts->label(QString::fromUtf8(label));
     toggle->setAccessibleName(text->text());
-    PreferenceBinding::bindToggle(toggle, QLatin1String(key), initial);
+    PreferenceBinding::bindToggle(toggle, preference);
     card->addRow(text, toggle);
     return toggle;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuCategory.h"
+#include "Core/Services/Preference.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
 
 private:
     BlockSection *addCard(RouterOSMenuCategory category, const char *header);
-    ToggleSwitch *addSwitchRow(BlockSection *card, const char *label, const char *key, bool initial);
+    ToggleSwitch *addSwitchRow(BlockSection *card, const char *label, const Preference<bool> &preference);
     void showLicenses();
 
     TranslatedTexts *m_texts;

@@ -10,6 +10,5 @@ LanguagePicker::LanguagePicker(QWidget *parent) : SegmentedControl(parent)
     for (const LanguageRow &row : LanguageTable::rows())
         options.append({row.name, row.code});
     setOptions(options);
-    PreferenceBinding::bindSegments(this, QLatin1String(AppPreferences::appLanguageKey),
-                                    QStringLiteral("de"));
+    PreferenceBinding::bindSegments(this, AppPreferences::appLanguage);
 }

@@ -93,10 +93,7 @@ void appFont(QWidget *widget, const AppFontStyle &style, std::optional<QFont::We
 
 double AppFont::currentScale()
 {
-    return AppTextSize::forRawValue(AppPreferences::instance().text(
-                                        QLatin1String(AppPreferences::textSizeKey),
-                                        QStringLiteral("standard")))
-        .fontScale();
+    return AppTextSize::forRawValue(AppPreferences::instance().get(AppPreferences::textSize)).fontScale();
 }
 
 int AppFont::scaled(int points) { return int(std::lround(points * currentScale())); }

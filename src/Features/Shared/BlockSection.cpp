@@ -107,16 +107,14 @@ void BlockSection::build(QWidget *header)
     m_content->setAlignment(Qt::AlignTop);
     outer->addWidget(m_panel);
 
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::colorThemeKey))
-            m_panel->update();
+    AppPreferences::instance().onChange(AppPreferences::colorTheme, this, [this] {
+        m_panel->update();
     });
 }
 
 QColor BlockSection::blockColor() const
 {
-    const QString themeRaw = AppPreferences::instance().text(
-        QLatin1String(AppPreferences::colorThemeKey), QStringLiteral("pastel"));
+    const QString themeRaw = AppPreferences::instance().get(AppPreferences::colorTheme);
     return ColorTheme::blockTint(m_category, themeRaw, AppPalette::isDark(palette()));
 }
 

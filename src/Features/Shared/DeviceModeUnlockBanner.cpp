@@ -80,9 +80,8 @@ DeviceModeUnlockBanner::DeviceModeUnlockBanner(DeviceModeUnlock *unlock, const Q
     m_layout->addWidget(m_help);
 
     QObject::connect(unlock, &DeviceModeUnlock::changed, this, &DeviceModeUnlockBanner::render);
-    QObject::connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            render();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        render();
     });
     render();
 }

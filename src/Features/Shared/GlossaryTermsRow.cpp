@@ -26,9 +26,8 @@ GlossaryTermsRow::GlossaryTermsRow(const QList<GlossaryTerm> &terms, QWidget *pa
     }
     layout->addLayout(m_flow);
     retranslate();
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        retranslate();
     });
 }
 

@@ -26,9 +26,8 @@ InfoPopoverButton::InfoPopoverButton(bool showsTitle, QWidget *parent)
     // Accent-coloured like a link: legible on light and dark backgrounds.
     setIcon(SymbolIcon::icon(QStringLiteral("info.circle"), QPalette::Link));
     connect(this, &QAbstractButton::clicked, this, &InfoPopoverButton::toggle);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        retranslate();
     });
 }
 

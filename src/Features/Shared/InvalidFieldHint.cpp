@@ -26,10 +26,7 @@ InvalidFieldHint::InvalidFieldHint(const QString &message, QWidget *parent) : QL
     TextTone::set(this, TextTone::error);
     setVisible(false);
     retranslate();
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
-    });
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { retranslate(); });
 }
 
 void InvalidFieldHint::setMessage(const QString &message)

@@ -50,10 +50,7 @@ LeaseTimePicker::LeaseTimePicker(QWidget *parent)
     connect(m_years, &QComboBox::activated, this, [this](int index) { pick(LeaseTime::withYears(m_totalHours, index)); });
     connect(m_days, &QComboBox::activated, this, [this](int index) { pick(LeaseTime::withDays(m_totalHours, index)); });
     connect(m_hours, &QComboBox::activated, this, [this](int index) { pick(LeaseTime::withHours(m_totalHours, index)); });
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            retranslate();
-    });
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { retranslate(); });
     retranslate();
     showTotal();
 }

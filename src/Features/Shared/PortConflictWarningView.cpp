@@ -49,10 +49,7 @@ PortConflictWarningView::PortConflictWarningView(const PortConflict &conflict, b
       m_layout(new QVBoxLayout(this))
 {
     m_layout->setSpacing(6);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            rebuild();
-    });
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { rebuild(); });
     rebuild();
 }
 

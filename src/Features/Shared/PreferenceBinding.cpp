@@ -5,34 +5,25 @@
 
 #include <QAbstractButton>
 
-void PreferenceBinding::bindToggle(QAbstractButton *toggle, const QString &key, bool initial)
+void PreferenceBinding::bindToggle(QAbstractButton *toggle, const Preference<bool> &preference)
 {
     AppPreferences &preferences = AppPreferences::instance();
-    toggle->setChecked(preferences.flag(key, initial));
-    QObject::connect(toggle, &QAbstractButton::toggled, toggle, [key](bool checked) {
-        AppPreferences::instance().setValue(key, checked);
-    });
-    QObject::connect(&preferences, &AppPreferences::changed, toggle, [toggle, key, initial](const QString &changed) {
-        if (changed == key)
-            toggle->setChecked(AppPreferences::instance().flag(key, initial));
-    });
+    toggle->setChecked(preferences.get(preference));
+    QObject::connect(toggle, &QAbstractButton::toggled, toggle,
+                     [preference](bool checked) { AppPreferences::instance().set(preference, checked); });
+    preferences.onChange(preference, toggle,
+                         [toggle, preference] { toggle->setChecked(AppPreferences::instance().get(preference)); });
 }
 
-void PreferenceBinding::bindSegments(SegmentedControl *control, const QString &key,
-                                     const QString &initial,
+void PreferenceBinding::bindSegments(SegmentedControl *control, const Preference<QString> &preference,
                                      std::function<QString(const QString &)> shown)
 {
-    auto refresh = [control, key, initial, shown] {
-        const QString stored = AppPreferences::instance().text(key, initial);
+    auto refresh = [control, preference, shown] {
+        const QString stored = AppPreferences::instance().get(preference);
         control->setCurrentValue(shown ? shown(stored) : stored);
     };
     refresh();
-    QObject::connect(control, &SegmentedControl::activated, control, [key](const QString &value) {
-        AppPreferences::instance().setValue(key, value);
-    });
-    QObject::connect(&AppPreferences::instance(), &AppPreferences::changed, control,
-                     [refresh, key](const QString &changed) {
-                         if (changed == key)
-                             refresh();
-                     });
+    QObject::connect(control, &SegmentedControl::activated, control,
+                     [preference](const QString &value) { AppPreferences::instance().set(preference, value); });
+    AppPreferences::instance().onChange(preference, control, refresh);
 }

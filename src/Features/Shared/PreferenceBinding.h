@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Services/Preference.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,11 +14,11 @@ class SegmentedControl;
 // anywhere else.
 namespace PreferenceBinding {
 
-void bindToggle(QAbstractButton *toggle, const QString &key, bool initial);
+void bindToggle(QAbstractButton *toggle, const Preference<bool> &preference);
 
 // `shown` maps the stored text to the value to select (the identity when
 // not given); a value that names no segment selects none.
-void bindSegments(SegmentedControl *control, const QString &key, const QString &initial,
+void bindSegments(SegmentedControl *control, const Preference<QString> &preference,
                   std::function<QString(const QString &)> shown = {});
 
 } // namespace PreferenceBinding

@@ -2,18 +2,18 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ConnectionViewModel.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 SSHHostKeyAlert::SSHHostKeyAlert(ConnectionService *connectionService, QWidget *window)
-    : QObject(window), m_service(connectionService), m_window(window)
+    : QObject(window), m_connection(new ConnectionViewModel(connectionService, this)), m_window(window)
 {
-    QObject::connect(connectionService, &ConnectionService::changed, this, &SSHHostKeyAlert::render);
-    QObject::connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey) && m_box)
+    QObject::connect(m_connection, &ConnectionViewModel::hostKeyQuestionChanged, this, &SSHHostKeyAlert::render);
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        if (m_box)
             fill(m_shownFingerprint);
     });
     render();
@@ -52,18 +52,9 @@ QString SSHHostKeyAlert::helpParagraph(const QString &language)
         "Router ausgibt. Der Fingerabdruck ist eine kurze Prüfsumme des Schlüssels.");
 }
 
-std::optional<QString> SSHHostKeyAlert::fingerprintToAsk() const
-{
-    if (!m_service)
-        return std::nullopt;
-    if (m_service->state().is(ConnectionState::Case::needsSSHHostKeyConfirmation))
-        return m_service->state().text();
-    return m_service->pendingSSHTrustFingerprint();
-}
-
 void SSHHostKeyAlert::render()
 {
-    const std::optional<QString> fingerprint = fingerprintToAsk();
+    const std::optional<QString> fingerprint = m_connection->hostKeyInQuestion();
     if (!fingerprint) {
         // Settled elsewhere (a disconnect, another answer): close without answering.
         if (m_box && !m_answered) {
@@ -113,7 +104,7 @@ void SSHHostKeyAlert::open()
 void SSHHostKeyAlert::fill(const QString &fingerprint)
 {
     const QString language = AppPreferences::instance().language();
-    const bool isKeyChange = m_service && m_service->pendingSSHTrustIsKeyChange();
+    const bool isKeyChange = m_connection->hostKeyIsChange();
     const QString title = isKeyChange ? QStringLiteral("SSH-Schlüssel geändert")
                                       : QStringLiteral("Unbekannter SSH-Schlüssel");
     const QString first = isKeyChange
@@ -137,11 +128,11 @@ void SSHHostKeyAlert::fill(const QString &fingerprint)
 
 void SSHHostKeyAlert::answered(bool trusted)
 {
-    if (m_answered || !m_service)
+    if (m_answered)
         return;
     m_answered = true;
     if (trusted)
-        m_service->confirmSSHHostKeyTrust(m_shownFingerprint);
+        m_connection->confirmSSHHostKeyTrust(m_shownFingerprint);
     else
-        m_service->cancelPendingTrustConfirmation();
+        m_connection->cancelPendingTrustConfirmation();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 class ConnectionService;
+class ConnectionViewModel;
 class QMessageBox;
 class QPushButton;
 class QWidget;
@@ -33,13 +34,12 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
-    std::optional<QString> fingerprintToAsk() const;
     void render();
     void open();
     void fill(const QString &fingerprint);
     void answered(bool trusted);
 
-    QPointer<ConnectionService> m_service;
+    ConnectionViewModel *m_connection;
     QPointer<QWidget> m_window;
     QPointer<QMessageBox> m_box;
     QPushButton *m_trust = nullptr;

@@ -8,9 +8,8 @@
 
 TranslatedTexts::TranslatedTexts(QObject *owner) : QObject(owner)
 {
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            apply();
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        apply();
     });
 }
 

@@ -108,7 +108,7 @@ private Q_SLOTS:
               outcome);
         QCOMPARE(clock.pendingSleepCount(), 1);
         clock.advance(29s);
-        QTest::qWait(10);
+        drainPostedEvents();
         QVERIFY(!outcome->done);
         clock.advance(1s);
         QVERIFY(waitUntil([&] { return outcome->done; }));
@@ -159,7 +159,7 @@ private Q_SLOTS:
         auto outcome = std::make_shared<Outcome>();
         track(withTimeout(clock, 10s, neverEnding), outcome);
         clock.advance(9999ms);
-        QTest::qWait(10);
+        drainPostedEvents();
         QVERIFY(!outcome->done);
 
         clock.advance(1ms);
@@ -231,7 +231,7 @@ private Q_SLOTS:
         track(job("B", 1s, true), second);
         track(job("C", 1s, false), third);
         for (int i = 0; i < 10 && !third->done; ++i) {
-            QTest::qWait(5);
+            drainPostedEvents();
             clock.advance(1s);
         }
         QVERIFY(waitUntil([&] { return third->done; }));

@@ -647,7 +647,7 @@ private Q_SLOTS:
             return server->requests().size() == expectedRequests && clock.pendingSleepCount() == 1;
         }));
         clock.advance(std::chrono::milliseconds(limitMs - 1));
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(!call.finished);
         clock.advance(std::chrono::milliseconds(1));
         QVERIFY(waitUntil([&] { return call.finished; }));

@@ -16,7 +16,7 @@
 
 using namespace std::chrono_literals;
 
-class TestSSHTransport : public QObject
+class TestSSHTransport : public QObject, SSHTransportFixture
 {
     Q_OBJECT
 
@@ -26,10 +26,7 @@ private Q_SLOTS:
         KESTRUNE_START_SSHD(m_server);
     }
 
-    void init()
-    {
-        m_server.reset();
-    }
+    void init() { resetServer(); }
 
     void sessionsLeaveNoDescriptorsBehind()
     {
@@ -286,9 +283,6 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), SSHError::Kind::sessionLost);
         awaitValue(transport->disconnect());
     }
-
-private:
-    SSHTestServer m_server;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransport)

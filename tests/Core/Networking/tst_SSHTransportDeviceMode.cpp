@@ -41,7 +41,7 @@ private:
 
 } // namespace
 
-class TestSSHTransportDeviceMode : public QObject
+class TestSSHTransportDeviceMode : public QObject, SSHTransportFixture
 {
     Q_OBJECT
 
@@ -51,10 +51,7 @@ private Q_SLOTS:
         KESTRUNE_START_SSHD(m_server);
     }
 
-    void init()
-    {
-        m_server.reset();
-    }
+    void init() { resetServer(); }
 
     void countdownThatEndsIsNotAConfirmation()
     {
@@ -174,9 +171,6 @@ private Q_SLOTS:
             awaitFailure(transport->requestDeviceModeChange("hotspot=yes", {})));
         QVERIFY(notConnected && notConnected->kind() == RouterOSError::Kind::notConnected);
     }
-
-private:
-    SSHTestServer m_server;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransportDeviceMode)

@@ -26,7 +26,7 @@ struct Reply
 Q_DECLARE_METATYPE(QList<Reply>)
 Q_DECLARE_METATYPE(RouterOSMenuItemList)
 
-class TestSSHTransportReads : public QObject
+class TestSSHTransportReads : public QObject, SSHTransportFixture
 {
     Q_OBJECT
 
@@ -37,16 +37,9 @@ private Q_SLOTS:
         m_transport = connectedTransport(m_server);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_transport)
-            awaitValue(m_transport->disconnect());
-    }
+    void cleanupTestCase() { closeTransport(); }
 
-    void init()
-    {
-        m_server.reset();
-    }
+    void init() { resetServer(); }
 
     void menuWithIdsIsReadWithOneCommand()
     {
@@ -271,10 +264,6 @@ private Q_SLOTS:
         m_server.openGate("export");
         awaitValue(transport->disconnect());
     }
-
-private:
-    SSHTestServer m_server;
-    std::unique_ptr<SSHTransport> m_transport;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransportReads)

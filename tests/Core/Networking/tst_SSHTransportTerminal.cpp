@@ -11,7 +11,7 @@
 
 using Input = SSHTransport::TerminalInput;
 
-class TestSSHTransportTerminal : public QObject
+class TestSSHTransportTerminal : public QObject, SSHTransportFixture
 {
     Q_OBJECT
 
@@ -91,8 +91,6 @@ private:
         };
     }
 
-    SSHTestServer m_server;
-    std::unique_ptr<SSHTransport> m_transport;
     QByteArray m_output;
     bool m_outputOnOtherThread = false;
 };

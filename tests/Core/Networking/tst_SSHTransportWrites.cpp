@@ -36,7 +36,7 @@ const QString flashQuery =
 
 } // namespace
 
-class TestSSHTransportWrites : public QObject
+class TestSSHTransportWrites : public QObject, SSHTransportFixture
 {
     Q_OBJECT
 
@@ -46,11 +46,7 @@ private Q_SLOTS:
         KESTRUNE_START_SSHD(m_server);
     }
 
-    void init()
-    {
-        m_server.reset();
-        m_transport = connectedTransport(m_server);
-    }
+    void init() { resetServer(true); }
 
     void cleanup()
     {
@@ -412,10 +408,6 @@ private Q_SLOTS:
         QCOMPARE(awaitValue(m_transport->upgradeRouterboardFirmware()),
                  QStringLiteral("Do you really want to upgrade firmware? [y/n]\r\nfirmware upgraded\r\n"));
     }
-
-private:
-    SSHTestServer m_server;
-    std::unique_ptr<SSHTransport> m_transport;
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSSHTransportWrites)

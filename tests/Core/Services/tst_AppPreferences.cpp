@@ -68,6 +68,37 @@ private Q_SLOTS:
         QCOMPARE(AppPreferences::instance().text(QStringLiteral("textSize"), QStringLiteral("standard")),
                  QStringLiteral("Huge"));
     }
+
+    void typedPreferencesReadTheirDefaultAndTheirKey()
+    {
+        QSettings().clear();
+        AppPreferences &preferences = AppPreferences::instance();
+        QCOMPARE(preferences.get(AppPreferences::testEnvironmentEnabled), true);
+        QCOMPARE(preferences.get(AppPreferences::colorTheme), QStringLiteral("pastel"));
+        QCOMPARE(preferences.get(AppPreferences::appLanguage), QStringLiteral("de"));
+        preferences.set(AppPreferences::testEnvironmentEnabled, false);
+        preferences.set(AppPreferences::colorTheme, QStringLiteral("highContrast"));
+        // Under the keys the rest of the program and older settings files use.
+        QCOMPARE(QSettings().value(QStringLiteral("testEnvironmentEnabled")).toBool(), false);
+        QCOMPARE(QSettings().value(QStringLiteral("colorTheme")).toString(), QStringLiteral("highContrast"));
+        QCOMPARE(preferences.get(AppPreferences::testEnvironmentEnabled), false);
+        QCOMPARE(preferences.get(AppPreferences::colorTheme), QStringLiteral("highContrast"));
+    }
+
+    void aChangeIsToldToTheFollowersOfItsPreferenceOnly()
+    {
+        QSettings().clear();
+        AppPreferences &preferences = AppPreferences::instance();
+        QObject context;
+        int themeChanges = 0;
+        int densityChanges = 0;
+        preferences.onChange(AppPreferences::colorTheme, &context, [&themeChanges] { ++themeChanges; });
+        preferences.onChange(AppPreferences::uiDensity, &context, [&densityChanges] { ++densityChanges; });
+        preferences.set(AppPreferences::colorTheme, QStringLiteral("standard"));
+        preferences.set(AppPreferences::colorTheme, QStringLiteral("standard"));
+        QCOMPARE(themeChanges, 1);
+        QCOMPARE(densityChanges, 0);
+    }
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestAppPreferences)

@@ -10,12 +10,12 @@
 #include "support/BackupTestFiles.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SecretService.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,19 +47,6 @@ QByteArray contentsOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool secretServiceAnswers()
-{
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return false;
-    QProcess process;
-    process.start(QStringLiteral("dbus-send"),
-                  {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                   QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                   QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
-                   QStringLiteral("string:org.freedesktop.secrets")});
-    process.waitForFinished(5000);
-    return process.readAllStandardOutput().contains("boolean true");
-}
 
 } // namespace
 
@@ -274,7 +261,7 @@ private Q_SLOTS:
 
     void theSimulatedRouterIsBackedUpWithoutNetwork()
     {
-        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}});
+        BackupService plain(BackupService::Environment{{}, passwordSourceReading(&storedPassword), {}, {}});
         const BackupRecord record =
             awaitValue(plain.createBackup(credentialsFor(QString(SimulatedRouter::reservedHost))));
         QVERIFY(record.id.startsWith(QLatin1String("testumgebung.invalid_")));
@@ -305,9 +292,7 @@ private Q_SLOTS:
 
     void thePasswordComesFromTheKeychain()
     {
-        if (!secretServiceAnswers())
-            QSKIP("No secret service answers on the session bus. ./test.sh runs the tests with an "
-                  "unlocked gnome-keyring in a private D-Bus session.");
+        REQUIRE_SECRET_SERVICE();
         const KeychainService keychain;
         const QString account = QLatin1String(KeychainService::backupEncryptionAccount);
         QVERIFY(awaitValue(keychain.save(QStringLiteral("kennwort"), account)));

@@ -314,7 +314,7 @@ private Q_SLOTS:
             std::thread([rejection] { NotificationHub::instance().postSSHHostKeyRejected(rejection); }).join();
         };
         postFromAnotherThread({QStringLiteral("192.0.2.99"), fingerprintA, false});
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!service->pendingSSHTrustFingerprint());
 
         postFromAnotherThread({QStringLiteral("192.0.2.1"), fingerprintB, false});
@@ -403,7 +403,7 @@ private Q_SLOTS:
         connectTo(QStringLiteral("192.0.2.9"));
         QVERIFY(!service->pendingRestoreCheckHost());
         clock.advance(19999ms);
-        QTest::qWait(10);
+        drainPostedEvents();
         QCOMPARE(shellsMade, 0);
         clock.advance(1ms);
         QVERIFY(waitUntil([this] { return service->restoreScriptError().has_value(); }));
@@ -436,7 +436,7 @@ private Q_SLOTS:
         connectTo(QStringLiteral("192.0.2.9"));
         connectTo(QStringLiteral("192.0.2.10"));
         clock.advance(20s);
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(shellsMade, 0);
         QVERIFY(!service->restoreScriptError());
     }

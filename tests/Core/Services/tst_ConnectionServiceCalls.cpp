@@ -78,7 +78,7 @@ private Q_SLOTS:
         const auto first = startInBackground(service->fetchMenuItems(QStringLiteral("/ip address")));
         const auto second = startInBackground(service->fetchMenuItems(QStringLiteral("/ip pool")));
         const auto third = startInBackground(service->fetchFirewallRuleCounts());
-        QTest::qWait(20);
+        drainPostedEvents();
         // The first is held at the router; the others have not been sent.
         QCOMPARE(router->log, QStringList{QStringLiteral("fetchMenuItems /ip address")});
         router->openGate(QStringLiteral("fetchMenuItems"));

@@ -117,7 +117,7 @@ private Q_SLOTS:
         connectNow();
         QCOMPARE(probes(), 0);
         clock.advance(29999ms);
-        QTest::qWait(5);
+        drainPostedEvents();
         QCOMPARE(probes(), 0);
         clock.advance(1ms);
         QVERIFY(waitUntil([this] { return probes() == 1; }));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         connectNow();
         activity.setActive(false);
         clock.advance(30s);
-        QTest::qWait(10);
+        drainPostedEvents();
         QCOMPARE(probes(), 0);
         activity.setActive(true);
         QVERIFY(waitUntil([this] { return probes() == 1; }));
@@ -143,7 +143,7 @@ private Q_SLOTS:
         connectNow();
         service->beginWrite();
         clock.advance(30s);
-        QTest::qWait(10);
+        drainPostedEvents();
         QCOMPARE(probes(), 0);
         service->endWrite();
         QVERIFY(waitUntil([this] { return clock.pendingSleepCount() == 1; }));
@@ -188,9 +188,9 @@ private Q_SLOTS:
         QVERIFY(!service->isReconnecting());
         QCOMPARE(service->reconnectAttemptCount(), 0);
         QVERIFY(!service->secondsUntilNextReconnectAttempt());
-        QTest::qWait(10);
+        drainPostedEvents();
         clock.advance(10s);
-        QTest::qWait(10);
+        drainPostedEvents();
         QCOMPARE(built.size(), transportsBefore);
         QVERIFY(!service->secondsUntilNextReconnectAttempt());
     }

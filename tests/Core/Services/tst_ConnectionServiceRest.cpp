@@ -112,7 +112,7 @@ private Q_SLOTS:
         awaitValue(service->connect(credentials()));
         QCOMPARE(service->state(), State::needsCertificateConfirmation(server->fingerprint()));
         QVERIFY(server->requests().isEmpty());
-        QTest::qWait(50);
+        drainPostedEvents();
         QCOMPARE(sshConnections, 0);
 
         awaitValue(service->trustCurrentCertificateAndRetry(server->fingerprint()));

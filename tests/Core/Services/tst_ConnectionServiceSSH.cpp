@@ -97,7 +97,7 @@ private Q_SLOTS:
         const int connectionsBefore = sshConnections();
         awaitValue(service->connect(credentials()));
         QCOMPARE(service->state(), State::needsCertificateConfirmation(https->fingerprint()));
-        QTest::qWait(100);
+        drainPostedEvents();
         QCOMPARE(sshConnections(), connectionsBefore);
         QVERIFY(sshd.commands().isEmpty());
 

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(m_sessions.first()->log, (QStringList{"connect", "end connect", "checkForPackageUpdates",
                                                        "end checkForPackageUpdates"}));
         m_clock.advance(2999ms);
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!task->done);
         m_clock.advance(1ms);
         QVERIFY(waitUntil([&] { return task->done; }));

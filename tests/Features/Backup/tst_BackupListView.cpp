@@ -448,7 +448,7 @@ private Q_SLOTS:
             QCOMPARE(richTextProblems(refusal), QStringList());
             QVERIFY(!openBox(QStringLiteral("Sicherung wirklich wiederherstellen?")));
             buttonTitled(refusal, QStringLiteral("OK"))->click();
-            QTest::qWait(50);
+            drainPostedEvents();
             QVERIFY(m_calls.isEmpty());
             QVERIFY(!m_view->pendingRestoreBackup());
             return;
@@ -462,7 +462,7 @@ private Q_SLOTS:
         // Cancelling sends nothing and forgets the backup.
         buttonTitled(confirmation, QStringLiteral("Abbrechen"))->click();
         QVERIFY(waitUntil([&] { return !m_view->pendingRestoreBackup(); }));
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(m_calls.isEmpty());
     }
 
@@ -496,7 +496,8 @@ private Q_SLOTS:
         QMessageBox *confirmation = pressRestore(0, QStringLiteral("Sicherung wirklich wiederherstellen?"));
         QVERIFY(confirmation);
         QVERIFY(!openBox(QStringLiteral("Falsches Routermodell")));
-        QCOMPARE(m_view->pendingRestoreCurrentModel(), std::optional<QString>(QStringLiteral("RB750Gr3")));
+        QVERIFY(m_view->viewModel()->pendingRestore());
+        QCOMPARE(m_view->viewModel()->pendingRestore()->routerModel, std::optional<QString>(QStringLiteral("RB750Gr3")));
         buttonTitled(confirmation, QStringLiteral("Abbrechen"))->click();
     }
 
@@ -544,7 +545,7 @@ private Q_SLOTS:
         awaitValue(m_service->disconnect());
         confirmRestore(confirmation);
         QVERIFY(waitUntil([&] { return !m_view->pendingRestoreBackup(); }));
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(m_calls.isEmpty());
     }
 
@@ -590,7 +591,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->restoreNeedsPassword(); }));
         QCOMPARE(m_view->viewModel()->restoreError(), std::nullopt);
         QCOMPARE(m_calls.size(), 1);
-        QTest::qWait(50);
+        drainPostedEvents();
         QVERIFY(!openBox(QStringLiteral("Wiederherstellung fehlgeschlagen")));
         QVERIFY(!m_view->viewModel()->didSendRestore());
         QVERIFY(m_service->state().isConnected());
@@ -619,6 +620,8 @@ private Q_SLOTS:
         QVERIFY(m_view->restoreCard()->isVisible());
         QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
         QVERIFY(waitUntil([&] { return !m_view->restoreCard()->isVisible(); }));
+        // The backup ends here, not in the folder of the next test.
+        QVERIFY(waitUntil([&] { return !m_view->viewModel()->isCreatingBackup(); }));
     }
 
     void aDeletedBackupGoesAfterTheQuestion()

@@ -98,10 +98,10 @@ private Q_SLOTS:
 
     void aRestoreReportsBothSteps()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
                                                 plainExport.toUtf8());
-        awaitValue(model.restore(record, credentials(), nullptr));
+        awaitValue(model.restore(record, credentials()));
         const ApplyProgress &progress = model.progress();
         QCOMPARE(progress.total, 2);
         QCOMPARE(progress.completed, 2);
@@ -136,10 +136,10 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, typedPassword);
         QFETCH(QString, error);
         m_storedPassword = storedPassword;
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc.enc"),
                                                 BackupEncryption::encrypt(plainExport.toUtf8(), QStringLiteral("alt")));
-        awaitValue(model.restore(record, credentials(), nullptr, typedPassword));
+        awaitValue(model.restore(record, credentials(), typedPassword));
         QCOMPARE(model.progress().completed, 0);
         QCOMPARE(model.progress().failedStep, uploadStep);
         QCOMPARE(model.progress().currentStep, std::nullopt);
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(m_shell->connectCount, 0);
 
         // With the right password the next attempt goes through and forgets the question.
-        awaitValue(model.restore(record, credentials(), nullptr, QStringLiteral("alt")));
+        awaitValue(model.restore(record, credentials(), QStringLiteral("alt")));
         QVERIFY(model.didSendRestore());
         QCOMPARE(model.restoreNeedsPassword(), std::nullopt);
         QCOMPARE(model.restoreError(), std::nullopt);
@@ -159,10 +159,10 @@ private Q_SLOTS:
     void otherRestoreFailuresAskForNoPassword()
     {
         m_shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
                                                 plainExport.toUtf8());
-        awaitValue(model.restore(record, credentials(), nullptr));
+        awaitValue(model.restore(record, credentials()));
         QCOMPARE(model.restoreError(), QStringLiteral("SSH aus."));
         QCOMPARE(model.restoreNeedsPassword(), std::nullopt);
         QCOMPARE(model.progress().failedStep, uploadStep);
@@ -170,10 +170,10 @@ private Q_SLOTS:
 
     void aResetAfterAManualBackupSkipsTheBackup()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         FactoryResetOptions options;
         options.keepUsers = true;
-        awaitValue(model.resetToFactoryDefaults(credentials(), options, true, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), options, true));
         QCOMPARE(model.progress().doneSteps,
                  (QStringList{QStringLiteral("Sicherung übersprungen (manuelle Sicherung von eben)"),
                               QStringLiteral("Zurücksetzen an den Router gesendet")}));
@@ -186,8 +186,8 @@ private Q_SLOTS:
 
     void aResetBacksUpFirst()
     {
-        BackupViewModel model(*m_store, environment());
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        BackupViewModel model(*m_store, nullptr, environment());
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false));
         QCOMPARE(m_calls, (QStringList{QStringLiteral("backup"), QStringLiteral("reset")}));
         QCOMPARE(model.progress().doneSteps, (QStringList{QStringLiteral("Aktuelle Konfiguration gesichert"),
                                                           QStringLiteral("Zurücksetzen an den Router gesendet")}));
@@ -198,9 +198,9 @@ private Q_SLOTS:
     {
         BackupViewModel::Environment actions = environment();
         actions.backupAction = {}; // the store's own backup service
-        BackupViewModel model(*m_store, actions);
+        BackupViewModel model(*m_store, nullptr, actions);
         const qsizetype before = model.backups().size();
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false));
         QVERIFY(model.didSendFactoryReset());
         QCOMPARE(model.backups().size(), before + 1);
         QCOMPARE(model.backups().first().host, credentials().host);
@@ -208,25 +208,25 @@ private Q_SLOTS:
 
     void aRunIsReportedUntilTheNextActionOrConnection()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         const BackupRecord record = writeBackup(QStringLiteral("192.168.88.1_2025-03-03_14-05-09.rsc"),
                                                 plainExport.toUtf8());
         QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false));
         QCOMPARE(model.lastRun(), BackupViewModel::Run::factoryReset);
         QVERIFY(model.didSendFactoryReset());
         // A restore after it: the reset's end is no longer reported.
-        awaitValue(model.restore(record, credentials(), nullptr));
+        awaitValue(model.restore(record, credentials()));
         QCOMPARE(model.lastRun(), BackupViewModel::Run::restore);
         QVERIFY(model.didSendRestore());
         QVERIFY(!model.didSendFactoryReset());
         // A manual backup starts afresh too.
-        awaitValue(model.createBackup(credentials(), nullptr));
+        awaitValue(model.createBackup(credentials()));
         QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
         QVERIFY(!model.didSendRestore());
         QVERIFY(model.progress().doneSteps.isEmpty());
-        // And so does a new connection (the screens call this).
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        // And so does a new connection (the view model follows its connection).
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false));
         model.clearFinishedRun();
         QCOMPARE(model.lastRun(), BackupViewModel::Run::none);
         QVERIFY(!model.didSendFactoryReset());
@@ -237,8 +237,8 @@ private Q_SLOTS:
     {
         // Without the backup the configuration would be lost for good.
         m_backupFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(*m_store, environment());
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false, nullptr));
+        BackupViewModel model(*m_store, nullptr, environment());
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), false));
         QCOMPARE(m_calls, QStringList{QStringLiteral("backup")});
         QCOMPARE(model.progress().failedStep, QStringLiteral("Sichere aktuelle Konfiguration…"));
         QCOMPARE(model.progress().completed, 0);
@@ -252,8 +252,8 @@ private Q_SLOTS:
     void aFailedResetNamesItsStep()
     {
         m_resetFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(*m_store, environment());
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true, nullptr));
+        BackupViewModel model(*m_store, nullptr, environment());
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true));
         QCOMPARE(model.progress().failedStep, QStringLiteral("Setze Router auf Werkseinstellungen zurück…"));
         QCOMPARE(model.resetError(), QStringLiteral("SSH aus."));
         QVERIFY(!model.didSendFactoryReset());
@@ -261,17 +261,17 @@ private Q_SLOTS:
 
     void aShutdownIsRememberedUntilTheNextReset()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         FactoryResetOptions shutdown;
         shutdown.shutdown = true;
-        awaitValue(model.resetToFactoryDefaults(credentials(), shutdown, true, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), shutdown, true));
         QVERIFY(model.lastResetPowersOff());
         // A reset that does not reach the router changes nothing.
         m_resetFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true));
         QVERIFY(model.lastResetPowersOff());
         m_resetFailure.reset();
-        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true, nullptr));
+        awaitValue(model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true));
         QVERIFY(!model.lastResetPowersOff());
     }
 
@@ -310,17 +310,17 @@ private Q_SLOTS:
                                : std::nullopt;
         if (fails)
             m_shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
-        BackupViewModel model(*m_store, environment);
+        BackupViewModel connected(*m_store, service.get(), environment);
+        BackupViewModel unconnected(*m_store, nullptr, environment);
 
-        const auto run = [&](ConnectionService *connection) {
+        const auto run = [&](BackupViewModel &model) {
             if (operation == QLatin1String("backup"))
-                return model.createBackup(credentials(), connection);
+                return model.createBackup(credentials());
             if (operation == QLatin1String("restore"))
-                return model.restore(writeBackup(QStringLiteral("a.rsc"), plainExport.toUtf8()), credentials(),
-                                     connection);
-            return model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true, connection);
+                return model.restore(writeBackup(QStringLiteral("a.rsc"), plainExport.toUtf8()), credentials());
+            return model.resetToFactoryDefaults(credentials(), FactoryResetOptions(), true);
         };
-        const auto running = startInBackground(run(service.get()));
+        const auto running = startInBackground(run(connected));
         if (operation == QLatin1String("restore")) {
             QVERIFY(waitUntil([&] { return countWhileRunning.has_value(); }));
             QCOMPARE(*countWhileRunning, 2);
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
         // Without a service no counter anywhere moves.
         release.set();
-        awaitValue(run(nullptr));
+        awaitValue(run(unconnected));
         QCOMPARE(service->activeWriteCount(), 1);
         QCOMPARE(service->writeGeneration(), generation + 1);
         QCOMPARE(bystander->activeWriteCount(), 0);
@@ -341,9 +341,9 @@ private Q_SLOTS:
 
     void aSuccessfulBackupStaysReportedAfterALaterFailure()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         bool succeeded = false;
-        awaitValue(model.createBackup(credentials(), nullptr, [&] { succeeded = true; }));
+        awaitValue(model.createBackup(credentials(), [&] { succeeded = true; }));
         QVERIFY(succeeded);
         QVERIFY(model.didCreateBackup());
         QCOMPARE(model.backups().size(), 1);
@@ -351,7 +351,7 @@ private Q_SLOTS:
 
         m_shell->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("SSH aus."));
         succeeded = false;
-        awaitValue(model.createBackup(credentials(), nullptr, [&] { succeeded = true; }));
+        awaitValue(model.createBackup(credentials(), [&] { succeeded = true; }));
         QVERIFY(!succeeded);
         QVERIFY(model.didCreateBackup());
         QCOMPARE(model.errorMessage(), QStringLiteral("SSH aus."));
@@ -360,7 +360,7 @@ private Q_SLOTS:
 
     void aDeletionFailsUnderItsOwnError()
     {
-        BackupViewModel model(*m_store, environment());
+        BackupViewModel model(*m_store, nullptr, environment());
         const BackupRecord record = writeBackup(QStringLiteral("a_2025-03-03_14-05-09.rsc"), plainExport.toUtf8());
         model.load();
         QCOMPARE(model.backups().size(), 1);

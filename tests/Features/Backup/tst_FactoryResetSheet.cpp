@@ -158,7 +158,7 @@ private Q_SLOTS:
         if (connected)
             QVERIFY(waitUntil([this] { return router->log.contains(QStringLiteral("end fetchMenuItems /file")); }));
         QVERIFY(waitUntil([&] { return pickerEntries(sheet->scriptPicker()) == entries; }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(pickerEntries(sheet->scriptPicker()), entries);
         QCOMPARE(sheet->scripts(), entries.mid(1));
         // Arriving scripts leave the choice alone, and nothing failed aloud.
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([this] { return !sheet; }));
         router->openGate(QStringLiteral("fetchMenuItems"));
         QVERIFY(waitUntil([this] { return router->log.contains(QStringLiteral("end fetchMenuItems /file")); }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(confirmed.isEmpty());
     }
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
         const QString command = sheet->commandLabel()->text();
         const QStringList german = sheet->warningTexts();
         setLanguage(QStringLiteral("en"));
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(sheet->windowTitle(), QStringLiteral("Restore Factory Settings"));
         QCOMPARE(sheet->scriptPicker()->itemText(0), QStringLiteral("None"));
         QCOMPARE(sheet->scriptPicker()->currentText(), QStringLiteral("bootstrap.rsc"));

@@ -208,7 +208,7 @@ private Q_SLOTS:
         // The session was closed, which ends the router's wait; the failure
         // that follows is not shown.
         QVERIFY(waitUntil([this] { return shell->log.count(QStringLiteral("disconnect")) >= 2; }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(unlock->state(), State::idle());
         QCOMPARE(states.last(), QStringLiteral("idle"));
     }
@@ -221,7 +221,7 @@ private Q_SLOTS:
         unlock->cancel();
         shell->openGate(QStringLiteral("exportConfiguration"));
         QVERIFY(waitUntil([this] { return shell->log.count(QStringLiteral("disconnect")) == 1; }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!shell->log.contains(QStringLiteral("requestDeviceModeChange hotspot=yes")));
         QCOMPARE(unlock->state(), State::idle());
     }

@@ -2,8 +2,8 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/GlossaryTerm.h"
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
 
@@ -11,10 +11,10 @@
 #include <QCheckBox>
 #include <QMessageBox>
 
-CertificatePrompt::CertificatePrompt(ConnectionService *connectionService, ConnectViewModel *viewModel,
-                                     QWidget *host)
-    : QObject(host), m_connectionService(connectionService), m_viewModel(viewModel), m_host(host)
+CertificatePrompt::CertificatePrompt(ConnectionViewModel *connection, ConnectViewModel *viewModel, QWidget *host)
+    : QObject(host), m_connection(connection), m_viewModel(viewModel), m_host(host)
 {
+    connect(connection, &ConnectionViewModel::stateChanged, this, &CertificatePrompt::refresh);
 }
 
 QString CertificatePrompt::message(const QString &fingerprint, const QString &language)
@@ -66,12 +66,11 @@ QString CertificatePrompt::changedMessage(const QString &trusted, const QString 
            + QStringLiteral("\n\n") + GlossaryTerm(GlossaryTerm::certificate).text(language);
 }
 
-
 QCheckBox *CertificatePrompt::checkedBox() const { return m_box ? m_box->checkBox() : nullptr; }
 
 void CertificatePrompt::refresh()
 {
-    const ConnectionState &state = m_connectionService->state();
+    const ConnectionState &state = m_connection->state();
     const bool asked = state.is(ConnectionState::Case::needsCertificateConfirmation);
     if (m_box && (!asked || state.text() != m_fingerprint)) {
         // The question has gone (a disconnect, a new attempt): so does the alert.
@@ -84,7 +83,7 @@ void CertificatePrompt::refresh()
         return;
     m_fingerprint = state.text();
     const QString language = AppPreferences::instance().language();
-    const QPointer<ConnectionService> service(m_connectionService);
+    const QPointer<ConnectionViewModel> connection(m_connection);
     const QPointer<ConnectViewModel> model(m_viewModel);
     const QString fingerprint = m_fingerprint;
     const auto trust = [model, fingerprint] {
@@ -93,13 +92,13 @@ void CertificatePrompt::refresh()
     };
     // Closing the alert, by either button, answers the question; after
     // "Vertrauen und verbinden" the new attempt has already begun.
-    const auto closed = [self = QPointer<CertificatePrompt>(this), service] {
+    const auto closed = [self = QPointer<CertificatePrompt>(this), connection] {
         if (self)
             self->m_box = nullptr;
-        if (service)
-            service->cancelPendingTrustConfirmation();
+        if (connection)
+            connection->cancelPendingTrustConfirmation();
     };
-    const std::optional<QString> &replaced = m_connectionService->replacedCertificateFingerprint();
+    const std::optional<QString> &replaced = m_connection->replacedCertificateFingerprint();
     if (!replaced) {
         m_box = AlertBox::confirm(m_host, L10n::t(QStringLiteral("Unbekanntes Zertifikat"), language),
                                   message(m_fingerprint, language),

@@ -8,7 +8,7 @@
 class ConnectViewModel;
 class QAbstractButton;
 class QCheckBox;
-class ConnectionService;
+class ConnectionViewModel;
 
 class QWidget;
 
@@ -25,7 +25,7 @@ class CertificatePrompt : public QObject
     Q_OBJECT
 
 public:
-    CertificatePrompt(ConnectionService *connectionService, ConnectViewModel *viewModel, QWidget *host);
+    CertificatePrompt(ConnectionViewModel *connection, ConnectViewModel *viewModel, QWidget *host);
 
     // Opens or closes the alert to match the connection state.
     void refresh();
@@ -40,7 +40,7 @@ public:
     QAbstractButton *trustButton() const { return m_trustButton; }
 
 private:
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     ConnectViewModel *m_viewModel;
     QWidget *m_host;
     QPointer<QMessageBox> m_box;

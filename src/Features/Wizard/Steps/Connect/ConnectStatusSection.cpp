@@ -2,12 +2,12 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/TermInfoButton.h"
 #include "Features/Shared/TextTone.h"
@@ -19,10 +19,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService, BackupViewModel *backupViewModel,
+ConnectStatusSection::ConnectStatusSection(ConnectionViewModel *connection, BackupViewModel *backupViewModel,
                                            QWidget *parent)
     : QWidget(parent),
-      m_connectionService(connectionService),
+      m_connection(connection),
       m_backupViewModel(backupViewModel),
       m_texts(new TranslatedTexts(this))
 {
@@ -57,14 +57,15 @@ ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService,
     m_texts->bindToolTip(m_disconnect,
                          QStringLiteral("Beendet die Verbindung zum Router. Zugangsdaten bleiben erhalten (falls gemerkt)."));
     TextTone::set(m_disconnect, TextTone::error);
-    connect(m_disconnect, &QPushButton::clicked, this, [this] { m_connectionService->disconnect(); });
+    connect(m_disconnect, &QPushButton::clicked, m_connection, &ConnectionViewModel::disconnect);
     m_connected->contentLayout()->addWidget(m_disconnect, 0, Qt::AlignLeft);
 
     m_backup = new ActivityButton;
     m_backup->setProminent(true);
     m_texts->bindToolTip(m_backup, QStringLiteral("Sichert die aktuelle Router-Konfiguration — sinnvoll direkt nach "
                                                   "dem Verbinden, bevor du im Einrichten-Tab etwas änderst."));
-    connect(m_backup, &QPushButton::clicked, this, &ConnectStatusSection::createBackup);
+    // Counts as this session's backup for the next changes.
+    connect(m_backup, &QPushButton::clicked, m_backupViewModel, [model = m_backupViewModel] { model->createBackup(); });
     m_connected->contentLayout()->addWidget(m_backup, 0, Qt::AlignLeft);
 
     m_lastBackup = new IconLabel(QStringLiteral("checkmark"));
@@ -73,6 +74,10 @@ ConnectStatusSection::ConnectStatusSection(ConnectionService *connectionService,
     m_connected->addWidget(m_lastBackup);
     layout->addWidget(m_connected);
 
+    for (auto signal : {&ConnectionViewModel::stateChanged, &ConnectionViewModel::credentialsChanged})
+        connect(m_connection, signal, this, &ConnectStatusSection::refresh);
+    for (auto signal : {&BackupViewModel::backupsChanged, &BackupViewModel::creationChanged})
+        connect(m_backupViewModel, signal, this, &ConnectStatusSection::refresh);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -87,19 +92,6 @@ std::optional<BackupRecord> ConnectStatusSection::lastBackupOf(const QList<Backu
     return std::nullopt;
 }
 
-void ConnectStatusSection::createBackup()
-{
-    const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials();
-    if (!credentials || m_backupViewModel->isCreatingBackup())
-        return;
-    const QPointer<ConnectionService> service(m_connectionService);
-    // Counts as this session's backup for the next changes.
-    m_backupViewModel->createBackup(*credentials, m_connectionService, [service] {
-        if (service)
-            service->sessionBackup().noteManualBackup();
-    });
-}
-
 QString ConnectStatusSection::connectionLineText(bool isSSH, const QString &language)
 {
     return L10n::t(QStringLiteral("Verbunden"), language) + QStringLiteral(" (")
@@ -108,7 +100,7 @@ QString ConnectStatusSection::connectionLineText(bool isSSH, const QString &lang
 
 void ConnectStatusSection::refresh()
 {
-    const ConnectionState &state = m_connectionService->state();
+    const ConnectionState &state = m_connection->state();
     using Case = ConnectionState::Case;
     m_connecting->setVisible(state.is(Case::connecting));
     m_failed->setVisible(state.is(Case::failed));
@@ -121,7 +113,7 @@ void ConnectStatusSection::refresh()
     const QString language = AppPreferences::instance().language();
     m_backup->setIdle(QStringLiteral("square.and.arrow.down"), L10n::t(QStringLiteral("Sicherung jetzt erstellen"), language));
     m_backup->setBusy(m_backupViewModel->isCreatingBackup(), L10n::t(QStringLiteral("Sichere…"), language));
-    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
+    const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
     const std::optional<BackupRecord> last =
         credentials ? lastBackupOf(m_backupViewModel->backups(), credentials->host) : std::nullopt;
     m_lastBackup->setVisible(last.has_value());

@@ -10,7 +10,7 @@
 class ActivityButton;
 class BackupViewModel;
 class BlockSection;
-class ConnectionService;
+class ConnectionViewModel;
 class IconLabel;
 class QLabel;
 class QPushButton;
@@ -25,10 +25,10 @@ class ConnectStatusSection : public QWidget
     Q_OBJECT
 
 public:
-    ConnectStatusSection(ConnectionService *connectionService, BackupViewModel *backupViewModel,
+    ConnectStatusSection(ConnectionViewModel *connection, BackupViewModel *backupViewModel,
                          QWidget *parent = nullptr);
 
-    // Follows the connection service's state.
+    // Follows the connection's state and the backups.
     void refresh();
 
     BlockSection *connectingCard() const { return m_connecting; }
@@ -47,9 +47,7 @@ public:
     static QString connectionLineText(bool isSSH, const QString &language);
 
 private:
-    void createBackup();
-
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     BackupViewModel *m_backupViewModel;
     TranslatedTexts *m_texts;
     BlockSection *m_connecting;

@@ -1,13 +1,12 @@
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AlertBox.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Connect/CertificatePrompt.h"
@@ -30,7 +29,7 @@ namespace {
 
 bool testEnvironmentEnabled()
 {
-    return AppPreferences::instance().flag(QLatin1String(AppPreferences::testEnvironmentEnabledKey), true);
+    return AppPreferences::instance().get(AppPreferences::testEnvironmentEnabled);
 }
 
 } // namespace
@@ -44,9 +43,9 @@ ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *back
 ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *backups, ManualNavigator *navigator,
                          Environment environment, QWidget *parent)
     : QWidget(parent),
-      m_connectionService(connectionService),
+      m_connection(new ConnectionViewModel(connectionService, this)),
       m_viewModel(new ConnectViewModel(connectionService, std::move(environment.model), this)),
-      m_backupViewModel(new BackupViewModel(*backups, std::move(environment.backup), this))
+      m_backupViewModel(new BackupViewModel(*backups, connectionService, std::move(environment.backup), this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,27 +54,27 @@ ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *back
     m_splitter->addWidget(buildSidebar(navigator, std::move(environment.discover)));
 
     RouterDetailView::Requests requests;
-    m_dialogs = new RouterCommandDialogs(m_viewModel, connectionService, this);
+    m_dialogs = new RouterCommandDialogs(m_viewModel, m_connection, this);
     requests.installUpdate = [this] { m_dialogs->confirmUpdateInstall(); };
     requests.upgradeFirmware = [this] { m_dialogs->confirmFirmwareUpgrade(); };
     requests.reboot = [this] { m_dialogs->confirmReboot(); };
-    m_detail = new RouterDetailView(connectionService, m_viewModel, requests);
+    m_detail = new RouterDetailView(m_connection, m_viewModel, requests);
     m_splitter->addWidget(m_detail);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({420, 680});
     layout->addWidget(m_splitter);
 
-    m_certificatePrompt = new CertificatePrompt(connectionService, m_viewModel, this);
+    m_certificatePrompt = new CertificatePrompt(m_connection, m_viewModel, this);
 
     connect(m_viewModel, &ConnectViewModel::changed, this, &ConnectView::refresh);
-    connect(m_backupViewModel, &BackupViewModel::changed, this, &ConnectView::refresh);
-    connect(connectionService, &ConnectionService::changed, this, &ConnectView::refresh);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey)
-            || key == QLatin1String(AppPreferences::testEnvironmentEnabledKey))
-            refresh();
-    });
+    connect(m_backupViewModel, &BackupViewModel::creationChanged, this, &ConnectView::showBackupFailureAlert);
+    for (auto signal : {&ConnectionViewModel::stateChanged, &ConnectionViewModel::credentialsChanged,
+                        &ConnectionViewModel::routerChanged, &ConnectionViewModel::reconnectChanged})
+        connect(m_connection, signal, this, &ConnectView::refresh);
+    connect(m_connection, &ConnectionViewModel::restoreScriptErrorChanged, this, &ConnectView::showRestoreAlert);
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { refresh(); });
+    AppPreferences::instance().onChange(AppPreferences::testEnvironmentEnabled, this, [this] { refresh(); });
     refresh();
 }
 
@@ -145,7 +144,7 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
     m_loginForm = new ConnectLoginForm(m_viewModel);
     stack->addWidget(m_loginForm);
 
-    m_status = new ConnectStatusSection(m_connectionService, m_backupViewModel);
+    m_status = new ConnectStatusSection(m_connection, m_backupViewModel);
     stack->addWidget(m_status);
     stack->addStretch(1);
 
@@ -157,7 +156,7 @@ QList<SavedRouter> ConnectView::visibleSavedRouters() const
 {
     QList<SavedRouter> routers = m_viewModel->savedRouters();
     if (!testEnvironmentEnabled())
-        routers.removeIf([](const SavedRouter &router) { return router.host == SimulatedRouter::reservedHost; });
+        routers.removeIf([](const SavedRouter &router) { return ConnectViewModel::isTestEnvironmentHost(router.host); });
     return routers;
 }
 
@@ -166,12 +165,12 @@ SavedRouterStatus ConnectView::statusOf(const SavedRouter &router) const
     const bool selected = m_clickedRouterID == router.id && m_viewModel->host() == router.host
                           && m_viewModel->username() == router.username;
     std::optional<ConnectedRouter> connection;
-    const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials();
-    if (m_connectionService->state().isConnected() && credentials) {
-        const std::optional<RouterBoardInfo> &board = m_connectionService->routerBoardInfo();
+    const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
+    if (m_connection->isConnected() && credentials) {
+        const std::optional<RouterBoardInfo> &board = m_connection->routerBoardInfo();
         connection = ConnectedRouter{credentials->host, credentials->username,
                                      board ? std::optional<QString>(board->serialNumber) : std::nullopt,
-                                     m_connectionService->isReconnecting()};
+                                     m_connection->isReconnecting()};
     }
     return savedRouterStatus(router, selected, connection);
 }
@@ -214,7 +213,7 @@ void ConnectView::refresh()
         m_savedCard->setVisible(!routers.isEmpty());
         m_savedList->show(routers, statuses, language);
         m_testCard->setVisible(testEnvironmentEnabled());
-        m_testButton->setEnabled(!m_connectionService->state().is(ConnectionState::Case::connecting));
+        m_testButton->setEnabled(!m_connection->state().is(ConnectionState::Case::connecting));
         m_loginForm->refresh();
         m_status->refresh();
         scrollToNewFailure();
@@ -231,7 +230,7 @@ void ConnectView::scrollToNewFailure()
 {
     // The error card sits at the end of the sidebar, below the fold of a
     // window of the default size: bring it into view once when it appears.
-    const bool failed = m_connectionService->state().is(ConnectionState::Case::failed);
+    const bool failed = m_connection->state().is(ConnectionState::Case::failed);
     if (failed && !m_showedFailure) {
         QTimer::singleShot(0, this, [this] {
             if (!m_status->isVisible())
@@ -260,15 +259,15 @@ void ConnectView::showBackupFailureAlert()
 
 void ConnectView::showRestoreAlert()
 {
-    const std::optional<QString> &routerMessage = m_connectionService->restoreScriptError();
+    const std::optional<QString> &routerMessage = m_connection->restoreScriptError();
     if (!routerMessage || m_restoreAlert)
         return;
     const QString language = AppPreferences::instance().language();
-    const QPointer<ConnectionService> service(m_connectionService);
+    const QPointer<ConnectionViewModel> connection(m_connection);
     m_restoreAlert = AlertBox::inform(this, L10n::t(QStringLiteral("Wiederherstellung unvollständig"), language),
                                       restoreAlertMessage(*routerMessage, language),
-                                      L10n::t(QStringLiteral("OK"), language), [service] {
-                                          if (service)
-                                              service->setRestoreScriptError(std::nullopt);
+                                      L10n::t(QStringLiteral("OK"), language), [connection] {
+                                          if (connection)
+                                              connection->clearRestoreScriptError();
                                       });
 }

@@ -18,6 +18,7 @@ class CertificatePrompt;
 class ConnectLoginForm;
 class ConnectStatusSection;
 class ConnectionService;
+class ConnectionViewModel;
 class ManualNavigator;
 
 class QPushButton;
@@ -87,7 +88,7 @@ private:
     void showBackupFailureAlert();
     void showRestoreAlert();
 
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     ConnectViewModel *m_viewModel;
     BackupViewModel *m_backupViewModel;
     std::optional<QUuid> m_clickedRouterID;

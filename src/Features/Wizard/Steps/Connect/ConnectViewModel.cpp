@@ -4,6 +4,7 @@
 #include "Core/Models/RouterHostCheck.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,17 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
       m_updateService(std::move(environment.updates)),
       m_secretServiceAnswers(std::move(environment.secretServiceAnswers))
 {
+    if (!connectionService)
+        return;
+    m_wasReconnecting = connectionService->isReconnecting();
+    QObject::connect(connectionService, &ConnectionService::changed, this, [this] {
+        const bool wasReconnecting = std::exchange(m_wasReconnecting, m_connectionService->isReconnecting());
+        if (wasReconnecting && !m_wasReconnecting) {
+            // The reconnection after a restart has ended: the notices have done their work.
+            setDidSendUpdateInstall(false);
+            setDidSendReboot(false);
+        }
+    });
 }
 
 // --- The form and the flags the screen writes --------------------------------------
@@ -224,7 +237,7 @@ QCoro::Task<void> ConnectViewModel::finishConnecting(ConnectRequest request)
         if (!self)
             co_return;
     }
-    if (AppPreferences::instance().value(QLatin1String(AppPreferences::autoCheckUpdatesOnConnectKey)).toBool())
+    if (AppPreferences::instance().get(AppPreferences::autoCheckUpdatesOnConnect))
         checkForUpdates(login);
 }
 
@@ -234,6 +247,8 @@ std::optional<QString> ConnectViewModel::usableSerialNumber(const std::optional<
         return std::nullopt;
     return board->serialNumber;
 }
+
+bool ConnectViewModel::isTestEnvironmentHost(const QString &host) { return ShellFactory::isTestEnvironment(host); }
 
 bool ConnectViewModel::isFirmwareUpgradeAvailable(const RouterBoardInfo &board)
 {

@@ -24,7 +24,8 @@ class ConnectionService;
 // State and logic of the connect screen: the login form, the saved routers,
 // the router passwords in the keychain, what follows a successful
 // connection, and the RouterOS update, firmware and restart actions. Shows
-// and translates nothing. GUI thread only.
+// and translates nothing. Clears the "sent" notices of an update or a restart
+// once the reconnection that follows it has ended. GUI thread only.
 //
 // Every change of a published field (the getters of the first group) emits
 // `changed`. The operations that wait return their task; the screen lets
@@ -121,6 +122,8 @@ public:
 
     // The serial number to file a login under: none when absent, empty or "unbekannt".
     static std::optional<QString> usableSerialNumber(const std::optional<RouterBoardInfo> &board);
+    // The test environment's reserved host (exact, case-sensitive).
+    static bool isTestEnvironmentHost(const QString &host);
     // Both firmware versions known (not empty, not "unbekannt") and different.
     static bool isFirmwareUpgradeAvailable(const RouterBoardInfo &board);
 
@@ -192,6 +195,7 @@ private:
     const SavedRoutersStore m_savedRoutersStore;
 
     std::optional<ConnectRequest> m_lastRequest;
+    bool m_wasReconnecting = false;
     // Raised by every password lookup: only the latest one fills the form.
     quint64 m_passwordLookup = 0;
 };

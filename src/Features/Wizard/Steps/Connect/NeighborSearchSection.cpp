@@ -1,8 +1,6 @@
 #include "Features/Wizard/Steps/Connect/NeighborSearchSection.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Models/ErrorDescription.h"
-#include "Core/Networking/MNDP.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BusyIndicator.h"
@@ -27,12 +25,10 @@ const QString wideSeparator = QStringLiteral("  ·  ");
 NeighborSearchSection::NeighborSearchSection(Discover discover, std::function<void(QString)> onPick,
                                              QWidget *parent)
     : BlockSection(RouterOSMenuCategory::wireless, QString(), parent),
-      m_discover(std::move(discover)),
+      m_viewModel(new NeighborSearchViewModel(std::move(discover), this)),
       m_onPick(std::move(onPick)),
       m_texts(new TranslatedTexts(this))
 {
-    if (!m_discover)
-        m_discover = [](double timeoutSeconds) { return MNDP::discover(timeoutSeconds); };
     m_texts->bind(headerLabel(), QStringLiteral("Router im Netzwerk"));
 
     auto *searchRow = new QHBoxLayout;
@@ -59,68 +55,51 @@ NeighborSearchSection::NeighborSearchSection(Discover discover, std::function<vo
     m_list->setSpacing(4);
     contentLayout()->addLayout(m_list);
 
-    m_texts->onRetranslate([this](const QString &) { refresh(); });
+    connect(m_viewModel, &NeighborSearchViewModel::searchChanged, this, &NeighborSearchSection::refresh);
+    connect(m_viewModel, &NeighborSearchViewModel::neighborsChanged, this, &NeighborSearchSection::rebuildEntries);
+    m_texts->onRetranslate([this](const QString &) {
+        rebuildEntries();
+        refresh();
+    });
     refresh();
 }
 
 QCoro::Task<void> NeighborSearchSection::search()
 {
-    if (m_isSearching)
-        co_return;
-    m_isSearching = true;
-    m_searchError.reset();
-    refresh();
-    const QPointer<NeighborSearchSection> self(this);
-    const Discover discover = m_discover;
-    std::optional<QList<MNDPNeighbor>> found;
-    std::optional<QString> failure;
-    try {
-        found = co_await discover(searchSeconds);
-    } catch (...) {
-        failure = describeError(std::current_exception());
-    }
-    if (!self)
-        co_return;
-    if (found)
-        m_neighbors = *found;
-    m_searchError = failure;
-    m_isSearching = false;
-    rebuildEntries();
-    refresh();
+    const QPointer<NeighborSearchViewModel> model(m_viewModel);
+    co_await model->search();
 }
 
 void NeighborSearchSection::refresh()
 {
     const QString language = AppPreferences::instance().language();
-    m_searchButton->setEnabled(!m_isSearching);
-    m_spinner->setVisible(m_isSearching);
-    if (m_searchError) {
+    const bool searching = m_viewModel->isSearching();
+    m_searchButton->setEnabled(!searching);
+    m_spinner->setVisible(searching);
+    if (const std::optional<QString> &error = m_viewModel->searchError()) {
         // The discovery's own message, shown as it came.
-        m_status->setText(*m_searchError);
+        m_status->setText(*error);
         TextTone::set(m_status, TextTone::error);
         m_status->show();
-    } else if (!m_isSearching && m_neighbors.isEmpty()) {
+    } else if (!searching && m_viewModel->neighbors().isEmpty()) {
         m_status->setText(L10n::t(QStringLiteral("Noch nicht gesucht oder nichts gefunden."), language));
         TextTone::set(m_status, TextTone::secondary);
         m_status->show();
     } else {
         m_status->hide();
     }
-    if (language != m_shownLanguage)
-        rebuildEntries();
 }
 
 void NeighborSearchSection::rebuildEntries()
 {
     const QString language = AppPreferences::instance().language();
-    m_shownLanguage = language;
     for (QWidget *old : std::as_const(m_entryWidgets)) {
         m_list->removeWidget(old);
         old->deleteLater();
     }
     m_entryWidgets.clear();
     m_entries.clear();
-    for (const MNDPNeighbor &neighbor : std::as_const(m_neighbors)) {
+    for (const MNDPNeighbor &neighbor : m_viewModel->neighbors()) {
         auto *holder = new QWidget;
         auto *layout = new QVBoxLayout(holder);
         layout->setContentsMargins(0, 0, 0, 0);

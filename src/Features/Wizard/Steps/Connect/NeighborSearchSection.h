@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Networking/MNDPNeighbor.h"
 #include "Features/Shared/BlockSection.h"
+#include "Features/Wizard/Steps/Connect/NeighborSearchViewModel.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -16,24 +16,24 @@ class QPushButton;
 class QVBoxLayout;
 class TranslatedTexts;
 
-// The card "Router im Netzwerk": finds MikroTik routers on the local
-// network by their neighbour announcements, also routers without an
-// address this computer can reach, and lists them. Picking one with an IPv4
-// address puts that address into the login form.
+// The card "Router im Netzwerk": the search of its NeighborSearchViewModel
+// and the routers it found. Picking one with an IPv4 address puts that
+// address into the login form.
 class NeighborSearchSection : public BlockSection
 {
     Q_OBJECT
 
 public:
-    using Discover = std::function<QCoro::Task<QList<MNDPNeighbor>>(double timeoutSeconds)>;
-    static constexpr double searchSeconds = 4.0;
+    using Discover = NeighborSearchViewModel::Discover;
+    static constexpr double searchSeconds = NeighborSearchViewModel::searchSeconds;
 
     // `discover` empty: MNDP::discover. `onPick` gets the picked IPv4 address.
     NeighborSearchSection(Discover discover, std::function<void(QString)> onPick, QWidget *parent = nullptr);
 
-    const QList<MNDPNeighbor> &neighbors() const { return m_neighbors; }
-    bool isSearching() const { return m_isSearching; }
-    const std::optional<QString> &searchError() const { return m_searchError; }
+    NeighborSearchViewModel *viewModel() const { return m_viewModel; }
+    const QList<MNDPNeighbor> &neighbors() const { return m_viewModel->neighbors(); }
+    bool isSearching() const { return m_viewModel->isSearching(); }
+    const std::optional<QString> &searchError() const { return m_viewModel->searchError(); }
 
     // Runs one search (the button is disabled meanwhile).
     QCoro::Task<void> search();
@@ -54,13 +54,9 @@ private:
     void refresh();
     void rebuildEntries();
 
-    Discover m_discover;
+    NeighborSearchViewModel *m_viewModel;
     std::function<void(QString)> m_onPick;
     TranslatedTexts *m_texts;
-    QList<MNDPNeighbor> m_neighbors;
-    bool m_isSearching = false;
-    std::optional<QString> m_searchError;
-    QString m_shownLanguage;
 
     QPushButton *m_searchButton;
     BusyIndicator *m_spinner;

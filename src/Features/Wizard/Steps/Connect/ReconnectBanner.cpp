@@ -2,7 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/TextTone.h"
@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 
 ReconnectBanner::ReconnectBanner(ConnectionService *connectionService, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService)
+    : QWidget(parent), m_connection(new ConnectionViewModel(connectionService, this))
 {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(10, 10, 10, 10);
@@ -41,10 +41,9 @@ ReconnectBanner::ReconnectBanner(ConnectionService *connectionService, QWidget *
     if (parent)
         parent->installEventFilter(this);
 
-    connect(connectionService, &ConnectionService::changed, this, &ReconnectBanner::refresh);
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::appLanguageKey))
-            refresh();
+    connect(m_connection, &ConnectionViewModel::reconnectChanged, this, &ReconnectBanner::refresh);
+    AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
+        refresh();
     });
     refresh();
 }
@@ -60,13 +59,13 @@ QString ReconnectBanner::statusText(int attempt, std::optional<int> secondsUntil
 
 void ReconnectBanner::refresh()
 {
-    const bool reconnecting = m_connectionService->isReconnecting();
+    const bool reconnecting = m_connection->isReconnecting();
     if (reconnecting) {
         const QString language = AppPreferences::instance().language();
         m_title->setText(
             L10n::t(QStringLiteral("Verbindung unterbrochen — versuche automatisch, erneut zu verbinden…"), language));
-        m_status->setText(statusText(m_connectionService->reconnectAttemptCount(),
-                                     m_connectionService->secondsUntilNextReconnectAttempt(), language));
+        m_status->setText(statusText(m_connection->reconnectAttemptCount(),
+                                     m_connection->secondsUntilNextReconnectAttempt(), language));
     }
     setVisible(reconnecting);
     if (reconnecting)

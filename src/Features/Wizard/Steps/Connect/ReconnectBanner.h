@@ -6,6 +6,7 @@
 
 class BusyIndicator;
 class ConnectionService;
+class ConnectionViewModel;
 class QLabel;
 
 // The small floating note over the main window's tabs while the connection
@@ -36,7 +37,7 @@ protected:
 private:
     void place();
 
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     BusyIndicator *m_spinner;
     QLabel *m_title;
     QLabel *m_status;

@@ -2,8 +2,8 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
 
 #include <QMessageBox>
@@ -18,11 +18,10 @@ QString translated(const char *source) { return L10n::t(QString::fromUtf8(source
 
 } // namespace
 
-RouterCommandDialogs::RouterCommandDialogs(ConnectViewModel *viewModel, ConnectionService *connectionService,
+RouterCommandDialogs::RouterCommandDialogs(ConnectViewModel *viewModel, ConnectionViewModel *connection,
                                            QWidget *host)
-    : QObject(host), m_viewModel(viewModel), m_connectionService(connectionService), m_host(host)
+    : QObject(host), m_viewModel(viewModel), m_connection(connection), m_host(host)
 {
-    m_wasReconnecting = connectionService->isReconnecting();
 }
 
 QString RouterCommandDialogs::updateInstallMessage(const std::optional<QString> &latestVersion,
@@ -44,12 +43,12 @@ void RouterCommandDialogs::confirm(const QString &title, const QString &message,
     if (m_confirmation && m_confirmation->isVisible())
         return;
     const QPointer<ConnectViewModel> model(m_viewModel);
-    const QPointer<ConnectionService> service(m_connectionService);
-    const auto confirmed = [model, service, command] {
+    const QPointer<ConnectionViewModel> connection(m_connection);
+    const auto confirmed = [model, connection, command] {
         // The connection may have gone while the dialog was open: then nothing is sent.
-        if (!model || !service || !service->credentials())
+        if (!model || !connection || !connection->credentials())
             return;
-        command(model, *service->credentials());
+        command(model, *connection->credentials());
     };
     m_confirmation = AlertBox::confirm(m_host, title, message, confirmTitle, translated("Abbrechen"), true, confirmed);
 }
@@ -112,11 +111,4 @@ void RouterCommandDialogs::refresh()
     showAlert(Alert::updateInstall, "Update-Installation fehlgeschlagen", m_viewModel->installUpdateError());
     showAlert(Alert::firmwareUpgrade, "Firmware-Aktualisierung fehlgeschlagen", m_viewModel->firmwareUpgradeError());
     showAlert(Alert::reboot, "Neustart fehlgeschlagen", m_viewModel->rebootError());
-
-    const bool wasReconnecting = std::exchange(m_wasReconnecting, m_connectionService->isReconnecting());
-    if (wasReconnecting && !m_wasReconnecting) {
-        // The reconnection after the restart has ended: the notices have done their work.
-        m_viewModel->setDidSendUpdateInstall(false);
-        m_viewModel->setDidSendReboot(false);
-    }
 }

@@ -11,14 +11,12 @@
 #include <optional>
 
 class ConnectViewModel;
-class ConnectionService;
+class ConnectionViewModel;
 
 class QWidget;
 
 // The confirmations of the RouterOS update, the firmware upgrade and the
 // restart, and the alerts of their failures (and of the update check's).
-// Also clears the "sent" notices once the reconnection after a restart has
-// ended.
 class RouterCommandDialogs : public QObject
 {
     Q_OBJECT
@@ -26,14 +24,13 @@ class RouterCommandDialogs : public QObject
 public:
     enum class Alert { updateCheck, updateInstall, firmwareUpgrade, reboot };
 
-    RouterCommandDialogs(ConnectViewModel *viewModel, ConnectionService *connectionService, QWidget *host);
+    RouterCommandDialogs(ConnectViewModel *viewModel, ConnectionViewModel *connection, QWidget *host);
 
     void confirmUpdateInstall();
     void confirmFirmwareUpgrade();
     void confirmReboot();
 
-    // Opens the alert of every error the view model holds; follows the
-    // connection service's reconnection.
+    // Opens the alert of every error the view model holds.
     void refresh();
 
     QMessageBox *confirmation() const { return m_confirmation; }
@@ -49,9 +46,8 @@ private:
     void showAlert(Alert alert, const char *title, const std::optional<QString> &error);
 
     ConnectViewModel *m_viewModel;
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     QWidget *m_host;
     QPointer<QMessageBox> m_confirmation;
     QHash<Alert, QPointer<QMessageBox>> m_alerts;
-    bool m_wasReconnecting = false;
 };

@@ -2,7 +2,6 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Shared/AlertBox.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
@@ -15,11 +14,14 @@
 #include "Features/Shared/WindowOpener.h"
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
 #include "Features/Wizard/Steps/Connect/DetailRow.h"
-#include "Features/Wizard/Steps/Connect/InterfaceStatusDot.h"
+#include "Features/Wizard/Steps/Connect/InterfaceItemDelegate.h"
+#include "Features/Wizard/Steps/Connect/InterfaceListModel.h"
+#include "Features/Wizard/Steps/Connect/RouterDetailViewModel.h"
 #include "Features/Wizard/Steps/Connect/SoftwareUpdateCard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -37,10 +39,10 @@ TermSectionHeader *sectionHeader(const QString &title, GlossaryTerm term)
 
 } // namespace
 
-RouterDetailView::RouterDetailView(ConnectionService *connectionService, ConnectViewModel *viewModel,
+RouterDetailView::RouterDetailView(ConnectionViewModel *connection, ConnectViewModel *viewModel,
                                    Requests requests, QWidget *parent)
     : QStackedWidget(parent),
-      m_connectionService(connectionService),
+      m_details(new RouterDetailViewModel(connection, this)),
       m_viewModel(viewModel),
       m_texts(new TranslatedTexts(this))
 {
@@ -50,9 +52,9 @@ RouterDetailView::RouterDetailView(ConnectionService *connectionService, Connect
                   QStringLiteral("Verbinde dich mit deinem Router, um Geräteinformationen zu sehen."));
     addWidget(m_placeholder);
 
-    m_details = new QScrollArea;
-    m_details->setFrameShape(QFrame::NoFrame);
-    m_details->setWidgetResizable(true);
+    m_detailsPage = new QScrollArea;
+    m_detailsPage->setFrameShape(QFrame::NoFrame);
+    m_detailsPage->setWidgetResizable(true);
     auto *page = new QWidget;
     auto *centring = new QHBoxLayout(page);
     centring->setContentsMargins(0, 0, 0, 0);
@@ -64,25 +66,26 @@ RouterDetailView::RouterDetailView(ConnectionService *connectionService, Connect
     centring->addStretch(0);
     centring->addWidget(m_content, 1);
     centring->addStretch(0);
-    m_details->setWidget(page);
-    addWidget(m_details);
+    m_detailsPage->setWidget(page);
+    addWidget(m_detailsPage);
 
     buildDeviceCard();
     m_boardCard = new RouterBoardCard(viewModel, {requests.upgradeFirmware, requests.reboot});
     m_cards->addWidget(m_boardCard);
-    m_updateCard = new SoftwareUpdateCard(viewModel, connectionService, requests.installUpdate);
+    m_updateCard = new SoftwareUpdateCard(viewModel, connection, requests.installUpdate);
     m_cards->addWidget(m_updateCard);
     buildSpeedTestCard();
-    m_interfacesCard = new BlockSection(RouterOSMenuCategory::interfaces,
-                                        sectionHeader(QStringLiteral("Interfaces"), GlossaryTerm::interface));
-    m_cards->addWidget(m_interfacesCard);
+    buildInterfacesCard();
     m_cards->addStretch(1);
 
+    connect(m_details, &RouterDetailViewModel::detailsChanged, this, &RouterDetailView::refresh);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
 
-bool RouterDetailView::showsDetails() const { return currentWidget() == m_details; }
+bool RouterDetailView::showsDetails() const { return currentWidget() == m_detailsPage; }
+
+InterfaceListModel *RouterDetailView::interfaceModel() const { return m_details->interfaces(); }
 
 void RouterDetailView::buildDeviceCard()
 {
@@ -116,11 +119,40 @@ void RouterDetailView::buildSpeedTestCard()
     m_cards->addWidget(m_speedTestCard);
 }
 
+void RouterDetailView::buildInterfacesCard()
+{
+    m_interfacesCard = new BlockSection(RouterOSMenuCategory::interfaces,
+                                        sectionHeader(QStringLiteral("Interfaces"), GlossaryTerm::interface));
+    // The card grows with the list; the page scrolls, not the list.
+    m_interfaceList = new QListView;
+    m_interfaceList->setModel(m_details->interfaces());
+    m_interfaceList->setItemDelegate(new InterfaceItemDelegate(m_interfaceList));
+    m_interfaceList->setFrameShape(QFrame::NoFrame);
+    m_interfaceList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_interfaceList->setFocusPolicy(Qt::NoFocus);
+    m_interfaceList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_interfaceList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_interfaceList->setUniformItemSizes(true);
+    m_interfaceList->viewport()->setAutoFillBackground(false);
+    m_interfaceList->setAutoFillBackground(false);
+    m_interfacesCard->addWidget(m_interfaceList);
+    connect(m_details->interfaces(), &QAbstractItemModel::modelReset, this, &RouterDetailView::fitInterfaceList);
+    fitInterfaceList();
+    m_cards->addWidget(m_interfacesCard);
+}
+
+void RouterDetailView::fitInterfaceList()
+{
+    const int rows = m_details->interfaces()->rowCount();
+    const int rowHeight = rows > 0 ? m_interfaceList->sizeHintForRow(0) : 0;
+    m_interfaceList->setFixedHeight(rows * rowHeight);
+}
+
 void RouterDetailView::refresh()
 {
-    const std::optional<RouterDeviceInfo> &device = m_connectionService->deviceInfo();
+    const std::optional<RouterDeviceInfo> &device = m_details->deviceInfo();
     // While reconnecting the last details stay.
-    setCurrentWidget(device ? static_cast<QWidget *>(m_details) : m_placeholder);
+    setCurrentWidget(device ? static_cast<QWidget *>(m_detailsPage) : m_placeholder);
     if (device) {
         const QString language = AppPreferences::instance().language();
         m_boardName->setText(shownRouterValue(device->boardName, language));
@@ -128,7 +160,7 @@ void RouterDetailView::refresh()
         m_architecture->setText(shownRouterValue(device->architecture, language));
         m_uptime->setText(shownRouterValue(device->uptime, language));
     }
-    const std::optional<RouterBoardInfo> &board = m_connectionService->routerBoardInfo();
+    const std::optional<RouterBoardInfo> &board = m_details->routerBoardInfo();
     m_boardCard->setVisible(board.has_value());
     if (board && board != m_shownBoard)
         m_boardCard->show(*board);
@@ -136,8 +168,8 @@ void RouterDetailView::refresh()
         m_boardCard->refresh();
     m_shownBoard = board;
     m_updateCard->refresh();
-    if (m_shownInterfaces != m_connectionService->interfaces())
-        showInterfaces(m_connectionService->interfaces());
+    // A new text size changes the rows' height.
+    fitInterfaceList();
 
     if (m_viewModel->showCakeEasterEgg() && !m_cakeAlert) {
         m_cakeAlert = AlertBox::inform(this, QStringLiteral("The Cake is a Lie!"), QString(),
@@ -147,32 +179,4 @@ void RouterDetailView::refresh()
                                                model->setShowCakeEasterEgg(false);
                                        });
     }
-}
-
-void RouterDetailView::showInterfaces(const QList<NetworkInterface> &interfaces)
-{
-    m_shownInterfaces = interfaces;
-    delete m_interfaceRows;
-    m_interfaceRows = new QWidget;
-    auto *rows = new QVBoxLayout(m_interfaceRows);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(8);
-    for (const NetworkInterface &interface : interfaces) {
-        auto *row = new QHBoxLayout;
-        row->addWidget(new InterfaceStatusDot(interface.running), 0, Qt::AlignVCenter);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(0);
-        QLabel *name = routerValueLabel();
-        name->setText(interface.name);
-        appFont(name, AppFontStyle::body, QFont::Bold);
-        texts->addWidget(name);
-        QLabel *type = routerValueLabel();
-        type->setText(interface.type);
-        appFont(type, AppFontStyle::caption);
-        TextTone::set(type, TextTone::secondary);
-        texts->addWidget(type);
-        row->addLayout(texts, 1);
-        rows->addLayout(row);
-    }
-    m_interfacesCard->addWidget(m_interfaceRows);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Core/Models/NetworkInterface.h"
-#include "Core/Models/RouterDeviceInfo.h"
+#include "Core/Models/RouterBoardInfo.h"
 #include "Features/Wizard/Steps/Connect/RouterBoardCard.h"
 
 #include <QList>
@@ -14,9 +13,12 @@
 
 class BlockSection;
 class ConnectViewModel;
-class ConnectionService;
+class ConnectionViewModel;
 class ContentUnavailableView;
+class InterfaceListModel;
 class QLabel;
+class QListView;
+class RouterDetailViewModel;
 
 class QPushButton;
 class QScrollArea;
@@ -24,10 +26,11 @@ class QVBoxLayout;
 class SoftwareUpdateCard;
 class TranslatedTexts;
 
-// The connect screen's detail column: while the connection service holds
-// the router's device information, its details (device, RouterBOARD,
-// software update, speed test, interfaces) with the entry points of the
-// update, firmware and restart actions; otherwise "Nicht verbunden".
+// The connect screen's detail column: while the connection holds the
+// router's device information, its details (device, RouterBOARD, software
+// update, speed test, interfaces) with the entry points of the update,
+// firmware and restart actions; otherwise "Nicht verbunden". Shows what its
+// RouterDetailViewModel holds.
 class RouterDetailView : public QStackedWidget
 {
     Q_OBJECT
@@ -42,7 +45,7 @@ public:
         std::function<void()> reboot;
     };
 
-    RouterDetailView(ConnectionService *connectionService, ConnectViewModel *viewModel, Requests requests,
+    RouterDetailView(ConnectionViewModel *connection, ConnectViewModel *viewModel, Requests requests,
                      QWidget *parent = nullptr);
 
     void refresh();
@@ -55,6 +58,8 @@ public:
     SoftwareUpdateCard *softwareUpdateCard() const { return m_updateCard; }
     BlockSection *speedTestCard() const { return m_speedTestCard; }
     BlockSection *interfacesCard() const { return m_interfacesCard; }
+    QListView *interfaceList() const { return m_interfaceList; }
+    InterfaceListModel *interfaceModel() const;
     QLabel *modelValue() const { return m_boardName; }
     QLabel *uptimeValue() const { return m_uptime; }
     QMessageBox *cakeAlert() const { return m_cakeAlert; }
@@ -62,13 +67,14 @@ public:
 private:
     void buildDeviceCard();
     void buildSpeedTestCard();
-    void showInterfaces(const QList<NetworkInterface> &interfaces);
+    void buildInterfacesCard();
+    void fitInterfaceList();
 
-    ConnectionService *m_connectionService;
+    RouterDetailViewModel *m_details;
     ConnectViewModel *m_viewModel;
     TranslatedTexts *m_texts;
     ContentUnavailableView *m_placeholder;
-    QScrollArea *m_details;
+    QScrollArea *m_detailsPage;
     QWidget *m_content;
     QVBoxLayout *m_cards;
     BlockSection *m_deviceCard = nullptr;
@@ -79,9 +85,8 @@ private:
     RouterBoardCard *m_boardCard;
     SoftwareUpdateCard *m_updateCard;
     BlockSection *m_speedTestCard = nullptr;
-    BlockSection *m_interfacesCard;
-    QWidget *m_interfaceRows = nullptr;
-    std::optional<QList<NetworkInterface>> m_shownInterfaces;
+    BlockSection *m_interfacesCard = nullptr;
+    QListView *m_interfaceList = nullptr;
     std::optional<RouterBoardInfo> m_shownBoard;
     QPointer<QMessageBox> m_cakeAlert;
 };

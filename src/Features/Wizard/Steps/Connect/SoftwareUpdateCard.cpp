@@ -2,9 +2,9 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Connect/ConnectViewModel.h"
@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-SoftwareUpdateCard::SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionService *connectionService,
+SoftwareUpdateCard::SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionViewModel *connection,
                                        std::function<void()> requestInstall, QWidget *parent)
     : BlockSection(RouterOSMenuCategory::queues, QString(), parent),
       m_viewModel(viewModel),
-      m_connectionService(connectionService),
+      m_connection(connection),
       m_texts(new TranslatedTexts(this))
 {
     m_texts->bind(headerLabel(), QStringLiteral("Software-Update"));
@@ -48,7 +48,7 @@ SoftwareUpdateCard::SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionSe
     m_texts->bindToolTip(m_checkButton, QStringLiteral("Prüft bei MikroTik, ob eine neuere RouterOS-Version "
                                                        "verfügbar ist. Braucht Internetzugang auf dem Router."));
     connect(m_checkButton, &QPushButton::clicked, this, [this] {
-        if (const std::optional<RouterOSCredentials> credentials = m_connectionService->credentials())
+        if (const std::optional<RouterOSCredentials> credentials = m_connection->credentials())
             m_viewModel->checkForUpdates(*credentials);
     });
     contentLayout()->addWidget(m_checkButton, 0, Qt::AlignLeft);

@@ -6,7 +6,7 @@
 
 class ActivityButton;
 class ConnectViewModel;
-class ConnectionService;
+class ConnectionViewModel;
 class IconLabel;
 class QLabel;
 class QWidget;
@@ -23,7 +23,7 @@ public:
     // RouterOS's own status text, compared exactly.
     static constexpr QLatin1String newVersionStatus{"New version is available"};
 
-    SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionService *connectionService,
+    SoftwareUpdateCard(ConnectViewModel *viewModel, ConnectionViewModel *connection,
                        std::function<void()> requestInstall, QWidget *parent = nullptr);
 
     void refresh();
@@ -39,7 +39,7 @@ public:
 
 private:
     ConnectViewModel *m_viewModel;
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     TranslatedTexts *m_texts;
     QWidget *m_info;
     QLabel *m_channel;

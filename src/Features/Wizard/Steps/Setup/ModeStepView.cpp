@@ -59,18 +59,16 @@ ModeStepView::ModeStepView(SetupViewModel *viewModel, QWidget *parent)
 
     addNavigationRow(false);
 
-    connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(AppPreferences::professionalNetworkerEnabledKey)) {
-            forceSimpleModeUnlessEnabled();
-            refresh();
-        }
+    AppPreferences::instance().onChange(AppPreferences::professionalNetworkerEnabled, this, [this] {
+        forceSimpleModeUnlessEnabled();
+        refresh();
     });
     startRefreshing();
 }
 
 bool ModeStepView::expertFunctionsEnabled()
 {
-    return AppPreferences::instance().flag(QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
+    return AppPreferences::instance().get(AppPreferences::professionalNetworkerEnabled);
 }
 
 void ModeStepView::forceSimpleModeUnlessEnabled()

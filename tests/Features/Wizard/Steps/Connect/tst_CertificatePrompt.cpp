@@ -2,6 +2,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Wizard/Steps/Connect/CertificatePrompt.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
@@ -51,8 +52,7 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         service = testConnectionService(clock, activity, rest, ssh);
-        prompt = new CertificatePrompt(service.get(), nullptr, window.get());
-        QObject::connect(service.get(), &ConnectionService::changed, prompt, &CertificatePrompt::refresh);
+        prompt = new CertificatePrompt(new ConnectionViewModel(service.get(), window.get()), nullptr, window.get());
     }
 
     void cleanup()

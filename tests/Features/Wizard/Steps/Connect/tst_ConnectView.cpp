@@ -21,7 +21,7 @@
 #include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
 #include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
 #include "Features/Wizard/Steps/Connect/ConnectView.h"
-#include "Features/Wizard/Steps/Connect/InterfaceStatusDot.h"
+#include "Features/Wizard/Steps/Connect/InterfaceListModel.h"
 #include "Features/Wizard/Steps/Connect/NeighborEntry.h"
 #include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
 #include "Features/Wizard/Steps/Connect/RouterCommandDialogs.h"
@@ -45,6 +45,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -348,9 +349,11 @@ private Q_SLOTS:
         // Equal firmware: up to date, nothing to offer.
         QCOMPARE(detail->routerBoardCard()->firmwareStatus()->text(), QStringLiteral("Firmware aktuell"));
         QVERIFY(!detail->routerBoardCard()->firmwareButton()->isVisible());
-        const auto dots = detail->interfacesCard()->findChildren<InterfaceStatusDot *>();
-        QCOMPARE(dots.size(), m_service->interfaces().size());
-        QVERIFY(dots.size() >= 5);
+        const int rows = detail->interfaceModel()->rowCount();
+        QCOMPARE(rows, m_service->interfaces().size());
+        QVERIFY(rows >= 5);
+        QVERIFY(detail->interfaceList()->isVisible());
+        QCOMPARE(detail->interfaceList()->height(), rows * detail->interfaceList()->sizeHintForRow(0));
 
         ConnectStatusSection *status = m_view->statusSection();
         QVERIFY(status->connectedCard()->isVisible());
@@ -845,7 +848,7 @@ private Q_SLOTS:
         QVERIFY(!m_service->sessionBackup().lastManualBackupDate());
 
         bool showedProgress = false;
-        QObject::connect(m_view->backupViewModel(), &BackupViewModel::changed, button, [&] {
+        QObject::connect(m_view->backupViewModel(), &BackupViewModel::creationChanged, button, [&] {
             if (m_view->backupViewModel()->isCreatingBackup())
                 showedProgress = showedProgress || (button->text() == QStringLiteral("Sichere…") && !button->isEnabled());
         });
