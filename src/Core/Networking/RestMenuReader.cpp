@@ -63,42 +63,144 @@ StringScan scanString(const char *at, const char *end)
     return scan;
 }
 
-class Reader
+} // namespace
+
+struct RestMenuReader::Parser
 {
-public:
-    explicit Reader(const QByteArray &json)
-        : m_position(json.constData()), m_end(json.constData() + json.size())
+    enum class Phase { start, firstItem, nextItem, oneObject, end, failed };
+    enum class Step { done, waiting, failed };
+
+    // Reads on from where the last call stopped, up to the last whole item
+    // of `body` (or all of it when it is `complete`).
+    Step advance(const QByteArray &body, bool complete)
     {
+        const char *begin = body.constData();
+        m_begin = begin;
+        m_position = begin + m_offset;
+        m_end = begin + body.size();
+        while (true) {
+            if (m_phase == Phase::failed)
+                return Step::failed;
+            skipBlanks();
+            const bool atEnd = m_position == m_end;
+            if (atEnd && m_phase != Phase::end && !complete) {
+                commit(begin);
+                return Step::waiting;
+            }
+            switch (m_phase) {
+            case Phase::start:
+                if (take('['))
+                    m_phase = Phase::firstItem;
+                else if (!atEnd && *m_position == '{')
+                    m_phase = Phase::oneObject;
+                else
+                    m_phase = Phase::failed;
+                break;
+            case Phase::firstItem:
+                if (take(']'))
+                    m_phase = Phase::end;
+                else if (const Step step = item(complete); step != Step::done)
+                    return finishStep(step, begin);
+                else
+                    m_phase = Phase::nextItem;
+                break;
+            case Phase::nextItem:
+                if (take(']')) {
+                    m_phase = Phase::end;
+                } else {
+                    const char *mark = m_position;
+                    if (!take(',')) {
+                        m_phase = Phase::failed;
+                        break;
+                    }
+                    skipBlanks();
+                    if (const Step step = item(complete); step != Step::done) {
+                        m_position = mark;
+                        return finishStep(step, begin);
+                    }
+                }
+                break;
+            case Phase::oneObject:
+                // One object alone is read when it is all there.
+                if (!complete) {
+                    commit(begin);
+                    return Step::waiting;
+                }
+                m_phase = item(true) == Step::done ? Phase::end : Phase::failed;
+                break;
+            case Phase::end:
+                if (!atEnd) {
+                    m_phase = Phase::failed;
+                    break;
+                }
+                commit(begin);
+                return complete ? Step::done : Step::waiting;
+            case Phase::failed:
+                return Step::failed;
+            }
+        }
     }
 
-    std::optional<RouterOSMenuItemList> document()
+    RouterOSMenuItemList list() { return m_items.finish(); }
+
+    // The text up to the end of the last whole item is read: the caller
+    // drops it, and the next call's text starts behind it.
+    qsizetype dropRead()
     {
-        skipBlanks();
-        if (take('[')) {
-            skipBlanks();
-            if (!take(']')) {
-                do {
-                    skipBlanks();
-                    if (!object())
-                        return std::nullopt;
-                    skipBlanks();
-                } while (take(','));
-                if (!take(']'))
-                    return std::nullopt;
-            }
-        } else if (!object()) {
-            return std::nullopt;
-        }
-        skipBlanks();
-        if (m_position != m_end)
-            return std::nullopt;
-        return m_items.finish();
+        const qsizetype read = m_itemEnd;
+        m_itemEnd = 0;
+        m_offset = std::max<qsizetype>(0, m_offset - read);
+        m_droppedItems = m_items.itemCount();
+        m_dropped = m_dropped || read > 0;
+        return read;
+    }
+
+    bool dropped() const { return m_dropped; }
+
+    // The items of the dropped text alone.
+    RouterOSMenuItemListBuilder takeDroppedItems()
+    {
+        while (m_items.itemCount() > m_droppedItems)
+            m_items.dropItem();
+        return std::move(m_items);
     }
 
 private:
+    void commit(const char *begin) { m_offset = m_position - begin; }
+
+    Step finishStep(Step step, const char *begin)
+    {
+        if (step == Step::failed)
+            m_phase = Phase::failed;
+        else
+            commit(begin);
+        return step;
+    }
+
+    // One object at the reading position; an object that the text so far
+    // cuts short is taken back, to be read again with more.
+    Step item(bool complete)
+    {
+        const char *mark = m_position;
+        const qsizetype items = m_items.itemCount();
+        m_hitEnd = false;
+        if (object()) {
+            m_itemEnd = m_position - m_begin;
+            return Step::done;
+        }
+        if (m_items.itemCount() > items)
+            m_items.dropItem();
+        m_position = mark;
+        return m_hitEnd && !complete ? Step::waiting : Step::failed;
+    }
+
     bool take(char c)
     {
-        if (m_position == m_end || *m_position != c)
+        if (m_position == m_end) {
+            m_hitEnd = true;
+            return false;
+        }
+        if (*m_position != c)
             return false;
         ++m_position;
         return true;
@@ -106,7 +208,12 @@ private:
 
     bool takeWord(QLatin1String word)
     {
-        if (m_end - m_position < word.size() || QLatin1String(m_position, word.size()) != word)
+        const qsizetype left = m_end - m_position;
+        if (left < word.size()) {
+            m_hitEnd = m_hitEnd || QLatin1String(m_position, left) == word.first(left);
+            return false;
+        }
+        if (QLatin1String(m_position, word.size()) != word)
             return false;
         m_position += word.size();
         return true;
@@ -163,6 +270,7 @@ private:
             return noKey;
         const char *start = m_position;
         const StringScan scan = scanString(m_position, m_end);
+        m_hitEnd = m_hitEnd || !scan.quote;
         if (!scan.quote || scan.escaped || scan.control || scan.nonAscii)
             return noKey;
         const QLatin1StringView name(start, scan.quote - start);
@@ -190,6 +298,7 @@ private:
         }
         const char *start = m_position;
         const StringScan scan = scanString(m_position, m_end);
+        m_hitEnd = m_hitEnd || !scan.quote;
         if (!scan.quote || scan.control)
             return false;
         if (!scan.escaped) {
@@ -203,8 +312,10 @@ private:
         // The closing quote is the first one that no backslash escapes.
         while (true) {
             const void *quote = std::memchr(m_position, '"', size_t(m_end - m_position));
-            if (!quote)
+            if (!quote) {
+                m_hitEnd = true;
                 return false;
+            }
             const char *at = static_cast<const char *>(quote);
             qsizetype backslashes = 0;
             while (at - backslashes > start && at[-1 - backslashes] == '\\')
@@ -331,16 +442,42 @@ private:
         return true;
     }
 
-    const char *m_position;
-    const char *m_end;
+    const char *m_begin = nullptr;
+    const char *m_position = nullptr;
+    const char *m_end = nullptr;
+    qsizetype m_offset = 0;  // where the next call goes on
+    qsizetype m_itemEnd = 0; // behind the last whole item read
+    qsizetype m_droppedItems = 0;
+    bool m_dropped = false;
+    Phase m_phase = Phase::start;
+    bool m_hitEnd = false;  // the text ran out, rather than being wrong
     RouterOSMenuItemListBuilder m_items;
     QByteArrayView m_value;
     QByteArray m_unescaped;
 };
 
-} // namespace
+RestMenuReader::RestMenuReader() : m_parser(std::make_unique<Parser>()) {}
+
+RestMenuReader::~RestMenuReader() = default;
+
+qsizetype RestMenuReader::feed(const QByteArray &body)
+{
+    m_parser->advance(body, false);
+    return m_parser->dropRead();
+}
+
+std::optional<RouterOSMenuItemList> RestMenuReader::finish(const QByteArray &body)
+{
+    if (m_parser->advance(body, true) != Parser::Step::done)
+        return std::nullopt;
+    return m_parser->list();
+}
+
+bool RestMenuReader::dropped() const { return m_parser->dropped(); }
+
+RouterOSMenuItemListBuilder RestMenuReader::takeDroppedItems() { return m_parser->takeDroppedItems(); }
 
 std::optional<RouterOSMenuItemList> RestMenuReader::read(const QByteArray &json)
 {
-    return Reader(json).document();
+    return RestMenuReader().finish(json);
 }

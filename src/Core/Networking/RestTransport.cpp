@@ -23,6 +23,7 @@ struct RestTransport::Outcome
     QString errorString;
     std::optional<int> status;
     QByteArray body;
+    qint64 receivedBytes = 0; // of the body, also those read and dropped
     bool tooLarge = false; // aborted at RouterOSTransport::maximumReplyBytes
 };
 
@@ -33,6 +34,9 @@ const QString failurePrefix = QStringLiteral("REST-Verbindung fehlgeschlagen: ")
 // Room reserved ahead for a reply body of announced length: enough for any
 // listing, not what a wrong length could make us take.
 constexpr qint64 reservedReplyBytes = qint64(256) * 1024 * 1024;
+// How far the network thread reads ahead of a reply read as it comes: when
+// reading lags, what has arrived waits in the socket, not in memory.
+constexpr qint64 readAheadBytes = qint64(256) * 1024;
 
 // German wording of the network errors a router connection meets; anything
 // rarer keeps Qt's own text.
@@ -181,7 +185,8 @@ void RestTransport::checkPin(QNetworkReply *reply)
 QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest request,
                                                            QByteArray method,
                                                            std::optional<QByteArray> body,
-                                                           CancelToken token)
+                                                           CancelToken token,
+                                                           BodyReader reader)
 {
     auto outcome = std::make_shared<Outcome>();
     AsyncEvent done;
@@ -189,6 +194,8 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
                                 : manager().sendCustomRequest(request, method);
     m_running.removeAll(QPointer<QNetworkReply>());
     m_running.append(reply);
+    if (reader)
+        reply->setReadBufferSize(readAheadBytes);
 
     // A self-signed chain is let through only for the trusted certificate.
     QObject::connect(reply, &QNetworkReply::sslErrors, reply,
@@ -205,26 +212,38 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
     QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkPin(reply); });
     // The body is taken as it arrives, into one buffer of the announced
     // size: the reply's own buffer never holds the whole of a long listing
-    // beside the copy that reading it at the end would make. The announced
-    // size and the bytes so far both count against the limit, so a reply
-    // without a length is stopped too.
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, outcome] {
+    // beside the copy that reading it at the end would make. A successful
+    // reply that is read as it comes keeps only what is not read yet. The
+    // announced size and the bytes received so far both count against the
+    // limit, so a reply without a length is stopped too.
+    const auto readsAsItComes = [reply, reader] {
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return reader && status >= 200 && status <= 299;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, outcome, readsAsItComes] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > maximumReplyBytes) {
             outcome->tooLarge = true;
             reply->abort();
             return;
         }
-        if (announced > 0 && announced <= reservedReplyBytes && outcome->body.isEmpty())
+        if (announced > 0 && announced <= reservedReplyBytes && outcome->body.isEmpty() && !readsAsItComes())
             outcome->body.reserve(announced);
     });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, outcome] {
-        outcome->body += reply->readAll();
-        if (outcome->body.size() > maximumReplyBytes) {
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, outcome, reader, readsAsItComes] {
+        if (outcome->tooLarge)
+            return;
+        const QByteArray arrived = reply->readAll();
+        outcome->receivedBytes += arrived.size();
+        if (outcome->receivedBytes > maximumReplyBytes) {
             outcome->tooLarge = true;
             outcome->body.clear();
             reply->abort();
+            return;
         }
+        outcome->body += arrived;
+        if (readsAsItComes())
+            outcome->body.remove(0, reader(outcome->body));
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
         outcome->error = reply->error();
@@ -232,7 +251,16 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid())
             outcome->status = status.toInt();
-        outcome->body += reply->readAll();
+        if (!outcome->tooLarge) {
+            const QByteArray rest = reply->readAll();
+            outcome->receivedBytes += rest.size();
+            if (outcome->receivedBytes > maximumReplyBytes) {
+                outcome->tooLarge = true;
+                outcome->body.clear();
+            } else {
+                outcome->body += rest;
+            }
+        }
         reply->deleteLater();
         done.set();
     });
@@ -255,7 +283,7 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
 }
 
 QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray method,
-                                            JsonBody jsonBody)
+                                            JsonBody jsonBody, BodyReader reader)
 {
     const QString path = segments.join(QLatin1Char('/'));
     const std::optional<QUrl> target = url(segments);
@@ -302,8 +330,8 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
     // Made in a statement of its own: GCC 12 destroys lambda captures twice
     // when the lambda is a temporary of a co_await expression.
     QCoro::Task<Outcome> timed = withTimeout(
-        m_clock, limit, [this, request, method, body](CancelToken token) {
-            return perform(request, method, body, token);
+        m_clock, limit, [this, request, method, body, reader](CancelToken token) {
+            return perform(request, method, body, token, reader);
         });
     Outcome outcome;
     try {
@@ -418,20 +446,30 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     // Plain RouterOS words, as in commands: no ".." reaches another resource.
     RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
-    QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
-    // RouterOS lists in the usual form go the fast way; anything else through
-    // the JSON parser, with the same result.
-    std::optional<RouterOSMenuItemList> plain = RestMenuReader::read(body);
+    // RouterOS lists in the usual form are read while they arrive, and what
+    // is read is not kept; anything else goes through the JSON parser at the
+    // end, with the same result.
+    auto reader = std::make_shared<RestMenuReader>();
+    // Made in a statement of its own: GCC 12 destroys lambda captures twice
+    // when the lambda is a temporary of a co_await expression.
+    BodyReader readAsItComes = [reader](const QByteArray &soFar) { return reader->feed(soFar); };
+    QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
+                                    readAsItComes);
+    std::optional<RouterOSMenuItemList> plain = reader->finish(body);
     if (plain)
         co_return std::move(*plain);
-    const QJsonDocument document = QJsonDocument::fromJson(body);
+    // Once items are read and dropped, the rest of the text continues the
+    // array behind them: an empty object stands in for them, so that the
+    // text is JSON exactly when the whole reply was.
+    const bool dropped = reader->dropped();
+    const QJsonDocument document = QJsonDocument::fromJson(dropped ? "[{}" + body : body);
     body = QByteArray();
-    RouterOSMenuItemListBuilder items;
+    RouterOSMenuItemListBuilder items = dropped ? reader->takeDroppedItems() : RouterOSMenuItemListBuilder();
     if (isArrayOfObjects(document)) {
         const QJsonArray array = document.array();
-        for (const QJsonValue &value : array)
-            appendItem(items, value.toObject(), path);
-    } else if (document.isObject()) {
+        for (auto it = array.begin() + (dropped ? 1 : 0); it != array.end(); ++it)
+            appendItem(items, it->toObject(), path);
+    } else if (document.isObject() && !dropped) {
         appendItem(items, document.object(), path);
     } else {
         throw RouterOSError::invalidResponse(path);

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,14 +62,19 @@ public:
 private:
     struct Outcome;
     using JsonBody = std::optional<QMap<QString, QString>>;
+    // Called with the body kept so far each time more of a successful reply
+    // has arrived; gives how many of its first bytes are read and need not
+    // be kept.
+    using BodyReader = std::function<qsizetype(const QByteArray &body)>;
 
     // "https://<host>:<port>/rest/" + the segments; none when host and port
     // do not form a URL. Each segment is encoded on its own, so no text (an
     // item id from the router, say) can add a query or leave the menu.
     std::optional<QUrl> url(const QStringList &segments) const;
-    QCoro::Task<QByteArray> send(QStringList segments, QByteArray method, JsonBody jsonBody);
+    QCoro::Task<QByteArray> send(QStringList segments, QByteArray method, JsonBody jsonBody,
+                                 BodyReader reader = {});
     QCoro::Task<Outcome> perform(QNetworkRequest request, QByteArray method,
-                                 std::optional<QByteArray> body, CancelToken token);
+                                 std::optional<QByteArray> body, CancelToken token, BodyReader reader);
     QCoro::Task<QString> findItemID(QString path, QString matchField, QString matchValue);
     QCoro::Task<QJsonDocument> get(QString path);
     QCoro::Task<void> sendTo(QString path, QString item, QByteArray method, JsonBody jsonBody);

@@ -33,6 +33,16 @@ RouterOSMenuItemList parsedByQt(const QByteArray &json)
     return items;
 }
 
+QJsonArray slice(const QJsonArray &array, qsizetype from, qsizetype to)
+{
+    QJsonArray part;
+    for (qsizetype i = from; i < to; ++i)
+        part.append(array.at(i));
+    return part;
+}
+
+QByteArray compact(const QJsonArray &array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+
 QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
 
 } // namespace
@@ -101,6 +111,81 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, json);
         QVERIFY(!RestMenuReader::read(json));
+    }
+
+    // The text fed in pieces of every size, each call's read part dropped
+    // as the transport drops it, gives what reading it whole gives.
+    void readsPiecesAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("list") << q("[{'.id':'*1','name':'ether1','running':true},{'.id':'*2','name':'br\\u00e4'},"
+                                   "{'comment':'K\\u00fcche'} , {}]");
+        QTest::newRow("one object") << q("{'name':'gw','x':false}");
+        QTest::newRow("empty list") << q(" [ ] ");
+    }
+
+    void readsPiecesAsTheyCome()
+    {
+        QFETCH(QByteArray, json);
+        const auto whole = RestMenuReader::read(json);
+        QVERIFY(whole);
+        for (qsizetype piece = 1; piece <= json.size(); ++piece) {
+            RestMenuReader reader;
+            QByteArray kept;
+            for (qsizetype at = 0; at < json.size(); at += piece) {
+                kept += json.mid(at, piece);
+                const qsizetype read = reader.feed(kept);
+                QVERIFY(read >= 0 && read <= kept.size());
+                kept.remove(0, read);
+            }
+            const auto items = reader.finish(kept);
+            QVERIFY2(items, qPrintable(QString::number(piece)));
+            QCOMPARE(*items, *whole);
+        }
+    }
+
+    // When a later item is not of the usual form, the items read before it
+    // and the text kept after them make up the whole reply again.
+    void keptTextContinuesTheArray_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("number") << q("[{'.id':'*1','a':'x'},{'.id':'*2','a':'y'},{'.id':'*3','bytes':12}]") << true;
+        QTest::newRow("repeated name") << q("[{'a':'x'},{'a':'y'} ,{'a':'1','a':'2'},{'a':'z'}]") << true;
+        QTest::newRow("trailing comma") << q("[{'a':'x'},{'a':'y'},]") << false;
+        QTest::newRow("text after the list") << q("[{'a':'x'},{'a':'y'}] x") << false;
+        QTest::newRow("unterminated") << q("[{'a':'x'},{'a':'y'},{'a':'") << false;
+    }
+
+    void keptTextContinuesTheArray()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, valid);
+        const QJsonDocument expected = QJsonDocument::fromJson(json);
+        QCOMPARE(expected.isArray(), valid);
+        for (qsizetype piece = 1; piece <= json.size(); ++piece) {
+            RestMenuReader reader;
+            QByteArray kept;
+            for (qsizetype at = 0; at < json.size(); at += piece) {
+                kept += json.mid(at, piece);
+                kept.remove(0, reader.feed(kept));
+            }
+            QVERIFY(!reader.finish(kept));
+            if (!reader.dropped()) {
+                QCOMPARE(kept, json);
+                continue;
+            }
+            const QJsonDocument rest = QJsonDocument::fromJson("[{}" + kept);
+            QCOMPARE(rest.isArray(), valid);
+            if (!valid)
+                continue;
+            const RouterOSMenuItemList read = reader.takeDroppedItems().finish();
+            QVERIFY(read.size() >= 1);
+            QCOMPARE(read.size() + rest.array().size() - 1, expected.array().size());
+            QCOMPARE(read, parsedByQt(compact(slice(expected.array(), 0, read.size()))));
+            QCOMPARE(compact(slice(rest.array(), 1, rest.array().size())),
+                     compact(slice(expected.array(), read.size(), expected.array().size())));
+        }
     }
 
     void namesAreShared()

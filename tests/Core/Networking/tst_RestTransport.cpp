@@ -326,6 +326,53 @@ private Q_SLOTS:
         QVERIFY(!items[2].contains(".id"));
     }
 
+    // A long listing arrives in many pieces and is read as it comes; a later
+    // item of another form, or a broken end, still gives what the whole
+    // reply says.
+    void longListingsReadAsTheyCome_data()
+    {
+        QTest::addColumn<QByteArray>("last");
+        QTest::addColumn<QString>("lastBytes");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("usual form") << q(",{'.id':'*LAST','bytes':'7'}]") << "7" << true;
+        QTest::newRow("number in the last item") << q(",{'.id':'*LAST','bytes':7}]") << "7" << true;
+        QTest::newRow("trailing comma") << q(",{'.id':'*LAST','bytes':'7'},]") << "" << false;
+        QTest::newRow("cut short") << q(",{'.id':'*LAST','bytes':'7'") << "" << false;
+    }
+
+    void longListingsReadAsTheyCome()
+    {
+        QFETCH(QByteArray, last);
+        QFETCH(QString, lastBytes);
+        QFETCH(bool, readable);
+        constexpr int count = 20000;
+        QByteArray body = "[";
+        for (int i = 0; i < count; ++i) {
+            body += (i ? "," : "") + q("{'.id':'*") + QByteArray::number(i, 16)
+                    + q("','address':'10.0.0.1','comment':'entry \\u00e4 ") + QByteArray::number(i) + q("'}");
+        }
+        body += last;
+        server->on("GET", "/rest/ip/pool", Response::json(body));
+        trustServer();
+        auto rest = transport();
+        if (!readable) {
+            QCOMPARE(routerError(awaitFailure(rest->fetchMenuItems(QStringLiteral("/ip pool")))),
+                     RouterOSError::invalidResponse(QStringLiteral("ip/pool")));
+            return;
+        }
+        RouterOSMenuItemList items;
+        QVERIFY_THROWS_NO_EXCEPTION(items = awaitValue(rest->fetchMenuItems(QStringLiteral("/ip pool"))));
+        QCOMPARE(items.size(), count + 1);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(items[i].id, QStringLiteral("*") + QString::number(i, 16));
+            QCOMPARE(items[i].toMap(), (QMap<QString, QString>{
+                                           {"address", "10.0.0.1"},
+                                           {"comment", QStringLiteral("entry \u00e4 ") + QString::number(i)}}));
+        }
+        QCOMPARE(items[count].id, QStringLiteral("*LAST"));
+        QCOMPARE(items[count].toMap(), (QMap<QString, QString>{{"bytes", lastBytes}}));
+    }
+
     void interfacesAndRuleCounts()
     {
         server->on("GET", "/rest/interface",
@@ -430,20 +477,20 @@ private Q_SLOTS:
     void oversizedReplyFails_data()
     {
         QTest::addColumn<bool>("announced");
-        QTest::newRow("announced length") << true;
-        QTest::newRow("without a length") << false;
+        QTest::addColumn<QByteArray>("body");
+        const qsizetype size = RouterOSTransport::maximumReplyBytes + 1;
+        QTest::newRow("announced length") << true << QByteArray("[");
+        QTest::newRow("without a length") << false << QByteArray(size, ' ');
+        // Read and dropped while it arrives: the bytes count, not what is kept.
+        const QByteArray item = R"({"name":"pool1","ranges":"192.168.88.10-192.168.88.254"},)";
+        QTest::newRow("listing without a length") << false << ("[" + item.repeated(size / item.size() + 1));
     }
     void oversizedReplyFails()
     {
         QFETCH(bool, announced);
-        Response huge = Response::json(QByteArray());
-        if (announced) {
-            huge.body = "[";
-            huge.contentLength = RouterOSTransport::maximumReplyBytes + 1;
-        } else {
-            huge.body = QByteArray(RouterOSTransport::maximumReplyBytes + 1, ' ');
-            huge.contentLength = -1;
-        }
+        QFETCH(QByteArray, body);
+        Response huge = Response::json(body);
+        huge.contentLength = announced ? RouterOSTransport::maximumReplyBytes + 1 : -1;
         server->on("GET", "/rest/ip/pool", huge);
         trustServer();
         // No time limit: 64 MB take a while on a loaded machine.
