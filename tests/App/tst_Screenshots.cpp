@@ -365,9 +365,12 @@ private:
         // The edge from the bridge to its address, hovered, then clicked.
         OverviewCanvas *canvas = overview->canvas();
         QPoint onEdge;
+        QPointF edgeMiddle;
         for (const OverviewEdgeGeometry &geometry : canvas->geometries()) {
-            if (geometry.edge.kind == OverviewEdgeKind::ipAddress)
-                onEdge = canvas->toWidget(geometry.pointAt(0.5)).toPoint();
+            if (geometry.edge.kind == OverviewEdgeKind::ipAddress) {
+                edgeMiddle = geometry.pointAt(0.5);
+                onEdge = canvas->toWidget(edgeMiddle).toPoint();
+            }
         }
         QVERIFY(!onEdge.isNull());
         QTest::mouseMove(canvas, onEdge);
@@ -379,6 +382,15 @@ private:
         QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(canvas, &leave);
+        // The same edge hovered at 40%.
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        onEdge = canvas->toWidget(edgeMiddle).toPoint();
+        QTest::mouseMove(canvas, onEdge);
+        QVERIFY(waitUntil([&] { return canvas->hoveredEdge().has_value(); }));
+        save(window, QStringLiteral("overview-edge-zoom40-") + suffix);
+        QApplication::sendEvent(canvas, &leave);
+        overview->resetZoom();
 
         model->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
         save(window, QStringLiteral("overview-focus-") + suffix);
