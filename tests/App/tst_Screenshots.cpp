@@ -48,6 +48,7 @@
 #include "Features/SpeedTest/SpeedTestView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/PacedClock.h"
 #include "support/ScreenshotFolder.h"
 #include "support/SpeedTestServer.h"
 #include "support/TerminalTestSupport.h"
@@ -309,6 +310,9 @@ private:
         environment.measurement.testAuthorities = {server.authority().certificate};
         environment.measurement.duration = std::chrono::milliseconds(2500);
         environment.measurement.rampUp = std::chrono::milliseconds(800);
+        // The window moves on only while the server moves data.
+        PacedClock windowClock([&server] { return server.downloadBytesSent() + server.uploadBytesReceived(); });
+        environment.measurement.clock = &windowClock;
         SpeedTestView view(m_app->connectionService(), environment);
         view.setWindowTitle(QStringLiteral("Speedtest"));
         view.resize(900, 820);
