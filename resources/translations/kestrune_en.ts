@@ -380,6 +380,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The port the service listens on, e.g. 22 for ssh.</translation>
     </message>
     <message>
+        <source>Ausgang</source>
+        <translation>Out</translation>
+    </message>
+    <message>
         <source>Ausgangs-Interface</source>
         <translation>Out interface</translation>
     </message>
@@ -1488,6 +1492,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Deactivate this server without deleting it.</translation>
     </message>
     <message>
+        <source>Dieser Computer ist über diesen Port mit dem Router verbunden. Wird der Port aus der Bridge gelöst, bricht die Verbindung ab, und der Router ist nur noch über einen anderen Port erreichbar.</source>
+        <translation>This computer is connected to the router through this port. Once the port leaves the bridge, the connection drops and the router can only be reached through another port.</translation>
+    </message>
+    <message>
         <source>Dieser WireGuard-VPN-Tunnel läuft über dieses Interface.</source>
         <translation>This WireGuard VPN tunnel runs over this interface.</translation>
     </message>
@@ -1666,6 +1674,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Einführung erneut starten</source>
         <translation>Restart Introduction</translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation>In</translation>
     </message>
     <message>
         <source>Eingangs-Interface</source>
@@ -2864,6 +2876,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>None</translation>
     </message>
     <message>
+        <source>Kette</source>
+        <translation>Chain</translation>
+    </message>
+    <message>
         <source>Klein</source>
         <translation>Small</translation>
     </message>
@@ -2904,8 +2920,20 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Could not load the configuration</translation>
     </message>
     <message>
+        <source>Konnte die Anschlüsse des Routers nicht lesen:</source>
+        <translation>Could not read the router's ports:</translation>
+    </message>
+    <message>
+        <source>Konnte nicht lesen, was am Port hängt:</source>
+        <translation>Could not read what is on the port:</translation>
+    </message>
+    <message>
         <source>Konnte nicht prüfen, ob der Port frei ist.</source>
         <translation>Could not check whether the port is free.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht prüfen, ob dieser Computer über diesen Port verbunden ist:</source>
+        <translation>Could not check whether this computer is connected through this port:</translation>
     </message>
     <message>
         <source>Konto inaktiv schalten, ohne es zu löschen.</source>
@@ -4114,6 +4142,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Prüfe, ob hier schon ein Netzwerk eingerichtet ist…</source>
         <translation>Checking whether a network is already set up here…</translation>
+    </message>
+    <message>
+        <source>Prüfe, was am Port hängt…</source>
+        <translation>Checking what is on the port…</translation>
     </message>
     <message>
         <source>Prüfe…</source>
@@ -5958,6 +5990,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>ohne Bridge-/Interface-Feld übersprungen</source>
         <translation>skipped without a bridge/interface field</translation>
+    </message>
+    <message>
+        <source>ohne Kommentar</source>
+        <translation>no comment</translation>
     </message>
     <message>
         <source>prerouting = eingehende Pakete, bevor der Router sie verarbeitet. output = vom Router selbst erzeugte Pakete.</source>

@@ -380,6 +380,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Porta em que o serviço aguarda conexões, p. ex. 22 para ssh.</translation>
     </message>
     <message>
+        <source>Ausgang</source>
+        <translation>Saída</translation>
+    </message>
+    <message>
         <source>Ausgangs-Interface</source>
         <translation>Interface de saída</translation>
     </message>
@@ -1488,6 +1492,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Desativar este servidor sem excluí-lo.</translation>
     </message>
     <message>
+        <source>Dieser Computer ist über diesen Port mit dem Router verbunden. Wird der Port aus der Bridge gelöst, bricht die Verbindung ab, und der Router ist nur noch über einen anderen Port erreichbar.</source>
+        <translation>Este computador está conectado ao roteador por esta porta. Quando a porta sair da bridge, a conexão cai e o roteador só poderá ser acessado por outra porta.</translation>
+    </message>
+    <message>
         <source>Dieser WireGuard-VPN-Tunnel läuft über dieses Interface.</source>
         <translation>Este túnel VPN WireGuard passa por esta interface.</translation>
     </message>
@@ -1666,6 +1674,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Einführung erneut starten</source>
         <translation>Iniciar a introdução novamente</translation>
+    </message>
+    <message>
+        <source>Eingang</source>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Eingangs-Interface</source>
@@ -2864,6 +2876,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Nenhum</translation>
     </message>
     <message>
+        <source>Kette</source>
+        <translation>Cadeia</translation>
+    </message>
+    <message>
         <source>Klein</source>
         <translation>Pequeno</translation>
     </message>
@@ -2904,8 +2920,20 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não foi possível carregar a configuração</translation>
     </message>
     <message>
+        <source>Konnte die Anschlüsse des Routers nicht lesen:</source>
+        <translation>Não foi possível ler as portas do roteador:</translation>
+    </message>
+    <message>
+        <source>Konnte nicht lesen, was am Port hängt:</source>
+        <translation>Não foi possível ler o que está na porta:</translation>
+    </message>
+    <message>
         <source>Konnte nicht prüfen, ob der Port frei ist.</source>
         <translation>Não foi possível verificar se a porta está livre.</translation>
+    </message>
+    <message>
+        <source>Konnte nicht prüfen, ob dieser Computer über diesen Port verbunden ist:</source>
+        <translation>Não foi possível verificar se este computador está conectado por esta porta:</translation>
     </message>
     <message>
         <source>Konto inaktiv schalten, ohne es zu löschen.</source>
@@ -4114,6 +4142,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Prüfe, ob hier schon ein Netzwerk eingerichtet ist…</source>
         <translation>Verificando se já há uma rede configurada aqui…</translation>
+    </message>
+    <message>
+        <source>Prüfe, was am Port hängt…</source>
+        <translation>Verificando o que está na porta…</translation>
     </message>
     <message>
         <source>Prüfe…</source>
@@ -5958,6 +5990,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>ohne Bridge-/Interface-Feld übersprungen</source>
         <translation>ignorados por não terem campo de bridge/interface</translation>
+    </message>
+    <message>
+        <source>ohne Kommentar</source>
+        <translation>sem comentário</translation>
     </message>
     <message>
         <source>prerouting = eingehende Pakete, bevor der Router sie verarbeitet. output = vom Router selbst erzeugte Pakete.</source>

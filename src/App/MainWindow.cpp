@@ -10,6 +10,7 @@
 #include "Features/Backup/BackupListView.h"
 #include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -180,8 +181,12 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new BackupListView(m_connectionService, m_backups, m_navigator);
     if (tab == Tab::devices && m_connectionService)
         return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
-    if (tab == Tab::expert && m_connectionService)
-        return new ExpertView(m_connectionService, m_navigator, m_backups ? m_backups->service() : BackupService());
+    if (tab == Tab::expert && m_connectionService) {
+        const BackupService backups = m_backups ? m_backups->service() : BackupService();
+        auto *expert = new ExpertView(m_connectionService, m_navigator, backups);
+        LanToolPages::install(*expert, m_connectionService, backups);
+        return expert;
+    }
     if (tab == Tab::overview && m_connectionService) {
         auto *overview = new OverviewView(m_connectionService, m_navigator);
         overview->setActive(selectedTab() == Tab::overview);

@@ -18,6 +18,14 @@
 #include "Features/Expert/ExpertSidebarView.h"
 #include "Features/Expert/ExpertView.h"
 #include "Features/Expert/ExpertViewModel.h"
+#include "Features/Expert/LanTools/IsolationRowsModel.h"
+#include "Features/Expert/LanTools/IsolationRowsView.h"
+#include "Features/Expert/LanTools/NetworkIsolationView.h"
+#include "Features/Expert/LanTools/NetworkIsolationViewModel.h"
+#include "Features/Expert/LanTools/NewLanView.h"
+#include "Features/Expert/LanTools/NewLanViewModel.h"
+#include "Features/Expert/LanTools/RejoinBridgeView.h"
+#include "Features/Expert/LanTools/RejoinBridgeViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Expert/Packages/PackagesView.h"
 #include "Features/Expert/Packages/PackagesViewModel.h"
@@ -48,7 +56,10 @@
 #include "Features/Shared/DeviceModeUnlock.h"
 #include "Features/SpeedTest/SpeedGauge.h"
 #include "Features/SpeedTest/SpeedTestView.h"
+#include "support/AnalysisTestSupport.h"
 #include "support/AsyncTestSupport.h"
+#include "support/ConnectionTestSupport.h"
+#include "support/FakeRouter.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/FakeRouter.h"
 #include "support/PacedClock.h"
@@ -96,6 +107,10 @@ private:
     bool m_sshdRuns = false;
     FakeApplicationActivity m_activity;
     std::unique_ptr<ConnectionService> m_terminalService;
+    // The LAN tools' pages run against a router in memory, whose calls the
+    // test can hold to show a change in progress.
+    std::shared_ptr<FakeRouter> m_lanRouter;
+    std::unique_ptr<ConnectionService> m_lanService;
 
     void prepareTerminal()
     {
@@ -146,6 +161,150 @@ private:
         const QPointer<RouterTerminalWindowController> closing(terminal);
         terminal->window()->close();
         QVERIFY(waitUntil([&] { return !closing; }));
+    }
+
+    // A router with a bridge (ether3, ether4 and wlan1 its ports), ether1
+    // to the internet, ether2 with a network of its own that the isolation
+    // cut off, ether5 free, and vlan20.
+    void prepareLanRouter()
+    {
+        m_lanRouter = std::make_shared<FakeRouter>();
+        FakeRouter &router = *m_lanRouter;
+        const auto put = [&router](const char *menu, const QList<QMap<QString, QString>> &items) {
+            router.menus.insert(QString::fromLatin1(menu), menuItems(items));
+        };
+        put("/interface", {{{"name", "ether1"}, {"type", "ether"}}, {{"name", "ether2"}, {"type", "ether"}},
+                           {{"name", "ether3"}, {"type", "ether"}}, {{"name", "ether4"}, {"type", "ether"}},
+                           {{"name", "ether5"}, {"type", "ether"}}, {{"name", "wlan1"}, {"type", "wlan"}},
+                           {{"name", "bridge"}, {"type", "bridge"}}, {{"name", "vlan20"}, {"type", "vlan"}}});
+        put("/interface bridge", {{{"name", "bridge"}}});
+        put("/interface bridge port", {{{"bridge", "bridge"}, {"interface", "ether3"}},
+                                       {{"bridge", "bridge"}, {"interface", "ether4"}},
+                                       {{"bridge", "bridge"}, {"interface", "wlan1"}}});
+        put("/interface bridge host", {{{"mac-address", "3C:22:FB:4A:10:01"}, {"on-interface", "ether3"}}});
+        put("/ip firewall nat", {{{"chain", "srcnat"}, {"action", "masquerade"}, {"out-interface", "ether1"}}});
+        put("/ip address", {{{"address", "192.168.88.1/24"}, {"interface", "bridge"}},
+                            {{"address", "192.168.50.1/24"}, {"interface", "ether2"}},
+                            {{"address", "192.168.20.1/24"}, {"interface", "vlan20"}}});
+        put("/ip dhcp-server", {{{"name", "defconf"}, {"interface", "bridge"}, {"address-pool", "default-dhcp"}},
+                                {{"name", "dhcp_ether2"}, {"interface", "ether2"}, {"address-pool", "dhcp_pool_ether2"}}});
+        put("/ip pool", {{{"name", "default-dhcp"}}, {{"name", "dhcp_pool_ether2"}}});
+        put("/ip dhcp-server network", {{{"address", "192.168.50.0/24"}, {"gateway", "192.168.50.1"}}});
+        put("/interface list member", {{{"list", "LAN"}, {"interface", "ether2"}}});
+        put("/ip firewall filter", {{{"chain", "forward"}, {"in-interface", "ether2"}, {"out-interface", "bridge"},
+                                     {"action", "drop"}, {"comment", "Isolation ether2 -> bridge"}},
+                                    {{"chain", "forward"}, {"in-interface", "bridge"}, {"out-interface", "ether2"},
+                                     {"action", "accept"}, {"comment", "printer access"}}});
+        put("/ip service", {{{"name", "www-ssl"}, {"port", "443"}}, {{"name", "winbox"}, {"port", "8291"}}});
+        m_lanService = testConnectionService(m_clock, m_activity, [this](const RouterOSCredentials &) {
+            return std::shared_ptr<RouterOSShell>(m_lanRouter);
+        });
+        // This computer sits in ether2's network.
+        awaitValue(m_lanService->connect(RouterOSCredentials{QStringLiteral("192.168.50.10"), QStringLiteral("admin"),
+                                                             QStringLiteral("pw"), 443, 22},
+                                         factoryOf(m_lanRouter), factoryOf(m_lanRouter)));
+        QVERIFY(m_lanService->state().isConnected());
+        m_lanService->sessionBackup().noteManualBackup();
+    }
+
+    template<typename Page>
+    void showPage(Page &page)
+    {
+        page.resize(820, 1080);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+
+    // A page's button pressed with the router's third write held: the
+    // change in progress, then done.
+    void saveRunning(LanToolPage &page, LanToolViewModel &tool, const QString &prefix, const QString &suffix,
+                     const QString &confirm = {})
+    {
+        int writes = 0;
+        m_lanRouter->refuse = [this, &writes](const RouterOSCommand &) -> std::optional<RouterOSError> {
+            if (++writes == 2)
+                m_lanRouter->closeGate(QStringLiteral("apply"));
+            return std::nullopt;
+        };
+        page.actionButton()->click();
+        if (!confirm.isEmpty()) {
+            QMessageBox *box = nullptr;
+            QVERIFY(waitUntil([&] { return (box = page.findChild<QMessageBox *>()) != nullptr; }));
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == confirm)
+                    button->click();
+            }
+        }
+        QVERIFY(waitUntil([&] { return tool.progress().completed == 2 && tool.progress().currentStep.has_value(); }));
+        save(&page, prefix + QStringLiteral("running-") + suffix);
+        m_lanRouter->refuse = {};
+        m_lanRouter->openGate(QStringLiteral("apply"));
+        QVERIFY(waitUntil([&] { return !tool.isApplying(); }, 15000));
+        QVERIFY2(!tool.applyError(), qPrintable(tool.applyError().value_or(QString())));
+    }
+
+    // Each LAN tool's page as it opens, with what stands in its way (a
+    // busy port, removals, the rules to write), while it runs and done.
+    void renderLanTools(const QString &suffix)
+    {
+        prepareLanRouter();
+
+        RejoinBridgeViewModel rejoinModel(m_lanService.get());
+        RejoinBridgeView rejoin(&rejoinModel);
+        rejoinModel.setSelectedPort(QStringLiteral("ether5"));
+        showPage(rejoin);
+        QVERIFY(waitUntil([&] { return !rejoinModel.isLoading() && rejoinModel.plan().has_value(); }));
+        save(&rejoin, QStringLiteral("lan-rejoin-idle-") + suffix);
+        rejoinModel.setSelectedPort(QStringLiteral("ether2"));
+        QVERIFY(waitUntil([&] { return rejoinModel.plan().has_value(); }));
+        save(&rejoin, QStringLiteral("lan-rejoin-conflict-") + suffix);
+        saveRunning(rejoin, rejoinModel, QStringLiteral("lan-rejoin-"), suffix,
+                    L10n::t(QStringLiteral("Entfernen und einfügen"), AppPreferences::instance().language()));
+        QVERIFY(waitUntil([&] { return !rejoinModel.isLoading() && !rejoinModel.isReadingPlan(); }));
+        save(&rejoin, QStringLiteral("lan-rejoin-done-") + suffix);
+        rejoin.hide();
+
+        prepareLanRouter();
+        NewLanViewModel newLanModel(m_lanService.get(), BackupService(),
+                                    [] { return QSet<QString>{QStringLiteral("3C:22:FB:4A:10:01")}; });
+        LanDhcpConfig form = newLanModel.config();
+        form.interfaceName = QStringLiteral("ether5");
+        form.routerAddress = QStringLiteral("192.168.60.1/24");
+        form.networkAddress = QStringLiteral("192.168.60.0/24");
+        form.poolRangeStart = QStringLiteral("192.168.60.10");
+        form.poolRangeEnd = QStringLiteral("192.168.60.200");
+        form.dnsServers = QStringLiteral("192.168.60.1");
+        form.isolated = true;
+        newLanModel.setConfig(form);
+        NewLanView newLan(&newLanModel);
+        showPage(newLan);
+        const auto tested = [&] { return waitUntil([&] { return !newLanModel.isCheckingPortConflict() && !newLanModel.isLoadingInterfaces(); }); };
+        QVERIFY(tested());
+        save(&newLan, QStringLiteral("lan-newlan-idle-") + suffix);
+        form.interfaceName = QStringLiteral("ether3");
+        newLanModel.setConfig(form);
+        QVERIFY(tested());
+        QVERIFY(newLanModel.portConflict());
+        save(&newLan, QStringLiteral("lan-newlan-conflict-") + suffix);
+        form.interfaceName = QStringLiteral("ether5");
+        newLanModel.setConfig(form);
+        QVERIFY(tested());
+        saveRunning(newLan, newLanModel, QStringLiteral("lan-newlan-"), suffix);
+        save(&newLan, QStringLiteral("lan-newlan-done-") + suffix);
+        newLan.hide();
+
+        prepareLanRouter();
+        NetworkIsolationViewModel isolationModel(m_lanService.get());
+        NetworkIsolationView isolation(&isolationModel);
+        showPage(isolation);
+        QVERIFY(waitUntil([&] { return !isolationModel.isLoading() && !isolationModel.interfaces().isEmpty(); }));
+        save(&isolation, QStringLiteral("lan-isolation-idle-") + suffix);
+        isolationModel.toggle(QStringLiteral("vlan20"));
+        save(&isolation, QStringLiteral("lan-isolation-conflict-") + suffix);
+        saveRunning(isolation, isolationModel, QStringLiteral("lan-isolation-"), suffix);
+        save(&isolation, QStringLiteral("lan-isolation-done-") + suffix);
+        isolation.hide();
+        awaitValue(m_lanService->disconnect());
     }
 
     void save(QWidget *widget, const QString &name)
@@ -653,6 +812,7 @@ private Q_SLOTS:
     {
         m_app.reset();
         m_terminalService.reset();
+        m_lanService.reset();
     }
 
     void render_data()
@@ -783,6 +943,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         renderOverview(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
+        renderLanTools(suffix);
         if (QTest::currentTestFailed())
             return;
         renderSpeedTest(suffix);

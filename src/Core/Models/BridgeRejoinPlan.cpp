@@ -11,6 +11,20 @@ bool isOnPort(const RouterOSMenuItem &item, const QString &port)
     return item.field(interfaceField) == port;
 }
 
+// An id the router gave ("*1A"); a listing without ids numbers its rows instead.
+bool isRouterId(const QString &id)
+{
+    return id.size() > 1 && id.front() == QLatin1Char('*');
+}
+
+// The remove of one item: by its id, or by `field` where the listing had none.
+RouterOSCommand::Operation removal(const QString &id, const QString &field, const QString &value)
+{
+    if (isRouterId(id))
+        return RouterOSCommand::Operation::remove(QStringLiteral(".id"), id);
+    return RouterOSCommand::Operation::remove(field, value);
+}
+
 // The text before the first "/", or the whole text.
 QString ipPart(const QString &address)
 {
@@ -57,7 +71,6 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     BridgeRejoinPlan plan(interfaceName, bridgeName);
 
     const QString addressField = QStringLiteral("address");
-    QSet<QString> addressesElsewhere;
     QSet<QString> ipsElsewhere;
     for (const RouterOSMenuItem &row : addresses) {
         const std::optional<QString> address = row.field(addressField);
@@ -65,8 +78,8 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
             continue;
         if (isOnPort(row, port)) {
             plan.m_addresses.append(*address);
+            plan.m_addressIds.append(row.id);
         } else {
-            addressesElsewhere.insert(*address);
             ipsElsewhere.insert(ipPart(*address));
         }
     }
@@ -95,11 +108,8 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     }
 
     QSet<QString> portOnlyIps;
-    for (const QString &address : std::as_const(plan.m_addresses)) {
+    for (const QString &address : std::as_const(plan.m_addresses))
         portOnlyIps.insert(ipPart(address));
-        if (addressesElsewhere.contains(address))
-            plan.m_addressesMatchedByPort = true;
-    }
     portOnlyIps.subtract(ipsElsewhere);
     const QString gatewayField = QStringLiteral("gateway");
     for (const RouterOSMenuItem &network : dhcpNetworks) {
@@ -114,16 +124,29 @@ BridgeRejoinPlan BridgeRejoinPlan::make(const QString &interfaceName, const QStr
     }
     const QString inField = QStringLiteral("in-interface");
     const QString outField = QStringLiteral("out-interface");
+    const auto described = [&](const RouterOSMenuItem &rule) {
+        return FilterRule{rule.id,
+                          rule.value(QStringLiteral("chain")),
+                          rule.value(inField),
+                          rule.value(outField),
+                          rule.value(QStringLiteral("action")),
+                          rule.value(QStringLiteral("comment"))};
+    };
+    QList<FilterRule> onlyOutgoing;
     for (const RouterOSMenuItem &rule : filterRules) {
         const bool comesIn = rule.field(inField) == port;
-        if (comesIn)
+        const bool goesOut = rule.field(outField) == port;
+        if (comesIn) {
             ++plan.m_filterRulesByInInterface;
-        if (rule.field(outField) == port) {
+            plan.m_filterRules.append(described(rule));
+        }
+        if (goesOut) {
             ++plan.m_filterRulesByOutInterface;
             if (!comesIn)
-                ++plan.m_filterRulesOnlyByOutInterface;
+                onlyOutgoing.append(described(rule));
         }
     }
+    plan.m_filterRules.append(onlyOutgoing);
     return plan;
 }
 
@@ -135,14 +158,14 @@ QList<RouterOSCommand> BridgeRejoinPlan::commands() const
     QList<RouterOSCommand> commands;
 
     const QString filterMenu = QStringLiteral("/ip firewall filter");
-    for (int i = 0; i < m_filterRulesByInInterface; ++i)
-        commands.append(RouterOSCommand(
-            filterMenu, Operation::remove(QStringLiteral("in-interface"), port), {},
-            QStringLiteral("Firewall-Regel mit Eingang ") + port + remove));
-    for (int i = 0; i < m_filterRulesOnlyByOutInterface; ++i)
-        commands.append(RouterOSCommand(
-            filterMenu, Operation::remove(QStringLiteral("out-interface"), port), {},
-            QStringLiteral("Firewall-Regel mit Ausgang ") + port + remove));
+    for (const FilterRule &rule : m_filterRules) {
+        if (rule.inInterface == port)
+            commands.append(RouterOSCommand(filterMenu, removal(rule.id, QStringLiteral("in-interface"), port), {},
+                                            QStringLiteral("Firewall-Regel mit Eingang ") + port + remove));
+        else
+            commands.append(RouterOSCommand(filterMenu, removal(rule.id, QStringLiteral("out-interface"), port), {},
+                                            QStringLiteral("Firewall-Regel mit Ausgang ") + port + remove));
+    }
     for (const QString &server : m_dhcpServerNames)
         commands.append(RouterOSCommand(QStringLiteral("/ip dhcp-server"),
                                         Operation::remove(QStringLiteral("name"), server), {},
@@ -161,11 +184,12 @@ QList<RouterOSCommand> BridgeRejoinPlan::commands() const
                                         Operation::remove(QStringLiteral("name"), pool), {},
                                         QStringLiteral("Adressbereich ") + pool + remove));
     }
-    for (const QString &address : m_addresses) {
-        const Operation match = m_addressesMatchedByPort
-                                    ? Operation::remove(interfaceField, port)
-                                    : Operation::remove(QStringLiteral("address"), address);
-        commands.append(RouterOSCommand(QStringLiteral("/ip address"), match, {},
+    // Never by the address value alone: the same value may stand on another
+    // interface. Without ids each remove takes one address of the port.
+    for (qsizetype i = 0; i < m_addresses.size(); ++i) {
+        const QString &address = m_addresses.at(i);
+        commands.append(RouterOSCommand(QStringLiteral("/ip address"),
+                                        removal(m_addressIds.value(i), interfaceField, port), {},
                                         QStringLiteral("IP-Adresse ") + address
                                             + QStringLiteral(" von ") + port + remove));
     }
@@ -178,6 +202,13 @@ QList<RouterOSCommand> BridgeRejoinPlan::commands() const
         {{QStringLiteral("bridge"), m_bridgeName}, {interfaceField, port}},
         port + QStringLiteral(" in Bridge ") + m_bridgeName + QStringLiteral(" einfügen")));
     return commands;
+}
+
+bool BridgeRejoinPlan::removesSomething() const
+{
+    return !m_addresses.isEmpty() || !m_dhcpServerNames.isEmpty() || !m_poolNames.isEmpty()
+           || !m_networkGateways.isEmpty() || m_interfaceListMemberCount > 0 || m_filterRulesByInInterface > 0
+           || m_filterRulesByOutInterface > 0;
 }
 
 bool BridgeRejoinPlan::mightCutConnection(const QString &host) const

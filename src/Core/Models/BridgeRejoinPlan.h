@@ -16,6 +16,19 @@
 class BridgeRejoinPlan
 {
 public:
+    // A firewall filter rule that names the port, as the plan card lists it.
+    struct FilterRule
+    {
+        QString id;
+        QString chain;
+        QString inInterface;  // empty when the rule has none
+        QString outInterface; // empty when the rule has none
+        QString action;
+        QString comment;
+
+        bool operator==(const FilterRule &other) const = default;
+    };
+
     // From the complete listings of "/ip address", "/ip dhcp-server",
     // "/ip pool", "/ip dhcp-server network", "/interface list member" and
     // "/ip firewall filter", in the order read. Comparisons are exact; a
@@ -40,16 +53,20 @@ public:
     int interfaceListMemberCount() const { return m_interfaceListMemberCount; }
     int filterRulesByInInterface() const { return m_filterRulesByInInterface; }
     int filterRulesByOutInterface() const { return m_filterRulesByOutInterface; }
-    // One of the port's address values also stands on another interface, so
-    // a remove by value could take that one: the address removes then match
-    // on the port instead, one per address.
-    bool addressesMatchedByPort() const { return m_addressesMatchedByPort; }
+    // The rules that name the port, each once, in the order they are
+    // removed: those coming in through it first, then those only going out.
+    const QList<FilterRule> &filterRules() const { return m_filterRules; }
+    // Whether anything but the bridge membership is planned.
+    bool removesSomething() const;
 
     // Filter rules, DHCP servers, DHCP networks, pools, addresses and list
-    // memberships removed, then the port added to the bridge. One remove per
-    // item: the REST API removes one item per command and fails on a remove
-    // that finds none, so a rule that names the port both ways and a pool
-    // shared by two of its servers are removed once.
+    // memberships removed, then the port added to the bridge; the filter
+    // rule removes come first, in the order of filterRules(). One remove
+    // per item: the REST API removes one item per command and fails on a
+    // remove that finds none, so a rule that names the port both ways and a
+    // pool shared by two of its servers are removed once. Addresses and
+    // rules are removed by their id: the same address value may stand on
+    // another interface, and a rule is the user's own.
     QList<RouterOSCommand> commands() const;
 
     // Whether `host` (an IPv4 address; a name never matches) lies in the
@@ -74,8 +91,7 @@ private:
     int m_interfaceListMemberCount = 0;
     int m_filterRulesByInInterface = 0;
     int m_filterRulesByOutInterface = 0;
-    // Rules on the port's way out that do not also come in through it: the
-    // removes by in-interface have taken the others already.
-    int m_filterRulesOnlyByOutInterface = 0;
-    bool m_addressesMatchedByPort = false;
+    QList<FilterRule> m_filterRules;
+    // The ids of m_addresses, in the same order.
+    QStringList m_addressIds;
 };

@@ -112,6 +112,22 @@ QList<FirewallConfig::SegmentPair> FirewallConfig::isolatedNetworkPairs() const
     return pairs;
 }
 
+QList<FirewallConfig::SegmentPair> FirewallConfig::flushablePairs() const
+{
+    QList<SegmentPair> pairs;
+    for (const SegmentPair &pair : isolatedNetworkPairs()) {
+        if (!pair.first.networkAddress.isEmpty() && !pair.second.networkAddress.isEmpty())
+            pairs.append(pair);
+    }
+    return pairs;
+}
+
+QString FirewallConfig::flushStepLabel(const SegmentPair &pair)
+{
+    return QStringLiteral("Bestehende Verbindungen zwischen \"") + pair.first.interfaceName
+           + QStringLiteral("\" und \"") + pair.second.interfaceName + QStringLiteral("\" trennen…");
+}
+
 QStringList FirewallConfig::lockedOutInterfaceNames() const
 {
     QStringList names;

@@ -70,6 +70,11 @@ struct FirewallConfig
     // Every isolated network with every other network of another interface
     // name, each unordered pair once; the first of a pair is isolated.
     QList<SegmentPair> isolatedNetworkPairs() const;
+    // The pairs of isolatedNetworkPairs() whose networks are both known:
+    // the connections already open between them are flushed after the rules.
+    QList<SegmentPair> flushablePairs() const;
+    // The step text of flushing one pair.
+    static QString flushStepLabel(const SegmentPair &pair);
 
     // The isolated networks that lose access to the router's services. None
     // while it is unknown how this program reaches the router, and never

@@ -1,6 +1,7 @@
 #include "Core/Services/RouterAnalyses.h"
 
 #include "Core/Async/AsyncEvent.h"
+#include "Core/Models/IPv4Network.h"
 #include "Core/Models/TextParsing.h"
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionService.h"
@@ -548,4 +549,34 @@ QCoro::Task<FirewallConfig::ManagementAccess> RouterAnalyses::fetchRouterManagem
             access.layer2MenusOnLAN.append(menu.menuPath);
     }
     co_return access;
+}
+
+// --- Networks and bridge hosts --------------------------------------------------
+
+QCoro::Task<QMap<QString, QString>> RouterAnalyses::fetchInterfaceNetworks() const
+{
+    ConnectionService &connection = *m_connection;
+    const Items addresses = co_await connection.fetchMenuItems(QStringLiteral("/ip address"));
+    QMap<QString, QString> networks;
+    for (const RouterOSMenuItem &item : addresses) {
+        const std::optional<QString> interface = fieldOf(item, interfaceField);
+        const std::optional<QString> network = IPv4Network::of(item.value(addressField));
+        if (interface && network && !networks.contains(*interface))
+            networks.insert(*interface, *network);
+    }
+    co_return networks;
+}
+
+QCoro::Task<QStringList> RouterAnalyses::fetchBridgeHostMacAddresses(QString port) const
+{
+    ConnectionService &connection = *m_connection;
+    const Items hosts = co_await connection.fetchMenuItems(QStringLiteral("/interface bridge host"));
+    QStringList addresses;
+    for (const RouterOSMenuItem &host : hosts) {
+        if (!hasValue(host, QStringLiteral("on-interface"), port))
+            continue;
+        if (const std::optional<QString> mac = fieldOf(host, QStringLiteral("mac-address")))
+            addresses.append(mac->toUpper());
+    }
+    co_return addresses;
 }

@@ -72,6 +72,12 @@ public:
     QCoro::Task<std::optional<ExistingLanNetwork>> fetchExistingLanNetwork(QString interfaceName) const;
     // Never fails: what cannot be read stays empty.
     QCoro::Task<FirewallConfig::ManagementAccess> fetchRouterManagementAccess() const;
+    // The IPv4 network (192.168.88.0/24) of each interface's first address
+    // that has one, from "/ip address".
+    QCoro::Task<QMap<QString, QString>> fetchInterfaceNetworks() const;
+    // The MAC addresses the bridges learned on `port` ("/interface bridge
+    // host", on-interface), in upper case, in the order read.
+    QCoro::Task<QStringList> fetchBridgeHostMacAddresses(QString port) const;
 
 private:
     // Whole hours of a RouterOS duration ("1d12h30m" is 36), at most 52559;

@@ -72,6 +72,27 @@ QCoro::Task<void> SideSessions::flushConnections(QString firstNetwork, QString s
     co_await ShellFactory::runSession(shell, job);
 }
 
+QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
+                                                  std::function<void(const QString &)> willFlush,
+                                                  std::function<void(const QString &)> didFlush)
+{
+    // Taken before the first wait: this object may be gone when it resumes.
+    ConnectionService &connection = *m_connection;
+    for (const FirewallConfig::SegmentPair &pair : std::as_const(pairs)) {
+        const QString label = FirewallConfig::flushStepLabel(pair);
+        if (willFlush)
+            willFlush(label);
+        try {
+            SideSessions sessions(connection);
+            QCoro::Task<void> flush = sessions.flushConnections(pair.first.networkAddress, pair.second.networkAddress);
+            co_await flush;
+        } catch (...) {
+        }
+        if (didFlush)
+            didFlush(label);
+    }
+}
+
 QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInputStream input,
                                            std::function<void(QByteArray)> onOutput, CancelToken cancel)
 {

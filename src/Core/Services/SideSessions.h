@@ -2,6 +2,7 @@
 
 #include "Core/Async/AsyncQueue.h"
 #include "Core/Async/CancelToken.h"
+#include "Core/Models/FirewallConfig.h"
 #include "Core/Models/HotspotLoginPage.h"
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Networking/SSHTerminalInput.h"
@@ -38,6 +39,14 @@ public:
                                               CancelToken cancel = CancelToken());
     QCoro::Task<QString> uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder);
     QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork);
+    // Flushes the connections between the networks of each pair, one pair
+    // after the other. A flush that fails is passed over: connections opened
+    // before the isolation rules only live on until they time out, and the
+    // rules stand either way. `willFlush` gets each pair's step text
+    // (FirewallConfig::flushStepLabel) before its flush, `didFlush` after it.
+    QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
+                                         std::function<void(const QString &)> willFlush = {},
+                                         std::function<void(const QString &)> didFlush = {});
     // An interactive terminal, logged in as the user name + "+t" (RouterOS
     // then does not probe the terminal's abilities); returns when the
     // session has ended. Cancelling `cancel` closes it. The test environment has none.

@@ -25,29 +25,36 @@ QSize ToggleSwitch::sizeHint() const
 void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintSwitch(painter, QRectF(rect()), palette(), isChecked(), isEnabled(), hasFocus());
+}
+
+void ToggleSwitch::paintSwitch(QPainter &painter, const QRectF &rect, const QPalette &pal, bool checked,
+                               bool enabled, bool focused)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPalette pal = palette();
-    const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const QRectF track = rect.adjusted(1, 1, -1, -1);
     const qreal radius = track.height() / 2;
-    QColor trackColor = isChecked() ? pal.color(QPalette::Highlight) : AppPalette::controlBorder(AppPalette::isDark(pal));
-    if (!isEnabled())
+    QColor trackColor = checked ? pal.color(QPalette::Highlight) : AppPalette::controlBorder(AppPalette::isDark(pal));
+    if (!enabled)
         trackColor.setAlphaF(0.5f);
     painter.setPen(Qt::NoPen);
     painter.setBrush(trackColor);
     painter.drawRoundedRect(track, radius, radius);
 
     const qreal knob = track.height() - 4;
-    const qreal x = isChecked() ? track.right() - 2 - knob : track.left() + 2;
+    const qreal x = checked ? track.right() - 2 - knob : track.left() + 2;
     painter.setBrush(QColor(Qt::white));
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.drawEllipse(QRectF(x, track.top() + 2, knob, knob));
-    if (hasFocus()) {
+    if (focused) {
         painter.setBrush(Qt::NoBrush);
         QColor focus = pal.color(QPalette::Highlight);
         focus.setAlphaF(0.5f);
         painter.setPen(QPen(focus, 2));
         painter.drawRoundedRect(track, radius, radius);
     }
+    painter.restore();
 }
 
 void ToggleSwitch::changeEvent(QEvent *event)

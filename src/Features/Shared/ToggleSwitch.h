@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 // An on/off toggle drawn as a switch, without a label of its own.
 class ToggleSwitch : public QAbstractButton
 {
@@ -11,6 +13,10 @@ public:
     explicit ToggleSwitch(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+
+    // Draws a switch into `rect`, also for item views that show one per row.
+    static void paintSwitch(QPainter &painter, const QRectF &rect, const QPalette &palette, bool checked,
+                            bool enabled, bool focused);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

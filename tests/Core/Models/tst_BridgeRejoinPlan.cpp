@@ -61,14 +61,15 @@ private Q_SLOTS:
         QCOMPARE(plan.interfaceListMemberCount(), 1);
         QCOMPARE(plan.filterRulesByInInterface(), 0);
         QCOMPARE(plan.filterRulesByOutInterface(), 0);
-        QVERIFY(!plan.addressesMatchedByPort());
+        QVERIFY(plan.filterRules().isEmpty());
+        QVERIFY(plan.removesSomething());
 
         const QList<RouterOSCommand> commands = plan.commands();
         QCOMPARE(cliLines(commands),
                  (QStringList{"/ip dhcp-server remove [find name=\"dhcp_ether2\"]",
                               "/ip dhcp-server network remove [find gateway=\"192.168.88.1\"]",
                               "/ip pool remove [find name=\"dhcp_pool_ether2\"]",
-                              "/ip address remove [find address=\"192.168.88.1/24\"]",
+                              "/ip address remove [find .id=\"*1\"]",
                               "/interface list member remove [find interface=\"ether2\"]", bridgeAdd}));
         QCOMPARE(summaries(commands),
                  (QStringList{"DHCP-Server dhcp_ether2 entfernen",
@@ -89,6 +90,7 @@ private Q_SLOTS:
         const BridgeRejoinPlan plan = listings.plan();
         QCOMPARE(cliLines(plan.commands()), QStringList{bridgeAdd});
         QCOMPARE(summaries(plan.commands()), QStringList{bridgeAddSummary});
+        QVERIFY(!plan.removesSomething());
         QCOMPARE(plan, BridgeRejoinPlan::make(QStringLiteral("ether2"), QStringLiteral("bridge"), {}, {}, {},
                                               {}, {}, {}));
     }
@@ -131,15 +133,13 @@ private Q_SLOTS:
         listings.addresses.append(item(QStringLiteral("*3"), {{"address", "192.168.88.1/30"}, {"interface", "vlan20"}}));
         const BridgeRejoinPlan plan = listings.plan();
         QVERIFY(plan.networkGateways().isEmpty());
-        // Another prefix is another value: the remove by value is exact.
-        QVERIFY(!plan.addressesMatchedByPort());
-        QVERIFY(cliLines(plan.commands()).contains("/ip address remove [find address=\"192.168.88.1/24\"]"));
+        QVERIFY(cliLines(plan.commands()).contains("/ip address remove [find .id=\"*1\"]"));
     }
 
     // The same address value on another interface: a remove by value would
     // take that interface's address too (all of them over the command line,
-    // the first in the router's order over REST), so the removes match the
-    // port, one per address.
+    // the first in the router's order over REST), so each remove names the
+    // port's own item.
     void sameAddressOnAnotherInterfaceIsLeftAlone()
     {
         Listings listings;
@@ -147,12 +147,10 @@ private Q_SLOTS:
         listings.addresses.append(item(QStringLiteral("*3"), {{"address", "172.16.0.1/16"}, {"interface", "ether2"}}));
         const BridgeRejoinPlan plan = listings.plan();
         QCOMPARE(plan.addresses(), (QStringList{"192.168.88.1/24", "172.16.0.1/16"}));
-        QVERIFY(plan.addressesMatchedByPort());
         QVERIFY(plan.networkGateways().isEmpty());
         const QList<RouterOSCommand> commands = plan.commands();
         QCOMPARE(cliLines(commands).mid(2, 2),
-                 (QStringList{"/ip address remove [find interface=\"ether2\"]",
-                              "/ip address remove [find interface=\"ether2\"]"}));
+                 (QStringList{"/ip address remove [find .id=\"*1\"]", "/ip address remove [find .id=\"*3\"]"}));
         QCOMPARE(summaries(commands).mid(2, 2),
                  (QStringList{"IP-Adresse 192.168.88.1/24 von ether2 entfernen",
                               "IP-Adresse 172.16.0.1/16 von ether2 entfernen"}));
@@ -169,18 +167,54 @@ private Q_SLOTS:
         const BridgeRejoinPlan plan = listings.plan();
         QCOMPARE(plan.filterRulesByInInterface(), 3);
         QCOMPARE(plan.filterRulesByOutInterface(), 2);
-        // Rule *3 goes with the removes by in-interface: one remove per rule,
+        // Rule *3 goes with the rules by in-interface: one remove per rule,
         // or the last remove would find nothing over the REST API.
+        QCOMPARE(plan.filterRules().size(), 4);
+        QCOMPARE(plan.filterRules().at(2),
+                 (BridgeRejoinPlan::FilterRule{"*3", {}, "ether2", "ether2", {}, {}}));
+        QCOMPARE(plan.filterRules().at(3),
+                 (BridgeRejoinPlan::FilterRule{"*5", "forward", {}, "ether2", {}, {}}));
         const QList<RouterOSCommand> commands = plan.commands();
-        const QString in = QStringLiteral("/ip firewall filter remove [find in-interface=\"ether2\"]");
-        const QString out = QStringLiteral("/ip firewall filter remove [find out-interface=\"ether2\"]");
-        QCOMPARE(cliLines(commands).mid(0, 4), (QStringList{in, in, in, out}));
+        QCOMPARE(cliLines(commands).mid(0, 4),
+                 (QStringList{"/ip firewall filter remove [find .id=\"*1\"]",
+                              "/ip firewall filter remove [find .id=\"*2\"]",
+                              "/ip firewall filter remove [find .id=\"*3\"]",
+                              "/ip firewall filter remove [find .id=\"*5\"]"}));
         QCOMPARE(summaries(commands).mid(0, 4),
                  (QStringList{"Firewall-Regel mit Eingang ether2 entfernen",
                               "Firewall-Regel mit Eingang ether2 entfernen",
                               "Firewall-Regel mit Eingang ether2 entfernen",
                               "Firewall-Regel mit Ausgang ether2 entfernen"}));
         QCOMPARE(commands.size(), 4 + 1 + 1 + 1 + 1 + 1 + 1);
+    }
+
+    // A user's rule on the port keeps what the plan card names it by.
+    void filterRulesAreDescribed()
+    {
+        Listings listings;
+        listings.rules = {item(QStringLiteral("*A"), {{"chain", "forward"}, {"in-interface", "bridge"},
+                                                      {"out-interface", "ether2"}, {"action", "accept"},
+                                                      {"comment", "Drucker \"Büro\" erlauben"}})};
+        const BridgeRejoinPlan plan = listings.plan();
+        QCOMPARE(plan.filterRules(), (QList<BridgeRejoinPlan::FilterRule>{
+                                         {"*A", "forward", "bridge", "ether2", "accept", "Drucker \"Büro\" erlauben"}}));
+        QCOMPARE(summaries(plan.commands()).first(), QStringLiteral("Firewall-Regel mit Ausgang ether2 entfernen"));
+    }
+
+    // A listing without router ids (numbered rows of the command line): the
+    // removes match the port, one per item, never an address value alone.
+    void withoutIdsTheRemovesMatchThePort()
+    {
+        Listings listings;
+        listings.addresses = {item(QStringLiteral("row-0"), {{"address", "192.168.88.1/24"}, {"interface", "bridge"}}),
+                              item(QStringLiteral("row-1"), {{"address", "192.168.88.1/24"}, {"interface", "ether2"}})};
+        listings.rules = {item(QStringLiteral("row-0"), {{"in-interface", "ether2"}}),
+                          item(QStringLiteral("row-1"), {{"out-interface", "ether2"}})};
+        const QStringList lines = cliLines(listings.plan().commands());
+        QCOMPARE(lines.mid(0, 2), (QStringList{"/ip firewall filter remove [find in-interface=\"ether2\"]",
+                                               "/ip firewall filter remove [find out-interface=\"ether2\"]"}));
+        QVERIFY(lines.contains("/ip address remove [find interface=\"ether2\"]"));
+        QVERIFY(!lines.join('\n').contains(QLatin1String("address=")));
     }
 
     // Exact, case-sensitive matching; rows without the field lie elsewhere

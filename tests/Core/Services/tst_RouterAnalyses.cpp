@@ -15,6 +15,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
+#include <QSet>
 #include <QTest>
 
 using Operation = RouterOSCommand::Operation;
@@ -232,16 +233,21 @@ private Q_SLOTS:
         const BridgeRejoinPlan plan
             = awaitValue(analyses().fetchBridgeRejoinPlan(QStringLiteral("ether3"), QStringLiteral("bridge")));
         const QList<RouterOSCommand> commands = plan.commands();
-        QCOMPARE(cliLines(commands), (QStringList{"/ip firewall filter remove [find in-interface=\"ether3\"]",
-                                                  "/ip firewall filter remove [find in-interface=\"ether3\"]",
-                                                  "/ip firewall filter remove [find in-interface=\"ether3\"]",
-                                                  "/ip firewall filter remove [find out-interface=\"ether3\"]",
-                                                  "/ip dhcp-server remove [find name=\"dhcp3\"]",
-                                                  "/ip dhcp-server network remove [find gateway=\"192.168.33.1\"]",
-                                                  "/ip pool remove [find name=\"pool3\"]",
-                                                  "/ip address remove [find address=\"192.168.33.1/24\"]",
-                                                  "/interface list member remove [find interface=\"ether3\"]",
-                                                  "/interface bridge port add bridge=\"bridge\" interface=\"ether3\""}));
+        // Rules and addresses go by their ids: four distinct rules, the port's own address.
+        QStringList lines = cliLines(commands);
+        QCOMPARE(lines.size(), 10);
+        const QString ruleById = QStringLiteral("/ip firewall filter remove [find .id=\"*");
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(lines.at(i).startsWith(ruleById), qPrintable(lines.at(i)));
+        QCOMPARE(QSet<QString>(lines.cbegin(), lines.cbegin() + 4).size(), 4);
+        QVERIFY2(lines.at(7).startsWith(QStringLiteral("/ip address remove [find .id=\"*")), qPrintable(lines.at(7)));
+        lines.remove(7);
+        lines.remove(0, 4);
+        QCOMPARE(lines, (QStringList{"/ip dhcp-server remove [find name=\"dhcp3\"]",
+                                     "/ip dhcp-server network remove [find gateway=\"192.168.33.1\"]",
+                                     "/ip pool remove [find name=\"pool3\"]",
+                                     "/interface list member remove [find interface=\"ether3\"]",
+                                     "/interface bridge port add bridge=\"bridge\" interface=\"ether3\""}));
         QCOMPARE(summaries(commands), (QStringList{"Firewall-Regel mit Eingang ether3 entfernen",
                                                    "Firewall-Regel mit Eingang ether3 entfernen",
                                                    "Firewall-Regel mit Eingang ether3 entfernen",

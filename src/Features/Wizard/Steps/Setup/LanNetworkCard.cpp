@@ -1,7 +1,6 @@
 #include "Features/Wizard/Steps/Setup/LanNetworkCard.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Models/InputValidation.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BusyIndicator.h"
@@ -14,6 +13,7 @@
 #include "Features/Shared/ToggleSwitch.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/InterfacePicker.h"
+#include "Features/Wizard/Steps/Setup/LanAddressFields.h"
 #include "Features/Wizard/Steps/Setup/SetupFields.h"
 #include "Features/Wizard/Steps/Setup/SetupViewModel.h"
 
@@ -35,12 +35,7 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
     : BlockSection(RouterOSMenuCategory::ipAddressing, new TermSectionHeader(QString(), GlossaryTerm::lan), parent),
       m_viewModel(viewModel), m_id(id), m_texts(new TranslatedTexts(this)), m_interface(new InterfacePicker),
       m_sharedInterfaceHint(new InvalidFieldHint(sharedInterfaceMessage)),
-      m_routerAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
-      m_networkAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
-      m_poolStartHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())),
-      m_poolEndHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())), m_leaseTime(new LeaseTimePicker),
-      m_dnsHint(new InvalidFieldHint(InvalidFieldHint::dnsServerListMessage())), m_isolated(new ToggleSwitch),
-      m_remove(new QPushButton)
+      m_addresses(new LanAddressFields(*m_texts)), m_isolated(new ToggleSwitch), m_remove(new QPushButton)
 {
     m_header = static_cast<TermSectionHeader *>(header());
 
@@ -69,34 +64,10 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
     m_portCheckLine = busyLine(helpLine(*m_texts, QStringLiteral("Prüfe, ob der Port frei ist…")));
     addWidget(m_portCheckLine);
 
-    m_routerAddress = addressField(QStringLiteral("Router-Adresse (z.B. 192.168.88.1/24)"),
-                                   QStringLiteral("Die Adresse, unter der der Router selbst in diesem Netzwerk "
-                                                  "erreichbar ist."),
-                                   GlossaryTerm::routerAddress, m_routerAddressHint, &LanDhcpConfig::routerAddress);
-    m_networkAddress = addressField(QStringLiteral("Netzwerk (z.B. 192.168.88.0/24)"),
-                                    QStringLiteral("Der komplette Adressbereich dieses Netzwerks (z.B. /24 erlaubt "
-                                                   "bis zu 254 Geräte)."),
-                                    GlossaryTerm::networkAddress, m_networkAddressHint, &LanDhcpConfig::networkAddress);
-    m_poolStart = addressField(QStringLiteral("Automatische Adressvergabe von"),
-                               QStringLiteral("Ab welcher Adresse der Router automatisch Adressen an Geräte in diesem "
-                                              "Netzwerk vergibt."),
-                               GlossaryTerm::addressPool, m_poolStartHint, &LanDhcpConfig::poolRangeStart);
-    m_poolEnd = addressField(QStringLiteral("bis"),
-                             QStringLiteral("Bis zu welcher Adresse der Router automatisch Adressen an Geräte in "
-                                            "diesem Netzwerk vergibt."),
-                             GlossaryTerm::addressPool, m_poolEndHint, &LanDhcpConfig::poolRangeEnd);
-
-    addWidget(SetupFields::row(*m_texts, QStringLiteral("Adresse behalten für"), m_leaseTime,
-                               QStringLiteral("Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie "
-                                              "erneuert werden muss. Jahr = 365 Tage, mindestens 1 Stunde."),
-                               GlossaryTerm::leaseTime));
-    connect(m_leaseTime, &LeaseTimePicker::totalHoursEdited, this,
-            [this](qint64 hours) { edit([hours](LanDhcpConfig &lan) { lan.leaseTimeHours = hours; }); });
-
-    m_dns = addressField(QStringLiteral("DNS-Server"),
-                         QStringLiteral("Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt "
-                                        "(z.B. www.example.org in eine Adresse). Meist der Router selbst."),
-                         GlossaryTerm::dns, m_dnsHint, &LanDhcpConfig::dnsServers);
+    addWidget(m_addresses);
+    connect(m_addresses, &LanAddressFields::edited, this, [this](const LanDhcpConfig &edited) {
+        edit([&edited](LanDhcpConfig &lan) { LanAddressFields::takeAddresses(edited, lan); });
+    });
 
     m_isolationRow = SetupFields::row(*m_texts, QStringLiteral("Von anderen Netzwerken isolieren"), m_isolated,
                                       QStringLiteral("Verhindert Datenverkehr zwischen diesem und allen anderen "
@@ -126,16 +97,14 @@ QWidget *LanNetworkCard::busyLine(QLabel *text)
     return line;
 }
 
-QLineEdit *LanNetworkCard::addressField(const QString &label, const QString &toolTip, GlossaryTerm term,
-                                        InvalidFieldHint *hint, QString LanDhcpConfig::*field)
-{
-    QLineEdit *edit = SetupFields::textField();
-    addWidget(SetupFields::row(*m_texts, label, edit, toolTip, term));
-    addWidget(hint);
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString &text) { this->edit([&](LanDhcpConfig &lan) { lan.*field = text; }); });
-    return edit;
-}
+QLineEdit *LanNetworkCard::routerAddressField() const { return m_addresses->routerAddressField(); }
+QLineEdit *LanNetworkCard::networkAddressField() const { return m_addresses->networkAddressField(); }
+QLineEdit *LanNetworkCard::poolStartField() const { return m_addresses->poolStartField(); }
+QLineEdit *LanNetworkCard::poolEndField() const { return m_addresses->poolEndField(); }
+QLineEdit *LanNetworkCard::dnsField() const { return m_addresses->dnsField(); }
+LeaseTimePicker *LanNetworkCard::leaseTimePicker() const { return m_addresses->leaseTimePicker(); }
+InvalidFieldHint *LanNetworkCard::routerAddressHint() const { return m_addresses->routerAddressHint(); }
+InvalidFieldHint *LanNetworkCard::dnsHint() const { return m_addresses->dnsHint(); }
 
 template<typename Change>
 void LanNetworkCard::edit(Change change)
@@ -183,19 +152,7 @@ void LanNetworkCard::refresh()
     if (m_conflictWarning)
         m_conflictWarning->setVisible(showsConflict);
 
-    SetupFields::showText(m_routerAddress, lan.routerAddress);
-    SetupFields::showText(m_networkAddress, lan.networkAddress);
-    SetupFields::showText(m_poolStart, lan.poolRangeStart);
-    SetupFields::showText(m_poolEnd, lan.poolRangeEnd);
-    SetupFields::showText(m_dns, lan.dnsServers);
-    m_routerAddressHint->setInvalid(!lan.routerAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(lan.routerAddress));
-    m_networkAddressHint->setInvalid(!lan.networkAddress.isEmpty()
-                                     && !InputValidation::isIPv4WithPrefix(lan.networkAddress));
-    m_poolStartHint->setInvalid(lan.hasInvalidPoolRangeStart());
-    m_poolEndHint->setInvalid(lan.hasInvalidPoolRangeEnd());
-    m_dnsHint->setInvalid(!InputValidation::isDnsServerList(lan.dnsServers));
-    if (m_leaseTime->totalHours() != lan.leaseTimeHours)
-        m_leaseTime->setTotalHours(lan.leaseTimeHours);
+    m_addresses->showLan(lan);
 
     const bool expert = m_viewModel->mode() == SetupMode::expert;
     m_isolationRow->setVisible(expert);

@@ -9,6 +9,7 @@
 
 class InterfacePicker;
 class InvalidFieldHint;
+class LanAddressFields;
 class LeaseTimePicker;
 class PortConflictWarningView;
 class QLabel;
@@ -36,16 +37,17 @@ public:
 
     TermSectionHeader *titleHeader() const { return m_header; }
     InterfacePicker *interfacePicker() const { return m_interface; }
-    QLineEdit *routerAddressField() const { return m_routerAddress; }
-    QLineEdit *networkAddressField() const { return m_networkAddress; }
-    QLineEdit *poolStartField() const { return m_poolStart; }
-    QLineEdit *poolEndField() const { return m_poolEnd; }
-    QLineEdit *dnsField() const { return m_dns; }
-    LeaseTimePicker *leaseTimePicker() const { return m_leaseTime; }
+    LanAddressFields *addressFields() const { return m_addresses; }
+    QLineEdit *routerAddressField() const;
+    QLineEdit *networkAddressField() const;
+    QLineEdit *poolStartField() const;
+    QLineEdit *poolEndField() const;
+    QLineEdit *dnsField() const;
+    LeaseTimePicker *leaseTimePicker() const;
     ToggleSwitch *isolationSwitch() const { return m_isolated; }
     QPushButton *removeButton() const { return m_remove; }
-    InvalidFieldHint *routerAddressHint() const { return m_routerAddressHint; }
-    InvalidFieldHint *dnsHint() const { return m_dnsHint; }
+    InvalidFieldHint *routerAddressHint() const;
+    InvalidFieldHint *dnsHint() const;
     InvalidFieldHint *sharedInterfaceHint() const { return m_sharedInterfaceHint; }
     // Null until a conflict was found on the port.
     PortConflictWarningView *conflictWarning() const { return m_conflictWarning; }
@@ -55,8 +57,6 @@ public:
 private:
     template<typename Change>
     void edit(Change change);
-    QLineEdit *addressField(const QString &label, const QString &toolTip, GlossaryTerm term,
-                            InvalidFieldHint *hint, QString LanDhcpConfig::*field);
     static QWidget *busyLine(QLabel *text);
 
     SetupViewModel *m_viewModel;
@@ -70,17 +70,7 @@ private:
     QWidget *m_existingLoading;
     QWidget *m_portCheckLine;
     PortConflictWarningView *m_conflictWarning = nullptr;
-    QLineEdit *m_routerAddress = nullptr;
-    InvalidFieldHint *m_routerAddressHint;
-    QLineEdit *m_networkAddress = nullptr;
-    InvalidFieldHint *m_networkAddressHint;
-    QLineEdit *m_poolStart = nullptr;
-    InvalidFieldHint *m_poolStartHint;
-    QLineEdit *m_poolEnd = nullptr;
-    InvalidFieldHint *m_poolEndHint;
-    LeaseTimePicker *m_leaseTime;
-    QLineEdit *m_dns = nullptr;
-    InvalidFieldHint *m_dnsHint;
+    LanAddressFields *m_addresses;
     QWidget *m_isolationRow;
     ToggleSwitch *m_isolated;
     QPushButton *m_remove;

@@ -1,57 +1,17 @@
 #include "Features/Wizard/Steps/Setup/SetupStepPage.h"
 
-#include "Features/Shared/BlockSection.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/SetupViewModel.h"
 #include "Features/Wizard/Steps/Setup/StepNavigationRow.h"
 
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
-
 SetupStepPage::SetupStepPage(SetupViewModel *viewModel, RouterOSMenuCategory category, QWidget *parent)
-    : QWidget(parent), m_viewModel(viewModel), m_category(category), m_texts(new TranslatedTexts(this)),
-      m_scroll(new QScrollArea)
+    : CardColumnPage(category, parent), m_viewModel(viewModel)
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto *content = new QWidget;
-    m_column = new QVBoxLayout(content);
-    m_column->setContentsMargins(16, 16, 16, 16);
-    m_column->setSpacing(14);
-    m_column->addStretch(1);
-    m_scroll->setWidget(content);
-    outer->addWidget(m_scroll);
-}
-
-void SetupStepPage::addToColumn(QWidget *widget)
-{
-    // Before the closing stretch.
-    m_column->insertWidget(m_column->count() - 1, widget);
-}
-
-BlockSection *SetupStepPage::addCard(QWidget *header)
-{
-    auto *card = new BlockSection(m_category, header);
-    addToColumn(card);
-    return card;
-}
-
-BlockSection *SetupStepPage::addCard(const QString &headerSource)
-{
-    auto *card = new BlockSection(m_category, QString());
-    m_texts->bind(card->headerLabel(), headerSource);
-    addToColumn(card);
-    return card;
 }
 
 StepNavigationRow *SetupStepPage::addNavigationRow(bool showsBack)
 {
-    m_navigation = new StepNavigationRow(m_category, showsBack);
+    m_navigation = new StepNavigationRow(category(), showsBack);
     connect(m_navigation, &StepNavigationRow::backClicked, m_viewModel, &SetupViewModel::goBack);
     connect(m_navigation, &StepNavigationRow::nextClicked, m_viewModel, &SetupViewModel::goNext);
     addToColumn(m_navigation);
@@ -61,5 +21,5 @@ StepNavigationRow *SetupStepPage::addNavigationRow(bool showsBack)
 void SetupStepPage::startRefreshing()
 {
     connect(m_viewModel, &SetupViewModel::changed, this, &SetupStepPage::refresh);
-    m_texts->onRetranslate([this](const QString &) { refresh(); });
+    texts().onRetranslate([this](const QString &) { refresh(); });
 }

@@ -44,20 +44,6 @@ bool hasName(const QList<NetworkInterface> &interfaces, const QString &name)
                        [&name](const NetworkInterface &interface) { return interface.name == name; });
 }
 
-std::optional<QString> usableSerial(const ConnectionService &connection)
-{
-    const std::optional<RouterBoardInfo> &board = connection.routerBoardInfo();
-    if (!board || board->serialNumber.isEmpty() || board->serialNumber == unknownValue())
-        return std::nullopt;
-    return board->serialNumber;
-}
-
-QString flushLabel(const FirewallConfig::SegmentPair &pair)
-{
-    return QStringLiteral("Bestehende Verbindungen zwischen \"") + pair.first.interfaceName
-           + QStringLiteral("\" und \"") + pair.second.interfaceName + QStringLiteral("\" trennen…");
-}
-
 // A new VLAN's name, in the language of the screens. It is the user's own
 // name from then on (shown, never translated, never sent as a name).
 QString defaultVlanName(const QString &language)
@@ -452,14 +438,9 @@ const QList<RouterOSCommand> &SetupViewModel::plannedCommands() const
 
 QList<FirewallConfig::SegmentPair> SetupViewModel::flushPairs() const
 {
-    QList<FirewallConfig::SegmentPair> pairs;
     if (!m_firewallSectionEnabled)
-        return pairs;
-    for (const FirewallConfig::SegmentPair &pair : firewallConfig().isolatedNetworkPairs()) {
-        if (!pair.first.networkAddress.isEmpty() && !pair.second.networkAddress.isEmpty())
-            pairs.append(pair);
-    }
-    return pairs;
+        return {};
+    return firewallConfig().flushablePairs();
 }
 
 qint64 SetupViewModel::totalApplySteps() const
@@ -534,17 +515,7 @@ void SetupViewModel::watchConnection()
         const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
         if (!credentials)
             return;
-        const std::optional<QString> serial = usableSerial(*m_connection);
-        bool changedRouter = false;
-        if (m_routerHost && *m_routerHost != credentials->host) {
-            changedRouter = true;
-            m_routerSerial.reset();
-        } else if (m_routerSerial && serial && *m_routerSerial != *serial) {
-            changedRouter = true;
-        }
-        m_routerHost = credentials->host;
-        if (serial)
-            m_routerSerial = serial;
+        const bool changedRouter = m_router.follow(*m_connection);
         if (changedRouter)
             clearRouterResults();
         if (m_checksPending && m_connection->state().isConnected()) {
@@ -863,21 +834,16 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
 QCoro::Task<void> SetupViewModel::flushIsolatedNetworkConnections(QList<FirewallConfig::SegmentPair> pairs)
 {
     QPointer<SetupViewModel> self(this);
-    for (const FirewallConfig::SegmentPair &pair : pairs) {
-        if (!self)
-            co_return;
-        const QString label = flushLabel(pair);
-        setCurrentStep(label);
-        try {
-            SideSessions sessions(*m_connection);
-            QCoro::Task<void> flush = sessions.flushConnections(pair.first.networkAddress, pair.second.networkAddress);
-            co_await flush;
-        } catch (...) {
-            // Old connections between the networks only live on until they
-            // time out; the new rules stand either way.
-        }
-        if (!self)
-            co_return;
-        completeStep(label);
-    }
+    SideSessions sessions(*m_connection);
+    QCoro::Task<void> flushes = sessions.flushIsolatedPairs(
+        std::move(pairs),
+        [self](const QString &label) {
+            if (self)
+                self->setCurrentStep(label);
+        },
+        [self](const QString &label) {
+            if (self)
+                self->completeStep(label);
+        });
+    co_await flushes;
 }

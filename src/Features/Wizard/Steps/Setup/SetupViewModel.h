@@ -13,6 +13,7 @@
 #include "Core/Models/WanConfig.h"
 #include "Core/Models/WifiNetworkConfig.h"
 #include "Core/Services/BackupService.h"
+#include "Core/Services/RouterIdentity.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Features/Wizard/Steps/Setup/SetupMode.h"
 #include "Features/Wizard/Steps/Setup/SetupStep.h"
@@ -218,8 +219,7 @@ private:
     // The router the answers were read from; results of another one are
     // dropped. Moves on whenever the connected router changes.
     quint64 m_routerGeneration = 0;
-    std::optional<QString> m_routerHost;
-    std::optional<QString> m_routerSerial;
+    RouterIdentity m_router;
     bool m_checksPending = false;
 
     mutable std::optional<QList<RouterOSCommand>> m_plan;

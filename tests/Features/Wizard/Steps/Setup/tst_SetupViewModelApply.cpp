@@ -9,6 +9,7 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/SSHTestServer.h"
+#include "support/ScriptedRestRouter.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 #include <QSettings>
 #include <QTest>
 
@@ -26,89 +26,7 @@ using Response = TestHttpsServer::Response;
 
 namespace {
 
-QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
-
 const QString exportCommand = QStringLiteral("/export terse show-sensitive");
-
-// A router behind the loopback HTTPS server: every menu is a list the
-// handler keeps, PUT adds an item with a new .id, and a test may refuse
-// chosen requests with RouterOS's error JSON.
-class ScriptedRouter
-{
-public:
-    using Refusal = std::function<std::optional<QByteArray>(const Request &)>;
-
-    void install(TestHttpsServer &server)
-    {
-        server.setHandler([this](const Request &request) { return answer(request); });
-    }
-
-    void setMenu(const QByteArray &path, const QList<QJsonObject> &items)
-    {
-        QMutexLocker locker(&m_lock);
-        QJsonArray array;
-        for (QJsonObject item : items) {
-            item.insert(QStringLiteral(".id"), QStringLiteral("*%1").arg(++m_nextId, 0, 16).toUpper());
-            array.append(item);
-        }
-        m_menus.insert(path, array);
-    }
-
-    QJsonArray menu(const QByteArray &path) const
-    {
-        QMutexLocker locker(&m_lock);
-        return m_menus.value(path);
-    }
-
-    void setRefusal(Refusal refusal)
-    {
-        QMutexLocker locker(&m_lock);
-        m_refuse = std::move(refusal);
-    }
-
-private:
-    Response answer(const Request &request)
-    {
-        QMutexLocker locker(&m_lock);
-        if (m_refuse) {
-            if (const std::optional<QByteArray> detail = m_refuse(request)) {
-                return Response::json(QByteArray("{\"error\":400,\"message\":\"Bad Request\",\"detail\":\"") + *detail
-                                          + "\"}",
-                                      400);
-            }
-        }
-        const QByteArray path = request.target;
-        if (request.method == "GET") {
-            if (path == "/rest/system/resource")
-                return Response::json(q("{'board-name':'hAP ax2','version':'7.15 (stable)','architecture-name':'arm64'}"));
-            if (path == "/rest/system/routerboard")
-                return Response::json(q("{'routerboard':'true','model':'C52iG','serial-number':'HE0812345'}"));
-            if (path == "/rest/interface")
-                return Response::json(q("[{'.id':'*1','name':'ether1','type':'ether','running':'true','disabled':'false'},"
-                                        "{'.id':'*2','name':'bridge','type':'bridge','running':'true','disabled':'false'}]"));
-            return Response::json(QJsonDocument(m_menus.value(path)).toJson(QJsonDocument::Compact));
-        }
-        if (request.method == "PUT") {
-            QJsonObject item = QJsonDocument::fromJson(request.body).object();
-            const QString before = item.take(QStringLiteral("place-before")).toString();
-            item.insert(QStringLiteral(".id"), QStringLiteral("*%1").arg(++m_nextId, 0, 16).toUpper());
-            QJsonArray &list = m_menus[path];
-            qsizetype at = list.size();
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                if (!before.isEmpty() && list.at(i).toObject().value(QStringLiteral(".id")).toString() == before)
-                    at = i;
-            }
-            list.insert(at, item);
-            return Response::json(QJsonDocument(item).toJson(QJsonDocument::Compact), 201);
-        }
-        return Response::json("{}");
-    }
-
-    mutable QMutex m_lock;
-    QMap<QByteArray, QJsonArray> m_menus;
-    Refusal m_refuse;
-    int m_nextId = 0x100;
-};
 
 QList<QByteArray> targets(const QList<Request> &requests)
 {
@@ -142,7 +60,7 @@ class TestSetupViewModelApply : public QObject
     ManualClock clock;
     FakeApplicationActivity activity;
     std::unique_ptr<TestHttpsServer> https;
-    std::unique_ptr<ScriptedRouter> scripted;
+    std::unique_ptr<ScriptedRestRouter> scripted;
     std::unique_ptr<ConnectionService> service;
     std::unique_ptr<SetupViewModel> model;
 
@@ -195,7 +113,7 @@ private Q_SLOTS:
         sshd.trustHostKey();
         https = std::make_unique<TestHttpsServer>();
         QVERIFY(https->listen());
-        scripted = std::make_unique<ScriptedRouter>();
+        scripted = std::make_unique<ScriptedRestRouter>();
         scripted->install(*https);
         FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
             .trust(sshd.host(), https->fingerprint());

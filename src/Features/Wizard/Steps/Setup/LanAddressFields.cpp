@@ -1,0 +1,95 @@
+#include "Features/Wizard/Steps/Setup/LanAddressFields.h"
+
+#include "Core/Models/InputValidation.h"
+#include "Features/Shared/InvalidFieldHint.h"
+#include "Features/Shared/LeaseTimePicker.h"
+#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Wizard/Steps/Setup/SetupFields.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+LanAddressFields::LanAddressFields(TranslatedTexts &texts, QWidget *parent)
+    : QWidget(parent), m_texts(texts), m_rows(new QVBoxLayout(this)),
+      m_routerAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
+      m_networkAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
+      m_poolStartHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())),
+      m_poolEndHint(new InvalidFieldHint(InvalidFieldHint::ipv4Message())), m_leaseTime(new LeaseTimePicker),
+      m_dnsHint(new InvalidFieldHint(InvalidFieldHint::dnsServerListMessage()))
+{
+    // The spacing of a card's rows: the fields stand among the host's.
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(10);
+
+    m_routerAddress = addressField(QStringLiteral("Router-Adresse (z.B. 192.168.88.1/24)"),
+                                   QStringLiteral("Die Adresse, unter der der Router selbst in diesem Netzwerk "
+                                                  "erreichbar ist."),
+                                   GlossaryTerm::routerAddress, m_routerAddressHint, &LanDhcpConfig::routerAddress);
+    m_networkAddress = addressField(QStringLiteral("Netzwerk (z.B. 192.168.88.0/24)"),
+                                    QStringLiteral("Der komplette Adressbereich dieses Netzwerks (z.B. /24 erlaubt "
+                                                   "bis zu 254 Geräte)."),
+                                    GlossaryTerm::networkAddress, m_networkAddressHint, &LanDhcpConfig::networkAddress);
+    m_poolStart = addressField(QStringLiteral("Automatische Adressvergabe von"),
+                               QStringLiteral("Ab welcher Adresse der Router automatisch Adressen an Geräte in diesem "
+                                              "Netzwerk vergibt."),
+                               GlossaryTerm::addressPool, m_poolStartHint, &LanDhcpConfig::poolRangeStart);
+    m_poolEnd = addressField(QStringLiteral("bis"),
+                             QStringLiteral("Bis zu welcher Adresse der Router automatisch Adressen an Geräte in "
+                                            "diesem Netzwerk vergibt."),
+                             GlossaryTerm::addressPool, m_poolEndHint, &LanDhcpConfig::poolRangeEnd);
+
+    m_rows->addWidget(SetupFields::row(m_texts, QStringLiteral("Adresse behalten für"), m_leaseTime,
+                                       QStringLiteral("Wie lange ein Gerät seine zugewiesene Adresse behält, bevor sie "
+                                                      "erneuert werden muss. Jahr = 365 Tage, mindestens 1 Stunde."),
+                                       GlossaryTerm::leaseTime));
+    connect(m_leaseTime, &LeaseTimePicker::totalHoursEdited, this, [this](qint64 hours) {
+        m_lan.leaseTimeHours = hours;
+        Q_EMIT edited(m_lan);
+    });
+
+    m_dns = addressField(QStringLiteral("DNS-Server"),
+                         QStringLiteral("Welcher Server Geräten in diesem Netzwerk Internetadressen in Namen übersetzt "
+                                        "(z.B. www.example.org in eine Adresse). Meist der Router selbst."),
+                         GlossaryTerm::dns, m_dnsHint, &LanDhcpConfig::dnsServers);
+}
+
+QLineEdit *LanAddressFields::addressField(const QString &label, const QString &toolTip, GlossaryTerm term,
+                                          InvalidFieldHint *hint, QString LanDhcpConfig::*field)
+{
+    QLineEdit *edit = SetupFields::textField();
+    m_rows->addWidget(SetupFields::row(m_texts, label, edit, toolTip, term));
+    m_rows->addWidget(hint);
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        m_lan.*field = text;
+        Q_EMIT edited(m_lan);
+    });
+    return edit;
+}
+
+void LanAddressFields::takeAddresses(const LanDhcpConfig &from, LanDhcpConfig &into)
+{
+    into.routerAddress = from.routerAddress;
+    into.networkAddress = from.networkAddress;
+    into.poolRangeStart = from.poolRangeStart;
+    into.poolRangeEnd = from.poolRangeEnd;
+    into.leaseTimeHours = from.leaseTimeHours;
+    into.dnsServers = from.dnsServers;
+}
+
+void LanAddressFields::showLan(const LanDhcpConfig &lan)
+{
+    m_lan = lan;
+    SetupFields::showText(m_routerAddress, lan.routerAddress);
+    SetupFields::showText(m_networkAddress, lan.networkAddress);
+    SetupFields::showText(m_poolStart, lan.poolRangeStart);
+    SetupFields::showText(m_poolEnd, lan.poolRangeEnd);
+    SetupFields::showText(m_dns, lan.dnsServers);
+    m_routerAddressHint->setInvalid(!lan.routerAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(lan.routerAddress));
+    m_networkAddressHint->setInvalid(!lan.networkAddress.isEmpty()
+                                     && !InputValidation::isIPv4WithPrefix(lan.networkAddress));
+    m_poolStartHint->setInvalid(lan.hasInvalidPoolRangeStart());
+    m_poolEndHint->setInvalid(lan.hasInvalidPoolRangeEnd());
+    m_dnsHint->setInvalid(!InputValidation::isDnsServerList(lan.dnsServers));
+    if (m_leaseTime->totalHours() != lan.leaseTimeHours)
+        m_leaseTime->setTotalHours(lan.leaseTimeHours);
+}
