@@ -2,6 +2,9 @@
 # Installs what is missing, builds and runs every test. The tests get a
 # private D-Bus session with an unlocked gnome-keyring as secret service;
 # servers they need (sshd, HTTPS) are started by the tests on loopback.
+# When clang can build them, each fuzz target then runs once over its seed
+# corpus (scripts/fuzz.sh --regression). KESTRUNE_BUILD_DIR picks another
+# build folder (scripts/sanitize.sh uses build-sanitize).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/dependencies.sh --tests
@@ -23,6 +26,12 @@ XDG_DATA_HOME="$keyring_home" dbus-run-session -- bash -c '
     secret-tool clear kestrune-probe 1
     # Tests that need the keyring fail, not skip, when it does not answer.
     export KESTRUNE_SECRET_SERVICE_REQUIRED=1
-    cd build
+    cd "${KESTRUNE_BUILD_DIR:-build}"
     ctest --output-on-failure --parallel "$(nproc)"
 '
+
+if scripts/fuzz.sh --available; then
+    scripts/fuzz.sh --regression
+else
+    echo "fuzz: skipped, clang++ with libFuzzer is not installed (see scripts/fuzz.sh)"
+fi

@@ -656,6 +656,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Done before the error</translation>
     </message>
     <message>
+        <source>Bisher vertraut:</source>
+        <translation>Trusted until now:</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Stays as it is until you change something here. Value from the router:</translation>
     </message>
@@ -922,6 +926,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das WLAN-Passwort (WPA2). Muss mindestens 8 Zeichen lang sein.</source>
         <translation>The Wi-Fi password (WPA2). Must be at least 8 characters long.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
+        <translation>This router's certificate differs from the one you trusted before.</translation>
     </message>
     <message>
         <source>Das ist weder eine IP-Adresse noch ein Hostname. Gültig sind zum Beispiel 192.168.88.1 oder router.local.</source>
@@ -1270,6 +1278,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
         <translation>The address at which the router itself can be reached in this network.</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
+        <translation>The router's reply is larger than 64 MB; reading was stopped.</translation>
     </message>
     <message>
         <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
@@ -2588,6 +2600,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>IP protocol. Empty = all.</translation>
     </message>
     <message>
+        <source>Ich habe den neuen Fingerabdruck am Router geprüft.</source>
+        <translation>I have checked the new fingerprint on the router.</translation>
+    </message>
+    <message>
         <source>Im CAPs-Modus wird das WLAN von einem CAPsMAN-Controller im Netzwerk verwaltet; ohne Controller bleibt es aus.</source>
         <translation>In CAPs mode the Wi-Fi is managed by a CAPsMAN controller in the network; without a controller it stays off.</translation>
     </message>
@@ -2758,6 +2774,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Jetzt anwenden</source>
         <translation>Apply Now</translation>
+    </message>
+    <message>
+        <source>Jetzt gemeldet:</source>
+        <translation>Presented now:</translation>
     </message>
     <message>
         <source>Jetzt neu starten</source>
@@ -3304,6 +3324,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>That is normal after a factory reset or a new RouterOS installation. Otherwise someone in the network could be impersonating the router — then do not confirm.</translation>
     </message>
     <message>
+        <source>Nach einem Werksreset, einer neuen RouterOS-Installation oder einem neu erstellten Zertifikat ist das normal. Sonst könnte jemand im Netzwerk den Router nachahmen — dann nicht bestätigen.</source>
+        <translation>That is normal after a factory reset, a new RouterOS installation or a newly created certificate. Otherwise someone in the network could be impersonating the router — then do not confirm.</translation>
+    </message>
+    <message>
         <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 10m. none = nie.</source>
         <translation>After this long without traffic a device is logged out, e.g. 10m. none = never.</translation>
     </message>
@@ -3502,6 +3526,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt wurden, brauchen weiterhin dieses frühere Passwort.</source>
         <translation>New backups are encrypted with this password. Without the password they cannot be restored, not even on another Mac. Backups created with an earlier password still need that earlier password.</translation>
+    </message>
+    <message>
+        <source>Neuem Zertifikat vertrauen</source>
+        <translation>Trust the new certificate</translation>
     </message>
     <message>
         <source>Neues Backup-Passwort</source>
@@ -5690,6 +5718,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Zertifikat</source>
         <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Zertifikat geändert</source>
+        <translation>Certificate changed</translation>
     </message>
     <message>
         <source>Zertifikat prüfen</source>

@@ -656,6 +656,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Executado até o erro</translation>
     </message>
     <message>
+        <source>Bisher vertraut:</source>
+        <translation>Confiável até agora:</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
@@ -922,6 +926,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das WLAN-Passwort (WPA2). Muss mindestens 8 Zeichen lang sein.</source>
         <translation>A senha do Wi-Fi (WPA2). Precisa ter no mínimo 8 caracteres.</translation>
+    </message>
+    <message>
+        <source>Das Zertifikat dieses Routers unterscheidet sich von dem, dem du früher vertraut hast.</source>
+        <translation>O certificado deste roteador é diferente daquele em que você confiou antes.</translation>
     </message>
     <message>
         <source>Das ist weder eine IP-Adresse noch ein Hostname. Gültig sind zum Beispiel 192.168.88.1 oder router.local.</source>
@@ -1270,6 +1278,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Die Adresse, unter der der Router selbst in diesem Netzwerk erreichbar ist.</source>
         <translation>O endereço pelo qual o próprio roteador pode ser acessado nesta rede.</translation>
+    </message>
+    <message>
+        <source>Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.</source>
+        <translation>A resposta do roteador é maior que 64 MB; a leitura foi interrompida.</translation>
     </message>
     <message>
         <source>Die App ist gerade über den Internet-Anschluss mit dem Router verbunden:</source>
@@ -2588,6 +2600,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Protocolo IP. Vazio = todos.</translation>
     </message>
     <message>
+        <source>Ich habe den neuen Fingerabdruck am Router geprüft.</source>
+        <translation>Verifiquei a nova impressão digital no roteador.</translation>
+    </message>
+    <message>
         <source>Im CAPs-Modus wird das WLAN von einem CAPsMAN-Controller im Netzwerk verwaltet; ohne Controller bleibt es aus.</source>
         <translation>No modo CAPs, o Wi-Fi é gerenciado por um controlador CAPsMAN na rede; sem controlador, ele fica desligado.</translation>
     </message>
@@ -2758,6 +2774,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Jetzt anwenden</source>
         <translation>Aplicar agora</translation>
+    </message>
+    <message>
+        <source>Jetzt gemeldet:</source>
+        <translation>Apresentado agora:</translation>
     </message>
     <message>
         <source>Jetzt neu starten</source>
@@ -3304,6 +3324,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Após uma redefinição de fábrica ou uma nova instalação do RouterOS, isso é normal. Caso contrário, alguém na rede pode estar se passando pelo roteador — nesse caso, não confirme.</translation>
     </message>
     <message>
+        <source>Nach einem Werksreset, einer neuen RouterOS-Installation oder einem neu erstellten Zertifikat ist das normal. Sonst könnte jemand im Netzwerk den Router nachahmen — dann nicht bestätigen.</source>
+        <translation>Após uma redefinição de fábrica, uma nova instalação do RouterOS ou um certificado recém-criado, isso é normal. Caso contrário, alguém na rede pode estar se passando pelo roteador — nesse caso, não confirme.</translation>
+    </message>
+    <message>
         <source>Nach so langer Zeit ohne Datenverkehr wird ein Gerät abgemeldet, z.B. 10m. none = nie.</source>
         <translation>Após esse tempo sem tráfego de dados, o dispositivo é desconectado, p. ex. 10m. none = nunca.</translation>
     </message>
@@ -3502,6 +3526,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Neue Sicherungen werden mit diesem Passwort verschlüsselt. Ohne das Passwort lassen sie sich nicht wiederherstellen, auch nicht auf einem anderen Mac. Sicherungen, die mit einem früheren Passwort erstellt wurden, brauchen weiterhin dieses frühere Passwort.</source>
         <translation>Os novos backups serão criptografados com esta senha. Sem ela, não será possível restaurá-los, nem mesmo em outro Mac. Backups criados com uma senha anterior continuam precisando dessa senha anterior.</translation>
+    </message>
+    <message>
+        <source>Neuem Zertifikat vertrauen</source>
+        <translation>Confiar no novo certificado</translation>
     </message>
     <message>
         <source>Neues Backup-Passwort</source>
@@ -5690,6 +5718,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Zertifikat</source>
         <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Zertifikat geändert</source>
+        <translation>Certificado alterado</translation>
     </message>
     <message>
         <source>Zertifikat prüfen</source>

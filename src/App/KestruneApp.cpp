@@ -6,6 +6,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/PrivateSettingsFile.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/SettingsView.h"
@@ -38,6 +39,7 @@ QWidget *singleWindow(QWidget *content, const QString &titleSource)
 
 KestruneApp::KestruneApp(Clock &clock) : m_clock(clock), m_qtTranslations(new QtTranslations(this))
 {
+    PrivateSettingsFile::restrictToOwner(); // before anything is written to it
     AppPreferences::registerDefaults();
     applyLanguage();
     AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { applyLanguage(); });

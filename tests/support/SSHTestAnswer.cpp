@@ -19,6 +19,12 @@ SSHTestAnswer &SSHTestAnswer::err(const QByteArray &bytes)
     return *this;
 }
 
+SSHTestAnswer &SSHTestAnswer::filler(qint64 count)
+{
+    m_steps.append({Step::Kind::filler, {}, 0, count});
+    return *this;
+}
+
 SSHTestAnswer &SSHTestAnswer::pause(int milliseconds)
 {
     m_steps.append({Step::Kind::pause, {}, milliseconds});

@@ -13,10 +13,11 @@ class SSHTestAnswer
 public:
     struct Step
     {
-        enum class Kind { standardOutput, standardError, pause, gate, dropSession, phase };
+        enum class Kind { standardOutput, standardError, pause, gate, dropSession, phase, filler };
         Kind kind;
         QByteArray bytes; // output, the gate's or the phase's name
         int milliseconds = 0;
+        qint64 count = 0; // bytes of filler
     };
 
     SSHTestAnswer() = default;
@@ -26,6 +27,8 @@ public:
 
     SSHTestAnswer &out(const QByteArray &bytes);
     SSHTestAnswer &err(const QByteArray &bytes);
+    // Prints `count` letters "x" on standard output, made as they are sent.
+    SSHTestAnswer &filler(qint64 count);
     SSHTestAnswer &pause(int milliseconds);
     // Waits until the test calls SSHTestServer::openGate(name).
     SSHTestAnswer &waitForGate(const QString &name);

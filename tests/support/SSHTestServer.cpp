@@ -441,6 +441,9 @@ void SSHTestServer::writeAnswer(const QString &folder, const SSHTestAnswer &answ
         case SSHTestAnswer::Step::Kind::dropSession:
             script += "drop_session\n";
             break;
+        case SSHTestAnswer::Step::Kind::filler:
+            script += "head -c " + QByteArray::number(step.count) + " /dev/zero | tr '\\0' x\n";
+            break;
         case SSHTestAnswer::Step::Kind::phase:
             script += "set_phase " + shellQuoted(step.bytes) + "\n";
             break;

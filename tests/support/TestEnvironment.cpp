@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -26,3 +27,12 @@ void TestEnvironment::prepare()
 }
 
 QString TestEnvironment::rootPath() { return root().path(); }
+
+void TestEnvironment::finishPendingWork()
+{
+    // A resumed coroutine may post the resumption of the one awaiting it.
+    for (int round = 0; round < 20 && QCoreApplication::instance(); ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}

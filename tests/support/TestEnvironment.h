@@ -12,6 +12,11 @@ public:
 
     // The temporary home of this test process.
     static QString rootPath();
+
+    // Runs what the test's last steps left queued: coroutines that a
+    // cancellation resumed (a service going away ends its loops) finish
+    // before the process does, so nothing of them is left behind as a leak.
+    static void finishPendingWork();
 };
 
 // main() for a test class: a QApplication (offscreen under ctest) with the
@@ -23,8 +28,13 @@ public:
         QApplication app(argc, argv);                                                              \
         QApplication::setOrganizationName(QStringLiteral("Kestrune"));                             \
         QApplication::setApplicationName(QStringLiteral("Kestrune"));                              \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestClass test;                                                                        \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        TestEnvironment::finishPendingWork();                                                      \
+        return result;                                                                             \
     }
 
 // The same without a GUI, for the core.
@@ -35,6 +45,11 @@ public:
         QCoreApplication app(argc, argv);                                                          \
         QCoreApplication::setOrganizationName(QStringLiteral("Kestrune"));                         \
         QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));                          \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestClass test;                                                                        \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        TestEnvironment::finishPendingWork();                                                      \
+        return result;                                                                             \
     }

@@ -111,11 +111,17 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                           + reasonPhrase(response.status) + "\r\n";
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        const qint64 length = response.contentLength.value_or(response.body.size());
+        if (length >= 0)
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        else
+            head += "Connection: close\r\n";
         for (const auto &header : response.headers)
             head += header.first + ": " + header.second + "\r\n";
         head += "\r\n";
         m_socket->write(head + response.body);
+        if (response.closesAfterBody || length < 0)
+            m_socket->disconnectFromHost(); // after what is still being written
     }
 
     QSslSocket *m_socket;
@@ -199,6 +205,14 @@ TestHttpsServer::Response TestHttpsServer::Response::silence()
 {
     Response response;
     response.answers = false;
+    return response;
+}
+
+TestHttpsServer::Response TestHttpsServer::Response::cutShort(const QByteArray &body, qint64 announced)
+{
+    Response response = json(body);
+    response.contentLength = announced;
+    response.closesAfterBody = true;
     return response;
 }
 

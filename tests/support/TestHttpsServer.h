@@ -9,6 +9,7 @@
 #include <QPair>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class HttpsServerWorker;
@@ -36,6 +37,10 @@ public:
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         bool answers = true; // false: keep the connection open and say nothing
+        // The Content-Length sent instead of the body's size; -1 sends none
+        // (the body then ends when the connection closes).
+        std::optional<qint64> contentLength;
+        bool closesAfterBody = false; // closes the connection once the body is out
 
         Response &withHeader(const QByteArray &name, const QByteArray &value)
         {
@@ -46,6 +51,9 @@ public:
         static Response json(const QByteArray &body, int status = 200);
         static Response empty(int status);
         static Response silence();
+        // A 200 reply announcing `announced` bytes whose connection closes
+        // after `body`.
+        static Response cutShort(const QByteArray &body, qint64 announced);
     };
 
     using Handler = std::function<Response(const Request &)>;

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocumentFragment>
@@ -175,4 +176,23 @@ QStringList germanLookingTexts(QWidget *root)
             german << plain;
     }
     return german;
+}
+
+QStringList richTextProblems(const QMessageBox *box)
+{
+    QStringList problems;
+    if (box->textFormat() != Qt::PlainText)
+        problems << QStringLiteral("the box's text format is not plain");
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QString name = label->objectName();
+        if (label->textFormat() != Qt::PlainText)
+            problems << name + QStringLiteral(": text format is not plain");
+        if (label->openExternalLinks())
+            problems << name + QStringLiteral(": opens external links");
+        if (label->textInteractionFlags() & (Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard))
+            problems << name + QStringLiteral(": links are accessible");
+    }
+    return problems;
 }

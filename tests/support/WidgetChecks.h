@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QMessageBox;
 class QWidget;
 
 // Lets every pending layout, resize and window-system event of the open
@@ -19,3 +20,7 @@ QStringList clippedTexts(QWidget *root);
 // umlauts, "ß" or common German words. Meant for windows shown in English or
 // Portuguese, to catch texts that are not keys of the translation tables.
 QStringList germanLookingTexts(QWidget *root);
+
+// What keeps `box` from showing its texts as plain text: a label of the box
+// that may read rich text or follow links. Empty when every text is plain.
+QStringList richTextProblems(const QMessageBox *box);

@@ -25,12 +25,12 @@ QString TranslationCatalog::translate(const QString &text, const QString &langua
     if (language == QLatin1String("en")) {
         if (const QString *rendering = m_english.find(text))
             return *rendering;
-        return fill(text, Target::english).value_or(text);
+        return fill(text, Target::english, 0).value_or(text);
     }
     if (language == QLatin1String("pt")) {
         if (const QString *rendering = m_portuguese.find(text))
             return *rendering;
-        if (std::optional<QString> filled = fill(text, Target::portuguese))
+        if (std::optional<QString> filled = fill(text, Target::portuguese, 0))
             return *filled;
         if (const QString *rendering = m_english.find(text))
             return *rendering;
@@ -39,14 +39,16 @@ QString TranslationCatalog::translate(const QString &text, const QString &langua
     return text;
 }
 
-std::optional<QString> TranslationCatalog::fill(const QString &text, Target target) const
+std::optional<QString> TranslationCatalog::fill(const QString &text, Target target, int depth) const
 {
+    if (text.size() > maximumMatchedLength || depth > maximumNestingDepth)
+        return std::nullopt;
     for (const PlaceholderPattern &pattern : m_patterns) {
         std::optional<QStringList> values = pattern.match(text);
         if (!values)
             continue;
         for (QString &value : *values)
-            value = translateValue(value, target);
+            value = translateValue(value, target, depth);
         return pattern.render(target, *values);
     }
     return std::nullopt;
@@ -54,7 +56,7 @@ std::optional<QString> TranslationCatalog::fill(const QString &text, Target targ
 
 // A captured value is translated like a text of its own; under Portuguese a
 // value only the English table knows is inserted in English.
-QString TranslationCatalog::translateValue(const QString &value, Target target) const
+QString TranslationCatalog::translateValue(const QString &value, Target target, int depth) const
 {
     if (target == Target::portuguese) {
         if (const QString *rendering = m_portuguese.find(value))
@@ -62,5 +64,5 @@ QString TranslationCatalog::translateValue(const QString &value, Target target) 
     }
     if (const QString *rendering = m_english.find(value))
         return *rendering;
-    return fill(value, target).value_or(value);
+    return fill(value, target, depth + 1).value_or(value);
 }

@@ -25,12 +25,19 @@ public:
     // entry, else `text`. Any other code: `text`, without any lookup.
     QString translate(const QString &text, const QString &language) const;
 
+    // Bounds on filling templates: a text longer than this, or a value nested
+    // deeper, is not matched and shown as it came. Router answers repeating a
+    // template's opening would otherwise cost time and memory quadratic in
+    // their length.
+    static constexpr qsizetype maximumMatchedLength = 4096;
+    static constexpr int maximumNestingDepth = 4;
+
 private:
     using Target = PlaceholderPattern::Target;
 
     // The first pattern that fits the whole text, with its values translated.
-    std::optional<QString> fill(const QString &text, Target target) const;
-    QString translateValue(const QString &value, Target target) const;
+    std::optional<QString> fill(const QString &text, Target target, int depth) const;
+    QString translateValue(const QString &value, Target target, int depth) const;
 
     TranslationTable m_english;
     TranslationTable m_portuguese;

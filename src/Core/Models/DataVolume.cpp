@@ -2,18 +2,17 @@
 
 #include "Core/Models/TextParsing.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
-// 2^63: the first value a signed 64-bit count cannot hold.
-constexpr double firstBeyondInt64 = 9223372036854775808.0;
+constexpr qint64 perGB = 1000000000;
+constexpr qint64 perMB = 1000000;
 
-double bytesPerUnit(DataVolume::Unit unit)
+int powerOf(DataVolume::Unit unit)
 {
-    return unit == DataVolume::Unit::gb ? 1e9 : 1e6;
+    return unit == DataVolume::Unit::gb ? 9 : 6;
 }
 
 bool isLineBreak(QChar c)
@@ -39,23 +38,93 @@ QString trimmedWhiteSpace(const QString &text)
     return text.mid(start, end - start);
 }
 
-// The shortest decimal text that reads back as `value`, without exponent.
-QString shortestDecimal(double value)
+// A positive decimal number exactly, as digits times a power of ten, so that
+// counts near 2^63 keep every digit (a double keeps about 16).
+struct ExactDecimal
 {
-    std::array<char, 512> buffer{};
-    const auto [stop, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                             std::chars_format::fixed);
-    if (error != std::errc())
-        return {};
-    return QString::fromLatin1(buffer.data(), stop - buffer.data());
+    QByteArray digits; // no leading or trailing zeros; empty for zero
+    qint64 exponent = 0;
+};
+
+// `text` is a number TextParsing::decimal reads: "+", digits, ".", digits,
+// an exponent. Nothing for a negative number.
+std::optional<ExactDecimal> exactDecimal(const QString &text)
+{
+    const QByteArray bytes = text.toLatin1();
+    qsizetype pos = 0;
+    const qsizetype size = bytes.size();
+    if (pos < size && bytes.at(pos) == '+')
+        ++pos;
+    ExactDecimal number;
+    bool fraction = false;
+    for (; pos < size; ++pos) {
+        const char c = bytes.at(pos);
+        if (c == '.' && !fraction) {
+            fraction = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!number.digits.isEmpty() || c != '0')
+                number.digits += c;
+            if (fraction)
+                --number.exponent;
+        } else {
+            break;
+        }
+    }
+    if (pos < size && (bytes.at(pos) == 'e' || bytes.at(pos) == 'E')) {
+        ++pos;
+        bool negative = false;
+        if (pos < size && (bytes.at(pos) == '+' || bytes.at(pos) == '-'))
+            negative = bytes.at(pos++) == '-';
+        qint64 exponent = 0;
+        for (; pos < size && bytes.at(pos) >= '0' && bytes.at(pos) <= '9'; ++pos)
+            exponent = std::min<qint64>(exponent * 10 + (bytes.at(pos) - '0'), 100000);
+        number.exponent += negative ? -exponent : exponent;
+    }
+    if (pos != size)
+        return std::nullopt;
+    while (number.digits.endsWith('0')) {
+        number.digits.chop(1);
+        ++number.exponent;
+    }
+    return number;
+}
+
+// The whole part of `number` times 10^`power`, and whether what was cut off
+// is at least one half; nothing from 2^63 on.
+struct Scaled
+{
+    qint64 whole = 0;
+    bool roundsUp = false;
+    bool exact = true;
+};
+
+std::optional<Scaled> scaled(const ExactDecimal &number, qint64 power)
+{
+    const qint64 exponent = number.exponent + power;
+    const qsizetype wholeDigits = number.digits.size() + exponent;
+    Scaled result;
+    if (wholeDigits > 19) // 19 digits fit an unsigned 64-bit count
+        return std::nullopt;
+    quint64 whole = 0;
+    for (qsizetype index = 0; index < wholeDigits; ++index)
+        whole = whole * 10 + (index < number.digits.size() ? number.digits.at(index) - '0' : 0);
+    if (whole > quint64(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    result.whole = qint64(whole);
+    const qsizetype firstCut = std::max<qsizetype>(wholeDigits, 0);
+    if (firstCut < number.digits.size()) {
+        result.exact = false;
+        // A digit cut off just below the whole part decides; zeros stand
+        // between when the number is far smaller.
+        result.roundsUp = wholeDigits >= 0 && number.digits.at(firstCut) >= '5';
+    }
+    return result;
 }
 
 // Whole byte counts, the router's own notation, are split exactly over the
 // whole 64-bit range.
 std::optional<DataVolume::Amount> splitWholeBytes(qint64 bytes)
 {
-    constexpr qint64 perGB = 1000000000;
-    constexpr qint64 perMB = 1000000;
     if (bytes <= 0)
         return std::nullopt;
     if (bytes >= perGB && bytes % perGB == 0)
@@ -68,6 +137,17 @@ std::optional<DataVolume::Amount> splitWholeBytes(qint64 bytes)
         amount += QLatin1Char('.') + digits;
     }
     return DataVolume::Amount{amount, DataVolume::Unit::mb};
+}
+
+// A byte count with a fraction of a byte, in MB: the digits with the decimal
+// point moved six places.
+QString megabytesOf(const ExactDecimal &number)
+{
+    const QString digits = QString::fromLatin1(number.digits);
+    const qint64 point = digits.size() + number.exponent - 6;
+    if (point <= 0)
+        return QStringLiteral("0.") + QString(qsizetype(-point), QLatin1Char('0')) + digits;
+    return digits.left(point) + QLatin1Char('.') + digits.mid(point);
 }
 
 } // namespace
@@ -98,18 +178,17 @@ std::optional<DataVolume::Amount> DataVolume::split(const QString &byteCount)
     if (const std::optional<qint64> bytes = TextParsing::integer(text))
         return splitWholeBytes(*bytes);
     const std::optional<double> number = TextParsing::decimal(text);
-    if (!number || !(*number > 0) || *number >= firstBeyondInt64)
+    if (!number || !(*number > 0))
         return std::nullopt;
-    const Unit unit = *number >= 1e9 && std::fmod(*number, 1e9) == 0 ? Unit::gb : Unit::mb;
-    const double quotient = *number / bytesPerUnit(unit);
-    if (quotient == 0) // a fraction of a byte too small to show
+    const std::optional<ExactDecimal> exact = exactDecimal(text);
+    if (!exact || exact->digits.isEmpty())
         return std::nullopt;
-    if (quotient == std::trunc(quotient))
-        return Amount{QString::number(static_cast<qint64>(quotient)), unit};
-    const QString amount = shortestDecimal(quotient);
-    if (amount.isEmpty())
+    const std::optional<Scaled> bytes = scaled(*exact, 0);
+    if (!bytes)
         return std::nullopt;
-    return Amount{amount, unit};
+    if (bytes->exact)
+        return splitWholeBytes(bytes->whole);
+    return Amount{megabytesOf(*exact), Unit::mb};
 }
 
 Checked<QString> DataVolume::bytes(const QString &amount, Unit unit)
@@ -121,12 +200,22 @@ Checked<QString> DataVolume::bytes(const QString &amount, Unit unit)
     const std::optional<double> number = TextParsing::decimal(text);
     if (!number)
         return Checked<QString>::refused(QStringLiteral("Ungültig. Erwartet: eine Zahl, z.B. 500 oder 1,5."));
-    if (!(*number > 0))
+    const std::optional<ExactDecimal> exact = exactDecimal(text);
+    if (!(*number > 0) || !exact || exact->digits.isEmpty())
         return Checked<QString>::refused(QStringLiteral("Ungültig. Erwartet: eine Menge größer als 0."));
-    const double rounded = std::round(*number * bytesPerUnit(unit)); // halves away from zero
+    const std::optional<Scaled> bytes = scaled(*exact, powerOf(unit));
+    const Checked<QString> tooLarge =
+        Checked<QString>::refused(QStringLiteral("Ungültig. Die Menge ist zu groß."));
+    if (!bytes)
+        return tooLarge;
+    // Halves away from zero.
+    qint64 rounded = bytes->whole;
+    if (bytes->roundsUp) {
+        if (rounded == std::numeric_limits<qint64>::max())
+            return tooLarge;
+        ++rounded;
+    }
     if (rounded < 1)
         return Checked<QString>::refused(QStringLiteral("Ungültig. Die Menge ist kleiner als ein Byte."));
-    if (rounded >= firstBeyondInt64)
-        return Checked<QString>::refused(QStringLiteral("Ungültig. Die Menge ist zu groß."));
-    return Checked<QString>::accepted(QString::number(static_cast<qint64>(rounded)));
+    return Checked<QString>::accepted(QString::number(rounded));
 }

@@ -307,6 +307,12 @@ bool RouterOSCommand::isPropertyName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+void RouterOSCommand::validateMenuPath(const QString &menuPath)
+{
+    if (!isPlainMenuPath(menuPath))
+        throw RouterOSError::invalidResponse(QStringLiteral("Kein gültiges RouterOS-Wort: ") + quoted(menuPath));
+}
+
 void RouterOSCommand::validate() const
 {
     const auto refuse = [](const QString &word) {
@@ -314,8 +320,7 @@ void RouterOSCommand::validate() const
                                              + quoted(word));
     };
 
-    if (!isPlainMenuPath(m_menuPath))
-        refuse(m_menuPath);
+    validateMenuPath(m_menuPath);
     for (auto it = m_arguments.cbegin(); it != m_arguments.cend(); ++it) {
         if (!isPropertyName(it.key()))
             refuse(it.key());

@@ -67,6 +67,8 @@ public:
     // field or command name is not a plain RouterOS word. Transports call it
     // before anything is sent, so no value can change what a command does.
     void validate() const;
+    // The same check for a menu path alone, for reads.
+    static void validateMenuPath(const QString &menuPath);
 
     bool operator==(const RouterOSCommand &other) const = default;
 

@@ -169,7 +169,7 @@ QList<MNDPNeighbor> MNDP::receive(double timeoutSeconds, const Endpoint &endpoin
                                         [&](const MNDPNeighbor &n) { return n.macAddress == neighbour->macAddress; });
         if (known != neighbours.end())
             *known = *neighbour;
-        else
+        else if (neighbours.size() < endpoint.neighbourLimit)
             neighbours.append(*neighbour);
     }
     std::stable_sort(neighbours.begin(), neighbours.end(), displayKeyLess);

@@ -23,6 +23,8 @@ struct RestTransport::Outcome
     QString errorString;
     std::optional<int> status;
     QByteArray body;
+    qint64 receivedBytes = 0; // of the body, also those read and dropped
+    bool tooLarge = false; // aborted at RouterOSTransport::maximumReplyBytes
 };
 
 namespace {
@@ -211,18 +213,35 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
     // The body is taken as it arrives, into one buffer of the announced
     // size: the reply's own buffer never holds the whole of a long listing
     // beside the copy that reading it at the end would make. A successful
-    // reply that is read as it comes keeps only what is not read yet.
+    // reply that is read as it comes keeps only what is not read yet. The
+    // announced size and the bytes received so far both count against the
+    // limit, so a reply without a length is stopped too.
     const auto readsAsItComes = [reply, reader] {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         return reader && status >= 200 && status <= 299;
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, outcome, readsAsItComes] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > maximumReplyBytes) {
+            outcome->tooLarge = true;
+            reply->abort();
+            return;
+        }
         if (announced > 0 && announced <= reservedReplyBytes && outcome->body.isEmpty() && !readsAsItComes())
             outcome->body.reserve(announced);
     });
     QObject::connect(reply, &QIODevice::readyRead, reply, [reply, outcome, reader, readsAsItComes] {
-        outcome->body += reply->readAll();
+        if (outcome->tooLarge)
+            return;
+        const QByteArray arrived = reply->readAll();
+        outcome->receivedBytes += arrived.size();
+        if (outcome->receivedBytes > maximumReplyBytes) {
+            outcome->tooLarge = true;
+            outcome->body.clear();
+            reply->abort();
+            return;
+        }
+        outcome->body += arrived;
         if (readsAsItComes())
             outcome->body.remove(0, reader(outcome->body));
     });
@@ -232,7 +251,16 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid())
             outcome->status = status.toInt();
-        outcome->body += reply->readAll();
+        if (!outcome->tooLarge) {
+            const QByteArray rest = reply->readAll();
+            outcome->receivedBytes += rest.size();
+            if (outcome->receivedBytes > maximumReplyBytes) {
+                outcome->tooLarge = true;
+                outcome->body.clear();
+            } else {
+                outcome->body += rest;
+            }
+        }
         reply->deleteLater();
         done.set();
     });
@@ -312,6 +340,8 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
         throw failure(timeout.errorDescription());
     }
 
+    if (outcome.tooLarge)
+        throw RouterOSError::invalidResponse(replyTooLargeText());
     if (!outcome.status) {
         if (outcome.error != QNetworkReply::NoError)
             throw failure(describeNetworkError(outcome.error, outcome.errorString));
@@ -320,8 +350,12 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
     const int status = *outcome.status;
     if (status == 401)
         throw RouterOSError::authenticationFailed();
-    if (status >= 200 && status <= 299)
+    if (status >= 200 && status <= 299) {
+        // A network error after the status line: the body was cut short.
+        if (outcome.error != QNetworkReply::NoError)
+            throw failure(describeNetworkError(outcome.error, outcome.errorString));
         co_return outcome.body;
+    }
     const QString statusText = QStringLiteral("HTTP ") + QString::number(status);
     const QJsonDocument reply = QJsonDocument::fromJson(outcome.body);
     const QJsonValue detail = reply.isObject() ? reply.object().value(QLatin1String("detail"))
@@ -409,6 +443,8 @@ QCoro::Task<FirewallRuleCounts> RestTransport::fetchFirewallRuleCounts()
 
 QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath)
 {
+    // Plain RouterOS words, as in commands: no ".." reaches another resource.
+    RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
     // RouterOS lists in the usual form are read while they arrive, and what
     // is read is not kept; anything else goes through the JSON parser at the
@@ -444,6 +480,8 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
 QCoro::Task<QSet<QString>> RestTransport::fetchFieldValues(QString menuPath, QString whereField,
                                                            QString whereValue, QString returnField)
 {
+    // Plain RouterOS words, as in commands: no ".." reaches another resource.
+    RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
     const QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt);
     const QJsonDocument document = QJsonDocument::fromJson(body);

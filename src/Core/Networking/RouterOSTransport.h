@@ -23,6 +23,14 @@ class RouterOSTransport
 public:
     virtual ~RouterOSTransport() = default;
 
+    // A reply or a command's output beyond this size fails the read with
+    // replyTooLargeText(): no router answer may take the program's memory.
+    static constexpr qint64 maximumReplyBytes = 64 * 1024 * 1024;
+    static QString replyTooLargeText()
+    {
+        return QStringLiteral("Die Antwort des Routers ist größer als 64 MB; das Lesen wurde abgebrochen.");
+    }
+
     virtual RouterOSTransportKind kind() const = 0;
 
     // Proves that the router answers and accepts the credentials. Fails with

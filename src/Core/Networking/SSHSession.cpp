@@ -1,5 +1,6 @@
 #include "Core/Networking/SSHSession.h"
 
+#include "Core/Networking/RouterOSTransport.h"
 #include "Core/Networking/SSHError.h"
 
 #include <libssh/callbacks.h>
@@ -126,12 +127,22 @@ struct ChannelState
     const SSHSession::OutputSink *sink = nullptr;
     bool closed = false;
     std::optional<int> exitStatus;
+    qint64 outputLimit = 0; // bytes of both streams together; 0: none
+    qint64 received = 0;
+    bool overLimit = false;
 };
 
 int onChannelData(ssh_session, ssh_channel, void *data, uint32_t length, int isStandardError,
                   void *userdata)
 {
     auto *state = static_cast<ChannelState *>(userdata);
+    if (state->outputLimit > 0) {
+        state->received += length;
+        if (state->received > state->outputLimit)
+            state->overLimit = true;
+        if (state->overLimit)
+            return int(length); // dropped; the pump ends the command
+    }
     if (state->sink && *state->sink) {
         try {
             (*state->sink)(QByteArrayView(static_cast<const char *>(data), qsizetype(length)),
@@ -561,7 +572,7 @@ void SSHSession::Worker::pump(ssh_channel channel, const ChannelState &state,
         throw failure(QStringLiteral("Kein Ereignis für den SSH-Kanal"));
     ssh_event_add_session(event, session);
     ssh_event_add_fd(event, wakeSignal->fd(), POLLIN, onWake, nullptr);
-    while (!state.closed && !ssh_channel_is_closed(channel) && !isLost()) {
+    while (!state.closed && !state.overLimit && !ssh_channel_is_closed(channel) && !isLost()) {
         if (between)
             between();
         if (ssh_event_dopoll(event, pumpPollMilliseconds) == SSH_ERROR)
@@ -578,6 +589,7 @@ int SSHSession::Worker::exec(const QString &command, const OutputSink &sink)
     ChannelHandle channel(session);
     ChannelState state;
     state.sink = &sink;
+    state.outputLimit = RouterOSTransport::maximumReplyBytes;
     ssh_channel_callbacks_struct callbacks;
     openChannel(channel, state, callbacks);
     if (ssh_channel_request_exec(channel.get(), command.toUtf8().constData()) != SSH_OK) {
@@ -586,6 +598,8 @@ int SSHSession::Worker::exec(const QString &command, const OutputSink &sink)
     }
     pump(channel.get(), state, {});
     ssh_remove_channel_callbacks(channel.get(), &callbacks);
+    if (state.overLimit)
+        throw SSHError(SSHError::Kind::requestFailed, RouterOSTransport::replyTooLargeText());
     if (state.exitStatus)
         return *state.exitStatus;
     // Closed without a status: cut off, or ended by a signal.

@@ -58,7 +58,8 @@ public:
 
     // Runs one command on a new exec channel (no environment, no shell) and
     // returns its exit status. Fails with SSHError when the session is lost
-    // or the channel is refused.
+    // or the channel is refused, and (requestFailed) when the output passes
+    // RouterOSTransport::maximumReplyBytes; the channel is then closed.
     QCoro::Task<int> exec(QString command, OutputSink sink, CancelToken token);
 
     // An interactive shell with a pseudo-terminal of type "xterm-256color":

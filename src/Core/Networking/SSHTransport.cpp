@@ -67,13 +67,6 @@ bool isDeviceModeSetting(const QString &setting)
     return match.hasMatch() && deviceModeFeatures.contains(match.captured(1));
 }
 
-void requireMenuPath(const QString &menuPath)
-{
-    if (!RouterOSCommand::isPlainMenuPath(menuPath))
-        throw RouterOSError::invalidResponse(QStringLiteral("Kein gültiges RouterOS-Wort: ")
-                                             + RouterOSCommand::quoted(menuPath));
-}
-
 void requirePropertyName(const QString &name)
 {
     if (!RouterOSCommand::isPropertyName(name))
@@ -414,7 +407,7 @@ QCoro::Task<FirewallRuleCounts> SSHTransport::fetchFirewallRuleCounts()
 
 QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
 {
-    requireMenuPath(menuPath);
+    RouterOSCommand::validateMenuPath(menuPath);
 
     std::optional<QString> withIds;
     try {
@@ -448,7 +441,7 @@ QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
 QCoro::Task<QSet<QString>> SSHTransport::fetchFieldValues(QString menuPath, QString whereField,
                                                           QString whereValue, QString returnField)
 {
-    requireMenuPath(menuPath);
+    RouterOSCommand::validateMenuPath(menuPath);
     requirePropertyName(whereField);
     requirePropertyName(returnField);
     static const QStringList bareWords{QStringLiteral("yes"), QStringLiteral("no"),

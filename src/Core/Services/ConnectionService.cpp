@@ -161,15 +161,19 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
                                              TransportFactory makeRestTransport,
                                              TransportFactory makeSSHTransport)
 {
+    // Every wait below may outlast the service (as in every coroutine of it):
+    // after each one, nothing of it is touched unless `self` still holds it.
+    const QPointer<ConnectionService> self(this);
     const quint64 attempt = ++m_attempt;
     stopReconnecting();
+    publish(m_replacedCertificateFingerprint, std::nullopt);
     setState(State::connecting());
     publish(m_credentials, credentials);
     m_sessionBackup.beginSession();
     m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
 
     const ConnectAttempt rest = co_await makeAndConnect(makeRestTransport);
-    if (attempt != m_attempt) {
+    if (!self || attempt != m_attempt) {
         // Disconnected or connecting elsewhere meanwhile: no session is left open.
         if (!rest.failure)
             co_await rest.transport->disconnect();
@@ -177,19 +181,19 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     }
     if (!rest.failure) {
         co_await finishConnecting(rest.transport, false);
-        if (attempt == m_attempt)
+        if (self && attempt == m_attempt)
             co_await verifySSHTrust(makeSSHTransport);
         co_return;
     }
     if (const auto error = routerError(rest.failure);
         error && error->kind() == RouterOSError::Kind::untrustedCertificate) {
-        setState(State::needsCertificateConfirmation(error->payload()));
+        askForCertificateConfirmation(error->payload());
         co_return;
     }
 
     // REST failed for another reason; that error is dropped.
     const ConnectAttempt ssh = co_await makeAndConnect(makeSSHTransport);
-    if (attempt != m_attempt) {
+    if (!self || attempt != m_attempt) {
         if (!ssh.failure)
             co_await ssh.transport->disconnect();
         co_return;
@@ -211,29 +215,30 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,
                                                       bool isReconnect)
 {
+    const QPointer<ConnectionService> self(this);
     const quint64 attempt = m_attempt;
     std::shared_ptr<RouterOSTransport> replaced = std::exchange(m_activeTransport, transport);
     // A transport that gives way is closed, so no session stays behind per attempt.
     if (replaced && replaced != transport)
         co_await replaced->disconnect();
-    if (attempt != m_attempt)
+    if (!self || attempt != m_attempt)
         co_return false;
 
     std::exception_ptr failure;
     try {
         RouterDeviceInfo info = co_await transport->fetchDeviceInfo();
-        if (attempt != m_attempt)
+        if (!self || attempt != m_attempt)
             co_return false;
         publish(m_deviceInfo, std::move(info));
         QList<NetworkInterface> interfaces = co_await transport->fetchInterfaces();
-        if (attempt != m_attempt)
+        if (!self || attempt != m_attempt)
             co_return false;
         publish(m_interfaces, std::move(interfaces));
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure) {
-        if (!isReconnect && attempt == m_attempt)
+        if (self && !isReconnect && attempt == m_attempt)
             setState(State::failed(describeError(failure)));
         co_return false;
     }
@@ -244,7 +249,7 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
     } catch (...) {
         // Not every router has a RouterBOARD; the connection stands without it.
     }
-    if (attempt != m_attempt)
+    if (!self || attempt != m_attempt)
         co_return false;
     publish(m_routerBoardInfo, std::move(board));
     setState(State::connected(transport->kind()));
@@ -266,6 +271,7 @@ QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTran
 {
     // Learns of an unknown SSH host key while the user is still at the
     // connect screen, although the connection itself runs over REST.
+    const QPointer<ConnectionService> self(this);
     const quint64 attempt = m_attempt;
     const ConnectAttempt probe = co_await makeAndConnect(makeSSHTransport);
     if (!probe.failure) {
@@ -273,12 +279,13 @@ QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTran
         co_return;
     }
     // Switched off, wrong password, time-out: none of that matters here.
-    if (attempt == m_attempt && failedWith(probe.failure, RouterOSError::Kind::untrustedSSHHostKey))
+    if (self && attempt == m_attempt && failedWith(probe.failure, RouterOSError::Kind::untrustedSSHHostKey))
         noteUntrustedSSHHostKey(routerError(probe.failure)->payload());
 }
 
 QCoro::Task<void> ConnectionService::disconnect()
 {
+    const QPointer<ConnectionService> self(this);
     const quint64 attempt = ++m_attempt;
     if (m_healthMonitor) {
         m_healthMonitor->cancel();
@@ -293,6 +300,8 @@ QCoro::Task<void> ConnectionService::disconnect()
     const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
     if (transport)
         co_await transport->disconnect();
+    if (!self)
+        co_return;
     if (m_activeTransport == transport)
         m_activeTransport.reset();
     // A connect started meanwhile owns the fields now.
@@ -306,10 +315,22 @@ QCoro::Task<void> ConnectionService::disconnect()
     m_sessionBackup.endSession();
     m_declinedSSHFingerprint.reset();
     setPendingSSHTrust(std::nullopt, false);
+    publish(m_replacedCertificateFingerprint, std::nullopt);
     setState(State::idle());
 }
 
 // --- Trust ----------------------------------------------------------------
+
+void ConnectionService::askForCertificateConfirmation(const QString &fingerprint)
+{
+    std::optional<QString> trusted;
+    if (m_credentials)
+        trusted = m_certificateTrust.fingerprint(m_credentials->host);
+    if (trusted == fingerprint)
+        trusted.reset();
+    publish(m_replacedCertificateFingerprint, trusted);
+    setState(State::needsCertificateConfirmation(fingerprint));
+}
 
 void ConnectionService::noteUntrustedSSHHostKey(const QString &fingerprint)
 {
@@ -332,6 +353,7 @@ void ConnectionService::cancelPendingTrustConfirmation()
     if (m_state.is(State::Case::needsCertificateConfirmation)
         || m_state.is(State::Case::needsSSHHostKeyConfirmation))
         setState(State::idle());
+    publish(m_replacedCertificateFingerprint, std::nullopt);
     if (m_pendingSSHTrustFingerprint)
         m_declinedSSHFingerprint = m_pendingSSHTrustFingerprint;
     setPendingSSHTrust(std::nullopt, false);
@@ -494,42 +516,77 @@ QCoro::Task<void> ConnectionService::checkConnectionHealthAndReconnectIfNeeded()
 
 QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentials)
 {
+    const QPointer<ConnectionService> self(this);
     const CancelToken token = m_reconnectToken;
     const quint64 loop = ++m_reconnectLoop;
     publish(m_isReconnecting, true);
     setReconnectAttemptCount(0);
+    // A cancelled token means a connect, a disconnect or the end of the
+    // service stopped the loop and reset the state itself.
     while (!token.isCancelled() && m_state.isConnected()) {
         setReconnectAttemptCount(m_reconnectAttemptCount + 1);
         const TransportFactories factories = m_makeReconnectTransports.value_or(defaultFactories(credentials));
-        const bool overRest = co_await reconnectAttempt(factories.rest, token);
-        if (overRest)
+        const ReconnectResult overRest = co_await reconnectAttempt(factories.rest, token);
+        if (!self || token.isCancelled())
+            co_return;
+        if (overRest.connected)
             break;
-        if (token.isCancelled() || !m_state.isConnected())
+        if (overRest.untrustedCertificate) {
+            co_await stopForCertificateConfirmation(*overRest.untrustedCertificate);
+            co_return;
+        }
+        if (!m_state.isConnected())
             break;
-        const bool overSSH = co_await reconnectAttempt(factories.ssh, token);
-        if (overSSH)
+        const ReconnectResult overSSH = co_await reconnectAttempt(factories.ssh, token);
+        if (!self || token.isCancelled())
+            co_return;
+        if (overSSH.connected)
             break;
         co_await countdownToNextReconnectAttempt(token);
+        if (!self || token.isCancelled())
+            co_return;
     }
-    // A cancelled loop was stopped by a connect, a disconnect or the end of
-    // the service, which reset the state themselves; the service may be gone.
-    if (!token.isCancelled() && loop == m_reconnectLoop)
+    if (loop == m_reconnectLoop)
         resetReconnectState();
 }
 
-QCoro::Task<bool> ConnectionService::reconnectAttempt(TransportFactory factory, CancelToken token)
+QCoro::Task<ConnectionService::ReconnectResult> ConnectionService::reconnectAttempt(TransportFactory factory,
+                                                                                   CancelToken token)
 {
+    const QPointer<ConnectionService> self(this);
     const quint64 attempt = m_attempt;
     const ConnectAttempt reconnected = co_await makeAndConnect(factory);
-    // Failed attempts are neither stored nor shown.
-    if (reconnected.failure)
-        co_return false;
-    if (token.isCancelled() || attempt != m_attempt || !m_state.isConnected()) {
+    // Gone meanwhile: the new transport goes with this frame.
+    if (!self)
+        co_return ReconnectResult{};
+    const bool current = !token.isCancelled() && attempt == m_attempt && m_state.isConnected();
+    // Failed attempts are neither stored nor shown, except a certificate
+    // that is not the trusted one: that is a question for the user.
+    if (reconnected.failure) {
+        const std::optional<RouterOSError> error = routerError(reconnected.failure);
+        if (current && error && error->kind() == RouterOSError::Kind::untrustedCertificate)
+            co_return ReconnectResult{false, error->payload()};
+        co_return ReconnectResult{};
+    }
+    if (!current) {
         if (reconnected.transport != m_activeTransport)
             co_await reconnected.transport->disconnect();
-        co_return false;
+        co_return ReconnectResult{};
     }
-    co_return co_await finishConnecting(reconnected.transport, true);
+    const bool connected = co_await finishConnecting(reconnected.transport, true);
+    co_return ReconnectResult{connected, std::nullopt};
+}
+
+QCoro::Task<void> ConnectionService::stopForCertificateConfirmation(QString fingerprint)
+{
+    // Asked, not bypassed: falling back to SSH would carry on without the
+    // certificate the user trusted. The lost connection is closed; the
+    // credentials stay for the answer.
+    const std::shared_ptr<RouterOSTransport> lost = std::exchange(m_activeTransport, nullptr);
+    resetReconnectState();
+    askForCertificateConfirmation(fingerprint);
+    if (lost)
+        co_await lost->disconnect();
 }
 
 QCoro::Task<void> ConnectionService::countdownToNextReconnectAttempt(CancelToken token)
@@ -540,7 +597,9 @@ QCoro::Task<void> ConnectionService::countdownToNextReconnectAttempt(CancelToken
         setSecondsUntilNextReconnectAttempt(seconds);
         co_await m_clock.sleep(std::chrono::seconds(1), token);
     }
-    setSecondsUntilNextReconnectAttempt(std::nullopt);
+    // The service cancels the token when it goes: then it is not touched.
+    if (!token.isCancelled())
+        setSecondsUntilNextReconnectAttempt(std::nullopt);
 }
 
 void ConnectionService::resetReconnectState()
@@ -565,7 +624,8 @@ QCoro::Task<void> ConnectionService::reconnectAfterRestart()
         co_await reconnectLoop(*m_credentials);
         co_return;
     }
+    const QPointer<ConnectionService> self(this);
     const CancelToken token = m_reconnectToken;
-    while (m_isReconnecting && !token.isCancelled())
+    while (!token.isCancelled() && self && m_isReconnecting)
         co_await m_clock.sleep(restartPollInterval, token);
 }

@@ -91,6 +91,10 @@ public:
     const QList<NetworkInterface> &interfaces() const { return m_interfaces; }
     const std::optional<QString> &pendingSSHTrustFingerprint() const { return m_pendingSSHTrustFingerprint; }
     bool pendingSSHTrustIsKeyChange() const { return m_pendingSSHTrustIsKeyChange; }
+    // While a certificate waits for confirmation: the fingerprint trusted for
+    // the host until now, when the router presents another one (a changed
+    // certificate rather than a new one).
+    const std::optional<QString> &replacedCertificateFingerprint() const { return m_replacedCertificateFingerprint; }
     // Set when connecting starts, kept when it fails, cleared by disconnect().
     const std::optional<RouterOSCredentials> &credentials() const { return m_credentials; }
     bool isReconnecting() const { return m_isReconnecting; }
@@ -189,7 +193,15 @@ private:
     static QCoro::Task<void> healthMonitorLoop(QPointer<ConnectionService> service, CancelToken token);
     QCoro::Task<void> checkConnectionHealthAndReconnectIfNeeded();
     QCoro::Task<void> reconnectLoop(RouterOSCredentials credentials);
-    QCoro::Task<bool> reconnectAttempt(TransportFactory factory, CancelToken token);
+    struct ReconnectResult
+    {
+        bool connected = false;
+        // The router's certificate is not the trusted one: ask, do not go on.
+        std::optional<QString> untrustedCertificate;
+    };
+    QCoro::Task<ReconnectResult> reconnectAttempt(TransportFactory factory, CancelToken token);
+    QCoro::Task<void> stopForCertificateConfirmation(QString fingerprint);
+    void askForCertificateConfirmation(const QString &fingerprint);
     QCoro::Task<void> countdownToNextReconnectAttempt(CancelToken token);
     void resetReconnectState();
     void stopReconnecting();
@@ -217,6 +229,7 @@ private:
     QList<NetworkInterface> m_interfaces;
     std::optional<QString> m_pendingSSHTrustFingerprint;
     bool m_pendingSSHTrustIsKeyChange = false;
+    std::optional<QString> m_replacedCertificateFingerprint;
     std::optional<QString> m_declinedSSHFingerprint;
     std::optional<RouterOSCredentials> m_credentials;
     bool m_isReconnecting = false;

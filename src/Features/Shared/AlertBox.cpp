@@ -17,11 +17,9 @@ QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &messa
     auto *box = new QMessageBox(parent ? parent->window() : nullptr);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    box->setTextFormat(Qt::PlainText);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(title);
-    box->setText(title);
-    box->setInformativeText(message);
+    AlertBox::setTexts(box, title, message);
     // The title stands out above the message, as in an alert.
     if (auto *titleLabel = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
         QFont font = titleLabel->font();
@@ -36,6 +34,21 @@ QMessageBox *makeBox(QWidget *parent, const QString &title, const QString &messa
 }
 
 } // namespace
+
+void AlertBox::setTexts(QMessageBox *box, const QString &title, const QString &message)
+{
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    box->setInformativeText(message);
+    for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        if (auto *label = box->findChild<QLabel *>(QLatin1String(name))) {
+            label->setTextFormat(Qt::PlainText);
+            label->setOpenExternalLinks(false);
+            label->setTextInteractionFlags(label->textInteractionFlags()
+                                           & ~(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard));
+        }
+    }
+}
 
 QMessageBox *AlertBox::inform(QWidget *parent, const QString &title, const QString &message,
                               const QString &okTitle, std::function<void()> onClosed)

@@ -24,4 +24,10 @@ QMessageBox *confirm(QWidget *parent, const QString &title, const QString &messa
                      const QString &confirmTitle, const QString &cancelTitle, bool destructive,
                      std::function<void()> onConfirmed, std::function<void()> onClosed = {});
 
+// Sets a box's title line and message and keeps every text of the box
+// plain, links off: QMessageBox makes its message label anew as AutoText
+// with external links on, whatever text format the box was given. Every
+// message box of the program sets its texts through this.
+void setTexts(QMessageBox *box, const QString &title, const QString &message);
+
 } // namespace AlertBox

@@ -43,8 +43,9 @@ void ConnectionViewModel::follow()
     const bool fingerprint = take(m_pendingSSHTrustFingerprint, connection.pendingSSHTrustFingerprint());
     const bool keyChange = take(m_pendingSSHTrustIsKeyChange, connection.pendingSSHTrustIsKeyChange());
     const bool restoreError = take(m_restoreScriptError, connection.restoreScriptError());
+    const bool replaced = take(m_replacedCertificateFingerprint, connection.replacedCertificateFingerprint());
 
-    if (state)
+    if (state || replaced)
         Q_EMIT stateChanged();
     if (credentials)
         Q_EMIT credentialsChanged();

@@ -49,6 +49,9 @@ public:
     std::optional<QString> hostKeyInQuestion() const;
     bool hostKeyIsChange() const { return m_pendingSSHTrustIsKeyChange; }
     const std::optional<QString> &restoreScriptError() const { return m_restoreScriptError; }
+    // While a certificate waits for the user's decision: the one trusted
+    // before it, when it replaces one (announced with stateChanged).
+    const std::optional<QString> &replacedCertificateFingerprint() const { return m_replacedCertificateFingerprint; }
 
     void disconnect();
     void cancelPendingTrustConfirmation();
@@ -79,4 +82,5 @@ private:
     std::optional<QString> m_pendingSSHTrustFingerprint;
     bool m_pendingSSHTrustIsKeyChange = false;
     std::optional<QString> m_restoreScriptError;
+    std::optional<QString> m_replacedCertificateFingerprint;
 };

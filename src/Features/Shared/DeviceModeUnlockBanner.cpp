@@ -4,6 +4,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/AlertBox.h"
 #include "Features/Shared/AppPalette.h"
 #include "Features/Shared/DeviceModeUnlock.h"
 #include "Features/Shared/NamedColor.h"
@@ -103,8 +104,8 @@ void DeviceModeUnlockBanner::render()
     m_lock->setPixmap(symbol(QStringLiteral("lock.fill"), m_title, m_title->palette().color(QPalette::WindowText)));
     buildControls(language);
     if (m_confirmation) {
-        m_confirmation->setText(L10n::t(m_confirmTitleSource, language));
-        m_confirmation->setInformativeText(L10n::t(confirmationMessage, language));
+        AlertBox::setTexts(m_confirmation, L10n::t(m_confirmTitleSource, language),
+                           L10n::t(confirmationMessage, language));
     }
     update();
 }
@@ -194,9 +195,7 @@ void DeviceModeUnlockBanner::askForConfirmation()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(L10n::t(m_confirmTitleSource, language));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(L10n::t(m_confirmTitleSource, language));
-    box->setInformativeText(L10n::t(confirmationMessage, language));
+    AlertBox::setTexts(box, L10n::t(m_confirmTitleSource, language), L10n::t(confirmationMessage, language));
     QPushButton *confirm = box->addButton(L10n::t(QStringLiteral("Freischalten"), language), QMessageBox::AcceptRole);
     box->addButton(L10n::t(QStringLiteral("Abbrechen"), language), QMessageBox::RejectRole);
     box->setWindowModality(Qt::WindowModal);

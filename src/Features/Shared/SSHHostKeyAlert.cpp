@@ -2,9 +2,9 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
+#include "Features/Shared/AlertBox.h"
 #include "Features/Shared/ConnectionViewModel.h"
 
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -77,7 +77,6 @@ void SSHHostKeyAlert::open()
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
     box->setWindowModality(Qt::WindowModal);
-    box->setTextFormat(Qt::PlainText);
     m_trust = box->addButton(QString(), QMessageBox::AcceptRole);
     m_cancel = box->addButton(QString(), QMessageBox::RejectRole);
     box->setDefaultButton(m_cancel);
@@ -121,11 +120,8 @@ void SSHHostKeyAlert::fill(const QString &fingerprint)
 
     m_shownFingerprint = fingerprint;
     m_box->setWindowTitle(L10n::t(title, language));
-    m_box->setText(L10n::t(title, language));
-    m_box->setInformativeText(message);
     // The fingerprint comes from the network: never read as rich text.
-    if (auto *informative = m_box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    AlertBox::setTexts(m_box, L10n::t(title, language), message);
     m_trust->setText(L10n::t(QStringLiteral("Vertrauen und verbinden"), language));
     m_cancel->setText(L10n::t(QStringLiteral("Abbrechen"), language));
 }

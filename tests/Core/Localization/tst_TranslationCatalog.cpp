@@ -88,6 +88,36 @@ private Q_SLOTS:
         QCOMPARE(fixtureCatalog().translate(text, language), expected);
     }
 
+    // Repeated template openings nest one value in the next: bounded in
+    // depth and length, the rest stays as it came.
+    void fillingIsBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const auto repeated = [](const QString &piece, qsizetype times) { return piece.repeated(times); };
+        QTest::newRow("five levels")
+            << repeated(u"auf "_s, 5) + u"x"_s << repeated(u"on "_s, 5) + u"x"_s;
+        QTest::newRow("deeper levels stay")
+            << repeated(u"auf "_s, 8) + u"x"_s << repeated(u"on "_s, 5) + repeated(u"auf "_s, 3) + u"x"_s;
+        const QString atLimit = u"Unerwartete Antwort vom Router: "_s;
+        const QString longest = atLimit + QString(TranslationCatalog::maximumMatchedLength - atLimit.size(), u'a');
+        QTest::newRow("longest matched text")
+            << longest << u"Unexpected response from the router: "_s + longest.mid(atLimit.size());
+        QTest::newRow("one character longer stays") << longest + u'a' << longest + u'a';
+        const QString huge = repeated(u"auf "_s, 16384) + u"x"_s;
+        QTest::newRow("64 KB of openings") << huge << huge;
+        const QString manyValues = repeated(u"Kein Eintrag mit a= unter "_s, 2500) + u"b gefunden"_s;
+        QTest::newRow("64 KB for three values") << manyValues << manyValues;
+        const QString nearMiss = u"Kein Eintrag mit "_s + repeated(u"a= unter "_s, 450) + u"b gefundeX"_s;
+        QTest::newRow("4 KB that nearly fits three values") << nearMiss << nearMiss;
+    }
+    void fillingIsBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(fixtureCatalog().translate(text, u"en"_s), expected);
+    }
+
     // Placeholders without a value stay as they are.
     void renderKeepsPlaceholdersWithoutValues()
     {

@@ -49,6 +49,10 @@ private Q_SLOTS:
         QTest::newRow("largest multiple of a GB") << "9223372036000000000" << "9223372036" << gb;
         QTest::newRow("exponent") << "1e9" << "1" << gb;
         QTest::newRow("decimal byte count") << "2500000.0" << "2.5" << mb;
+        QTest::newRow("decimal count keeps every digit")
+            << "1000000000000000.5" << "1000000000.0000005" << mb;
+        QTest::newRow("decimal count that is a whole GB") << "1234567000000000000.000" << "1234567000" << gb;
+        QTest::newRow("decimal count far below a MB") << "0.25" << "0.00000025" << mb;
         QTest::newRow("zero") << "0" << "" << mb;
         QTest::newRow("negative") << "-5" << "" << mb;
         QTest::newRow("word") << "viel" << "" << mb;
@@ -92,6 +96,15 @@ private Q_SLOTS:
         QTest::newRow("decimal point") << "0.5" << mb << "500000" << "";
         QTest::newRow("half a byte rounds up") << "0.0000005" << mb << "1" << "";
         QTest::newRow("largest that fits") << "9223372036" << gb << "9223372036000000000" << "";
+        QTest::newRow("every digit at 10^15")
+            << "1234567.891234567" << gb << "1234567891234567" << "";
+        QTest::newRow("one past what a double holds")
+            << "9007199254.740993" << mb << "9007199254740993" << "";
+        QTest::newRow("largest count in MB")
+            << "9223372036854.775807" << mb << "9223372036854775807" << "";
+        QTest::newRow("half a byte at the top rounds past 64 bits")
+            << "9223372036854.7758075" << mb << "" << tooLarge;
+        QTest::newRow("exponent") << "1.5e3" << mb << "1500000000" << "";
         // Empty is the deliberate choice of no limit.
         QTest::newRow("empty") << "" << gb << "" << "";
         QTest::newRow("blanks only") << "  " << gb << "" << "";
@@ -128,6 +141,9 @@ private Q_SLOTS:
         QTest::newRow("MB") << "1500000000";
         QTest::newRow("fraction") << "1234567";
         QTest::newRow("one byte") << "1";
+        QTest::newRow("10^15 and one") << "1000000000000001";
+        QTest::newRow("largest count") << "9223372036854775807";
+        QTest::newRow("odd count near the top") << "9007199254740993";
     }
     void splitThenBytesKeepsTheCount()
     {

@@ -130,6 +130,23 @@ private Q_SLOTS:
         QCOMPARE(found, expected);
     }
 
+    void neighboursAreCappedPerSearch()
+    {
+        QList<QByteArray> datagrams;
+        for (int index = 1; index <= 4; ++index)
+            datagrams << header + tlv(1, bytes({0x02, 0, 0, 0, 0, index})) + tlv(5, QByteArray::number(index));
+        // The first neighbour renamed after the cap was reached: still updated.
+        datagrams << header + tlv(1, bytes({0x02, 0, 0, 0, 0, 1})) + tlv(5, "1 neu");
+        LoopbackAnnouncer announcer(datagrams);
+        MNDP::Endpoint endpoint = announcer.endpoint();
+        endpoint.neighbourLimit = 2;
+        const QList<MNDPNeighbor> found = QCoro::waitFor(MNDP::discover(0.6, endpoint));
+        QCOMPARE(found, (QList<MNDPNeighbor>{bare("02:00:00:00:00:01", QStringLiteral("1 neu")),
+                                             bare("02:00:00:00:00:02", QStringLiteral("2"))}));
+        QVERIFY(MNDP::maximumNeighbours >= 200 && MNDP::maximumNeighbours <= 1000);
+        QCOMPARE(MNDP::Endpoint().neighbourLimit, MNDP::maximumNeighbours);
+    }
+
     void zeroTimeoutSendsAndReturnsAtOnce()
     {
         LoopbackAnnouncer announcer({gatewayAnnouncement()});

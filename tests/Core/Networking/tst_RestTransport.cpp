@@ -443,6 +443,87 @@ private Q_SLOTS:
         QCOMPARE(routerError(failure), RouterOSError::invalidResponse(path));
     }
 
+    // A 2xx status is no success until the whole body is in.
+    void cutShortReplyFails_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("field values") << "fieldValues";
+        QTest::newRow("write") << "write";
+    }
+    void cutShortReplyFails()
+    {
+        QFETCH(QString, operation);
+        // A whole list in the part that arrived: only the announced length tells it was cut.
+        server->on("GET", "/rest/ip/pool", Response::cutShort(q("[{'.id':'*1','name':'a'}]"), 4000));
+        server->on("PUT", "/rest/ip/pool", Response::cutShort("{}", 4000));
+        trustServer();
+        auto rest = transport();
+        std::exception_ptr failure;
+        if (operation == QLatin1String("menu"))
+            failure = awaitFailure(rest->fetchMenuItems(QStringLiteral("/ip pool")));
+        else if (operation == QLatin1String("fieldValues"))
+            failure = awaitFailure(rest->fetchFieldValues(QStringLiteral("/ip pool"), QStringLiteral("name"),
+                                                          QStringLiteral("a"), QStringLiteral(".id")));
+        else
+            failure = awaitFailure(rest->apply(RouterOSCommand(QStringLiteral("/ip pool"), RouterOSCommand::Operation::add(),
+                                                               {{QStringLiteral("name"), QStringLiteral("a")}}, QStringLiteral("Pool"))));
+        const RouterOSError error = routerError(failure);
+        QCOMPARE(error.kind(), RouterOSError::Kind::transportUnavailable);
+        QVERIFY2(error.errorDescription().startsWith(QStringLiteral("REST-Verbindung fehlgeschlagen: ")),
+                 qPrintable(error.errorDescription()));
+    }
+
+    void oversizedReplyFails_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<QByteArray>("body");
+        const qsizetype size = RouterOSTransport::maximumReplyBytes + 1;
+        QTest::newRow("announced length") << true << QByteArray("[");
+        QTest::newRow("without a length") << false << QByteArray(size, ' ');
+        // Read and dropped while it arrives: the bytes count, not what is kept.
+        const QByteArray item = R"({"name":"pool1","ranges":"192.168.88.10-192.168.88.254"},)";
+        QTest::newRow("listing without a length") << false << ("[" + item.repeated(size / item.size() + 1));
+    }
+    void oversizedReplyFails()
+    {
+        QFETCH(bool, announced);
+        QFETCH(QByteArray, body);
+        Response huge = Response::json(body);
+        huge.contentLength = announced ? RouterOSTransport::maximumReplyBytes + 1 : -1;
+        server->on("GET", "/rest/ip/pool", huge);
+        trustServer();
+        // No time limit: 64 MB take a while on a loaded machine.
+        ManualClock clock;
+        auto rest = transport(clock);
+        QCOMPARE(routerError(awaitFailure(rest->fetchMenuItems(QStringLiteral("/ip pool")))),
+                 RouterOSError::invalidResponse(RouterOSTransport::replyTooLargeText()));
+    }
+
+    void readsTakeOnlyPlainMenuPaths_data()
+    {
+        QTest::addColumn<QString>("menuPath");
+        QTest::newRow("parent folder") << "/ip/../../system";
+        QTest::newRow("query") << "/ip address?x=1";
+        QTest::newRow("empty") << "";
+        QTest::newRow("encoded") << "/ip %2e%2e";
+    }
+    void readsTakeOnlyPlainMenuPaths()
+    {
+        QFETCH(QString, menuPath);
+        trustServer();
+        auto rest = transport();
+        for (int read = 0; read < 2; ++read) {
+            const std::exception_ptr failure =
+                read == 0 ? awaitFailure(rest->fetchMenuItems(menuPath))
+                          : awaitFailure(rest->fetchFieldValues(menuPath, QStringLiteral("name"), QStringLiteral("a"),
+                                                                QStringLiteral(".id")));
+            QCOMPARE(routerError(failure).kind(), RouterOSError::Kind::invalidResponse);
+            QVERIFY(!routerError(failure).payload().startsWith(u'<'));
+        }
+        QVERIFY(server->requests().isEmpty());
+    }
+
     void fieldValues_data()
     {
         QTest::addColumn<QString>("whereField");

@@ -1,5 +1,6 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Networking/SSHError.h"
 #include "Core/Networking/SSHTransport.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SSHTestServer.h"
@@ -219,6 +220,22 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::invalidResponse(
                              QStringLiteral("RouterOS meldete Fehler (Exit-Code 1) für \"/ping nowhere count=1\"")));
+    }
+
+    // Output past the limit ends the read with a clear error; the session
+    // goes on serving the next command.
+    void outputPastTheLimitFails()
+    {
+        const QString listing = QStringLiteral("/ip address print without-paging terse show-ids");
+        m_server.setAnswer(listing, SSHTestAnswer().filler(RouterOSTransport::maximumReplyBytes + 1));
+        const auto error = exceptionAs<SSHError>(awaitFailure(m_transport->fetchMenuItems("/ip address")));
+        QVERIFY(error);
+        QCOMPARE(error->kind(), SSHError::Kind::requestFailed);
+        QCOMPARE(error->errorDescription(), RouterOSTransport::replyTooLargeText());
+        QCOMPARE(m_server.commands(), QStringList{listing});
+
+        m_server.setAnswer("/system resource print without-paging", SSHTestAnswer::output("version: 7.16\r\n"));
+        QCOMPARE(awaitValue(m_transport->fetchDeviceInfo()).routerOSVersion, QStringLiteral("7.16"));
     }
 
     void exportFallsBackWithoutSecrets()

@@ -34,6 +34,8 @@ class TestConnectionServiceHealth : public QObject
     // Whether the router answers REST and SSH connects right now.
     bool restUp = true;
     bool sshUp = true;
+    // A certificate the REST connects meet that is not the trusted one.
+    std::optional<QString> untrustedCertificate;
     QList<std::shared_ptr<FakeRouter>> built;
     // Reconnect progress as the screens see it: "attempt/countdown".
     QStringList progress;
@@ -45,6 +47,8 @@ class TestConnectionServiceHealth : public QObject
             const bool up = kind == RouterOSTransportKind::rest ? restUp : sshUp;
             if (!up)
                 router->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("Router antwortet nicht."));
+            else if (kind == RouterOSTransportKind::rest && untrustedCertificate)
+                router->connectFailure = RouterOSError::untrustedCertificate(*untrustedCertificate);
             built.append(router);
             return std::shared_ptr<RouterOSTransport>(router);
         };
@@ -87,6 +91,7 @@ private Q_SLOTS:
     {
         QSettings().clear();
         restUp = sshUp = true;
+        untrustedCertificate.reset();
         built.clear();
         progress.clear();
         activity.setActive(true);
@@ -188,6 +193,64 @@ private Q_SLOTS:
         drainPostedEvents();
         QCOMPARE(built.size(), transportsBefore);
         QVERIFY(!service->secondsUntilNextReconnectAttempt());
+    }
+
+    // Back with a certificate that is not the trusted one: the loop stops and
+    // asks, and does not carry on over SSH in silence.
+    void anUntrustedCertificateStopsTheReconnect_data()
+    {
+        QTest::addColumn<QString>("trusted"); // empty: none stored before
+        QTest::newRow("changed certificate") << "AA:AA";
+        QTest::newRow("new certificate") << "";
+    }
+    void anUntrustedCertificateStopsTheReconnect()
+    {
+        QFETCH(QString, trusted);
+        if (!trusted.isEmpty())
+            FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey)).trust(credentials().host, trusted);
+        connectNow();
+        const std::shared_ptr<FakeRouter> lost = active();
+        loseTheRouter();
+        restUp = true;
+        sshUp = true;
+        untrustedCertificate = QStringLiteral("BB:BB");
+        clock.advance(30s);
+        QVERIFY(waitUntil([this] { return service->state() == State::needsCertificateConfirmation(QStringLiteral("BB:BB")); }));
+        QCOMPARE(service->replacedCertificateFingerprint(),
+                 trusted.isEmpty() ? std::nullopt : std::optional<QString>(trusted));
+        QVERIFY(!service->isReconnecting());
+        QCOMPARE(service->reconnectAttemptCount(), 0);
+        QVERIFY(!service->activeTransport());
+        QCOMPARE(lost->disconnectCount, 1);
+        // Not one SSH transport after the loss, and nothing more while the question stands.
+        const int builtNow = built.size();
+        QCOMPARE(built.last()->kind(), RouterOSTransportKind::rest);
+        QTest::qWait(10);
+        clock.advance(35s);
+        QTest::qWait(10);
+        QCOMPARE(built.size(), builtNow);
+
+        service->cancelPendingTrustConfirmation();
+        QCOMPARE(service->state(), State::idle());
+        QVERIFY(!service->replacedCertificateFingerprint());
+    }
+
+    // The service goes away while its reconnect loop waits: nothing of it is
+    // touched when the waits end.
+    void destroyedDuringTheCountdown()
+    {
+        connectNow();
+        loseTheRouter();
+        clock.advance(30s);
+        QVERIFY(waitUntil([this] { return service->secondsUntilNextReconnectAttempt() == 5; }));
+        QVERIFY(advanceUntil(clock, 1s, [this] { return service->secondsUntilNextReconnectAttempt() == 1; }, 50));
+        service.reset();
+        clock.advance(1s);
+        QTest::qWait(20);
+        clock.advance(10s);
+        QTest::qWait(20);
+        QCOMPARE(clock.pendingSleepCount(), 0);
+        service = testConnectionService(clock, activity);
     }
 
     void aDeclinedKeyIsNotAskedAgainWhileReconnecting()

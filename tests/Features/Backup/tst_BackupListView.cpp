@@ -320,6 +320,22 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !m_view->viewModel()->didCreateBackup(); }));
     }
 
+    void aRouterAnswerWithMarkupIsShownAsItCame()
+    {
+        connectToTestEnvironment();
+        const QString answer = QStringLiteral("<h1>Fehler</h1><a href=\"https://example.invalid/\">Klick</a>");
+        m_shell->connectFailure = RouterOSError::transportUnavailable(answer);
+        QTest::mouseClick(m_view->backupButton(), Qt::LeftButton);
+        QMessageBox *failed = nullptr;
+        QVERIFY(waitUntil([&] { return (failed = openBox(QStringLiteral("Sicherung fehlgeschlagen"))) != nullptr; }));
+        const auto *label = failed->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), answer);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(richTextProblems(failed), QStringList());
+        buttonTitled(failed, QStringLiteral("OK"))->click();
+    }
+
     void aFailedBackupIsShownAndChangesNothing()
     {
         connectToTestEnvironment();
@@ -429,6 +445,7 @@ private Q_SLOTS:
             QCOMPARE(refusal->informativeText(),
                      BackupListView::modelMismatchText(backupName, routerModel, QStringLiteral("de")));
             QVERIFY(refusal->informativeText().contains(routerModel));
+            QCOMPARE(richTextProblems(refusal), QStringList());
             QVERIFY(!openBox(QStringLiteral("Sicherung wirklich wiederherstellen?")));
             buttonTitled(refusal, QStringLiteral("OK"))->click();
             drainPostedEvents();

@@ -138,6 +138,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([dialog] { return dialog->isVisible(); }));
         QCOMPARE(dialog->text(), confirmTitle);
         QVERIFY(dialog->informativeText().startsWith(QLatin1String("Danach musst du innerhalb von 5 Minuten")));
+        QCOMPARE(richTextProblems(dialog), QStringList());
         QCOMPARE(dialog->buttons().size(), 2);
         QAbstractButton *cancel = dialog->buttons().at(1);
         QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));

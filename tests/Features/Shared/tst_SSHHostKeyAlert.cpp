@@ -121,6 +121,7 @@ private Q_SLOTS:
         QCOMPARE(box->parentWidget(), window.get());
         QCOMPARE(box->text(), title);
         QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(richTextProblems(box), QStringList());
         const QString message = informativeText();
         QVERIFY2(message.contains(fingerprintLabel + u' ' + fingerprint), qPrintable(message));
         QVERIFY(message.endsWith(SSHHostKeyAlert::helpParagraph(language)));

@@ -41,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
@@ -497,6 +498,9 @@ private Q_SLOTS:
         QVERIFY(box->informativeText().contains(QStringLiteral("Fingerabdruck: ") + m_https->fingerprint()));
         QVERIFY(box->informativeText().endsWith(GlossaryTerm(GlossaryTerm::certificate).text(QStringLiteral("de"))));
         QVERIFY(!m_view->statusSection()->isVisible());
+        // A first contact: the mild prompt, one click to trust.
+        QVERIFY(!m_view->certificatePrompt()->checkedBox());
+        QVERIFY(m_view->certificatePrompt()->trustButton()->isEnabled());
 
         press(buttonTitled(box, trust ? QStringLiteral("Vertrauen und verbinden") : QStringLiteral("Abbrechen")));
         const FingerprintTrustStore certificates(QLatin1String(FingerprintTrustStore::certificateKey));
@@ -511,6 +515,49 @@ private Q_SLOTS:
             QVERIFY(!certificates.hasTrustedKey(QStringLiteral("127.0.0.1")));
             QVERIFY(m_view->viewModel()->savedRouters().isEmpty());
         }
+        QVERIFY(waitUntil([&] { return !m_view->certificatePrompt()->box(); }));
+    }
+
+    // A certificate other than the trusted one: a warning of its own, both
+    // fingerprints, and no trust without ticking that it was checked.
+    void aChangedCertificateIsWarnedAbout()
+    {
+        const QString before = QStringLiteral("0A:0B:0C:0D");
+        FingerprintTrustStore certificates(QLatin1String(FingerprintTrustStore::certificateKey));
+        certificates.trust(QStringLiteral("127.0.0.1"), before);
+        serveHttps();
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_view->certificatePrompt()->box() != nullptr; }));
+        CertificatePrompt *prompt = m_view->certificatePrompt();
+        QMessageBox *box = prompt->box();
+        QCOMPARE(box->text(), QStringLiteral("Zertifikat geändert"));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->informativeText(),
+                 CertificatePrompt::changedMessage(before, m_https->fingerprint(), QStringLiteral("de")));
+        QVERIFY(box->informativeText().contains(QStringLiteral("Bisher vertraut:\n") + before + QStringLiteral("\n")));
+        // The new fingerprint in two rows of 16 byte pairs.
+        const QString presented = m_https->fingerprint();
+        QVERIFY(box->informativeText().contains(QStringLiteral("Jetzt gemeldet:\n") + presented.left(48) + u'\n'
+                                                + presented.mid(48)));
+        QCOMPARE(richTextProblems(box), QStringList());
+
+        QAbstractButton *trustButton = buttonTitled(box, QStringLiteral("Neuem Zertifikat vertrauen"));
+        QCOMPARE(prompt->trustButton(), trustButton);
+        QVERIFY(!trustButton->isEnabled());
+        QCOMPARE(box->defaultButton(), buttonTitled(box, QStringLiteral("Abbrechen")));
+        QVERIFY(prompt->checkedBox());
+        QCOMPARE(prompt->checkedBox()->text(), QStringLiteral("Ich habe den neuen Fingerabdruck am Router geprüft."));
+        QVERIFY(!prompt->checkedBox()->isChecked());
+        QTest::mouseClick(trustButton, Qt::LeftButton); // off: nothing happens
+        QCOMPARE(certificates.fingerprint(QStringLiteral("127.0.0.1")), std::optional<QString>(before));
+        QVERIFY(m_view->certificatePrompt()->box());
+
+        prompt->checkedBox()->click();
+        QVERIFY(trustButton->isEnabled());
+        press(trustButton);
+        QVERIFY(waitUntil([&] { return m_service->state().isConnected(); }));
+        QCOMPARE(certificates.fingerprint(QStringLiteral("127.0.0.1")), std::optional<QString>(m_https->fingerprint()));
         QVERIFY(waitUntil([&] { return !m_view->certificatePrompt()->box(); }));
     }
 
@@ -694,6 +741,37 @@ private Q_SLOTS:
         QVERIFY(!m_view->viewModel()->didSendReboot());
     }
 
+    // Router answers reach these alerts: markup in them is text, links dead.
+    void routerAnswersInAlertsStayLiteral_data()
+    {
+        QTest::addColumn<int>("alert");
+        QTest::newRow("update check") << int(RouterCommandDialogs::Alert::updateCheck);
+        QTest::newRow("update install") << int(RouterCommandDialogs::Alert::updateInstall);
+        QTest::newRow("firmware") << int(RouterCommandDialogs::Alert::firmwareUpgrade);
+        QTest::newRow("reboot") << int(RouterCommandDialogs::Alert::reboot);
+    }
+    void routerAnswersInAlertsStayLiteral()
+    {
+        QFETCH(int, alert);
+        connectToTestEnvironment();
+        const QString answer = QStringLiteral("failure: <b>kaputt</b> <a href=\"https://example.invalid/\">hier</a>");
+        ConnectViewModel *model = m_view->viewModel();
+        switch (RouterCommandDialogs::Alert(alert)) {
+        case RouterCommandDialogs::Alert::updateCheck: model->setUpdateCheckError(answer); break;
+        case RouterCommandDialogs::Alert::updateInstall: model->setInstallUpdateError(answer); break;
+        case RouterCommandDialogs::Alert::firmwareUpgrade: model->setFirmwareUpgradeError(answer); break;
+        case RouterCommandDialogs::Alert::reboot: model->setRebootError(answer); break;
+        }
+        QVERIFY(waitUntil([&] { return m_view->commandDialogs()->alert(RouterCommandDialogs::Alert(alert)); }));
+        QMessageBox *box = m_view->commandDialogs()->alert(RouterCommandDialogs::Alert(alert));
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), answer);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(richTextProblems(box), QStringList());
+        press(buttonTitled(box, QStringLiteral("OK")));
+    }
+
     void theUpdateMessageWithoutAVersion()
     {
         const QString message = RouterCommandDialogs::updateInstallMessage(std::nullopt, QStringLiteral("de"));
@@ -830,6 +908,7 @@ private Q_SLOTS:
         QCOMPARE(alert->text(), QStringLiteral("Wiederherstellung unvollständig"));
         QCOMPARE(alert->textFormat(), Qt::PlainText);
         QVERIFY(alert->informativeText().contains(QStringLiteral("Meldung des Routers:\n\n") + line + QStringLiteral("\n\nPrüfe")));
+        QCOMPARE(richTextProblems(alert), QStringList());
         press(buttonTitled(alert, QStringLiteral("OK")));
         QVERIFY(waitUntil([&] { return !m_service->restoreScriptError(); }));
         QVERIFY(waitUntil([&] { return !m_view->restoreAlert(); }));
