@@ -48,6 +48,7 @@
 #include "Features/SpeedTest/SpeedTestView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/PacedClock.h"
 #include "support/ScreenshotFolder.h"
 #include "support/SpeedTestServer.h"
 #include "support/TerminalTestSupport.h"
@@ -309,6 +310,9 @@ private:
         environment.measurement.testAuthorities = {server.authority().certificate};
         environment.measurement.duration = std::chrono::milliseconds(2500);
         environment.measurement.rampUp = std::chrono::milliseconds(800);
+        // The window moves on only while the server moves data.
+        PacedClock windowClock([&server] { return server.downloadBytesSent() + server.uploadBytesReceived(); });
+        environment.measurement.clock = &windowClock;
         SpeedTestView view(m_app->connectionService(), environment);
         view.setWindowTitle(QStringLiteral("Speedtest"));
         view.resize(900, 820);
@@ -365,9 +369,12 @@ private:
         // The edge from the bridge to its address, hovered, then clicked.
         OverviewCanvas *canvas = overview->canvas();
         QPoint onEdge;
+        QPointF edgeMiddle;
         for (const OverviewEdgeGeometry &geometry : canvas->geometries()) {
-            if (geometry.edge.kind == OverviewEdgeKind::ipAddress)
-                onEdge = canvas->toWidget(geometry.pointAt(0.5)).toPoint();
+            if (geometry.edge.kind == OverviewEdgeKind::ipAddress) {
+                edgeMiddle = geometry.pointAt(0.5);
+                onEdge = canvas->toWidget(edgeMiddle).toPoint();
+            }
         }
         QVERIFY(!onEdge.isNull());
         QTest::mouseMove(canvas, onEdge);
@@ -379,6 +386,15 @@ private:
         QTest::mouseClick(canvas, Qt::LeftButton, {}, onEdge);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(canvas, &leave);
+        // The same edge hovered at 40%.
+        for (int step = 0; step < 4; ++step)
+            overview->zoomOut();
+        onEdge = canvas->toWidget(edgeMiddle).toPoint();
+        QTest::mouseMove(canvas, onEdge);
+        QVERIFY(waitUntil([&] { return canvas->hoveredEdge().has_value(); }));
+        save(window, QStringLiteral("overview-edge-zoom40-") + suffix);
+        QApplication::sendEvent(canvas, &leave);
+        overview->resetZoom();
 
         model->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
         save(window, QStringLiteral("overview-focus-") + suffix);

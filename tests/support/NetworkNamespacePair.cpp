@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QThread>
 
 #include <fcntl.h>
@@ -82,7 +83,24 @@ bool NetworkNamespacePair::create()
             || !ip({"-n", m_names[side], "route", "add", "default", "dev", device}))
             return false;
     }
+    // Until the kernel has handled the carrier coming up (a moment later, on
+    // a worker of its own), a veth end has no queue and drops what is sent.
+    for (int side = 0; side < 2; ++side) {
+        if (!QTest::qWaitFor([&] { return isUp(side); }, 20000)) {
+            m_error = QStringLiteral("veth%1 did not come up").arg(side);
+            return false;
+        }
+    }
     return true;
+}
+
+bool NetworkNamespacePair::isUp(int side) const
+{
+    QProcess process;
+    process.start(QStringLiteral("ip"), {QStringLiteral("-n"), m_names[side], QStringLiteral("-o"), QStringLiteral("link"),
+                                         QStringLiteral("show"), QStringLiteral("dev"), QStringLiteral("veth%1").arg(side)});
+    return process.waitForFinished(10000) && process.exitCode() == 0
+           && process.readAllStandardOutput().contains(" state UP ");
 }
 
 bool NetworkNamespacePair::dropIncomingTcpPort(int side, quint16 port)

@@ -44,6 +44,7 @@ public:
 
 private:
     bool ip(const QStringList &arguments);
+    bool isUp(int side) const; // the veth end of `side` can send
     bool run(int side, const std::function<void()> &work, bool ownSysfs) const;
 
     QString m_names[2];

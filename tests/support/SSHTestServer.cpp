@@ -12,6 +12,7 @@
 #include <QLibrary>
 #include <QRandomGenerator>
 #include <QTcpServer>
+#include <QTest>
 #include <QThread>
 
 #include <signal.h>
@@ -416,6 +417,15 @@ QList<qint64> SSHTestServer::terminalShells() const
 
 void SSHTestServer::clearLogs()
 {
+    // An SFTP session the client has left ends a moment later: its
+    // sftp-server still writes "read eof" and "session closed". Clearing
+    // before that would leave those lines for the next check to find.
+    const auto sftpSessionsRunning = [this] {
+        const QString log = sftpLog();
+        return log.count(QLatin1String("session opened for ")) > log.count(QLatin1String("session closed for "));
+    };
+    if (sftpSessionsRunning() && !QTest::qWaitFor([&] { return !sftpSessionsRunning(); }, 20000))
+        qWarning("SFTP session of the fixture still open after 20 s");
     for (const char *log : {"state/commands", "state/sftp.log", "state/terminal-shells"}) {
         QFile file(path(QString::fromLatin1(log)));
         if (file.exists())

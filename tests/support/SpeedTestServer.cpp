@@ -247,7 +247,10 @@ void SpeedTestServerState::serve(int socket)
                     break;
                 if (closeAfterHeaders)
                     break;
-                static const std::vector<char> zeros(64 * 1024, 0);
+                // One TLS record per write, counted before it is written:
+                // the client may read a record before the write returns, and
+                // a record not written whole never reaches it.
+                static const std::vector<char> zeros(16 * 1024, 0);
                 const Clock::time_point start = Clock::now();
                 qint64 remaining = size;
                 bool intact = true;
@@ -262,11 +265,12 @@ void SpeedTestServerState::serve(int socket)
                         }
                     }
                     const qint64 piece = std::min<qint64>(remaining, qint64(zeros.size()));
+                    sent += piece;
                     if (!writeAll(ssl, zeros.data(), size_t(piece))) {
+                        sent -= piece;
                         intact = false;
                         break;
                     }
-                    sent += piece;
                     remaining -= piece;
                 }
                 if (!intact)

@@ -23,11 +23,6 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock;
 
-double secondsSince(SteadyTime::time_point start)
-{
-    return std::chrono::duration<double>(SteadyTime::now() - start).count();
-}
-
 bool isSuccess(const QNetworkReply &reply)
 {
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -238,12 +233,17 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
     };
     const double duration = std::chrono::duration<double>(m_environment.duration).count();
     const double rampUp = std::chrono::duration<double>(m_environment.rampUp).count();
+    Clock &clock = m_environment.clock ? *m_environment.clock : Clock::steady();
     const SteadyTime::time_point start = SteadyTime::now();
+    const std::chrono::milliseconds windowStart = clock.now();
+    const auto secondsSinceStart = [&clock, windowStart] {
+        return std::chrono::duration<double>(clock.now() - windowStart).count();
+    };
     QList<Sample> samples{Sample{0, 0}};
     std::optional<Sample> base;
-    while (secondsSince(start) < duration && !cancel.isCancelled()) {
-        co_await Clock::steady().sleep(m_environment.sampleInterval, cancel);
-        const Sample sample{secondsSince(start), counter->value()};
+    while (secondsSinceStart() < duration && !cancel.isCancelled()) {
+        co_await clock.sleep(m_environment.sampleInterval, cancel);
+        const Sample sample{secondsSinceStart(), counter->value()};
         samples.append(sample);
         // The newest sample at least a second older, else the first one.
         Sample reference = samples.first();
@@ -260,7 +260,7 @@ CloudflareSpeedTest::measure(int streams, Progress progress, TransferDelegate::M
         if (!base && sample.elapsed >= rampUp)
             base = sample;
     }
-    const double end = secondsSince(start);
+    const double end = secondsSinceStart();
     const qint64 total = counter->value();
 
     stopRequested.set();

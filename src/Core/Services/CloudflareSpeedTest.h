@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class Clock;
 class QNetworkRequest;
 
 // Measures this computer's internet connection against the public
@@ -39,6 +40,8 @@ public:
         std::chrono::milliseconds sampleInterval{200};
         // The final rate leaves out what moved before this.
         std::chrono::milliseconds rampUp{2000};
+        // The time of the measuring window; the steady clock when empty.
+        Clock *clock = nullptr;
     };
 
     struct Latency

@@ -1,7 +1,6 @@
 #include "Features/Expert/ExpertView.h"
 
 #include "Core/Localization/L10n.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertCategoryBlock.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertSidebarRow.h"
@@ -9,6 +8,7 @@
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -19,7 +19,8 @@
 #include <QVBoxLayout>
 
 ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService), m_navigator(navigator),
+    : QWidget(parent), m_connectionService(connectionService),
+      m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
       m_viewModel(ExpertViewModel::make(connectionService))
 {
     auto *texts = new TranslatedTexts(this);
@@ -65,8 +66,7 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
         followPackageRequest();
         refresh();
     });
-    if (m_connectionService)
-        connect(m_connectionService, &ConnectionService::changed, this, &ExpertView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &ExpertView::refresh);
     refresh();
 }
 
@@ -158,7 +158,7 @@ void ExpertView::followPackageRequest()
 
 void ExpertView::refresh()
 {
-    const bool connected = m_connectionService && m_connectionService->credentials().has_value();
+    const bool connected = m_connection->hasCredentials();
     m_screen->setCurrentWidget(connected ? static_cast<QWidget *>(m_splitter) : m_notConnected);
     const std::optional<RouterOSMenuSchema> &schema = m_viewModel->selectedSchema();
     m_sidebar->showSelection(schema ? std::optional<QString>(schema->menuPath) : std::nullopt, m_selectedTool);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ConnectionService;
+class ConnectionViewModel;
 class ContentUnavailableView;
 class ExpertMenuDetailView;
 class ExpertSidebarView;
@@ -62,7 +63,9 @@ private:
     void showDetail();
     void followPackageRequest();
 
-    QPointer<ConnectionService> m_connectionService;
+    // Only handed on to the terminal window; the view follows m_connection.
+    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     ManualNavigator *m_navigator;
     ExpertViewModel::Owner m_viewModel;
     QStackedWidget *m_screen = nullptr;

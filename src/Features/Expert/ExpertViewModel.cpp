@@ -300,6 +300,14 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     publish(m_liveInterfaceNames, names);
 }
 
+QCoro::Task<QString> ExpertViewModel::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder)
+{
+    const QPointer<ConnectionService> service = m_connectionService;
+    if (!service)
+        throw RouterOSError::notConnected();
+    co_return co_await SideSessions(*service).uploadHotspotLoginPage(std::move(files), std::move(folder));
+}
+
 QCoro::Task<bool> ExpertViewModel::runMQTT(QString action, QMap<QString, QString> arguments, QString menuPath)
 {
     const TaskGuard guard(this);

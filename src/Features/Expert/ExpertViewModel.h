@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Models/HotspotLoginPage.h"
 #include "Core/Models/PortConflict.h"
 #include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/RouterOSMenuItem.h"
@@ -124,6 +125,10 @@ public:
     // "connect", "disconnect", "clear" and "publish" of the MQTT menus;
     // true when the router accepted it. Failures end in actionError().
     QCoro::Task<bool> runMQTT(QString action, QMap<QString, QString> arguments, QString menuPath);
+    // Puts a hotspot login page's files into `folder` on the router, in a
+    // session beside the connection; the folder they landed in. Throws
+    // RouterOSError (notConnected without a connection).
+    QCoro::Task<QString> uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder);
 
     void startNewItem();
     void startEditing(const RouterOSMenuItem &item);

@@ -5,8 +5,6 @@
 #include "Core/Models/HotspotLoginPage.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
-#include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
@@ -228,10 +226,9 @@ void HotspotLoginPageUploadView::upload()
         std::optional<QString> placed;
         std::optional<QString> failure;
         try {
-            ConnectionService *service = model ? model->connectionService() : nullptr;
-            if (!service)
+            if (!model)
                 throw RouterOSError::notConnected();
-            placed = co_await SideSessions(*service).uploadHotspotLoginPage(pages, folder);
+            placed = co_await model->uploadHotspotLoginPage(pages, folder);
         } catch (...) {
             failure = describeError(std::current_exception());
         }

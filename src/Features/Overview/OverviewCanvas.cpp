@@ -326,6 +326,21 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
     const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
     const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
     painter.setBrush(Qt::NoBrush);
+    // Each dash is a short straight line of its own, lengthened at both
+    // ends as a round cap would lengthen it, and only the part of a curve in
+    // view is dashed: far cheaper to draw than dashed curves. Edges drawn
+    // with the same pen one after the other go to the painter in one call,
+    // which keeps the drawing order.
+    const bool hairline = 1.8 * m_scale <= 1;
+    QList<QLineF> batch;
+    QPen batchPen;
+    const auto flush = [&] {
+        if (batch.isEmpty())
+            return;
+        painter.setPen(batchPen);
+        painter.drawLines(batch);
+        batch.clear();
+    };
     for (qsizetype i = 0; i < m_geometries.size(); ++i) {
         if (!m_bounds.at(i).intersects(visible))
             continue;
@@ -338,26 +353,17 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
                                                           : EdgeStyle{0.1, 1.8};
         QColor color = m_theme.color(edge.kind, dark);
         color.setAlphaF(float(color.alphaF() * style.opacity));
-        if (style.width * m_scale <= 1) {
-            // Zoomed out the line is a pixel thin: the painter's hairline
-            // draws the dashes itself, in pixels.
-            QPen pen(color, 0, Qt::CustomDashLine, Qt::FlatCap);
-            pen.setCosmetic(true);
-            pen.setDashPattern({dashLength * m_scale, dashLength * m_scale});
-            for (const OverviewEdgeTrace::Stretch &stretch : m_traces.at(i).visibleStretches(visible)) {
-                pen.setDashOffset((stretch.startLength + phase) * m_scale);
-                painter.setPen(pen);
-                painter.drawPolyline(stretch.points);
-            }
-            continue;
+        // Zoomed out until the line is a pixel thin, it is a hairline.
+        const bool thin = hairline && style.width * m_scale <= 1;
+        QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setCosmetic(thin);
+        if (pen != batchPen) {
+            flush();
+            batchPen = pen;
         }
-        // Each dash is a short straight stroke of its own, lengthened at
-        // both ends as a round cap would lengthen it: far cheaper to draw
-        // than a dashed curve, and only the part in view is dashed.
-        QPen pen(color, style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        painter.setPen(pen);
-        painter.drawPath(m_traces.at(i).dashes(dashLength, dashLength, phase, visible, style.width / 2));
+        batch.append(m_traces.at(i).dashes(dashLength, dashLength, phase, visible, thin ? 0 : style.width / 2));
     }
+    flush();
 
     // Column headers.
     const double columnWidth = m_layout.columnWidth > 0 ? m_layout.columnWidth : OverviewLayout::minimumColumnWidth;

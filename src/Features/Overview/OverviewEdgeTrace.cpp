@@ -25,6 +25,15 @@ OverviewEdgeTrace::OverviewEdgeTrace(const OverviewEdgeGeometry &geometry)
         m_points.append(point);
         m_lengths.append(length);
     }
+    m_bounds = m_points.boundingRect();
+}
+
+bool OverviewEdgeTrace::pieceMeets(qsizetype k, const QRectF &reach) const
+{
+    const QPointF a = m_points.at(k - 1);
+    const QPointF b = m_points.at(k);
+    return std::max(a.x(), b.x()) + 0.5 >= reach.left() && std::min(a.x(), b.x()) - 0.5 <= reach.right()
+           && std::max(a.y(), b.y()) + 0.5 >= reach.top() && std::min(a.y(), b.y()) - 0.5 <= reach.bottom();
 }
 
 QPointF OverviewEdgeTrace::pointAtLength(double length) const
@@ -47,8 +56,12 @@ QList<OverviewEdgeTrace::Stretch> OverviewEdgeTrace::visibleStretches(const QRec
 {
     QList<Stretch> stretches;
     const QRectF reach = visible.adjusted(-2, -2, 2, 2);
+    if (m_points.size() >= 2 && reach.contains(m_bounds)) {
+        stretches.append(Stretch{m_points, 0});
+        return stretches;
+    }
     for (qsizetype k = 1; k < m_points.size(); ++k) {
-        if (!reach.intersects(QRectF(m_points.at(k - 1), m_points.at(k)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+        if (!pieceMeets(k, reach))
             continue;
         // A new stretch unless this piece continues the last one.
         if (stretches.isEmpty() || stretches.last().points.last() != m_points.at(k - 1))
@@ -58,14 +71,15 @@ QList<OverviewEdgeTrace::Stretch> OverviewEdgeTrace::visibleStretches(const QRec
     return stretches;
 }
 
-QPainterPath OverviewEdgeTrace::dashes(double on, double off, double phase, const QRectF &visible,
-                                       double capExtension) const
+QList<QLineF> OverviewEdgeTrace::dashes(double on, double off, double phase, const QRectF &visible,
+                                        double capExtension) const
 {
-    QPainterPath path;
+    QList<QLineF> lines;
     const double period = on + off;
     if (m_points.size() < 2 || period <= 0 || on <= 0)
-        return path;
+        return lines;
     const QRectF reach = visible.adjusted(-capExtension - 1, -capExtension - 1, capExtension + 1, capExtension + 1);
+    const bool whole = reach.contains(m_bounds);
     const double total = length();
     // Dash j covers [j * period - phase, j * period - phase + on] along the
     // curve. Each is drawn once, also where it spans two visible stretches.
@@ -73,14 +87,12 @@ QPainterPath OverviewEdgeTrace::dashes(double on, double off, double phase, cons
     qsizetype k = 1;
     while (k < m_points.size()) {
         // The next stretch of pieces that reaches into view.
-        while (k < m_points.size()
-               && !reach.intersects(QRectF(m_points.at(k - 1), m_points.at(k)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+        while (k < m_points.size() && !whole && !pieceMeets(k, reach))
             ++k;
         if (k >= m_points.size())
             break;
         const double from = m_lengths.at(k - 1);
-        while (k < m_points.size()
-               && reach.intersects(QRectF(m_points.at(k - 1), m_points.at(k)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5)))
+        while (k < m_points.size() && (whole || pieceMeets(k, reach)))
             ++k;
         const double to = m_lengths.at(k - 1);
         const qint64 first = qint64(std::floor((from + phase - on) / period)) + 1;
@@ -90,10 +102,10 @@ QPainterPath OverviewEdgeTrace::dashes(double on, double off, double phase, cons
             const double end = start + on;
             if (end <= 0 || start >= total)
                 continue;
-            path.moveTo(pointAtLength(std::max(0.0, start) - capExtension));
-            path.lineTo(pointAtLength(std::min(total, end) + capExtension));
+            lines.append(QLineF(pointAtLength(std::max(0.0, start) - capExtension),
+                                pointAtLength(std::min(total, end) + capExtension)));
             lastDrawn = j;
         }
     }
-    return path;
+    return lines;
 }

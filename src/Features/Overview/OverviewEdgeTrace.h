@@ -2,8 +2,8 @@
 
 #include "Features/Overview/OverviewEdgeGeometry.h"
 
+#include <QLineF>
 #include <QList>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 
@@ -26,9 +26,10 @@ public:
 
     // The dashes (`on` points drawn, `off` points left out, the pattern
     // shifted by `phase` as a dash phase shifts it) of the part of the curve
-    // near `visible`, each a separate stroke lengthened by `capExtension`
-    // at both ends.
-    QPainterPath dashes(double on, double off, double phase, const QRectF &visible, double capExtension) const;
+    // near `visible`, each a straight line lengthened by `capExtension` at
+    // both ends. Straight lines with flat ends are what the raster painter
+    // strokes fastest.
+    QList<QLineF> dashes(double on, double off, double phase, const QRectF &visible, double capExtension) const;
 
     // The stretches of the curve near `visible`, each with its length
     // along the curve where it begins.
@@ -43,7 +44,11 @@ public:
     QPointF pointAtLength(double length) const;
 
 private:
+    // Whether the piece ending at point k reaches into `reach`.
+    bool pieceMeets(qsizetype k, const QRectF &reach) const;
+
     QPolygonF m_points;
+    QRectF m_bounds;
     // The length of the curve up to each point.
     QList<double> m_lengths;
 };

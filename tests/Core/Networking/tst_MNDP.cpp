@@ -169,12 +169,15 @@ private Q_SLOTS:
 
         std::atomic<bool> announcerReady = false;
         std::atomic<bool> requestSeen = false;
+        std::atomic<bool> discoveryOver = false;
         std::thread router([&] {
             namespaces.runIn(1, [&] {
                 const int descriptor = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
                 const int one = 1;
                 ::setsockopt(descriptor, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
-                const timeval wait{5, 0};
+                // Short waits so that the end of the discovery is noticed;
+                // the request may come late on a busy machine.
+                const timeval wait{0, 200000};
                 ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
                 sockaddr_in local{};
                 local.sin_family = AF_INET;
@@ -183,7 +186,9 @@ private Q_SLOTS:
                 ::bind(descriptor, reinterpret_cast<sockaddr *>(&local), sizeof local);
                 announcerReady = true;
                 char buffer[1500];
-                const ssize_t received = ::recv(descriptor, buffer, sizeof buffer, 0);
+                ssize_t received = -1;
+                while (received < 0 && !discoveryOver)
+                    received = ::recv(descriptor, buffer, sizeof buffer, 0);
                 if (received == 4 && QByteArray(buffer, 4) == bytes({0, 0, 0, 0})) {
                     requestSeen = true;
                     const QByteArray announcement = gatewayAnnouncement();
@@ -198,7 +203,10 @@ private Q_SLOTS:
                 ::close(descriptor);
             });
         });
-        const auto joinRouter = qScopeGuard([&] { router.join(); });
+        const auto joinRouter = qScopeGuard([&] {
+            discoveryOver = true;
+            router.join();
+        });
         QVERIFY(waitUntil([&] { return announcerReady.load(); }));
 
         QList<MNDPNeighbor> found;

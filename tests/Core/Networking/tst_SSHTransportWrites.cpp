@@ -355,9 +355,7 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(*error, RouterOSError::invalidResponse(failure));
         QCOMPARE(m_server.commands(), QStringList());
-        // No SFTP session of this test. The end of the previous test's
-        // session may still reach the log late on a busy machine.
-        QVERIFY2(!m_server.sftpLog().contains(QLatin1String("session opened")), qPrintable(m_server.sftpLog()));
+        QCOMPARE(m_server.sftpLog(), QString());
     }
 
     void scriptIsWrittenAsUtf8()

@@ -18,17 +18,12 @@ OverviewEdgeGeometry line(double length)
     return geometry;
 }
 
-// The dashes of a path as (start x, end x) pairs, in drawing order.
-QList<QPair<double, double>> dashSpans(const QPainterPath &path)
+// The dashes as (start x, end x) pairs, in drawing order.
+QList<QPair<double, double>> dashSpans(const QList<QLineF> &lines)
 {
     QList<QPair<double, double>> spans;
-    for (int i = 0; i + 1 < path.elementCount(); i += 2) {
-        const QPainterPath::Element from = path.elementAt(i);
-        const QPainterPath::Element to = path.elementAt(i + 1);
-        if (!from.isMoveTo() || !to.isLineTo())
-            return {};
-        spans.append({from.x, to.x});
-    }
+    for (const QLineF &line : lines)
+        spans.append({line.x1(), line.x2()});
     return spans;
 }
 
@@ -119,6 +114,12 @@ private Q_SLOTS:
         QCOMPARE(stretches.size(), 1);
         QVERIFY(stretches.first().startLength >= 380 && stretches.first().startLength <= 400);
         QVERIFY(stretches.first().points.last().x() >= 500);
+        // A view around the whole curve: the whole curve, once.
+        const QList<OverviewEdgeTrace::Stretch> whole = trace.visibleStretches(QRectF(-10, -10, 1100, 20));
+        QCOMPARE(whole.size(), 1);
+        QCOMPARE(whole.first().startLength, 0.0);
+        QCOMPARE(whole.first().points, trace.points());
+        QCOMPARE(trace.dashes(5, 5, 0, QRectF(-10, -10, 1100, 20), 0).size(), 100);
     }
 };
 

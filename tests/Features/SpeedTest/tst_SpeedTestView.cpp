@@ -11,6 +11,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/PacedClock.h"
 #include "support/SpeedTestServer.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
@@ -94,6 +95,10 @@ class TestSpeedTestView : public QObject
     QTemporaryDir m_folder;
     // The router's side session, held at its commands until the test lets go.
     std::shared_ptr<FakeRouter> m_shell;
+    // The measuring windows move on only while the service moves data.
+    PacedClock m_windowClock{[this] {
+        return m_server ? m_server->downloadBytesSent() + m_server->uploadBytesReceived() : 0;
+    }};
 
     std::unique_ptr<SpeedTestView> view(std::chrono::milliseconds duration = 1500ms)
     {
@@ -102,6 +107,7 @@ class TestSpeedTestView : public QObject
         environment.measurement.testAuthorities = {m_server->authority().certificate};
         environment.measurement.duration = duration;
         environment.measurement.rampUp = 500ms;
+        environment.measurement.clock = &m_windowClock;
         environment.linkProbe = &wiredProbe;
         auto window = std::make_unique<SpeedTestView>(m_service.get(), environment);
         window->resize(900, 820);

@@ -6,6 +6,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/PacedClock.h"
 #include "support/SpeedTestServer.h"
 #include "support/TestEnvironment.h"
 
@@ -50,21 +51,32 @@ class TestSpeedTestViewModel : public QObject
     // The router's answers in its side session, by command.
     std::function<QString(const QString &)> m_routerAnswer;
     std::optional<RouterOSError> m_routerConnectFailure;
+    // The measuring windows move on only while the service moves data.
+    PacedClock m_windowClock{[this] {
+        return m_server ? m_server->downloadBytesSent() + m_server->uploadBytesReceived() : 0;
+    }};
 
-    SpeedTestViewModel::Environment environment(std::chrono::milliseconds duration = 1200ms)
+    SpeedTestViewModel::Environment environment(std::chrono::milliseconds duration, Clock *windowClock)
     {
         SpeedTestViewModel::Environment environment;
         environment.measurement.endpoint = m_server->endpoint();
         environment.measurement.testAuthorities = {m_server->authority().certificate};
         environment.measurement.duration = duration;
         environment.measurement.rampUp = 400ms;
+        environment.measurement.clock = windowClock;
         environment.linkProbe = &wiredProbe;
         return environment;
     }
 
     std::shared_ptr<SpeedTestViewModel> model(std::chrono::milliseconds duration = 1200ms)
     {
-        return SpeedTestViewModel::create(m_service.get(), environment(duration));
+        return SpeedTestViewModel::create(m_service.get(), environment(duration, &m_windowClock));
+    }
+
+    // For a service that moves nothing: windows on the steady clock.
+    std::shared_ptr<SpeedTestViewModel> modelOnTheSteadyClock()
+    {
+        return SpeedTestViewModel::create(m_service.get(), environment(1200ms, nullptr));
     }
 
     void connectToRouter()
@@ -234,6 +246,7 @@ private Q_SLOTS:
         });
         viewModel->start();
         QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
+        QVERIFY2(!viewModel->error(), qPrintable(viewModel->error().value_or(QString())));
         QCOMPARE(phases, (QList<Phase>{Phase::ping, Phase::download, Phase::upload, Phase::router, Phase::done}));
         const SpeedTestResult &result = *viewModel->result();
         QCOMPARE(result.wanInterface, std::optional<QString>(QStringLiteral("ether1")));
@@ -322,7 +335,7 @@ private Q_SLOTS:
     void aDownloadThatMovesNothingIsNoResult()
     {
         m_server->setCloseAfterHeaders(true);
-        const auto viewModel = model();
+        const auto viewModel = modelOnTheSteadyClock();
         viewModel->start();
         QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
         QCOMPARE(viewModel->error(), std::optional<QString>(QStringLiteral("Der Speedtest-Dienst hat keine Daten geliefert.")));

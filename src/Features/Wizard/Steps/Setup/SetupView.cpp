@@ -2,11 +2,11 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AlertBox.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/ConnectionViewModel.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/FirewallStepView.h"
@@ -25,7 +25,7 @@
 
 SetupView::SetupView(ConnectionService *connectionService, BackupService backupService, ManualNavigator *navigator,
                      SetupViewModel::BackupOperation createBackup, QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService), m_navigator(navigator),
+    : QWidget(parent), m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
       m_viewModel(new SetupViewModel(*connectionService, std::move(backupService), std::move(createBackup), this)),
       m_texts(new TranslatedTexts(this)), m_stack(new QStackedWidget),
       m_placeholder(new ContentUnavailableView(QStringLiteral("network.slash"))), m_wizard(new QWidget),
@@ -56,16 +56,17 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
     m_wizardLayout->addWidget(titleBar);
     m_stack->addWidget(m_wizard);
 
-    m_interfaces = m_connectionService->interfaces();
-    connect(m_connectionService, &ConnectionService::changed, this, [this] {
-        if (m_connectionService->interfaces() != m_interfaces) {
-            m_interfaces = m_connectionService->interfaces();
+    m_interfaces = m_connection->interfaces();
+    connect(m_connection, &ConnectionViewModel::routerChanged, this, [this] {
+        if (m_connection->interfaces() != m_interfaces) {
+            m_interfaces = m_connection->interfaces();
             m_viewModel->prepareDefaults(configurableInterfaces());
             // The pickers of the page shown offer the new list.
             m_pageStep.reset();
         }
         refresh();
     });
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &SetupView::refresh);
     connect(m_viewModel, &SetupViewModel::changed, this, &SetupView::refresh);
     m_texts->onRetranslate([this](const QString &) { retitle(); });
     refresh();
@@ -73,7 +74,7 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
 
 QList<NetworkInterface> SetupView::configurableInterfaces() const
 {
-    return SetupViewModel::configurableInterfaces(m_connectionService->interfaces());
+    return SetupViewModel::configurableInterfaces(m_connection->interfaces());
 }
 
 QWidget *SetupView::cancelButton() const { return m_cancel; }
@@ -86,7 +87,7 @@ void SetupView::showEvent(QShowEvent *event)
 
 void SetupView::refresh()
 {
-    const bool connected = m_connectionService->credentials().has_value();
+    const bool connected = m_connection->hasCredentials();
     m_stack->setCurrentWidget(connected ? static_cast<QWidget *>(m_wizard) : m_placeholder);
     if (connected && m_pageStep != m_viewModel->step())
         showPage();
@@ -116,7 +117,7 @@ void SetupView::showPage()
     case SetupStep::vlan: page = new VlanStepView(m_viewModel, interfaces); break;
     case SetupStep::wifi: page = new WifiStepView(m_viewModel); break;
     case SetupStep::firewall: page = new FirewallStepView(m_viewModel); break;
-    case SetupStep::review: page = new ReviewApplyView(m_viewModel, m_connectionService->credentials()); break;
+    case SetupStep::review: page = new ReviewApplyView(m_viewModel, m_connection->credentials()); break;
     }
     m_page = page;
     connect(page, &SetupStepPage::titleChanged, this, &SetupView::retitle);

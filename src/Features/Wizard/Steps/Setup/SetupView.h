@@ -1,24 +1,25 @@
 #pragma once
 
 #include "Core/Models/NetworkInterface.h"
+#include "Features/Manual/ManualHelpButton.h"
 #include "Features/Wizard/Steps/Setup/SetupStep.h"
+#include "Features/Wizard/Steps/Setup/SetupStepPage.h"
 #include "Features/Wizard/Steps/Setup/SetupViewModel.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 class ActivityButton;
 class ConnectionService;
+class ConnectionViewModel;
 class ContentUnavailableView;
-#include "Features/Manual/ManualHelpButton.h"
 class ManualNavigator;
 class QHBoxLayout;
 class QLabel;
-#include <QMessageBox>
 class QStackedWidget;
 class QVBoxLayout;
-#include "Features/Wizard/Steps/Setup/SetupStepPage.h"
 class TranslatedTexts;
 
 // The main window's setup tab: the frame of the guided setup. Without a
@@ -60,7 +61,7 @@ private:
     void showPage();
     void retitle();
 
-    ConnectionService *m_connectionService;
+    ConnectionViewModel *m_connection;
     ManualNavigator *m_navigator;
     SetupViewModel *m_viewModel;
     TranslatedTexts *m_texts;
