@@ -74,7 +74,7 @@ class TestExpertItemEditView : public QObject
     {
         viewModel->open(schema);
         QVERIFY(waitUntil([this] { return !viewModel->isLoading(); }));
-        QTest::qWait(20);
+        drainPostedEvents();
     }
 
     std::unique_ptr<ExpertItemEditView> sheet(const RouterOSMenuSchema &schema)
@@ -260,7 +260,7 @@ private Q_SLOTS:
         openMenu(catalogued("/ip address"));
         viewModel->startEditing(item("*3", {{"address", "10.0.0.1/24"}, {"interface", "ether3"}}));
         auto form = sheet(catalogued("/ip address"));
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!form->portWarning());
         const QStringList before = router->log;
         QVERIFY(!before.contains("fetchMenuItems /interface bridge port"));
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&form] { return form->applyConfirmation() != nullptr; }));
         QCOMPARE(form->applyConfirmation()->informativeText(), QStringLiteral("/ip pool add"));
         buttonTitled(form->applyConfirmation(), QStringLiteral("Abbrechen"))->click();
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(router->applied.isEmpty());
         QVERIFY(viewModel->editingItem());
     }

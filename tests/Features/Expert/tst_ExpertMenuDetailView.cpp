@@ -54,7 +54,7 @@ class TestExpertMenuDetailView : public QObject
         pane->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(waitUntil([this] { return !viewModel->isLoading(); }));
-        QTest::qWait(20);
+        drainPostedEvents();
     }
 
     QRect rowRect(int row) const { return pane->listView()->visualRect(pane->listModel()->index(row)); }
@@ -161,7 +161,7 @@ private Q_SLOTS:
         show(schema);
         QVERIFY(!pane->newButton());
         QTest::mouseClick(pane->listView()->viewport(), Qt::LeftButton, {}, rowRect(0).center() - QPoint(200, 0));
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!viewModel->editingItem());
         clickRemove(0);
         QVERIFY(waitUntil([this] { return pane->removalConfirmation() != nullptr; }));

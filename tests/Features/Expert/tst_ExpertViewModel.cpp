@@ -77,7 +77,7 @@ class TestExpertViewModel : public QObject
         QVERIFY(waitUntil([this] {
             return router->log.isEmpty() || router->log.last().startsWith(QLatin1String("end "));
         }));
-        QTest::qWait(0);
+        drainPostedEvents();
     }
 
     void noBackupDue() { service->sessionBackup().noteManualBackup(); }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         viewModel->open(catalogued("/ip route"));
         router->openGate("fetchMenuItems");
         QVERIFY(waitUntil([this] { return !viewModel->isLoading() && !viewModel->items().isEmpty(); }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(viewModel->items().size(), 1);
         QCOMPARE(viewModel->items().first().id, QStringLiteral("*9"));
         QCOMPARE(viewModel->selectedSchema()->menuPath, QStringLiteral("/ip route"));
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QVERIFY(viewModel->isCheckingInterfacePortConflict());
         router->openGate("fetchMenuItems");
         QVERIFY(waitUntil([this] { return !viewModel->isCheckingInterfacePortConflict(); }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(!viewModel->interfacePortConflict()); // ether3 is free; ether2's answer was dropped
         // Other menus need no check.
         openAndWait(catalogued("/ip pool"));

@@ -76,12 +76,12 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         sheet.topicField()->setFocus();
         QTest::keyClick(sheet.topicField(), Qt::Key_Return);
-        QTest::qWait(20);
+        drainPostedEvents();
         QVERIFY(router->applied.isEmpty());
         QTest::keyClicks(sheet.topicField(), QStringLiteral("t"));
         QTest::keyClick(sheet.topicField(), Qt::Key_Return);
         QVERIFY(waitUntil([this] { return router->applied.size() == 1; }));
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(router->applied.size(), 1);
     }
 

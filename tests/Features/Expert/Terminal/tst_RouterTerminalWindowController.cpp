@@ -4,6 +4,7 @@
 #include "Features/Expert/Terminal/RouterTerminalHeader.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -64,7 +65,7 @@ private Q_SLOTS:
         if (RouterTerminalWindowController *open = current())
             close(open);
         // The closed windows' sessions end on their own; let them.
-        QTest::qWait(50);
+        drainPostedEvents();
         service.reset();
     }
 
@@ -197,33 +198,33 @@ private Q_SLOTS:
     void theColoursFollowTheAppearance()
     {
         AppPreferences &preferences = AppPreferences::instance();
-        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), QStringLiteral("light"));
+        preferences.set(AppPreferences::appearance, QStringLiteral("light"));
         RouterTerminalWindowController *controller = RouterTerminalWindowController::show(service.get());
         QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
         QCOMPARE(controller->appliedAppearanceIsDark(), std::optional<bool>(false));
         const QColor lightBackground = view(controller).colors().background;
         QSignalSpy applied(controller, &RouterTerminalWindowController::appearanceApplied);
 
-        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), QStringLiteral("dark"));
+        preferences.set(AppPreferences::appearance, QStringLiteral("dark"));
         QTRY_COMPARE(applied.size(), 1);
         QCOMPARE(controller->appliedAppearanceIsDark(), std::optional<bool>(true));
         QVERIFY(view(controller).colors().isDark());
         QVERIFY(view(controller).colors().background != lightBackground);
 
         // Another preference, or the same appearance again, recolours nothing.
-        preferences.setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("large"));
-        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), QStringLiteral("dark"));
-        QTest::qWait(50);
+        preferences.set(AppPreferences::textSize, QStringLiteral("large"));
+        preferences.set(AppPreferences::appearance, QStringLiteral("dark"));
+        drainPostedEvents();
         QCOMPARE(applied.size(), 1);
 
-        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), QStringLiteral("light"));
+        preferences.set(AppPreferences::appearance, QStringLiteral("light"));
         QTRY_COMPARE(applied.size(), 2);
         QCOMPARE(view(controller).colors().background, lightBackground);
         // "system" follows the desktop, which is light here: no change.
-        preferences.setValue(QLatin1String(AppPreferences::appearanceKey), QStringLiteral("system"));
-        QTest::qWait(50);
+        preferences.set(AppPreferences::appearance, QStringLiteral("system"));
+        drainPostedEvents();
         QCOMPARE(applied.size(), 2);
-        preferences.setValue(QLatin1String(AppPreferences::textSizeKey), QStringLiteral("standard"));
+        preferences.set(AppPreferences::textSize, QStringLiteral("standard"));
     }
 };
 

@@ -67,7 +67,19 @@ ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *back
 
     m_certificatePrompt = new CertificatePrompt(m_connection, m_viewModel, this);
 
-    connect(m_viewModel, &ConnectViewModel::changed, this, &ConnectView::refresh);
+    // Each part follows the fields it shows; the connection's changes and
+    // the language reach every part.
+    connect(m_viewModel, &ConnectViewModel::formChanged, this, [this] {
+        m_loginForm->refresh();
+        showSavedRouters();
+    });
+    connect(m_viewModel, &ConnectViewModel::savedRoutersChanged, this, &ConnectView::showSavedRouters);
+    for (auto signal : {&ConnectViewModel::routerCommandsChanged, &ConnectViewModel::easterEggChanged}) {
+        connect(m_viewModel, signal, this, [this] {
+            m_detail->refresh();
+            m_dialogs->refresh();
+        });
+    }
     connect(m_backupViewModel, &BackupViewModel::creationChanged, this, &ConnectView::showBackupFailureAlert);
     for (auto signal : {&ConnectionViewModel::stateChanged, &ConnectionViewModel::credentialsChanged,
                         &ConnectionViewModel::routerChanged, &ConnectionViewModel::reconnectChanged})
@@ -194,6 +206,16 @@ void ConnectView::showEvent(QShowEvent *event)
     m_viewModel->onAppear();
 }
 
+void ConnectView::showSavedRouters()
+{
+    const QList<SavedRouter> routers = visibleSavedRouters();
+    QList<SavedRouterStatus> statuses;
+    for (const SavedRouter &router : routers)
+        statuses.append(statusOf(router));
+    m_savedCard->setVisible(!routers.isEmpty());
+    m_savedList->show(routers, statuses, AppPreferences::instance().language());
+}
+
 void ConnectView::refresh()
 {
     // A refresh can change what it shows (an alert clearing its field):
@@ -205,13 +227,7 @@ void ConnectView::refresh()
     m_refreshing = true;
     do {
         m_refreshAgain = false;
-        const QString language = AppPreferences::instance().language();
-        const QList<SavedRouter> routers = visibleSavedRouters();
-        QList<SavedRouterStatus> statuses;
-        for (const SavedRouter &router : routers)
-            statuses.append(statusOf(router));
-        m_savedCard->setVisible(!routers.isEmpty());
-        m_savedList->show(routers, statuses, language);
+        showSavedRouters();
         m_testCard->setVisible(testEnvironmentEnabled());
         m_testButton->setEnabled(!m_connection->state().is(ConnectionState::Case::connecting));
         m_loginForm->refresh();

@@ -84,6 +84,7 @@ protected:
 private:
     QWidget *buildSidebar(ManualNavigator *navigator, NeighborSearchSection::Discover discover);
     void refresh();
+    void showSavedRouters();
     void scrollToNewFailure();
     void showBackupFailureAlert();
     void showRestoreAlert();

@@ -52,14 +52,14 @@ void ConnectViewModel::setHost(const QString &host)
 {
     if (host != m_host)
         ++m_passwordLookup;
-    publish(m_host, host);
+    publish(m_host, host, &ConnectViewModel::formChanged);
 }
 
 void ConnectViewModel::setUsername(const QString &username)
 {
     if (username != m_username)
         ++m_passwordLookup;
-    publish(m_username, username);
+    publish(m_username, username, &ConnectViewModel::formChanged);
 }
 
 void ConnectViewModel::setPassword(const QString &password)
@@ -67,23 +67,54 @@ void ConnectViewModel::setPassword(const QString &password)
     // What the user typed wins over a lookup still under way.
     if (password != m_password)
         ++m_passwordLookup;
-    publish(m_password, password);
+    publish(m_password, password, &ConnectViewModel::formChanged);
 }
 
-void ConnectViewModel::setRememberPassword(bool remember) { publish(m_rememberPassword, remember); }
-void ConnectViewModel::setUpdateCheckError(const std::optional<QString> &text) { publish(m_updateCheckError, text); }
-void ConnectViewModel::setInstallUpdateError(const std::optional<QString> &text) { publish(m_installUpdateError, text); }
-void ConnectViewModel::setFirmwareUpgradeError(const std::optional<QString> &text) { publish(m_firmwareUpgradeError, text); }
-void ConnectViewModel::setRebootError(const std::optional<QString> &text) { publish(m_rebootError, text); }
-void ConnectViewModel::setDidSendUpdateInstall(bool sent) { publish(m_didSendUpdateInstall, sent); }
-void ConnectViewModel::setDidSendReboot(bool sent) { publish(m_didSendReboot, sent); }
-void ConnectViewModel::setShowCakeEasterEgg(bool show) { publish(m_showCakeEasterEgg, show); }
+void ConnectViewModel::setRememberPassword(bool remember)
+{
+    publish(m_rememberPassword, remember, &ConnectViewModel::formChanged);
+}
+
+void ConnectViewModel::setUpdateCheckError(const std::optional<QString> &text)
+{
+    publish(m_updateCheckError, text, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setInstallUpdateError(const std::optional<QString> &text)
+{
+    publish(m_installUpdateError, text, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setFirmwareUpgradeError(const std::optional<QString> &text)
+{
+    publish(m_firmwareUpgradeError, text, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setRebootError(const std::optional<QString> &text)
+{
+    publish(m_rebootError, text, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setDidSendUpdateInstall(bool sent)
+{
+    publish(m_didSendUpdateInstall, sent, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setDidSendReboot(bool sent)
+{
+    publish(m_didSendReboot, sent, &ConnectViewModel::routerCommandsChanged);
+}
+
+void ConnectViewModel::setShowCakeEasterEgg(bool show)
+{
+    publish(m_showCakeEasterEgg, show, &ConnectViewModel::easterEggChanged);
+}
 
 // --- Saved routers and passwords -----------------------------------------------------
 
 QCoro::Task<void> ConnectViewModel::onAppear()
 {
-    publish(m_savedRouters, m_savedRoutersStore.load());
+    publish(m_savedRouters, m_savedRoutersStore.load(), &ConnectViewModel::savedRoutersChanged);
     // Only the plain form: no router has reported a serial number yet.
     const QStringList accounts{KeychainService::account(m_host, m_username, std::nullopt)};
     const QPointer<ConnectViewModel> self(this);
@@ -100,7 +131,7 @@ QCoro::Task<void> ConnectViewModel::onAppear()
         available = co_await keychain.isAvailable();
     }
     if (self)
-        publish(m_secretServiceMissing, !available);
+        publish(m_secretServiceMissing, !available, &ConnectViewModel::formChanged);
 }
 
 QCoro::Task<void> ConnectViewModel::selectSavedRouter(SavedRouter router)
@@ -128,9 +159,9 @@ QCoro::Task<void> ConnectViewModel::fillPassword(QStringList accounts, std::opti
             break;
     }
     if (found)
-        publish(m_password, *found);
+        publish(m_password, *found, &ConnectViewModel::formChanged);
     else if (fallback)
-        publish(m_password, *fallback);
+        publish(m_password, *fallback, &ConnectViewModel::formChanged);
 }
 
 QCoro::Task<void> ConnectViewModel::removeSavedRouter(QUuid id)
@@ -140,15 +171,15 @@ QCoro::Task<void> ConnectViewModel::removeSavedRouter(QUuid id)
     if (entry == m_savedRouters.cend())
         co_return;
     const SavedRouter removed = *entry;
-    publish(m_savedRouters, m_savedRoutersStore.remove(id));
+    publish(m_savedRouters, m_savedRoutersStore.remove(id), &ConnectViewModel::savedRoutersChanged);
     // After the removal, so that the removed entry no longer keeps the plain form.
     co_await forgetPassword(removed.host, removed.username, removed.serialNumber);
 }
 
 void ConnectViewModel::updateSavedRouter(const QUuid &id, const QString &name, const QString &location)
 {
-    publish(m_savedRouters, m_savedRoutersStore.rename(id, name));
-    publish(m_savedRouters, m_savedRoutersStore.updateLocation(id, location));
+    publish(m_savedRouters, m_savedRoutersStore.rename(id, name), &ConnectViewModel::savedRoutersChanged);
+    publish(m_savedRouters, m_savedRoutersStore.updateLocation(id, location), &ConnectViewModel::savedRoutersChanged);
 }
 
 QCoro::Task<void> ConnectViewModel::forgetPassword(QString host, QString username,
@@ -226,12 +257,13 @@ QCoro::Task<void> ConnectViewModel::finishConnecting(ConnectRequest request)
             co_await keychain.save(login.password, KeychainService::account(login.host, login.username, serialNumber));
         if (!self)
             co_return;
-        publish(m_passwordSaveFailed, !saved);
+        publish(m_passwordSaveFailed, !saved, &ConnectViewModel::formChanged);
     } else {
-        publish(m_passwordSaveFailed, false);
+        publish(m_passwordSaveFailed, false, &ConnectViewModel::formChanged);
     }
     publish(m_savedRouters,
-            m_savedRoutersStore.recordSuccessfulConnection(login.host, login.username, defaultName, serialNumber));
+            m_savedRoutersStore.recordSuccessfulConnection(login.host, login.username, defaultName, serialNumber),
+            &ConnectViewModel::savedRoutersChanged);
     if (!request.rememberPassword) {
         co_await forgetPassword(login.host, login.username, serialNumber);
         if (!self)
@@ -265,7 +297,7 @@ void ConnectViewModel::registerSerialNumberTap(MonotonicTime at)
     m_serialNumberTapTimes.append(at);
     if (m_serialNumberTapTimes.size() == serialNumberTapsForCake) {
         m_serialNumberTapTimes.clear();
-        publish(m_showCakeEasterEgg, true);
+        publish(m_showCakeEasterEgg, true, &ConnectViewModel::easterEggChanged);
     }
 }
 
@@ -308,21 +340,21 @@ QCoro::Task<void> ConnectViewModel::runRouterCommand(QCoro::Task<T> command, boo
     if (!self)
         co_return;
     if (failure)
-        publish(this->*error, sshFailureMessage(failure));
+        publish(this->*error, sshFailureMessage(failure), &ConnectViewModel::routerCommandsChanged);
     else
         onSuccess(*this, std::move(*result));
-    publish(this->*busy, false);
+    publish(this->*busy, false, &ConnectViewModel::routerCommandsChanged);
 }
 
 QCoro::Task<void> ConnectViewModel::checkForUpdates(RouterOSCredentials credentials)
 {
-    publish(m_isCheckingForUpdates, true);
-    publish(m_updateCheckError, std::nullopt);
+    publish(m_isCheckingForUpdates, true, &ConnectViewModel::routerCommandsChanged);
+    publish(m_updateCheckError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
     // A failed check leaves the earlier result in place.
     const UpdateService updates = m_updateService;
     const std::function<void(ConnectViewModel &, PackageUpdateInfo)> done = [](ConnectViewModel &model,
                                                                               PackageUpdateInfo info) {
-        model.publish(model.m_packageUpdateInfo, std::move(info));
+        model.publish(model.m_packageUpdateInfo, std::move(info), &ConnectViewModel::routerCommandsChanged);
     };
     co_await runRouterCommand(updates.checkForUpdates(credentials), &ConnectViewModel::m_isCheckingForUpdates,
                               &ConnectViewModel::m_updateCheckError, done);
@@ -330,12 +362,12 @@ QCoro::Task<void> ConnectViewModel::checkForUpdates(RouterOSCredentials credenti
 
 QCoro::Task<void> ConnectViewModel::installUpdate(RouterOSCredentials credentials)
 {
-    publish(m_isInstallingUpdate, true);
-    publish(m_installUpdateError, std::nullopt);
-    publish(m_didSendUpdateInstall, false);
+    publish(m_isInstallingUpdate, true, &ConnectViewModel::routerCommandsChanged);
+    publish(m_installUpdateError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
+    publish(m_didSendUpdateInstall, false, &ConnectViewModel::routerCommandsChanged);
     const UpdateService updates = m_updateService;
     const std::function<void(ConnectViewModel &, Sent)> done = [](ConnectViewModel &model, Sent) {
-        model.publish(model.m_didSendUpdateInstall, true);
+        model.publish(model.m_didSendUpdateInstall, true, &ConnectViewModel::routerCommandsChanged);
     };
     co_await runRouterCommand(sent(updates.installUpdate(credentials)), &ConnectViewModel::m_isInstallingUpdate,
                               &ConnectViewModel::m_installUpdateError, done);
@@ -343,12 +375,13 @@ QCoro::Task<void> ConnectViewModel::installUpdate(RouterOSCredentials credential
 
 QCoro::Task<void> ConnectViewModel::upgradeRouterboardFirmware(RouterOSCredentials credentials)
 {
-    publish(m_isUpgradingFirmware, true);
-    publish(m_firmwareUpgradeError, std::nullopt);
-    publish(m_firmwareUpgradeResultMessage, std::nullopt);
+    publish(m_isUpgradingFirmware, true, &ConnectViewModel::routerCommandsChanged);
+    publish(m_firmwareUpgradeError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
+    publish(m_firmwareUpgradeResultMessage, std::nullopt, &ConnectViewModel::routerCommandsChanged);
     const UpdateService updates = m_updateService;
     const std::function<void(ConnectViewModel &, QString)> done = [](ConnectViewModel &model, QString answer) {
-        model.publish(model.m_firmwareUpgradeResultMessage, std::move(answer));
+        model.publish(model.m_firmwareUpgradeResultMessage, std::move(answer),
+                      &ConnectViewModel::routerCommandsChanged);
     };
     co_await runRouterCommand(updates.upgradeRouterboardFirmware(credentials),
                               &ConnectViewModel::m_isUpgradingFirmware, &ConnectViewModel::m_firmwareUpgradeError,
@@ -357,12 +390,12 @@ QCoro::Task<void> ConnectViewModel::upgradeRouterboardFirmware(RouterOSCredentia
 
 QCoro::Task<void> ConnectViewModel::reboot(RouterOSCredentials credentials)
 {
-    publish(m_isRebooting, true);
-    publish(m_rebootError, std::nullopt);
-    publish(m_didSendReboot, false);
+    publish(m_isRebooting, true, &ConnectViewModel::routerCommandsChanged);
+    publish(m_rebootError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
+    publish(m_didSendReboot, false, &ConnectViewModel::routerCommandsChanged);
     const UpdateService updates = m_updateService;
     const std::function<void(ConnectViewModel &, Sent)> done = [](ConnectViewModel &model, Sent) {
-        model.publish(model.m_didSendReboot, true);
+        model.publish(model.m_didSendReboot, true, &ConnectViewModel::routerCommandsChanged);
     };
     co_await runRouterCommand(sent(updates.reboot(credentials)), &ConnectViewModel::m_isRebooting,
                               &ConnectViewModel::m_rebootError, done);

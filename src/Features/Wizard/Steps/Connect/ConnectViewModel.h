@@ -28,11 +28,18 @@ class ConnectionService;
 // once the reconnection that follows it has ended. GUI thread only.
 //
 // Every change of a published field (the getters of the first group) emits
-// `changed`. The operations that wait return their task; the screen lets
-// it run on its own.
+// the signal of its group (listed with the signals). The operations that
+// wait return their task; the screen lets it run on its own.
 class ConnectViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString host READ host NOTIFY formChanged)
+    Q_PROPERTY(QString username READ username NOTIFY formChanged)
+    Q_PROPERTY(bool rememberPassword READ rememberPassword NOTIFY formChanged)
+    Q_PROPERTY(bool checkingForUpdates READ isCheckingForUpdates NOTIFY routerCommandsChanged)
+    Q_PROPERTY(bool installingUpdate READ isInstallingUpdate NOTIFY routerCommandsChanged)
+    Q_PROPERTY(bool rebooting READ isRebooting NOTIFY routerCommandsChanged)
+    Q_PROPERTY(bool showCakeEasterEgg READ showCakeEasterEgg NOTIFY easterEggChanged)
 
 public:
     using MonotonicTime = std::chrono::milliseconds;
@@ -128,7 +135,14 @@ public:
     static bool isFirmwareUpgradeAvailable(const RouterBoardInfo &board);
 
 Q_SIGNALS:
-    void changed();
+    // host, username, password, rememberPassword, passwordSaveFailed and
+    // secretServiceMissing.
+    void formChanged();
+    void savedRoutersChanged();
+    // The update check and install, the firmware upgrade and the restart:
+    // their busy flags, errors, results and "sent" notices.
+    void routerCommandsChanged();
+    void easterEggChanged();
 
 private:
     // What the user asked to connect with, as it was when they asked.
@@ -159,10 +173,10 @@ private:
                                        std::function<void(ConnectViewModel &, T)> onSuccess);
 
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void publish(Field &field, Value &&value, void (ConnectViewModel::*signal)())
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT(this->*signal)();
     }
 
     QString m_host = QStringLiteral("192.168.88.1");

@@ -15,6 +15,7 @@
 #include "support/TestHttpsServer.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 
@@ -515,6 +516,29 @@ private Q_SLOTS:
         for (const int at : clicks)
             m_model->registerSerialNumberTap(std::chrono::milliseconds(10000 + at));
         QCOMPARE(m_model->showCakeEasterEgg(), cake);
+    }
+
+    void eachGroupOfFieldsAnnouncesItself()
+    {
+        QSignalSpy form(m_model.get(), &ConnectViewModel::formChanged);
+        QSignalSpy saved(m_model.get(), &ConnectViewModel::savedRoutersChanged);
+        QSignalSpy commands(m_model.get(), &ConnectViewModel::routerCommandsChanged);
+        QSignalSpy cake(m_model.get(), &ConnectViewModel::easterEggChanged);
+        const auto counts = [&] { return QList<qsizetype>{form.size(), saved.size(), commands.size(), cake.size()}; };
+
+        m_model->setHost(QStringLiteral("10.0.0.2"));
+        m_model->setRememberPassword(false);
+        QCOMPARE(counts(), (QList<qsizetype>{2, 0, 0, 0}));
+        m_model->setRebootError(QStringLiteral("Zeitüberschreitung"));
+        m_model->setDidSendUpdateInstall(false);
+        QCOMPARE(counts(), (QList<qsizetype>{2, 0, 2, 0}));
+        for (const int at : {0, 100, 200, 300, 400})
+            m_model->registerSerialNumberTap(std::chrono::milliseconds(20000 + at));
+        QCOMPARE(counts(), (QList<qsizetype>{2, 0, 2, 1}));
+        awaitValue(m_model->onAppear());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(commands.size(), 2);
+        QCOMPARE(cake.size(), 1);
     }
 
     void theFirmwareUpgradeNeedsTwoKnownDifferentVersions_data()
