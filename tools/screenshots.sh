@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the main window, the setup pages, the factory reset sheet, the speed-test window,
+# Renders the main window, the setup pages, the factory reset sheet, the package page, the speed-test window,
 # the settings window, the first-run introduction, the manual and the terminal window in
 # every language, light and dark, into build/screenshots/.
 set -euo pipefail

@@ -3596,6 +3596,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Only from device</translation>
     </message>
     <message>
+        <source>Nur wenn der Router einen Schritt ablehnt oder nicht vormerkt, werden die schon gesendeten zurückgenommen:</source>
+        <translation>Only if the router refuses a step or does not schedule it, the steps already sent are taken back:</translation>
+    </message>
+    <message>
+        <source>Nur wenn der Router nicht innerhalb von 30 Sekunden neu startet, noch einmal:</source>
+        <translation>Only if the router does not restart within 30 seconds, once more:</translation>
+    </message>
+    <message>
         <source>Nur zur Wiedererkennung.</source>
         <translation>Only for reference.</translation>
     </message>
@@ -6070,6 +6078,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Überwachung inaktiv schalten, ohne sie zu löschen.</source>
         <translation>Deactivate the monitoring without deleting it.</translation>
+    </message>
+    <message>
+        <source>– Ergebnis unbekannt: Die Paketliste ließ sich danach nicht lesen. &quot;Liste aktualisieren&quot; zeigt, was der Router jetzt hat.</source>
+        <translation>– result unknown: the package list could not be read afterwards. &quot;Refresh List&quot; shows what the router has now.</translation>
     </message>
 </context>
 </TS>

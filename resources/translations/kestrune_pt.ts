@@ -3596,6 +3596,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Somente do dispositivo</translation>
     </message>
     <message>
+        <source>Nur wenn der Router einen Schritt ablehnt oder nicht vormerkt, werden die schon gesendeten zurückgenommen:</source>
+        <translation>Só se o roteador recusar um passo ou não o agendar, os passos já enviados são desfeitos:</translation>
+    </message>
+    <message>
+        <source>Nur wenn der Router nicht innerhalb von 30 Sekunden neu startet, noch einmal:</source>
+        <translation>Só se o roteador não reiniciar em 30 segundos, mais uma vez:</translation>
+    </message>
+    <message>
         <source>Nur zur Wiedererkennung.</source>
         <translation>Apenas para identificação.</translation>
     </message>
@@ -6070,6 +6078,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Überwachung inaktiv schalten, ohne sie zu löschen.</source>
         <translation>Desativa o monitoramento sem excluí-lo.</translation>
+    </message>
+    <message>
+        <source>– Ergebnis unbekannt: Die Paketliste ließ sich danach nicht lesen. &quot;Liste aktualisieren&quot; zeigt, was der Router jetzt hat.</source>
+        <translation>– resultado desconhecido: não foi possível ler a lista de pacotes depois. &quot;Atualizar lista&quot; mostra o que o roteador tem agora.</translation>
     </message>
 </context>
 </TS>

@@ -181,7 +181,7 @@ QWidget *MainWindow::makeScreen(Tab tab)
     if (tab == Tab::devices && m_connectionService)
         return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService)
-        return new ExpertView(m_connectionService, m_navigator);
+        return new ExpertView(m_connectionService, m_navigator, m_backups ? m_backups->service() : BackupService());
     if (tab == Tab::overview && m_connectionService) {
         auto *overview = new OverviewView(m_connectionService, m_navigator);
         overview->setActive(selectedTab() == Tab::overview);

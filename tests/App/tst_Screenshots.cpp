@@ -19,6 +19,8 @@
 #include "Features/Expert/ExpertView.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
+#include "Features/Expert/Packages/PackagesView.h"
+#include "Features/Expert/Packages/PackagesViewModel.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Features/Overview/LegendView.h"
@@ -48,6 +50,7 @@
 #include "Features/SpeedTest/SpeedTestView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/FakeRouter.h"
 #include "support/PacedClock.h"
 #include "support/ScreenshotFolder.h"
 #include "support/SpeedTestServer.h"
@@ -73,7 +76,8 @@
 using namespace Qt::StringLiterals;
 
 // Renders the main window, the connect screen before and after connecting
-// to the test environment (with a backup made), the backups tab, every page of the setup tab, the factory reset sheet, the
+// to the test environment (with a backup made), the backups tab, every page of the setup tab, the factory reset sheet,
+// the package page (marks, confirmation, progress, results), the
 // speed-test window before, during and after a run, the
 // settings window (also with a backup folder out of reach), the first-run
 // introduction, the manual and the terminal window (with coloured output of
@@ -228,6 +232,96 @@ private:
         QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
         viewModel->clearSelectedSchema();
         window->selectTab(MainWindow::Tab::connect);
+    }
+
+    // The package page of the expert tab with marks and the confirmation,
+    // then a page of its own over an in-memory router that holds its apply
+    // at "apply-changes" (progress) and then installs only part of it.
+    void renderPackages(MainWindow *window, const QString &suffix)
+    {
+        window->selectTab(MainWindow::Tab::expert);
+        auto *expert = window->findChild<ExpertView *>();
+        QVERIFY(expert);
+        expert->chooseTool(ExpertGuidedTool::packages);
+        PackagesView *page = expert->packagesPage();
+        PackagesViewModel *model = page->viewModel();
+        QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
+        // Asked for by a menu that needs it: tinted and marked.
+        page->highlight(QStringLiteral("hotspot"));
+        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("hotspot")) && !model->isLoading(); }));
+        for (const RouterPackage &package : model->list()->packages) {
+            if (package.name == QLatin1String("wireless"))
+                model->toggleMark(package);
+        }
+        window->resize(1100, 1180);
+        save(window, QStringLiteral("expert-packages-") + suffix);
+        page->confirmApply();
+        QVERIFY(page->confirmation());
+        QVERIFY(QTest::qWaitForWindowExposed(page->confirmation()));
+        save(page->confirmation(), QStringLiteral("expert-packages-confirm-") + suffix);
+        page->confirmation()->reject();
+        QVERIFY(waitUntil([&] { return !page->confirmation(); }));
+        for (const RouterPackage &package : model->list()->packages) {
+            if (model->isMarked(package))
+                model->toggleMark(package);
+        }
+        model->setHighlightedPackage(std::nullopt);
+        window->resize(1100, 720);
+        window->selectTab(MainWindow::Tab::connect);
+
+        auto router = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+        router->packages = RouterPackageList{
+            {RouterPackage{"routeros", false, false, {}, 7235174, "7.16.2"},
+             RouterPackage{"wireless", false, false, {}, 675942, "7.16.2"},
+             RouterPackage{"lte", false, false, {}, 1073152, "7.16.2"},
+             RouterPackage{"iot", true, true, {}, 1503232, {}},
+             RouterPackage{"zerotier", true, true, {}, 393216, {}},
+             RouterPackage{"ups", true, true, "scheduled for install", 102400, {}}},
+            4194304};
+        FakeRouter *target = router.get();
+        router->refusePackageAction = [target](RouterPackageAction action, const QString &name) {
+            for (RouterPackage &listed : target->packages.packages) {
+                if (listed.name == name)
+                    listed.scheduled = action == RouterPackageAction::uninstall ? QStringLiteral("scheduled for uninstall")
+                                                                                : QStringLiteral("scheduled for install");
+            }
+            return std::optional<RouterOSError>();
+        };
+        PackagesViewModel::Environment environment;
+        UpdateService::Environment updates;
+        updates.makeShell = [router](const RouterOSCredentials &) { return std::shared_ptr<RouterOSShell>(router); };
+        updates.clock = &m_clock;
+        environment.updates = UpdateService(updates);
+        environment.clock = &m_clock;
+        auto applying = std::make_unique<PackagesView>(PackagesViewModel::create(m_app->connectionService(), environment));
+        PackagesViewModel *applyModel = applying->viewModel();
+        applying->resize(760, 1500);
+        applying->show();
+        QVERIFY(QTest::qWaitForWindowExposed(applying.get()));
+        QVERIFY(waitUntil([&] { return applyModel->list().has_value() && !applyModel->isLoading(); }));
+        for (const RouterPackage &package : applyModel->list()->packages) {
+            if (package.name == QLatin1String("iot") || package.name == QLatin1String("zerotier")
+                || package.name == QLatin1String("lte"))
+                applyModel->toggleMark(package);
+        }
+        router->closeGate(QStringLiteral("applyPackageChanges"));
+        auto task = applyModel->apply();
+        QVERIFY(waitUntil([&] { return router->log.contains(QStringLiteral("applyPackageChanges")); }));
+        save(applying.get(), QStringLiteral("expert-packages-progress-") + suffix);
+        // The router installs iot and ups and removes lte; zerotier does not arrive.
+        for (RouterPackage &listed : router->packages.packages) {
+            if (listed.name == QLatin1String("zerotier"))
+                listed.scheduled.clear();
+            if (listed.scheduled.isEmpty())
+                continue;
+            listed.isAvailable = listed.scheduled.contains(QLatin1String("uninstall"));
+            listed.version = listed.isAvailable ? QString() : QStringLiteral("7.16.2");
+            listed.scheduled.clear();
+        }
+        router->openGate(QStringLiteral("applyPackageChanges"));
+        QVERIFY(waitUntil([&] { return !applyModel->isApplying(); }));
+        QCOMPARE(applyModel->outcomes().size(), 4);
+        save(applying.get(), QStringLiteral("expert-packages-done-") + suffix);
     }
 
     // The device list of the test environment; the actions menu, the raw
@@ -682,6 +776,9 @@ private Q_SLOTS:
         reset->reject();
         QVERIFY(waitUntil([&] { return !reset; }));
         renderExpertMode(window, suffix);
+        renderPackages(window, suffix);
+        if (QTest::currentTestFailed())
+            return;
         renderDevices(window, suffix);
         if (QTest::currentTestFailed())
             return;

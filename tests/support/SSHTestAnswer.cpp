@@ -37,6 +37,12 @@ SSHTestAnswer &SSHTestAnswer::dropSession()
     return *this;
 }
 
+SSHTestAnswer &SSHTestAnswer::setPhase(const QString &phase)
+{
+    m_steps.append({Step::Kind::phase, phase.toUtf8(), 0});
+    return *this;
+}
+
 SSHTestAnswer &SSHTestAnswer::exitCode(int code)
 {
     m_exitCode = code;

@@ -6,15 +6,16 @@
 
 // What the test sshd's forced command does for one command line: a sequence
 // of steps (output on either stream, pauses, waiting for a gate the test
-// opens, dropping the whole SSH session) and an exit status.
+// opens, dropping the whole SSH session, moving the server into another
+// phase) and an exit status.
 class SSHTestAnswer
 {
 public:
     struct Step
     {
-        enum class Kind { standardOutput, standardError, pause, gate, dropSession };
+        enum class Kind { standardOutput, standardError, pause, gate, dropSession, phase };
         Kind kind;
-        QByteArray bytes; // output, or the gate's name
+        QByteArray bytes; // output, the gate's or the phase's name
         int milliseconds = 0;
     };
 
@@ -31,6 +32,8 @@ public:
     // Kills the server side of the SSH session: the client sees the
     // connection drop without an exit status.
     SSHTestAnswer &dropSession();
+    // Puts the server into `phase` (see SSHTestServer::setAnswer).
+    SSHTestAnswer &setPhase(const QString &phase);
     SSHTestAnswer &exitCode(int code);
 
     const QList<Step> &steps() const { return m_steps; }

@@ -53,8 +53,30 @@ fi
 printf '%s\0' "$cmd" >>"$base/state/commands"
 key=$(printf '%s' "$cmd" | sha256sum)
 key=${key%% *}
-answer="$base/table/$key"
-[ -d "$answer" ] || answer="$base/table/default"
+# The router's state (a phase the test or an earlier answer set) picks the
+# answer first; then the answer for any phase, then the defaults.
+phase=$(cat "$base/state/phase" 2>/dev/null)
+answer=""
+for candidate in ${phase:+"$base/table/phase-$phase/$key"} "$base/table/$key" \
+                 ${phase:+"$base/table/phase-$phase/default"} "$base/table/default"; do
+    if [ -d "$candidate" ]; then
+        answer="$candidate"
+        break
+    fi
+done
+# A sequence: the n-th run of this answer takes its n-th entry, the last
+# one stays.
+if [ -f "$answer/count" ]; then
+    counter="$base/state/runs-$(printf '%s' "$answer" | sha256sum | cut -c1-32)"
+    runs=$(( $(cat "$counter" 2>/dev/null || echo 0) + 1 ))
+    printf '%s' "$runs" >"$counter"
+    last=$(cat "$answer/count")
+    [ "$runs" -le "$last" ] || runs=$last
+    answer="$answer/$runs"
+fi
+set_phase() {
+    printf '%s' "$1" >"$base/state/phase"
+}
 drop_session() {
     p=$PPID
     while [ "$p" -gt 1 ]; do
@@ -199,8 +221,10 @@ bool SSHTestServer::prepare()
         ::chown(folder.constData(), testUid, testGid);
         ::chmod(folder.constData(), 0755);
     }
-    writeFile(path(QStringLiteral("state/commands")), {}, readableByAll);
-    ::chown(QFile::encodeName(path(QStringLiteral("state/commands"))).constData(), testUid, testGid);
+    for (const char *file : {"state/commands", "state/phase"}) {
+        writeFile(path(QString::fromLatin1(file)), {}, readableByAll);
+        ::chown(QFile::encodeName(path(QString::fromLatin1(file))).constData(), testUid, testGid);
+    }
 
     const QString keyType = m_profile == Profile::standard ? QStringLiteral("ed25519")
                                                            : QStringLiteral("rsa");
@@ -341,16 +365,53 @@ void SSHTestServer::trustHostKey() const
         .trust(host(), hostKeyFingerprint());
 }
 
-void SSHTestServer::setAnswer(const QString &commandLine, const SSHTestAnswer &answer)
+QString SSHTestServer::answerFolder(const QString &commandLine, const QString &phase)
 {
-    const QByteArray key =
-        QCryptographicHash::hash(commandLine.toUtf8(), QCryptographicHash::Sha256).toHex();
-    writeAnswer(QStringLiteral("table/") + QString::fromLatin1(key), answer);
+    const QString table = phase.isEmpty() ? QStringLiteral("table/") : QStringLiteral("table/phase-") + phase + u'/';
+    if (commandLine.isNull())
+        return table + QStringLiteral("default");
+    return table
+           + QString::fromLatin1(QCryptographicHash::hash(commandLine.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-void SSHTestServer::setDefaultAnswer(const SSHTestAnswer &answer)
+void SSHTestServer::setAnswer(const QString &commandLine, const SSHTestAnswer &answer, const QString &phase)
 {
-    writeAnswer(QStringLiteral("table/default"), answer);
+    setAnswers(commandLine, {answer}, phase);
+}
+
+void SSHTestServer::setAnswers(const QString &commandLine, const QList<SSHTestAnswer> &answers,
+                               const QString &phase)
+{
+    writeAnswers(answerFolder(commandLine.isNull() ? QStringLiteral("") : commandLine, phase), answers);
+}
+
+void SSHTestServer::setDefaultAnswer(const SSHTestAnswer &answer, const QString &phase)
+{
+    writeAnswers(answerFolder(QString(), phase), {answer});
+}
+
+void SSHTestServer::writeAnswers(const QString &folder, const QList<SSHTestAnswer> &answers)
+{
+    QDir().mkpath(path(folder));
+    // Taken away first, so that no command reads a sequence half replaced.
+    QFile::remove(path(folder) + QStringLiteral("/count"));
+    if (answers.size() == 1) {
+        writeAnswer(folder, answers.first());
+        return;
+    }
+    for (qsizetype index = 0; index < answers.size(); ++index)
+        writeAnswer(folder + u'/' + QString::number(index + 1), answers.at(index));
+    writeFile(path(folder) + QStringLiteral("/count"), QByteArray::number(answers.size()), readableByAll);
+}
+
+void SSHTestServer::setPhase(const QString &phase)
+{
+    writeFile(path(QStringLiteral("state/phase")), phase.toUtf8(), readableByAll);
+}
+
+QString SSHTestServer::phase() const
+{
+    return QString::fromUtf8(readFile(path(QStringLiteral("state/phase"))));
 }
 
 void SSHTestServer::writeAnswer(const QString &folder, const SSHTestAnswer &answer)
@@ -379,6 +440,9 @@ void SSHTestServer::writeAnswer(const QString &folder, const SSHTestAnswer &answ
             break;
         case SSHTestAnswer::Step::Kind::dropSession:
             script += "drop_session\n";
+            break;
+        case SSHTestAnswer::Step::Kind::phase:
+            script += "set_phase " + shellQuoted(step.bytes) + "\n";
             break;
         }
         ++index;
@@ -437,6 +501,10 @@ void SSHTestServer::reset()
 {
     clearLogs();
     setDefaultAnswer(SSHTestAnswer());
+    setPhase(QString());
+    QDir state(path(QStringLiteral("state")));
+    for (const QString &counter : state.entryList({QStringLiteral("runs-*")}, QDir::Files))
+        state.remove(counter);
 }
 
 QString SSHTestServer::sshdLog() const

@@ -59,8 +59,19 @@ public:
 
     // How the forced command answers `commandLine` (exactly as sent). Command
     // lines without an answer print nothing and exit with 0.
-    void setAnswer(const QString &commandLine, const SSHTestAnswer &answer);
-    void setDefaultAnswer(const SSHTestAnswer &answer);
+    //
+    // A small router with state: an answer given for a `phase` holds while
+    // the server is in that phase (setPhase(), or an answer's
+    // SSHTestAnswer::setPhase step), before the answer for any phase; the
+    // default answer of the phase comes before the general default. With a
+    // list of answers the n-th run of that command line in that phase gets
+    // the n-th answer, and the last one stays.
+    void setAnswer(const QString &commandLine, const SSHTestAnswer &answer, const QString &phase = QString());
+    void setAnswers(const QString &commandLine, const QList<SSHTestAnswer> &answers,
+                    const QString &phase = QString());
+    void setDefaultAnswer(const SSHTestAnswer &answer, const QString &phase = QString());
+    void setPhase(const QString &phase);
+    QString phase() const;
     void openGate(const QString &name);
 
     // Every command line the forced command ran, in order.
@@ -69,7 +80,8 @@ public:
     QList<qint64> terminalShells() const;
     // Empties the command log, the SFTP log and the list of terminal shells.
     void clearLogs();
-    // Between tests: empty logs, and every command answered with nothing.
+    // Between tests: empty logs, every command without an answer of its own
+    // answered with nothing, no phase, and every sequence from its start.
     void reset();
     // sshd's own log (LogLevel DEBUG1) and sftp-server's log (DEBUG1).
     QString sshdLog() const;
@@ -83,6 +95,8 @@ private:
     bool prepare();
     bool launch();
     void writeConfig() const;
+    static QString answerFolder(const QString &commandLine, const QString &phase);
+    void writeAnswers(const QString &folder, const QList<SSHTestAnswer> &answers);
     void writeAnswer(const QString &folder, const SSHTestAnswer &answer);
     QString path(const QString &relative) const;
     QList<QByteArray> publicKey() const;

@@ -19,3 +19,8 @@ std::optional<RouterPackageAction> routerPackageAction(const QString &raw)
     }
     return std::nullopt;
 }
+
+QString packageCommandLine(RouterPackageAction action, const QString &name)
+{
+    return QStringLiteral("/system package ") + rawValue(action) + QLatin1Char(' ') + name;
+}

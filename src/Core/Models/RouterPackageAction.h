@@ -9,3 +9,5 @@ enum class RouterPackageAction { enable, disable, uninstall };
 
 QString rawValue(RouterPackageAction action);
 std::optional<RouterPackageAction> routerPackageAction(const QString &rawValue);
+// The command line that runs `action` on the package `name`.
+QString packageCommandLine(RouterPackageAction action, const QString &name);

@@ -2,6 +2,7 @@
 
 #include "Core/Async/WithTimeout.h"
 #include "Core/Models/TextParsing.h"
+#include "Core/Models/PackageChangePlan.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/TextLines.h"
@@ -666,18 +667,17 @@ QCoro::Task<void> SSHTransport::runPackageAction(RouterPackageAction action, QSt
     if (!RouterPackage::isValidName(name))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiger Paketname: ") + name);
     requireClient();
-    refuseOnOutput(co_await run(QStringLiteral("/system package ") + rawValue(action) + QLatin1Char(' ') + name,
-                                commandLimit));
+    refuseOnOutput(co_await run(packageCommandLine(action, name), commandLimit));
 }
 
 QCoro::Task<void> SSHTransport::applyPackageChanges()
 {
-    co_await runIgnoringFailures(QStringLiteral("/system package apply-changes"));
+    co_await runIgnoringFailures(PackageChangePlan::applyChangesCommandLine());
 }
 
 QCoro::Task<void> SSHTransport::checkForPackageUpdates()
 {
-    co_await runIgnoringFailures(QStringLiteral("/system package update check-for-updates"));
+    co_await runIgnoringFailures(PackageChangePlan::updateCheckCommandLine());
 }
 
 QCoro::Task<void> SSHTransport::installPackageUpdate()

@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-struct UpdateService::PackageStep
-{
-    QString name;
-    RouterPackageAction action;
-    RouterPackageAction undo;
-};
-
 UpdateService::UpdateService() : UpdateService(Environment()) {}
 
 UpdateService::UpdateService(Environment environment) : m_environment(std::move(environment)) {}
@@ -98,29 +91,25 @@ QCoro::Task<RouterPackageList> UpdateService::fetchPackages(RouterOSCredentials 
     co_return co_await ShellFactory::runSession(makeShell(credentials), job);
 }
 
-QCoro::Task<void> UpdateService::undoSteps(QList<PackageStep> steps, RouterOSShell &shell)
+QCoro::Task<void> UpdateService::undoSteps(QList<PackageChangePlan::Step> steps, RouterOSShell &shell)
 {
-    for (const PackageStep &step : steps) {
+    for (const PackageChangePlan::Step &step : steps) {
+        if (!step.undo)
+            continue;
         try {
-            co_await shell.runPackageAction(step.undo, step.name);
+            co_await shell.runPackageAction(*step.undo, step.name);
         } catch (...) {
             // Each undo is tried; the failure that started them is the one reported.
         }
     }
 }
 
-QCoro::Task<void> UpdateService::scheduleSteps(QStringList install, QStringList uninstall, RouterOSShell &shell,
-                                               Clock &clock, CancelToken cancel)
+QCoro::Task<void> UpdateService::scheduleSteps(PackageChangePlan plan, RouterOSShell &shell, Clock &clock,
+                                               CancelToken cancel)
 {
-    QList<PackageStep> steps;
-    for (const QString &name : install)
-        steps.append({name, RouterPackageAction::enable, RouterPackageAction::disable});
-    for (const QString &name : uninstall)
-        steps.append({name, RouterPackageAction::uninstall, RouterPackageAction::enable});
-
-    QList<PackageStep> done;
+    QList<PackageChangePlan::Step> done;
     std::exception_ptr failure;
-    for (const PackageStep &step : steps) {
+    for (const PackageChangePlan::Step &step : std::as_const(plan.steps)) {
         try {
             co_await shell.runPackageAction(step.action, step.name);
         } catch (...) {
@@ -131,7 +120,7 @@ QCoro::Task<void> UpdateService::scheduleSteps(QStringList install, QStringList 
     }
     if (!failure) {
         try {
-            co_await waitUntilScheduled(install, uninstall, shell, clock, cancel);
+            co_await waitUntilScheduled(plan.install, plan.uninstall, shell, clock, cancel);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -145,8 +134,14 @@ QCoro::Task<void> UpdateService::scheduleSteps(QStringList install, QStringList 
 QCoro::Task<void> UpdateService::applyPackageChanges(QStringList install, QStringList uninstall,
                                                      RouterOSCredentials credentials, CancelToken cancel) const
 {
+    co_await applyPackageChanges(PackageChangePlan::fromNames(install, uninstall), std::move(credentials), cancel);
+}
+
+QCoro::Task<void> UpdateService::applyPackageChanges(PackageChangePlan plan, RouterOSCredentials credentials,
+                                                     CancelToken cancel) const
+{
     Clock *clock = &this->clock();
-    if (!install.isEmpty()) {
+    if (plan.looksForPackagesFirst()) {
         // New packages are only offered after a look for updates.
         const auto lookForPackages = [clock, cancel](RouterOSShell &shell) -> QCoro::Task<void> {
             co_await shell.checkForPackageUpdates();
@@ -154,9 +149,9 @@ QCoro::Task<void> UpdateService::applyPackageChanges(QStringList install, QStrin
         };
         co_await ShellFactory::runSession(makeShell(credentials), lookForPackages);
     }
-    const auto schedule = [clock, cancel, install, uninstall](RouterOSShell &shell) -> QCoro::Task<void> {
+    const auto schedule = [clock, cancel, plan](RouterOSShell &shell) -> QCoro::Task<void> {
         co_await waitForUpdateCheck(shell, *clock, cancel);
-        co_await scheduleSteps(install, uninstall, shell, *clock, cancel);
+        co_await scheduleSteps(plan, shell, *clock, cancel);
     };
     co_await ShellFactory::runSession(makeShell(credentials), schedule);
     const auto apply = [](RouterOSShell &shell) { return shell.applyPackageChanges(); };
@@ -173,15 +168,21 @@ QCoro::Task<void> UpdateService::applyScheduledPackageChanges(RouterOSCredential
     co_await ShellFactory::runSession(makeShell(credentials), job);
 }
 
+std::optional<RouterPackageAction> UpdateService::scheduledChangeUndo(const RouterPackage &package)
+{
+    if (package.isScheduledForInstall())
+        return RouterPackageAction::disable;
+    if (package.scheduled.contains(QLatin1String("uninstall")))
+        return package.isDisabled ? RouterPackageAction::disable : RouterPackageAction::enable;
+    return std::nullopt;
+}
+
 QCoro::Task<void> UpdateService::undoScheduledChange(RouterPackage package, RouterOSCredentials credentials) const
 {
-    RouterPackageAction action;
-    if (package.isScheduledForInstall())
-        action = RouterPackageAction::disable;
-    else if (package.scheduled.contains(QLatin1String("uninstall")))
-        action = RouterPackageAction::enable;
-    else
+    const std::optional<RouterPackageAction> undo = scheduledChangeUndo(package);
+    if (!undo)
         co_return;
+    const RouterPackageAction action = *undo;
     const QString name = package.name;
     const auto job = [action, name](RouterOSShell &shell) { return shell.runPackageAction(action, name); };
     co_await ShellFactory::runSession(makeShell(credentials), job);

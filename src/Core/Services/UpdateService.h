@@ -2,6 +2,7 @@
 
 #include "Core/Async/CancelToken.h"
 #include "Core/Async/Clock.h"
+#include "Core/Models/PackageChangePlan.h"
 #include "Core/Models/PackageUpdateInfo.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Models/RouterPackage.h"
@@ -45,9 +46,14 @@ public:
     // packages; without it, it does so only when it offers none.
     QCoro::Task<RouterPackageList> fetchPackages(RouterOSCredentials credentials, bool refresh,
                                                  CancelToken cancel = CancelToken()) const;
-    // Schedules the installs and uninstalls, waits until the router lists
-    // them as scheduled and applies them (the router restarts). A failed
-    // step takes back the steps already done; nothing is applied then.
+    // Runs `plan`: looks for packages (with installs only), schedules the
+    // steps, waits until the router lists them as scheduled and applies them
+    // (the router restarts). A refused step, or steps the router does not
+    // schedule, take back the steps done by then that can be taken back;
+    // nothing is applied then.
+    QCoro::Task<void> applyPackageChanges(PackageChangePlan plan, RouterOSCredentials credentials,
+                                          CancelToken cancel = CancelToken()) const;
+    // The same for a plan made from names alone (PackageChangePlan::fromNames).
     QCoro::Task<void> applyPackageChanges(QStringList install, QStringList uninstall,
                                           RouterOSCredentials credentials,
                                           CancelToken cancel = CancelToken()) const;
@@ -57,6 +63,10 @@ public:
     // Takes back the scheduled install or uninstall of `package`; without
     // one nothing is sent.
     QCoro::Task<void> undoScheduledChange(RouterPackage package, RouterOSCredentials credentials) const;
+    // What takes back the change waiting for `package`: "disable" for an
+    // install, for an uninstall "enable", or "disable" when the package was
+    // disabled (it stays so); none without a change to take back.
+    static std::optional<RouterPackageAction> scheduledChangeUndo(const RouterPackage &package);
 
     // Asks the router to look for a RouterOS release and reads its answer 3 s later.
     QCoro::Task<PackageUpdateInfo> checkForUpdates(RouterOSCredentials credentials,
@@ -69,8 +79,6 @@ public:
     QCoro::Task<void> reboot(RouterOSCredentials credentials) const;
 
 private:
-    struct PackageStep;
-
     std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
     Clock &clock() const;
 
@@ -81,9 +89,9 @@ private:
     // uninstall; fails after 20 reads.
     static QCoro::Task<void> waitUntilScheduled(QStringList install, QStringList uninstall,
                                                 RouterOSShell &shell, Clock &clock, CancelToken cancel);
-    static QCoro::Task<void> scheduleSteps(QStringList install, QStringList uninstall,
-                                           RouterOSShell &shell, Clock &clock, CancelToken cancel);
-    static QCoro::Task<void> undoSteps(QList<PackageStep> steps, RouterOSShell &shell);
+    static QCoro::Task<void> scheduleSteps(PackageChangePlan plan, RouterOSShell &shell, Clock &clock,
+                                           CancelToken cancel);
+    static QCoro::Task<void> undoSteps(QList<PackageChangePlan::Step> steps, RouterOSShell &shell);
     static QCoro::Task<void> sleepOrThrow(Clock &clock, std::chrono::milliseconds duration,
                                           CancelToken cancel);
 

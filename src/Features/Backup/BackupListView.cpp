@@ -4,11 +4,11 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Backup/BackupDayGroup.h"
 #include "Features/Backup/BackupPasswordDialog.h"
-#include "Features/Backup/BackupProgressBlock.h"
 #include "Features/Backup/BackupRow.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ApplyProgressBlock.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/ContentUnavailableView.h"
@@ -250,7 +250,7 @@ QWidget *BackupListView::buildRestoreCard()
     margins->setContentsMargins(16, 16, 16, 0);
     m_restoreCard = new BlockSection(RouterOSMenuCategory::system, QString());
     m_texts->bind(m_restoreCard->headerLabel(), QStringLiteral("Wiederherstellung"));
-    m_restoreProgress = new BackupProgressBlock;
+    m_restoreProgress = new ApplyProgressBlock;
     m_restoreCard->addWidget(m_restoreProgress);
     m_restoreSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
     m_texts->bind(m_restoreSent->textLabel(),
@@ -295,7 +295,7 @@ void BackupListView::buildDangerCard()
     m_dangerCard->contentLayout()->addWidget(m_resetButton, 0, Qt::AlignLeft);
 
     // The reset's steps and its end, under the button that started it.
-    m_resetProgress = new BackupProgressBlock;
+    m_resetProgress = new ApplyProgressBlock;
     m_dangerCard->addWidget(m_resetProgress);
     m_resetSent = captionIconLabel(QStringLiteral("arrow.clockwise"), TextTone::primary);
     m_dangerCard->addWidget(m_resetSent);

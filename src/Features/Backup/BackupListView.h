@@ -16,7 +16,7 @@
 #include <optional>
 
 class ActivityButton;
-class BackupProgressBlock;
+class ApplyProgressBlock;
 class BackupRow;
 class BackupStore;
 class BlockSection;
@@ -94,8 +94,8 @@ public:
     // A restore's steps, in a card above the list; a reset's, in the
     // "Gefahrenzone" card under its button.
     QWidget *restoreCard() const { return m_restoreHolder; }
-    BackupProgressBlock *restoreProgressBlock() const { return m_restoreProgress; }
-    BackupProgressBlock *resetProgressBlock() const { return m_resetProgress; }
+    ApplyProgressBlock *restoreProgressBlock() const { return m_restoreProgress; }
+    ApplyProgressBlock *resetProgressBlock() const { return m_resetProgress; }
     BlockSection *dangerCard() const { return m_dangerCard; }
     ActivityButton *factoryResetButton() const { return m_resetButton; }
     IconLabel *resetSentLabel() const { return m_resetSent; }
@@ -143,8 +143,8 @@ private:
     QPushButton *m_defaultFolder = nullptr;
     QWidget *m_restoreHolder = nullptr;
     BlockSection *m_restoreCard = nullptr;
-    BackupProgressBlock *m_restoreProgress = nullptr;
-    BackupProgressBlock *m_resetProgress = nullptr;
+    ApplyProgressBlock *m_restoreProgress = nullptr;
+    ApplyProgressBlock *m_resetProgress = nullptr;
     BlockSection *m_dangerCard = nullptr;
     QLabel *m_dangerTitle = nullptr;
     ActivityButton *m_resetButton = nullptr;

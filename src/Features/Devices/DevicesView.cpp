@@ -3,7 +3,6 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
-#include "Features/Backup/BackupProgressBlock.h"
 #include "Features/Devices/DeviceListDelegate.h"
 #include "Features/Devices/DeviceListModel.h"
 #include "Features/Devices/DeviceStatus.h"
@@ -15,6 +14,7 @@
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AlertBox.h"
+#include "Features/Shared/ApplyProgressBlock.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
@@ -221,7 +221,7 @@ void DevicesView::buildOverlay()
     auto *card = new QVBoxLayout(m_card);
     card->setContentsMargins(12, 12, 12, 12);
     card->setSpacing(4);
-    m_progress = new BackupProgressBlock;
+    m_progress = new ApplyProgressBlock;
     card->addWidget(m_progress);
     m_reconnectNote = new IconLabel(QStringLiteral("exclamationmark.triangle.fill"));
     m_reconnectNote->setTone(TextTone::warning);

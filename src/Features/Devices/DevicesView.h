@@ -15,7 +15,7 @@
 #include <optional>
 
 class ActivityButton;
-class BackupProgressBlock;
+class ApplyProgressBlock;
 class ConnectionService;
 class ContentUnavailableView;
 class DeviceListDelegate;
@@ -57,7 +57,7 @@ public:
     // The line over a list that a failed rescan left standing.
     IconLabel *staleLine() const { return m_staleLine; }
     QWidget *progressCard() const { return m_card; }
-    BackupProgressBlock *progressBlock() const { return m_progress; }
+    ApplyProgressBlock *progressBlock() const { return m_progress; }
     IconLabel *reconnectNote() const { return m_reconnectNote; }
     QPushButton *closeProgressButton() const { return m_closeProgress; }
     QWidget *toolCapsule() const { return m_capsule; }
@@ -114,7 +114,7 @@ private:
     DeviceListDelegate *m_delegate = nullptr;
 
     QWidget *m_card = nullptr;
-    BackupProgressBlock *m_progress = nullptr;
+    ApplyProgressBlock *m_progress = nullptr;
     IconLabel *m_reconnectNote = nullptr;
     QPushButton *m_closeProgress = nullptr;
     QWidget *m_capsule = nullptr;

@@ -5,6 +5,8 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertSidebarRow.h"
 #include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/Packages/PackagesView.h"
+#include "Features/Expert/Packages/PackagesViewModel.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -19,9 +21,15 @@
 #include <QVBoxLayout>
 
 ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
+    : ExpertView(connectionService, navigator, BackupService(), parent)
+{
+}
+
+ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, BackupService backupService,
+                       QWidget *parent)
     : QWidget(parent), m_connectionService(connectionService),
       m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
-      m_viewModel(ExpertViewModel::make(connectionService))
+      m_viewModel(ExpertViewModel::make(connectionService, backupService))
 {
     auto *texts = new TranslatedTexts(this);
     auto *outer = new QVBoxLayout(this);
@@ -55,6 +63,12 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
         m_toolPages.insert(tool, page);
         m_detail->addWidget(page);
     }
+
+    // One package page for the tab's lifetime: its marks and results stay
+    // while other tools are shown.
+    m_packagesPage = new PackagesView(PackagesViewModel::create(connectionService, backupService));
+    setToolPage(ExpertGuidedTool::packages, m_packagesPage);
+    connect(this, &ExpertView::packageRequested, m_packagesPage, &PackagesView::highlight);
 
     connect(m_sidebar, &ExpertSidebarView::menuChosen, this, &ExpertView::chooseMenu);
     connect(m_sidebar, &ExpertSidebarView::toolChosen, this, &ExpertView::chooseTool);

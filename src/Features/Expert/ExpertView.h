@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuSchema.h"
+#include "Core/Services/BackupService.h"
 #include "Features/Expert/ExpertGuidedTool.h"
 #include "Features/Expert/ExpertViewModel.h"
 
@@ -16,6 +17,7 @@ class ContentUnavailableView;
 class ExpertMenuDetailView;
 class ExpertSidebarView;
 class ManualNavigator;
+class PackagesView;
 class QSplitter;
 class QStackedWidget;
 
@@ -29,6 +31,10 @@ class ExpertView : public QWidget
 
 public:
     ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent = nullptr);
+    // `backupService` makes the backups before changes (the program's comes
+    // from its backup store, which then lists them).
+    ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, BackupService backupService,
+               QWidget *parent = nullptr);
     ~ExpertView() override;
 
     ExpertViewModel *viewModel() const { return m_viewModel.get(); }
@@ -48,6 +54,8 @@ public:
     QWidget *toolPage(ExpertGuidedTool tool) const;
     // The package the item list asked for, handed on to the package page.
     const std::optional<QString> &highlightedPackage() const { return m_highlightedPackage; }
+    // The page of the guided tool "Pakete".
+    PackagesView *packagesPage() const { return m_packagesPage; }
 
     void chooseMenu(const RouterOSMenuSchema &schema);
     void chooseTool(ExpertGuidedTool tool);
@@ -76,6 +84,7 @@ private:
     ContentUnavailableView *m_noMenu = nullptr;
     ExpertMenuDetailView *m_menuDetail = nullptr;
     QMap<ExpertGuidedTool, QWidget *> m_toolPages;
+    PackagesView *m_packagesPage = nullptr;
     std::optional<ExpertGuidedTool> m_selectedTool;
     std::optional<QString> m_highlightedPackage;
     std::optional<QString> m_shownMenuPath;

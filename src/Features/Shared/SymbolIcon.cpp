@@ -57,6 +57,7 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("xmark.circle.fill"), QString()},
         {QStringLiteral("minus.circle"), QString()},
         {QStringLiteral("plus"), QString()},
+        {QStringLiteral("plus.circle"), QString()},
         {QStringLiteral("shield.lefthalf.filled"), QString()},
         {QStringLiteral("plus.rectangle.on.rectangle"), QString()},
         {QStringLiteral("arrow.triangle.merge"), QString()},

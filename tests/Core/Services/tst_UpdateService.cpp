@@ -293,6 +293,35 @@ private Q_SLOTS:
                  (QStringList{"runPackageAction enable a", "runPackageAction enable b", "runPackageAction disable a"}));
     }
 
+    void aRefusalLeavesWhatWaitedBeforeAsItWas()
+    {
+        m_template->packages.packages = {package("a", true), package("b", true), package("c", true, "scheduled for install")};
+        m_template->refusePackageAction = [](RouterPackageAction action, const QString &name) -> std::optional<RouterOSError> {
+            if (action == RouterPackageAction::enable && name == QLatin1String("b"))
+                return RouterOSError::invalidResponse(packageActionRefusal());
+            return std::nullopt;
+        };
+        const PackageChangePlan plan = PackageChangePlan::make({"a", "b"}, {}, m_template->packages.packages);
+        // "c" waits on the router: sent again after the marks, never reached here.
+        const auto task = startInBackground(service().applyPackageChanges(plan, credentials()));
+        QVERIFY(exceptionAs<RouterOSError>(runToEnd(task, 1s)));
+        QCOMPARE(calls(*m_sessions.at(1), QStringLiteral("runPackageAction ")),
+                 (QStringList{"runPackageAction enable a", "runPackageAction enable b", "runPackageAction disable a"}));
+
+        // Refused after the waiting one was sent again: it is not taken back.
+        const PackageChangePlan waitingFirst = PackageChangePlan::make({}, {"a"}, {package("a", false), package("c", true, "scheduled for install")});
+        m_template->refusePackageAction = [](RouterPackageAction action, const QString &) -> std::optional<RouterOSError> {
+            if (action == RouterPackageAction::uninstall)
+                return RouterOSError::invalidResponse(packageActionRefusal());
+            return std::nullopt;
+        };
+        m_sessions.clear();
+        const auto second = startInBackground(service().applyPackageChanges(waitingFirst, credentials()));
+        QVERIFY(exceptionAs<RouterOSError>(runToEnd(second, 1s)));
+        QCOMPARE(calls(*m_sessions.at(1), QStringLiteral("runPackageAction ")),
+                 (QStringList{"runPackageAction enable c", "runPackageAction uninstall a"}));
+    }
+
     void aChangeTheRouterNeverSchedulesIsTakenBack()
     {
         m_template->packages.packages = {package("a", true), package("old", false)};
@@ -313,16 +342,23 @@ private Q_SLOTS:
     void undoingAScheduledChange_data()
     {
         QTest::addColumn<QString>("scheduled");
+        QTest::addColumn<bool>("disabled");
         QTest::addColumn<QStringList>("actions");
-        QTest::newRow("install") << "scheduled for install" << QStringList{"runPackageAction disable wifi-qcom"};
-        QTest::newRow("uninstall") << "scheduled for uninstall" << QStringList{"runPackageAction enable wifi-qcom"};
-        QTest::newRow("nothing") << "" << QStringList();
+        QTest::newRow("install") << "scheduled for install" << false << QStringList{"runPackageAction disable wifi-qcom"};
+        QTest::newRow("uninstall") << "scheduled for uninstall" << false << QStringList{"runPackageAction enable wifi-qcom"};
+        // A package that was disabled before stays disabled.
+        QTest::newRow("uninstall of a disabled one") << "scheduled for uninstall" << true
+                                                     << QStringList{"runPackageAction disable wifi-qcom"};
+        QTest::newRow("nothing") << "" << false << QStringList();
     }
     void undoingAScheduledChange()
     {
         QFETCH(QString, scheduled);
+        QFETCH(bool, disabled);
         QFETCH(QStringList, actions);
-        QVERIFY(!awaitFailure(service().undoScheduledChange(package("wifi-qcom", false, scheduled), credentials())));
+        RouterPackage waiting = package("wifi-qcom", false, scheduled);
+        waiting.isDisabled = disabled;
+        QVERIFY(!awaitFailure(service().undoScheduledChange(waiting, credentials())));
         // Nothing to take back: no session at all.
         QCOMPARE(m_sessions.size(), actions.isEmpty() ? 0 : 1);
         if (!actions.isEmpty())

@@ -11,6 +11,9 @@
 #include "Features/Expert/ExpertSidebarView.h"
 #include "Features/Expert/ExpertTreeConnector.h"
 #include "Features/Expert/ExpertView.h"
+#include "Features/Expert/Packages/PackageListModel.h"
+#include "Features/Expert/Packages/PackageListView.h"
+#include "Features/Expert/Packages/PackagesView.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Shared/ContentUnavailableView.h"
@@ -38,6 +41,8 @@ class TestExpertView : public QObject
     ManualNavigator navigator;
     std::unique_ptr<ConnectionService> service;
     std::shared_ptr<FakeRouter> router;
+    // The command-line sessions of the tab (the package page's).
+    std::shared_ptr<FakeRouter> shell;
     std::unique_ptr<ExpertView> view;
 
     void connectRouter()
@@ -64,7 +69,13 @@ private Q_SLOTS:
         QSettings().clear();
         activity.setActive(false);
         router = std::make_shared<FakeRouter>();
-        service = testConnectionService(clock, activity);
+        shell = std::make_shared<FakeRouter>(RouterOSTransportKind::ssh);
+        shell->packages = RouterPackageList{{RouterPackage{"routeros", false, false, {}, 7000000, "7.16"},
+                                             RouterPackage{"hotspot", true, true, {}, 135270, {}}},
+                                            3100000};
+        service = testConnectionService(clock, activity, [this](const RouterOSCredentials &) {
+            return std::shared_ptr<RouterOSShell>(shell);
+        });
         view = std::make_unique<ExpertView>(service.get(), &navigator);
         view->resize(1100, 720);
     }
@@ -183,11 +194,16 @@ private Q_SLOTS:
         view->setToolPage(ExpertGuidedTool::networkIsolation, page);
         view->chooseTool(ExpertGuidedTool::networkIsolation);
         QCOMPARE(view->currentDetail(), page);
+        // The package row has its page from the start.
+        view->chooseTool(ExpertGuidedTool::packages);
+        QCOMPARE(view->currentDetail(), static_cast<QWidget *>(view->packagesPage()));
     }
 
     void packageRequest()
     {
         connectRouter();
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
         router->failingMenus.insert("/ip hotspot", RouterOSError::invalidResponse("no such command"));
         QSignalSpy requests(view.get(), &ExpertView::packageRequested);
         view->chooseMenu(*RouterOSSchemaCatalog::schema("/ip hotspot"));
@@ -205,6 +221,17 @@ private Q_SLOTS:
         QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
         QVERIFY(!view->viewModel()->selectedSchema());
         QVERIFY(!view->viewModel()->requestedPackage());
+
+        // The package page opens with the package offered, tinted and marked.
+        PackagesView *page = view->packagesPage();
+        QCOMPARE(view->currentDetail(), page);
+        QVERIFY(waitUntil([page] { return page->viewModel()->list().has_value() && !page->viewModel()->isLoading(); }));
+        QCOMPARE(page->viewModel()->highlightedPackage(), std::optional<QString>("hotspot"));
+        QCOMPARE(page->viewModel()->markedForInstall(), QSet<QString>{"hotspot"});
+        const PackageListModel::Row &row = page->availableList()->packageModel()->row(0);
+        QCOMPARE(row.package.name, QStringLiteral("hotspot"));
+        QVERIFY(row.highlighted);
+        QVERIFY(row.marked);
     }
 
     void customPath()

@@ -8,17 +8,21 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 
-// The progress of a restore or factory reset: while it runs, a bar with the
-// current step and "completed / total"; afterwards the finished steps with a
-// check mark and the failed one in red.
-class BackupProgressBlock : public QWidget
+// The progress of a change of several steps (a restore, a factory reset,
+// package changes): while it runs, a bar with the current step and
+// "completed / total"; afterwards the finished steps with a check mark and
+// the failed one in red.
+class ApplyProgressBlock : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit BackupProgressBlock(QWidget *parent = nullptr);
+    explicit ApplyProgressBlock(QWidget *parent = nullptr);
 
     void showProgress(const ApplyProgress &progress, bool running, const QString &language);
+    // Whether the finished part names the failed step; for screens that show
+    // it elsewhere. On by default.
+    void setShowsFailedStep(bool shows) { m_showsFailedStep = shows; }
 
     QProgressBar *bar() const { return m_bar; }
     QLabel *currentStepLabel() const { return m_current; }
@@ -38,4 +42,5 @@ private:
     QLabel *m_failed;
     QStringList m_shownSteps;
     QString m_shownLanguage;
+    bool m_showsFailedStep = true;
 };

@@ -1,4 +1,4 @@
-#include "Features/Backup/BackupProgressBlock.h"
+#include "Features/Shared/ApplyProgressBlock.h"
 
 #include "Core/Localization/L10n.h"
 #include "Features/Shared/AppFontStyle.h"
@@ -31,7 +31,7 @@ QVBoxLayout *stack(QWidget *owner)
 
 } // namespace
 
-BackupProgressBlock::BackupProgressBlock(QWidget *parent) : QWidget(parent)
+ApplyProgressBlock::ApplyProgressBlock(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,7 +58,7 @@ BackupProgressBlock::BackupProgressBlock(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_finished);
 }
 
-void BackupProgressBlock::showProgress(const ApplyProgress &progress, bool running, const QString &language)
+void ApplyProgressBlock::showProgress(const ApplyProgress &progress, bool running, const QString &language)
 {
     m_running->setVisible(running);
     m_finished->setVisible(!running);
@@ -87,13 +87,13 @@ void BackupProgressBlock::showProgress(const ApplyProgress &progress, bool runni
             m_steps->addWidget(line);
         }
     }
-    m_failed->setVisible(progress.failedStep.has_value());
+    m_failed->setVisible(m_showsFailedStep && progress.failedStep.has_value());
     if (progress.failedStep)
         m_failed->setText(L10n::t(QStringLiteral("Fehlgeschlagen bei:"), language) + QLatin1Char(' ')
                           + L10n::t(*progress.failedStep, language));
 }
 
-QStringList BackupProgressBlock::doneStepTexts() const
+QStringList ApplyProgressBlock::doneStepTexts() const
 {
     QStringList texts;
     for (int index = 0; index < m_steps->count(); ++index) {
@@ -103,7 +103,7 @@ QStringList BackupProgressBlock::doneStepTexts() const
     return texts;
 }
 
-QString BackupProgressBlock::failedStepText() const
+QString ApplyProgressBlock::failedStepText() const
 {
     return m_failed->isVisibleTo(this) ? m_failed->text() : QString();
 }
