@@ -109,7 +109,19 @@ PackagesView::PackagesView(std::shared_ptr<PackagesViewModel> viewModel, QWidget
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
-    connect(m_viewModel.get(), &PackagesViewModel::changed, this, &PackagesView::refresh);
+    // The list and the marks change what the lists and the apply block show;
+    // an apply or undo also what can be pressed everywhere.
+    const auto showMarks = [this] {
+        const QString language = ::language();
+        showPackages();
+        showApplyBlock(language);
+    };
+    connect(m_viewModel.get(), &PackagesViewModel::listChanged, this, [this, showMarks] {
+        showListBlock(::language());
+        showMarks();
+    });
+    connect(m_viewModel.get(), &PackagesViewModel::marksChanged, this, showMarks);
+    connect(m_viewModel.get(), &PackagesViewModel::applyChanged, this, &PackagesView::refresh);
     m_texts->onRetranslate([this](const QString &) {
         m_shownMarks.clear();
         m_shownOutcomes.clear();

@@ -143,7 +143,7 @@ Clock &PackagesViewModel::clock() const
 void PackagesViewModel::setHighlightedPackage(const std::optional<QString> &package)
 {
     m_highlightedPackage = package;
-    Q_EMIT changed();
+    Q_EMIT marksChanged();
 }
 
 // --- Router changes ------------------------------------------------------------
@@ -171,7 +171,9 @@ void PackagesViewModel::forgetRouterData()
     m_outcomes.clear();
     if (!m_isApplying)
         m_progress = ApplyProgress();
-    Q_EMIT changed();
+    Q_EMIT listChanged();
+    Q_EMIT marksChanged();
+    Q_EMIT applyChanged();
 }
 
 // --- Derived values ------------------------------------------------------------
@@ -338,7 +340,7 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
     m_isLoading = true;
     m_isRefreshingFromServer = refreshFromServer;
     m_loadError.reset();
-    Q_EMIT changed();
+    Q_EMIT listChanged();
 
     std::optional<RouterPackageList> fetched;
     std::exception_ptr failure;
@@ -358,11 +360,12 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
             noteUntrustedHostKey(failure);
             m_loadError = describeError(failure);
         }
-        Q_EMIT changed();
+        Q_EMIT listChanged();
         co_return std::nullopt;
     }
     publishList(*fetched);
-    Q_EMIT changed();
+    Q_EMIT listChanged();
+    Q_EMIT marksChanged();
     co_return fetched;
 }
 
@@ -396,7 +399,8 @@ void PackagesViewModel::toggleMark(const RouterPackage &package)
             marks.insert(package.name);
     }
     clearResult();
-    Q_EMIT changed();
+    Q_EMIT marksChanged();
+    Q_EMIT applyChanged();
 }
 
 void PackagesViewModel::clearResult()
@@ -424,13 +428,13 @@ void PackagesViewModel::noteUntrustedHostKey(std::exception_ptr failure)
 void PackagesViewModel::setCurrentStep(const QString &step)
 {
     m_progress.currentStep = step;
-    Q_EMIT changed();
+    Q_EMIT applyChanged();
 }
 
 void PackagesViewModel::completeStep(const QString &label)
 {
     m_progress.complete(label);
-    Q_EMIT changed();
+    Q_EMIT applyChanged();
 }
 
 QCoro::Task<void> PackagesViewModel::apply()
@@ -450,7 +454,7 @@ QCoro::Task<void> PackagesViewModel::apply()
     const bool simulated = ShellFactory::isTestEnvironment(credentials.host);
     m_progress = ApplyProgress();
     m_progress.total = (backupDue ? 1 : 0) + (simulated ? 2 : 4);
-    Q_EMIT changed();
+    Q_EMIT applyChanged();
     service->beginWrite();
 
     std::exception_ptr failure;
@@ -494,13 +498,13 @@ QCoro::Task<void> PackagesViewModel::apply()
         if (router == m_routerGeneration) {
             m_progress.fail();
             m_applyError = describeError(failure);
-            Q_EMIT changed();
+            Q_EMIT applyChanged();
         }
         co_await loadList(false, CancelToken());
     } else {
         m_markedForInstall.clear();
         m_markedForUninstall.clear();
-        Q_EMIT changed();
+        Q_EMIT marksChanged();
         const std::optional<RouterPackageList> fresh = co_await loadList(false, CancelToken());
         if (router == m_routerGeneration) {
             m_outcomes = outcomesOf(plan, fresh);
@@ -513,7 +517,8 @@ QCoro::Task<void> PackagesViewModel::apply()
     m_isApplying = false;
     if (router != m_routerGeneration)
         m_progress = ApplyProgress(); // results of the old router are not shown for the new one
-    Q_EMIT changed();
+    Q_EMIT marksChanged();
+    Q_EMIT applyChanged();
 }
 
 QList<PackagesViewModel::Outcome> PackagesViewModel::outcomesOf(const PackageChangePlan &plan,
@@ -609,7 +614,7 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
     const std::shared_ptr<PackagesViewModel> self = shared_from_this();
     const RouterOSCredentials credentials = *service->credentials();
     m_undoingPackage = package.name;
-    Q_EMIT changed();
+    Q_EMIT applyChanged();
 
     const bool sends = UpdateService::scheduledChangeUndo(package).has_value();
     std::exception_ptr failure;
@@ -629,6 +634,6 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
         m_applyError = describeError(failure);
     }
     m_undoingPackage.reset();
-    Q_EMIT changed();
+    Q_EMIT applyChanged();
     co_await loadList(false, CancelToken());
 }

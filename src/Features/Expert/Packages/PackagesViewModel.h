@@ -28,7 +28,8 @@ class ConnectionService;
 // checks on them (space, the Wi-Fi driver), and applying them: the session
 // backup, the changes sent over sessions of their own, the router's restart
 // followed by its uptime, the reconnect, the new list and what happened to
-// each package. GUI thread only; every change of its state emits `changed`.
+// each package. GUI thread only; each group of its
+// state announces its changes with a signal of its own.
 //
 // Only the newest of overlapping loads publishes. Everything read from one
 // router is dropped when another router is connected. Made through
@@ -139,7 +140,12 @@ public:
     QCoro::Task<void> undoScheduled(RouterPackage package);
 
 Q_SIGNALS:
-    void changed();
+    // list, isLoading, isRefreshingFromServer, loadError
+    void listChanged();
+    // markedForInstall, markedForUninstall, highlightedPackage
+    void marksChanged();
+    // isApplying, undoingPackage, applyError, progress, outcomes
+    void applyChanged();
 
 private:
     struct UptimeRead

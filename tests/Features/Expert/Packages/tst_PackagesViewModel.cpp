@@ -172,12 +172,36 @@ private Q_SLOTS:
 
     void withoutCredentialsNothingHappens()
     {
-        QSignalSpy changes(model.get(), &PackagesViewModel::changed);
+        QSignalSpy lists(model.get(), &PackagesViewModel::listChanged);
+        QSignalSpy marks(model.get(), &PackagesViewModel::marksChanged);
+        QSignalSpy applies(model.get(), &PackagesViewModel::applyChanged);
         awaitValue(model->load(true));
         QVERIFY(!model->list());
         QVERIFY(!model->isLoading());
-        QCOMPARE(changes.count(), 0);
+        QCOMPARE(lists.count() + marks.count() + applies.count(), 0);
         QVERIFY(shell->log.isEmpty());
+    }
+
+    void eachGroupAnnouncesItsOwnChanges()
+    {
+        connectTo();
+        QSignalSpy lists(model.get(), &PackagesViewModel::listChanged);
+        QSignalSpy marks(model.get(), &PackagesViewModel::marksChanged);
+        QSignalSpy applies(model.get(), &PackagesViewModel::applyChanged);
+        loadAndWait();
+        QVERIFY(lists.count() >= 2); // loading, loaded
+        QCOMPARE(applies.count(), 0);
+        lists.clear();
+        marks.clear();
+        model->toggleMark(package("container", true));
+        QCOMPARE(lists.count(), 0);
+        QCOMPARE(marks.count(), 1);
+        lists.clear();
+        marks.clear();
+        applies.clear();
+        model->setHighlightedPackage(QStringLiteral("zerotier"));
+        QCOMPARE(marks.count(), 1);
+        QCOMPARE(lists.count() + applies.count(), 0);
     }
 
     void aLoadKeepsTheMarksThatStillApply()
