@@ -47,6 +47,9 @@ public:
     // Removes the open item.
     void dropItem();
     qsizetype itemCount() const { return m_table->rowCount(); }
+    // Makes room for `factor` times the items so far, when about that many
+    // are known to come.
+    void reserveScaled(double factor) { m_table->reserveScaled(factor); }
 
     // The list; the builder is empty afterwards.
     RouterOSMenuItemList finish();

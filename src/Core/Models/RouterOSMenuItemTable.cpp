@@ -140,6 +140,17 @@ void RouterOSMenuItemTable::dropLastRow()
     m_rowStart.resize(rowCount() - 1);
 }
 
+void RouterOSMenuItemTable::reserveScaled(double factor)
+{
+    const auto scaled = [factor](qsizetype size) {
+        return qsizetype(std::min(double(size) * factor, double(maxTextSize))) + 16;
+    };
+    m_text.reserve(scaled(m_text.size()));
+    m_entryStart.reserve(scaled(m_entryStart.size()));
+    m_entryKey.reserve(scaled(m_entryKey.size()));
+    m_rowStart.reserve(scaled(m_rowStart.size()));
+}
+
 void RouterOSMenuItemTable::squeeze()
 {
     m_text.squeeze();

@@ -99,6 +99,9 @@ public:
     void dropLastRow();
     // Gives back the spare room of the buffers.
     void squeeze();
+    // Room for `factor` times what the buffers hold, for a list whose size
+    // is foreseen: they then grow once, not step by step with a copy each.
+    void reserveScaled(double factor);
 
 private:
     // A growable array of plain values on malloc/realloc: large blocks grow

@@ -149,6 +149,7 @@ struct RestMenuReader::Parser
     {
         const qsizetype read = m_itemEnd;
         m_itemEnd = 0;
+        m_dropTotal += read;
         m_offset = std::max<qsizetype>(0, m_offset - read);
         m_droppedItems = m_items.itemCount();
         m_dropped = m_dropped || read > 0;
@@ -156,6 +157,20 @@ struct RestMenuReader::Parser
     }
 
     bool dropped() const { return m_dropped; }
+
+    // Once a good part of a reply of announced length is read, the list
+    // makes room for all of it at once: growing step by step would copy its
+    // buffers and hold old and new beside each other.
+    void foresee(qint64 announced)
+    {
+        const qint64 read = m_dropTotal + m_itemEnd;
+        if (m_foreseen || announced <= 0 || m_phase != Phase::nextItem
+            || read < std::max<qint64>(foreseeAfterBytes, announced / 16))
+            return;
+        m_foreseen = true;
+        if (announced > read)
+            m_items.reserveScaled(double(announced) / double(read) * foreseeMargin);
+    }
 
     // The items of the dropped text alone.
     RouterOSMenuItemListBuilder takeDroppedItems()
@@ -448,7 +463,12 @@ private:
     qsizetype m_offset = 0;  // where the next call goes on
     qsizetype m_itemEnd = 0; // behind the last whole item read
     qsizetype m_droppedItems = 0;
+    qint64 m_dropTotal = 0;
     bool m_dropped = false;
+    bool m_foreseen = false;
+    // Items later in a listing tend to be a little longer (larger numbers).
+    static constexpr double foreseeMargin = 1.08;
+    static constexpr qint64 foreseeAfterBytes = 64 * 1024;
     Phase m_phase = Phase::start;
     bool m_hitEnd = false;  // the text ran out, rather than being wrong
     RouterOSMenuItemListBuilder m_items;
@@ -460,9 +480,10 @@ RestMenuReader::RestMenuReader() : m_parser(std::make_unique<Parser>()) {}
 
 RestMenuReader::~RestMenuReader() = default;
 
-qsizetype RestMenuReader::feed(const QByteArray &body)
+qsizetype RestMenuReader::feed(const QByteArray &body, qint64 announced)
 {
     m_parser->advance(body, false);
+    m_parser->foresee(announced);
     return m_parser->dropRead();
 }
 

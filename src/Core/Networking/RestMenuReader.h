@@ -31,7 +31,8 @@ public:
     RestMenuReader(const RestMenuReader &) = delete;
     RestMenuReader &operator=(const RestMenuReader &) = delete;
 
-    qsizetype feed(const QByteArray &body);
+    // `announced` is the length the whole reply is said to have, or -1.
+    qsizetype feed(const QByteArray &body, qint64 announced = -1);
     std::optional<RouterOSMenuItemList> finish(const QByteArray &body);
     bool dropped() const;
     RouterOSMenuItemListBuilder takeDroppedItems();

@@ -36,7 +36,7 @@ const QString failurePrefix = QStringLiteral("REST-Verbindung fehlgeschlagen: ")
 constexpr qint64 reservedReplyBytes = qint64(256) * 1024 * 1024;
 // How far the network thread reads ahead of a reply read as it comes: when
 // reading lags, what has arrived waits in the socket, not in memory.
-constexpr qint64 readAheadBytes = qint64(256) * 1024;
+constexpr qint64 readAheadBytes = qint64(64) * 1024;
 
 // German wording of the network errors a router connection meets; anything
 // rarer keeps Qt's own text.
@@ -242,8 +242,11 @@ QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest reque
             return;
         }
         outcome->body += arrived;
-        if (readsAsItComes())
-            outcome->body.remove(0, reader(outcome->body));
+        if (readsAsItComes()) {
+            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            outcome->body.remove(0, reader(outcome->body, announced > 0 && announced <= reservedReplyBytes
+                                                              ? announced : -1));
+        }
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
         outcome->error = reply->error();
@@ -452,7 +455,9 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     auto reader = std::make_shared<RestMenuReader>();
     // Made in a statement of its own: GCC 12 destroys lambda captures twice
     // when the lambda is a temporary of a co_await expression.
-    BodyReader readAsItComes = [reader](const QByteArray &soFar) { return reader->feed(soFar); };
+    BodyReader readAsItComes = [reader](const QByteArray &soFar, qint64 announced) {
+        return reader->feed(soFar, announced);
+    };
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
                                     readAsItComes);
     std::optional<RouterOSMenuItemList> plain = reader->finish(body);

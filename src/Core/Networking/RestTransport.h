@@ -63,9 +63,9 @@ private:
     struct Outcome;
     using JsonBody = std::optional<QMap<QString, QString>>;
     // Called with the body kept so far each time more of a successful reply
-    // has arrived; gives how many of its first bytes are read and need not
-    // be kept.
-    using BodyReader = std::function<qsizetype(const QByteArray &body)>;
+    // has arrived, and the length the reply announced (or -1); gives how
+    // many of the body's first bytes are read and need not be kept.
+    using BodyReader = std::function<qsizetype(const QByteArray &body, qint64 announced)>;
 
     // "https://<host>:<port>/rest/" + the segments; none when host and port
     // do not form a URL. Each segment is encoded on its own, so no text (an

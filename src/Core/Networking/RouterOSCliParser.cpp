@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -349,8 +350,19 @@ RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output,
     int flagKeyIndex[] = {-1, -1, -1, -1};
     QString scratch;
     qsizetype index = 0;
+    // Once a good part of the text is read, the list makes room for all of
+    // it at once: growing step by step would copy its buffers each time.
+    const qsizetype foreseeAfter = std::max<qsizetype>(64 * 1024, output.size() / 16);
+    bool foreseen = false;
     TextLines::forEachNonEmptyLine(output, [&](QStringView line) {
         const qsizetype row = index++;
+        if (!foreseen) {
+            const qsizetype read = line.data() - output.constData();
+            if (read >= foreseeAfter) {
+                foreseen = true;
+                items.reserveScaled(double(output.size()) / double(read) * 1.08);
+            }
+        }
         QStringView prefixId;
         QStringView rest = line;
         if (line.startsWith(u'*')) {
