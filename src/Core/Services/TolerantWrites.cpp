@@ -1,5 +1,7 @@
 #include "Core/Services/TolerantWrites.h"
 
+#include "Core/Models/FirewallRuleLookup.h"
+
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/ConnectionService.h"
 
@@ -129,7 +131,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
     if (!connection.activeTransport())
         throw RouterOSError::notConnected();
     // One snapshot for the whole list.
-    const RouterOSMenuItemList existing = co_await connection.fetchMenuItems(QString(firewallFilterMenuPath));
+    FirewallRuleLookup existing(co_await connection.fetchMenuItems(QString(firewallFilterMenuPath)));
     // The same writer for every command: this one may be gone meanwhile.
     TolerantWrites writes(connection);
     for (const RouterOSCommand &command : std::as_const(commands)) {
@@ -138,7 +140,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         QString line = command.summary();
         if (command.menuPath() != firewallFilterMenuPath)
             co_await writes.applyIdempotently(command);
-        else if (isDuplicateFirewallRule(command, existing))
+        else if (existing.contains(command))
             line += skippedSuffix;
         else
             co_await connection.apply(command);

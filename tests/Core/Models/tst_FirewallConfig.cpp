@@ -76,6 +76,22 @@ private Q_SLOTS:
                  (QStringList{"vlan20+bridge", "vlan20+vlan30", "vlan30+bridge"}));
     }
 
+    void onlyPairsWithBothNetworksKnownAreFlushed()
+    {
+        const FirewallConfig firewall = config({segment(QStringLiteral("bridge"), false, QStringLiteral("192.168.88.0/24")),
+                                                segment(QStringLiteral("ether2"), true, QStringLiteral("192.168.50.0/24")),
+                                                segment(QStringLiteral("ether3"), false),
+                                                segment(QStringLiteral("vlan20"), true, QStringLiteral("10.20.0.0/24"))});
+        QCOMPARE(pairNames(firewall.isolatedNetworkPairs()),
+                 (QStringList{"ether2+bridge", "ether2+ether3", "ether2+vlan20", "vlan20+bridge", "vlan20+ether3"}));
+        const QList<FirewallConfig::SegmentPair> flushed = firewall.flushablePairs();
+        QCOMPARE(pairNames(flushed), (QStringList{"ether2+bridge", "ether2+vlan20", "vlan20+bridge"}));
+        QCOMPARE(flushed.first().first.networkAddress, QStringLiteral("192.168.50.0/24"));
+        QCOMPARE(flushed.first().second.networkAddress, QStringLiteral("192.168.88.0/24"));
+        QCOMPARE(FirewallConfig::flushStepLabel(flushed.first()),
+                 QStringLiteral("Bestehende Verbindungen zwischen \"ether2\" und \"bridge\" trennen…"));
+    }
+
     void oneIsolatedAmongFourGivesSixNumberedDrops()
     {
         const FirewallConfig firewall

@@ -293,6 +293,23 @@ private Q_SLOTS:
         QCOMPARE(access.adminInterfaces, QSet<QString>());
         QCOMPARE(access.layer2MenusOnLAN, QStringList());
     }
+
+    void eachInterfaceGetsTheNetworkOfItsFirstAddress()
+    {
+        prepare(QStringLiteral("/ip address"), Operation::add(), {{"address", "10.9.9.1/24"}, {"interface", "bridge"}});
+        prepare(QStringLiteral("/ip address"), Operation::add(), {{"address", "172.16.5.9/22"}, {"interface", "ether3"}});
+        QCOMPARE(awaitValue(analyses().fetchInterfaceNetworks()),
+                 (QMap<QString, QString>{{"bridge", "192.168.88.0/24"}, {"ether3", "172.16.4.0/22"}}));
+    }
+
+    void bridgeHostsAreTakenByTheirPort()
+    {
+        QCOMPARE(awaitValue(analyses().fetchBridgeHostMacAddresses(QStringLiteral("ether2"))),
+                 QStringList{"3C:22:FB:4A:10:01"});
+        QCOMPARE(awaitValue(analyses().fetchBridgeHostMacAddresses(QStringLiteral("wlan1"))),
+                 QStringList{"F2:5E:01:9C:22:02"});
+        QCOMPARE(awaitValue(analyses().fetchBridgeHostMacAddresses(QStringLiteral("ether4"))), QStringList());
+    }
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestRouterAnalyses)
