@@ -5,6 +5,7 @@
 #include "Core/Services/CloudflareSpeedTest.h"
 #include "Core/Services/NetworkToolsService.h"
 
+#include <cmath>
 #include <limits>
 
 std::optional<QString> RouterSpeedTest::interface(const QString &gateway)
@@ -42,7 +43,8 @@ std::optional<double> RouterSpeedTest::linkRateMbps(const QString &monitor)
     while (length < value.size() && (value.at(length).isNumber() || value.at(length) == QLatin1Char('.')))
         ++length;
     const std::optional<double> number = TextParsing::decimal(value.left(length));
-    if (!number)
+    // Hundreds of digits overflow to infinity, which is no link rate.
+    if (!number || !std::isfinite(*number * 1000))
         return std::nullopt;
     if (value.endsWith(QLatin1String("gbps")))
         return *number * 1000;
@@ -61,9 +63,10 @@ std::optional<qint64> RouterSpeedTest::downloadedBytes(const QString &fetch)
     if (downloaded == values.cend())
         return std::nullopt;
     const std::optional<qint64> kibibytes = TextParsing::integer(*downloaded);
-    // A count whose bytes leave 64 bits reads as nothing.
+    // A negative count or one whose bytes leave 64 bits reads as nothing:
+    // either would turn into a speed no download can have.
     constexpr qint64 limit = std::numeric_limits<qint64>::max() / 1024;
-    if (!kibibytes || *kibibytes > limit || *kibibytes < -limit)
+    if (!kibibytes || *kibibytes > limit || *kibibytes < 0)
         return std::nullopt;
     return *kibibytes * 1024;
 }

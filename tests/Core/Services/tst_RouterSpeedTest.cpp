@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("only the first rate line") << QStringLiteral("rate: unknown\nrate: 1Gbps") << std::optional<double>();
         QTest::newRow("two points") << QStringLiteral("rate: 1.2.5Gbps") << std::optional<double>();
         QTest::newRow("colon last") << QStringLiteral("rate:") << std::optional<double>();
+        QTest::newRow("beyond a double") << QStringLiteral("rate: ") + QString(306, QLatin1Char('9')) + QStringLiteral("Gbps")
+                                          << std::optional<double>();
         QTest::newRow("not the start") << QStringLiteral("  supported: rate: 1Gbps") << std::optional<double>();
     }
 
@@ -103,6 +105,7 @@ private Q_SLOTS:
         QTest::newRow("not a whole number") << QStringLiteral("status=finished;downloaded=1.5") << std::optional<qint64>();
         QTest::newRow("beyond 64 bits") << QStringLiteral("status=finished;downloaded=9223372036854775807")
                                         << std::optional<qint64>();
+        QTest::newRow("negative") << QStringLiteral("status=finished;downloaded=-5") << std::optional<qint64>();
         QTest::newRow("device mode") << QStringLiteral("failure: not allowed by device-mode") << std::optional<qint64>();
     }
 
