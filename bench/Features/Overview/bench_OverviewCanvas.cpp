@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -102,26 +104,6 @@ void BM_Hover(benchmark::State &state)
 }
 BENCHMARK(BM_Hover)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmark::kMicrosecond);
 
-struct Figures
-{
-    double minimum;
-    double median;
-    double maximum;
-};
-
-Figures milliseconds(const std::function<void()> &work, int rounds)
-{
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], times.back()};
-}
-
 void summary()
 {
     std::printf("\none frame of %dx%d and one pointer move, 31 runs each (min / median / max); reference: the %.0f ms "
@@ -131,7 +113,7 @@ void summary()
         for (double scale : {1.0, 0.4}) {
             Scene &entry = scene(nodes, scale);
             QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
-            const Figures frame = milliseconds(
+            const RunSpread frame = RunSpread::milliseconds(
                 [&] {
                     image.fill(Qt::transparent);
                     paintFrame(entry, image);
@@ -139,7 +121,7 @@ void summary()
                 31);
             const std::vector<QPointF> points = pointerPath(*entry.canvas);
             std::size_t next = 0;
-            const Figures hover = milliseconds([&] { moveTo(*entry.canvas, points[next++ % points.size()]); }, 31);
+            const RunSpread hover = RunSpread::milliseconds([&] { moveTo(*entry.canvas, points[next++ % points.size()]); }, 31);
             std::printf("  %5d nodes, %5lld edges, zoom %.1f: frame %.2f / %.2f / %.2f ms (ratio to budget %.2f); "
                         "hover %.3f / %.3f / %.3f ms\n",
                         nodes, qlonglong(entry.graph.edges.size()), scale, frame.minimum, frame.median, frame.maximum,

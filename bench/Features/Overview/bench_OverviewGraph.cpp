@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,26 +46,6 @@ void BM_Layout(benchmark::State &state)
 }
 BENCHMARK(BM_Layout)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-struct Figures
-{
-    double minimum;
-    double median;
-    double maximum;
-};
-
-Figures microseconds(const std::function<void()> &work, int rounds)
-{
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e3);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], times.back()};
-}
-
 void summary()
 {
     std::printf("\nbuildGraph + layout, 31 runs each (min / median / max):\n");
@@ -71,7 +53,7 @@ void summary()
     int previousSize = 0;
     for (const auto &[size, menus] : routers()) {
         const OverviewGraph graph = OverviewGraphBuilder::build(menus);
-        const Figures both = microseconds(
+        const RunSpread both = RunSpread::microseconds(
             [&] {
                 const OverviewGraph built = OverviewGraphBuilder::build(menus);
                 benchmark::DoNotOptimize(OverviewLayout::layout(built).positions.size());

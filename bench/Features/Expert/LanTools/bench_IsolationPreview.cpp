@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -126,33 +128,13 @@ void BM_SecondApply(benchmark::State &state)
 }
 BENCHMARK(BM_SecondApply)->Unit(benchmark::kMillisecond);
 
-struct Spread
-{
-    double min = 0;
-    double median = 0;
-    double max = 0;
-};
-
-Spread microseconds(const std::function<void()> &work, int rounds)
-{
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e3);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], times.back()};
-}
-
 void summary()
 {
-    const Spread planned = microseconds([] { benchmark::DoNotOptimize(NetworkIsolationViewModel::planCommands(rows, {})); }, 21);
-    const Spread decided = microseconds([] { benchmark::DoNotOptimize(decideAll()); }, 21);
-    const Spread pairwise = microseconds([] { benchmark::DoNotOptimize(decideAllPairwise()); }, 5);
-    const Spread applied = microseconds([] { benchmark::DoNotOptimize(secondApply()); }, 11);
-    const Spread rendered = microseconds(
+    const RunSpread planned = RunSpread::microseconds([] { benchmark::DoNotOptimize(NetworkIsolationViewModel::planCommands(rows, {})); }, 21);
+    const RunSpread decided = RunSpread::microseconds([] { benchmark::DoNotOptimize(decideAll()); }, 21);
+    const RunSpread pairwise = RunSpread::microseconds([] { benchmark::DoNotOptimize(decideAllPairwise()); }, 5);
+    const RunSpread applied = RunSpread::microseconds([] { benchmark::DoNotOptimize(secondApply()); }, 11);
+    const RunSpread rendered = RunSpread::microseconds(
         [] {
             qsizetype length = 0;
             for (const RouterOSCommand &command : std::as_const(plan))
@@ -163,17 +145,17 @@ void summary()
     const double preview = planned.median + decided.median;
     std::printf("\n%d marked networks: %lld planned rules against %d existing, %lld of them found again\n",
                 networkCount, qlonglong(plan.size()), existingRuleCount, qlonglong(decideAll()));
-    std::printf("  plan (pendingCommands) min/median/max %.0f / %.0f / %.0f us\n", planned.min, planned.median,
-                planned.max);
-    std::printf("  duplicate decision of every rule min/median/max %.0f / %.0f / %.0f us\n", decided.min,
-                decided.median, decided.max);
+    std::printf("  plan (pendingCommands) min/median/max %.0f / %.0f / %.0f us\n", planned.minimum, planned.median,
+                planned.maximum);
+    std::printf("  duplicate decision of every rule min/median/max %.0f / %.0f / %.0f us\n", decided.minimum,
+                decided.median, decided.maximum);
     std::printf("  the same decision comparing every pair min/median/max %.0f / %.0f / %.0f us (%.0fx the lookup)\n",
-                pairwise.min, pairwise.median, pairwise.max, pairwise.median / decided.median);
+                pairwise.minimum, pairwise.median, pairwise.maximum, pairwise.median / decided.median);
     std::printf("  plan + decision %.0f us; reference: rendering every command line once %.0f us; ratio %.2fx\n",
                 preview, rendered.median, preview / rendered.median);
     std::printf("  second apply on a router in memory (read of 2,000 rules, every rule skipped) min/median/max "
                 "%.0f / %.0f / %.0f us; ratio to the reference %.2fx\n",
-                applied.min, applied.median, applied.max, applied.median / rendered.median);
+                applied.minimum, applied.median, applied.maximum, applied.median / rendered.median);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -76,19 +78,6 @@ void BM_PlanRead(benchmark::State &state)
 }
 BENCHMARK(BM_PlanRead)->Unit(benchmark::kNanosecond);
 
-double medianMicroseconds(const std::function<void()> &work, int rounds)
-{
-    std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e3);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 void summary()
 {
     const QList<RouterOSCommand> plan = model->plannedCommands();
@@ -96,28 +85,28 @@ void summary()
         return command.arguments().value(QStringLiteral("comment")).startsWith(QLatin1String("Isolation "));
     });
     bool flip = false;
-    const double build = medianMicroseconds(
+    const double build = RunSpread::microseconds(
         [&] {
             WanConfig wan = model->wanConfig();
             wan.interfaceName = (flip = !flip) ? QStringLiteral("ether1") : QStringLiteral("sfp1");
             model->setWanConfig(wan);
             benchmark::DoNotOptimize(model->plannedCommands().size());
         },
-        51);
-    const double render = medianMicroseconds(
+        51).median;
+    const double render = RunSpread::microseconds(
         [&] {
             qsizetype length = 0;
             for (const RouterOSCommand &command : model->plannedCommands())
                 length += command.cliLine().size();
             benchmark::DoNotOptimize(length);
         },
-        51);
-    const double read = medianMicroseconds(
+        51).median;
+    const double read = RunSpread::microseconds(
         [&] {
             for (int i = 0; i < 1000; ++i)
                 benchmark::DoNotOptimize(model->plannedCommands().size());
         },
-        51) / 1000.0;
+        51).median / 1000.0;
     std::printf("\nplan of 8 LANs and 16 VLANs, all isolated: %lld commands, %lld of them isolation rules, "
                 "%lld steps\n",
                 qlonglong(plan.size()), qlonglong(isolation), qlonglong(model->totalApplySteps()));

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// The least, middle and largest time of a few timed runs of one piece of
+// work, for the figures a benchmark prints beside its reference.
+struct RunSpread
+{
+    double minimum = 0;
+    double median = 0;
+    double maximum = 0;
+
+    static RunSpread microseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e3); }
+    static RunSpread milliseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e6); }
+
+private:
+    static RunSpread timed(const std::function<void()> &work, int rounds, double nanosecondsPerUnit)
+    {
+        std::vector<double> times;
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            work();
+            times.push_back(double(timer.nsecsElapsed()) / nanosecondsPerUnit);
+        }
+        std::sort(times.begin(), times.end());
+        return {times.front(), times[times.size() / 2], times.back()};
+    }
+};
