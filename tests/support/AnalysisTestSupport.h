@@ -33,16 +33,22 @@ inline QString describe(const PortConflict::Reason &reason)
     return {};
 }
 
-inline char *toString(const std::optional<PortConflict> &conflict)
+inline QString describe(const std::optional<PortConflict> &conflict)
 {
     if (!conflict)
-        return qstrdup("no conflict");
+        return QStringLiteral("no conflict");
     QStringList reasons;
     for (const PortConflict::Reason &reason : conflict->reasons())
         reasons << describe(reason);
-    const QString text = conflict->interfaceName() + QStringLiteral(": ") + reasons.join(QStringLiteral(", "))
-                         + (conflict->cutsOffConnection() ? QStringLiteral(" (cuts off)") : QString());
-    return qstrdup(text.toUtf8().constData());
+    return conflict->interfaceName() + QStringLiteral(": ") + reasons.join(QStringLiteral(", "))
+           + (conflict->cutsOffConnection() ? QStringLiteral(" (cuts off)") : QString());
+}
+
+// For QCOMPARE of two conflicts, which frees the text; a test comparing the
+// text itself uses describe() (a char * of its own would never be freed).
+inline char *toString(const std::optional<PortConflict> &conflict)
+{
+    return qstrdup(describe(conflict).toUtf8().constData());
 }
 
 inline char *toString(const std::optional<ExistingLanNetwork> &lan)

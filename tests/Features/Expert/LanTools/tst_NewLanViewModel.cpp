@@ -121,7 +121,7 @@ private Q_SLOTS:
         QVERIFY(router->log.contains(QStringLiteral("fetchMenuItems /ip dhcp-server")));
         QVERIFY(model->portConflict());
         // The program reaches the router through the bridge's address.
-        QCOMPARE(toString(model->portConflict()), "bridge: hasAddresses(192.168.88.1/24), dhcpServers(defconf) (cuts off)");
+        QCOMPARE(describe(model->portConflict()), QStringLiteral("bridge: hasAddresses(192.168.88.1/24), dhcpServers(defconf) (cuts off)"));
         model->setConfig(filled(model->config(), QStringLiteral("bridge")));
         QVERIFY(model->hasUnresolvedPortConflict());
         QVERIFY(!model->isFormValid());
@@ -215,7 +215,7 @@ private Q_SLOTS:
                                         {{"address", "203.0.113.9/24"}, {"interface", "ether2"}}}));
         router->menus.insert(QStringLiteral("/ip dhcp-client"), menuItems({{{"interface", "ether2"}}}));
         use(filled(model->config()));
-        QCOMPARE(toString(model->portConflict()), "ether2: hasAddresses(203.0.113.9/24), dhcpClient");
+        QCOMPARE(describe(model->portConflict()), QStringLiteral("ether2: hasAddresses(203.0.113.9/24), dhcpClient"));
         model->setAcknowledgedPortConflict(true);
         const QList<RouterOSCommand> commands = model->plannedCommands();
         QCOMPARE(commands.size(), 2 + 7);
