@@ -265,6 +265,19 @@ PlatformError encryptionFailed()
     return PlatformError(QStringLiteral("Die Sicherung konnte nicht verschlüsselt werden."));
 }
 
+// OpenSSL keeps an error queue and a random generator per thread and frees
+// them as the thread ends. The shared pool's threads end when the program
+// closes, and waiting for them returns before that last step: it can come
+// after OpenSSL's own exit cleanup, which then loses them. A job on a pool
+// thread frees them itself when it is done.
+struct ThreadStateRelease
+{
+    ThreadStateRelease() = default;
+    ThreadStateRelease(const ThreadStateRelease &) = delete;
+    ThreadStateRelease &operator=(const ThreadStateRelease &) = delete;
+    ~ThreadStateRelease() { OPENSSL_thread_stop(); }
+};
+
 void wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty())
@@ -431,6 +444,7 @@ QCoro::Task<QByteArray> BackupEncryption::encryptInBackground(QByteArray exportT
     // The job is made in a statement of its own: GCC 12 destroys a lambda
     // temporary inside a co_await expression twice.
     auto job = [exportText = std::move(exportText), password = std::move(password)] {
+        const ThreadStateRelease release;
         return encrypt(exportText, password);
     };
     co_return co_await runOnWorker(std::move(job));
@@ -439,6 +453,7 @@ QCoro::Task<QByteArray> BackupEncryption::encryptInBackground(QByteArray exportT
 QCoro::Task<QByteArray> BackupEncryption::decryptInBackground(QByteArray fileText, QString password)
 {
     auto job = [fileText = std::move(fileText), password = std::move(password)] {
+        const ThreadStateRelease release;
         return decrypt(fileText, password);
     };
     co_return co_await runOnWorker(std::move(job));
