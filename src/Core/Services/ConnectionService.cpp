@@ -97,6 +97,7 @@ ConnectionService::~ConnectionService()
     if (m_healthMonitor)
         m_healthMonitor->cancel();
     m_reconnectToken.cancel();
+    m_lifetime.cancel();
 }
 
 // --- Published fields ---------------------------------------------------
@@ -403,17 +404,20 @@ void ConnectionService::checkRestoreResultIfPending()
     if (!m_credentials || !m_pendingRestoreCheckHost || *m_pendingRestoreCheckHost != m_credentials->host)
         return;
     m_pendingRestoreCheckHost.reset();
-    checkRestoreResult(QPointer<ConnectionService>(this), *m_credentials);
+    checkRestoreResult(QPointer<ConnectionService>(this), *m_credentials, m_lifetime);
 }
 
 QCoro::Task<void> ConnectionService::checkRestoreResult(QPointer<ConnectionService> service,
-                                                        RouterOSCredentials credentials)
+                                                        RouterOSCredentials credentials, CancelToken lifetime)
 {
     const auto stillConnected = [&service, &credentials] {
         return service && service->m_state.isConnected() && service->m_credentials
                && service->m_credentials->host == credentials.host;
     };
-    co_await service->m_clock.sleep(restoreCheckDelay);
+    const bool waited = co_await service->m_clock.sleep(restoreCheckDelay, lifetime);
+    // Ended early only by the end of the service.
+    if (!waited)
+        co_return;
     // The answer belongs to this router only.
     if (!stillConnected())
         co_return;

@@ -187,7 +187,7 @@ private:
     void handleSSHHostKeyRejection(const SSHHostKeyRejection &rejection);
     void checkRestoreResultIfPending();
     static QCoro::Task<void> checkRestoreResult(QPointer<ConnectionService> service,
-                                                RouterOSCredentials credentials);
+                                                RouterOSCredentials credentials, CancelToken lifetime);
 
     void startHealthMonitoring();
     static QCoro::Task<void> healthMonitorLoop(QPointer<ConnectionService> service, CancelToken token);
@@ -256,4 +256,7 @@ private:
     // and their countdowns at once.
     CancelToken m_reconnectToken;
     quint64 m_reconnectLoop = 0;
+    // Cancelled only when the service goes: a detached wait of its own (the
+    // restore check) must not outlive it on a clock that may never move on.
+    CancelToken m_lifetime;
 };
