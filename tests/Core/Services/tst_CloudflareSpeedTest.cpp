@@ -148,8 +148,15 @@ private Q_SLOTS:
         QVERIFY(std::any_of(live.cbegin(), live.cend(), [](double rate) { return rate > 0; }));
         // Several 25 MB bodies went by; none of them was kept.
         QVERIFY(m_server->downloadBytesSent() > 2 * CloudflareSpeedTest::downloadBytesPerRequest);
+#ifndef __SANITIZE_ADDRESS__
         const long grownKilobytes = maximumResidentKilobytes() - before;
         QVERIFY2(grownKilobytes < 100 * 1024, qPrintable(QString::number(grownKilobytes)));
+#else
+        // AddressSanitizer keeps freed memory in quarantine instead of
+        // reusing it, so every body passes through fresh pages and the
+        // resident size says nothing about what was kept.
+        Q_UNUSED(before);
+#endif
         QTRY_COMPARE(m_server->openConnections(), 0);
     }
 
