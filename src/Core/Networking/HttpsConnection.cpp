@@ -12,6 +12,8 @@ namespace {
 // A status line with its header fields, or a chunk's trailer, longer than
 // this is no router's reply.
 constexpr qsizetype maximumHeadBytes = 64 * 1024;
+// How much the socket takes in ahead of what is read.
+constexpr qint64 readAheadBytes = 256 * 1024;
 // A chunk-size line: hex digits and perhaps an extension.
 constexpr qsizetype maximumChunkLineBytes = 4096;
 
@@ -183,6 +185,9 @@ void HttpsConnection::open()
     m_socket->setProxy(QNetworkProxy::NoProxy);
     // The peer check decides; no authority is asked.
     m_socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    // When reading lags, what has arrived waits in the system's socket, not
+    // in memory of ours.
+    m_socket->setReadBufferSize(readAheadBytes);
     m_keepsAlive = true;
     QObject::connect(m_socket, &QSslSocket::encrypted, &m_context, [this] { onEncrypted(); });
     QObject::connect(m_socket, &QIODevice::readyRead, &m_context, [this] { onReadyRead(); });
