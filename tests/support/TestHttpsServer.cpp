@@ -111,16 +111,27 @@ private:
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                           + reasonPhrase(response.status) + "\r\n";
-        const qint64 length = response.contentLength.value_or(response.body.size());
-        if (length >= 0)
+        QByteArray body = response.body;
+        if (response.chunkBytes > 0) {
+            body.clear();
+            for (qsizetype at = 0; at < response.body.size(); at += response.chunkBytes) {
+                const QByteArray chunk = response.body.mid(at, response.chunkBytes);
+                body += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+            }
+            body += "0\r\n\r\n";
+            head += "Transfer-Encoding: chunked\r\n";
+        }
+        // Chunks tell where the body ends; else its length, else the close.
+        const qint64 length = response.contentLength.value_or(body.size());
+        if (response.chunkBytes == 0 && length >= 0)
             head += "Content-Length: " + QByteArray::number(length) + "\r\n";
-        else
+        else if (response.chunkBytes == 0)
             head += "Connection: close\r\n";
         for (const auto &header : response.headers)
             head += header.first + ": " + header.second + "\r\n";
         head += "\r\n";
-        m_socket->write(head + response.body);
-        if (response.closesAfterBody || length < 0)
+        m_socket->write(head + body);
+        if (response.closesAfterBody || (length < 0 && response.chunkBytes == 0))
             m_socket->disconnectFromHost(); // after what is still being written
     }
 
@@ -213,6 +224,13 @@ TestHttpsServer::Response TestHttpsServer::Response::cutShort(const QByteArray &
     Response response = json(body);
     response.contentLength = announced;
     response.closesAfterBody = true;
+    return response;
+}
+
+TestHttpsServer::Response TestHttpsServer::Response::chunked(const QByteArray &body, qsizetype chunkBytes)
+{
+    Response response = json(body);
+    response.chunkBytes = chunkBytes;
     return response;
 }
 

@@ -41,6 +41,9 @@ public:
         // (the body then ends when the connection closes).
         std::optional<qint64> contentLength;
         bool closesAfterBody = false; // closes the connection once the body is out
+        // Sends the body in chunks of this many bytes (chunked transfer
+        // coding, no Content-Length); 0 sends it whole.
+        qsizetype chunkBytes = 0;
 
         Response &withHeader(const QByteArray &name, const QByteArray &value)
         {
@@ -54,6 +57,7 @@ public:
         // A 200 reply announcing `announced` bytes whose connection closes
         // after `body`.
         static Response cutShort(const QByteArray &body, qint64 announced);
+        static Response chunked(const QByteArray &body, qsizetype chunkBytes);
     };
 
     using Handler = std::function<Response(const Request &)>;

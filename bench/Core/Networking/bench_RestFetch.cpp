@@ -3,12 +3,13 @@
 // once on a fresh connection (one URL per curl process), and once on a
 // connection kept open (two URLs in one curl process, the second one timed),
 // as the transport keeps its connection between reads. curl's own
-// time_total is the reference; Qt's network stack reading the same body
+// time_total is the reference; the HTTPS connection reading the same body
 // without decoding it, and the decoding alone, are printed beside it. The server runs in a child process (this
 // program started with --server), so that the client's time and memory are
 // measured alone.
 
 #include "Core/Networking/FingerprintTrustStore.h"
+#include "Core/Networking/HttpsConnection.h"
 #include "Core/Networking/RestMenuReader.h"
 #include "Core/Networking/RestTransport.h"
 #include "support/TestEnvironment.h"
@@ -16,9 +17,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -148,39 +146,32 @@ void BM_DecodeBody(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Qt's QNetworkAccessManager alone, on a connection it keeps, reading the
-// same body without decoding it: the floor of the Qt network stack the
-// transport is built on.
-double qtGetSeconds(const Menu &menu)
+// The HTTPS connection alone, kept open, reading the same body without
+// decoding it: the floor of the network code the transport is built on.
+double connectionGetSeconds(const Menu &menu)
 {
-    static QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request{QUrl(url(menu))};
-    request.setRawHeader("Authorization", "Basic YWRtaW46cHc=");
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    static HttpsConnection connection(QStringLiteral("127.0.0.1"), setup.port,
+                                      [](const QList<QSslCertificate> &) { return true; },
+                                      RouterOSTransport::maximumReplyBytes);
+    const HttpsConnection::Request request{"GET", menu.target, {{"Authorization", "Basic YWRtaW46cHc="}}, std::nullopt};
     QElapsedTimer timer;
     timer.start();
-    QNetworkReply *reply = manager.get(request);
-    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply] { reply->ignoreSslErrors(); });
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QByteArray body = reply->readAll();
+    const HttpsConnection::Reply reply = QCoro::waitFor(connection.send(request, CancelToken()));
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    if (body.size() != menu.bodySize)
-        std::fprintf(stderr, "Qt read %lld bytes, not %lld\n", qlonglong(body.size()), qlonglong(menu.bodySize));
-    reply->deleteLater();
+    if (reply.body.size() != menu.bodySize)
+        std::fprintf(stderr, "the connection read %lld bytes, not %lld\n", qlonglong(reply.body.size()),
+                     qlonglong(menu.bodySize));
     return seconds;
 }
 
-void BM_QtNetworkAlone(benchmark::State &state)
+void BM_ConnectionAlone(benchmark::State &state)
 {
     const Menu &menu = menus[state.range(0)];
     for (auto _ : state)
-        state.SetIterationTime(qtGetSeconds(menu));
+        state.SetIterationTime(connectionGetSeconds(menu));
     state.SetBytesProcessed(state.iterations() * menu.bodySize);
 }
-BENCHMARK(BM_QtNetworkAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_ConnectionAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_CurlKeptConnection(benchmark::State &state)
 {
@@ -214,7 +205,7 @@ Result measure(const Menu &menu, int rounds)
     std::vector<double> fetch, fresh, kept, qt;
     for (int round = 0; round < rounds; ++round) {
         fetch.push_back(fetchSeconds(menu));
-        qt.push_back(qtGetSeconds(menu));
+        qt.push_back(connectionGetSeconds(menu));
         const std::vector<double> totals = runCurl(menu, 2);
         if (totals.size() == 2) {
             fresh.push_back(totals[0]);
@@ -256,7 +247,7 @@ void summary()
                     result.fetch * 1e3, result.curlKept * 1e3, result.curlFresh * 1e3);
         std::printf("  ratio fetchMenuItems / curl: %.2fx (kept connection), %.2fx (fresh connection); goal <= 1.5x\n",
                     result.fetch / result.curlKept, result.fetch / result.curlFresh);
-        std::printf("  QNetworkAccessManager alone (kept connection, no decoding) %.1f ms = %.2fx curl (kept); "
+        std::printf("  the HTTPS connection alone (kept, no decoding) %.1f ms = %.2fx curl (kept); "
                     "fetchMenuItems / that: %.2fx\n",
                     result.qt * 1e3, result.qt / result.curlKept, result.fetch / result.qt);
         std::printf("  heap peak during one fetch: %.2f MB = %.2fx body (goal <= 2x); kept by the result: %.2f MB = "

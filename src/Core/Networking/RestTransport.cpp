@@ -7,60 +7,45 @@
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
 #include "Core/Networking/RestMenuReader.h"
 
+#include "Core/Networking/HttpsConnection.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QSslConfiguration>
 
 #include <algorithm>
 #include <utility>
-
-struct RestTransport::Outcome
-{
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QString errorString;
-    std::optional<int> status;
-    QByteArray body;
-    qint64 receivedBytes = 0; // of the body, also those read and dropped
-    bool tooLarge = false; // aborted at RouterOSTransport::maximumReplyBytes
-};
 
 namespace {
 
 const QString failurePrefix = QStringLiteral("REST-Verbindung fehlgeschlagen: ");
 
-// Room reserved ahead for a reply body of announced length: enough for any
-// listing, not what a wrong length could make us take.
-constexpr qint64 reservedReplyBytes = qint64(256) * 1024 * 1024;
-// How far the network thread reads ahead of a reply read as it comes: when
-// reading lags, what has arrived waits in the socket, not in memory.
-constexpr qint64 readAheadBytes = qint64(64) * 1024;
-
-// German wording of the network errors a router connection meets; anything
-// rarer keeps Qt's own text.
-QString describeNetworkError(QNetworkReply::NetworkError error, const QString &qtText)
+// German wording of the network failures a router connection meets; anything
+// rarer keeps the socket's own text.
+QString describeFailure(HttpsConnection::Failure failure, const QString &socketText)
 {
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    using Failure = HttpsConnection::Failure;
+    switch (failure) {
+    case Failure::refused:
         return QStringLiteral("Verbindung abgelehnt.");
-    case QNetworkReply::RemoteHostClosedError:
+    case Failure::closed:
         return QStringLiteral("Der Router hat die Verbindung geschlossen.");
-    case QNetworkReply::HostNotFoundError:
+    case Failure::hostNotFound:
         return QStringLiteral("Adresse nicht gefunden.");
-    case QNetworkReply::TimeoutError:
+    case Failure::timeout:
         return QStringLiteral("Zeitüberschreitung der Verbindung.");
-    case QNetworkReply::OperationCanceledError:
+    case Failure::cancelled:
         return QStringLiteral("Vorgang abgebrochen.");
-    case QNetworkReply::SslHandshakeFailedError:
+    case Failure::handshake:
+    case Failure::untrusted:
         return QStringLiteral("Die TLS-Verbindung konnte nicht aufgebaut werden.");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
+    case Failure::network:
         return QStringLiteral("Das Netzwerk ist nicht erreichbar.");
-    default:
-        return qtText;
+    case Failure::none:
+    case Failure::malformed:
+    case Failure::other:
+        break;
     }
+    return socketText;
 }
 
 QString encodedSegment(const QString &text)
@@ -126,24 +111,15 @@ RestTransport::RestTransport(RouterOSCredentials credentials, FingerprintTrustSt
 {
 }
 
-RestTransport::~RestTransport()
-{
-    for (const QPointer<QNetworkReply> &reply : std::as_const(m_running)) {
-        if (reply)
-            reply->abort();
-    }
-}
+RestTransport::~RestTransport() = default;
 
-QNetworkAccessManager &RestTransport::manager()
+HttpsConnection &RestTransport::connection()
 {
-    if (!m_manager) {
-        m_manager = std::make_unique<QNetworkAccessManager>();
-        m_manager->setProxy(QNetworkProxy::NoProxy);
-        m_manager->setCache(nullptr);
-        m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-        m_manager->setStrictTransportSecurityEnabled(false);
-    }
-    return *m_manager;
+    if (!m_connection)
+        m_connection = std::make_unique<HttpsConnection>(
+            m_credentials.host, quint16(m_credentials.httpsPort),
+            [this](const QList<QSslCertificate> &chain) { return acceptsPeer(chain); }, maximumReplyBytes);
+    return *m_connection;
 }
 
 std::optional<QUrl> RestTransport::url(const QStringList &segments) const
@@ -170,119 +146,16 @@ bool RestTransport::isPinned(const std::optional<QString> &fingerprint) const
     return fingerprint && m_certificateTrust.fingerprint(m_credentials.host) == fingerprint;
 }
 
-void RestTransport::checkPin(QNetworkReply *reply)
+bool RestTransport::acceptsPeer(const QList<QSslCertificate> &chain)
 {
-    const auto fingerprint = Fingerprint::sha256(reply->sslConfiguration().peerCertificateChain());
+    const auto fingerprint = Fingerprint::sha256(chain);
     if (isPinned(fingerprint)) {
         m_acceptedFingerprint = fingerprint;
-        return;
+        return true;
     }
     if (fingerprint)
         m_lastRejectedFingerprint = fingerprint;
-    reply->abort();
-}
-
-QCoro::Task<RestTransport::Outcome> RestTransport::perform(QNetworkRequest request,
-                                                           QByteArray method,
-                                                           std::optional<QByteArray> body,
-                                                           CancelToken token,
-                                                           BodyReader reader)
-{
-    auto outcome = std::make_shared<Outcome>();
-    AsyncEvent done;
-    QNetworkReply *reply = body ? manager().sendCustomRequest(request, method, *body)
-                                : manager().sendCustomRequest(request, method);
-    m_running.removeAll(QPointer<QNetworkReply>());
-    m_running.append(reply);
-    if (reader)
-        reply->setReadBufferSize(readAheadBytes);
-
-    // A self-signed chain is let through only for the trusted certificate.
-    QObject::connect(reply, &QNetworkReply::sslErrors, reply,
-                     [this, reply](const QList<QSslError> &errors) {
-                         const auto fingerprint = Fingerprint::sha256(
-                             reply->sslConfiguration().peerCertificateChain());
-                         if (isPinned(fingerprint))
-                             reply->ignoreSslErrors(errors);
-                         else if (fingerprint)
-                             m_lastRejectedFingerprint = fingerprint;
-                     });
-    // The handshake is done and nothing has been sent yet: the pin is checked
-    // here whatever the chain, so a certificate that validates is no pass.
-    QObject::connect(reply, &QNetworkReply::encrypted, reply, [this, reply] { checkPin(reply); });
-    // The body is taken as it arrives, into one buffer of the announced
-    // size: the reply's own buffer never holds the whole of a long listing
-    // beside the copy that reading it at the end would make. A successful
-    // reply that is read as it comes keeps only what is not read yet. The
-    // announced size and the bytes received so far both count against the
-    // limit, so a reply without a length is stopped too.
-    const auto readsAsItComes = [reply, reader] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        return reader && status >= 200 && status <= 299;
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, outcome, readsAsItComes] {
-        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        if (announced > maximumReplyBytes) {
-            outcome->tooLarge = true;
-            reply->abort();
-            return;
-        }
-        if (announced > 0 && announced <= reservedReplyBytes && outcome->body.isEmpty() && !readsAsItComes())
-            outcome->body.reserve(announced);
-    });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, outcome, reader, readsAsItComes] {
-        if (outcome->tooLarge)
-            return;
-        const QByteArray arrived = reply->readAll();
-        outcome->receivedBytes += arrived.size();
-        if (outcome->receivedBytes > maximumReplyBytes) {
-            outcome->tooLarge = true;
-            outcome->body.clear();
-            reply->abort();
-            return;
-        }
-        outcome->body += arrived;
-        if (readsAsItComes()) {
-            const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            outcome->body.remove(0, reader(outcome->body, announced > 0 && announced <= reservedReplyBytes
-                                                              ? announced : -1));
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, outcome, done] {
-        outcome->error = reply->error();
-        outcome->errorString = reply->errorString();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid())
-            outcome->status = status.toInt();
-        if (!outcome->tooLarge) {
-            const QByteArray rest = reply->readAll();
-            outcome->receivedBytes += rest.size();
-            if (outcome->receivedBytes > maximumReplyBytes) {
-                outcome->tooLarge = true;
-                outcome->body.clear();
-            } else {
-                outcome->body += rest;
-            }
-        }
-        reply->deleteLater();
-        done.set();
-    });
-    // Should the reply go without finishing (its manager deleted), the wait
-    // still ends.
-    QObject::connect(reply, &QObject::destroyed, [outcome, done] {
-        if (done.isSet())
-            return;
-        outcome->error = QNetworkReply::OperationCanceledError;
-        done.set();
-    });
-    auto registration = token.onCancel([guard = QPointer<QNetworkReply>(reply)] {
-        QMetaObject::invokeMethod(guard.data(), [guard] {
-            if (guard)
-                guard->abort();
-        });
-    });
-    co_await done.wait();
-    co_return *outcome;
+    return false;
 }
 
 QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray method,
@@ -294,25 +167,17 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
         throw RouterOSError::transportUnavailable(
             failurePrefix + QStringLiteral("Die Adresse des Routers ist ungültig."));
 
-    QNetworkRequest request(*target);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    HttpsConnection::Request request;
+    request.method = method;
+    request.target = target->toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
     const QByteArray login = (m_credentials.username + QLatin1Char(':') + m_credentials.password).toUtf8();
-    request.setRawHeader("Authorization", "Basic " + login.toBase64());
-
-    std::optional<QByteArray> body;
+    request.headers.append({QByteArrayLiteral("Authorization"), "Basic " + login.toBase64()});
     if (jsonBody) {
         QJsonObject object;
         for (auto it = jsonBody->cbegin(); it != jsonBody->cend(); ++it)
             object.insert(it.key(), it.value());
-        body = QJsonDocument(object).toJson(QJsonDocument::Compact);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.body = QJsonDocument(object).toJson(QJsonDocument::Compact);
+        request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     }
 
     const auto failure = [this](const QString &description) {
@@ -324,30 +189,33 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
     m_lastRejectedFingerprint.reset();
     // A kept-alive connection was checked against the pin of its handshake;
     // once the trusted fingerprint is another one, it must not carry requests.
-    if (m_manager && m_acceptedFingerprint
+    if (m_connection && m_acceptedFingerprint
         && m_certificateTrust.fingerprint(m_credentials.host) != m_acceptedFingerprint) {
-        m_manager->clearConnectionCache();
+        m_connection->close();
         m_acceptedFingerprint.reset();
     }
     const auto limit = method == "GET" ? readLimit : writeLimit;
     // Made in a statement of its own: GCC 12 destroys lambda captures twice
     // when the lambda is a temporary of a co_await expression.
-    QCoro::Task<Outcome> timed = withTimeout(
-        m_clock, limit, [this, request, method, body, reader](CancelToken token) {
-            return perform(request, method, body, token, reader);
+    QCoro::Task<HttpsConnection::Reply> timed = withTimeout(
+        m_clock, limit, [this, request, reader](CancelToken token) {
+            return connection().send(request, token, reader);
         });
-    Outcome outcome;
+    HttpsConnection::Reply outcome;
     try {
         outcome = co_await std::move(timed);
     } catch (const RouterOSError &timeout) {
         throw failure(timeout.errorDescription());
     }
 
+    using Failure = HttpsConnection::Failure;
     if (outcome.tooLarge)
         throw RouterOSError::invalidResponse(replyTooLargeText());
+    if (outcome.failure == Failure::malformed)
+        throw RouterOSError::invalidResponse(path);
     if (!outcome.status) {
-        if (outcome.error != QNetworkReply::NoError)
-            throw failure(describeNetworkError(outcome.error, outcome.errorString));
+        if (outcome.failure != Failure::none)
+            throw failure(describeFailure(outcome.failure, outcome.errorString));
         throw RouterOSError::invalidResponse(path);
     }
     const int status = *outcome.status;
@@ -355,9 +223,9 @@ QCoro::Task<QByteArray> RestTransport::send(QStringList segments, QByteArray met
         throw RouterOSError::authenticationFailed();
     if (status >= 200 && status <= 299) {
         // A network error after the status line: the body was cut short.
-        if (outcome.error != QNetworkReply::NoError)
-            throw failure(describeNetworkError(outcome.error, outcome.errorString));
-        co_return outcome.body;
+        if (outcome.failure != Failure::none)
+            throw failure(describeFailure(outcome.failure, outcome.errorString));
+        co_return std::move(outcome.body);
     }
     const QString statusText = QStringLiteral("HTTP ") + QString::number(status);
     const QJsonDocument reply = QJsonDocument::fromJson(outcome.body);
@@ -574,13 +442,8 @@ QCoro::Task<void> RestTransport::apply(RouterOSCommand command)
 
 QCoro::Task<void> RestTransport::disconnect()
 {
-    const QList<QPointer<QNetworkReply>> running = std::exchange(m_running, {});
-    for (const QPointer<QNetworkReply> &reply : running) {
-        if (reply)
-            reply->abort();
-    }
-    if (m_manager)
-        m_manager.release()->deleteLater();
+    if (m_connection)
+        m_connection->close();
     m_acceptedFingerprint.reset();
     co_return;
 }

@@ -7,9 +7,9 @@
 #include "Core/Networking/RouterOSTransport.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
 #include <QJsonDocument>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QUrl>
 
 #include <chrono>
@@ -17,8 +17,7 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpsConnection;
 
 // The router's REST API over HTTPS: "https://<host>:<port>/rest/" plus the
 // menu path, Basic authentication, JSON bodies.
@@ -30,9 +29,10 @@ class QNetworkReply;
 // certificate fails the request with untrustedCertificate; the transport never
 // writes the trust store itself.
 //
-// No proxy, no cache, no cookies, no automatic redirects. Lives on the thread
-// that first uses it and must be kept alive while a call runs; calls are made
-// one at a time (the connection service's queue does that).
+// One connection, kept open between calls; no proxy, no cache, no cookies,
+// no automatic redirects. Lives on the thread that first uses it and must be
+// kept alive while a call runs; calls are made one at a time (the connection
+// service's queue does that).
 class RestTransport final : public RouterOSTransport
 {
 public:
@@ -60,7 +60,6 @@ public:
     const std::optional<QString> &lastRejectedFingerprint() const { return m_lastRejectedFingerprint; }
 
 private:
-    struct Outcome;
     using JsonBody = std::optional<QMap<QString, QString>>;
     // Called with the body kept so far each time more of a successful reply
     // has arrived, and the length the reply announced (or -1); gives how
@@ -73,21 +72,18 @@ private:
     std::optional<QUrl> url(const QStringList &segments) const;
     QCoro::Task<QByteArray> send(QStringList segments, QByteArray method, JsonBody jsonBody,
                                  BodyReader reader = {});
-    QCoro::Task<Outcome> perform(QNetworkRequest request, QByteArray method,
-                                 std::optional<QByteArray> body, CancelToken token, BodyReader reader);
     QCoro::Task<QString> findItemID(QString path, QString matchField, QString matchValue);
     QCoro::Task<QJsonDocument> get(QString path);
     QCoro::Task<void> sendTo(QString path, QString item, QByteArray method, JsonBody jsonBody);
 
-    QNetworkAccessManager &manager();
+    HttpsConnection &connection();
     bool isPinned(const std::optional<QString> &fingerprint) const;
-    void checkPin(QNetworkReply *reply);
+    bool acceptsPeer(const QList<QSslCertificate> &chain);
 
     RouterOSCredentials m_credentials;
     FingerprintTrustStore m_certificateTrust;
     Clock &m_clock;
     std::optional<QString> m_lastRejectedFingerprint;
     std::optional<QString> m_acceptedFingerprint; // of the connections kept alive
-    std::unique_ptr<QNetworkAccessManager> m_manager;
-    QList<QPointer<QNetworkReply>> m_running;
+    std::unique_ptr<HttpsConnection> m_connection;
 };

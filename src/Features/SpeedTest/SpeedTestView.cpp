@@ -92,8 +92,11 @@ SpeedTestView::SpeedTestView(ConnectionService *connectionService, SpeedTestView
 {
     setMinimumSize(640, 560);
     build();
-    connect(m_viewModel.get(), &SpeedTestViewModel::changed, this, &SpeedTestView::refresh);
-    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::changed, this, &SpeedTestView::refresh);
+    // Live rates come five times a second: they redraw the run, never the history table.
+    connect(m_viewModel.get(), &SpeedTestViewModel::runChanged, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel.get(), &SpeedTestViewModel::planChanged, this, &SpeedTestView::refreshPlan);
+    connect(m_viewModel.get(), &SpeedTestViewModel::historyChanged, this, &SpeedTestView::refreshHistory);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::changed, this, &SpeedTestView::refreshRun);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -337,6 +340,13 @@ QStringList SpeedTestView::metricValues() const
 
 void SpeedTestView::refresh()
 {
+    refreshRun();
+    refreshPlan();
+    refreshHistory();
+}
+
+void SpeedTestView::refreshRun()
+{
     const QString lang = language();
     const auto t = [&lang](const QString &text) { return L10n::t(text, lang); };
     SpeedTestViewModel &model = *m_viewModel;
@@ -365,11 +375,6 @@ void SpeedTestView::refresh()
     m_error->setVisible(model.error().has_value());
     m_error->setText(model.error() ? t(*model.error()) : QString());
 
-    if (!m_planDown->hasFocus() && m_planDown->text() != model.planDown())
-        m_planDown->setText(model.planDown());
-    if (!m_planUp->hasFocus() && m_planUp->text() != model.planUp())
-        m_planUp->setText(model.planUp());
-
     const std::optional<SpeedTestResult> &result = model.result();
     m_resultSection->setVisible(result.has_value());
     if (result) {
@@ -385,9 +390,21 @@ void SpeedTestView::refresh()
         m_routerNote->setText(t(QStringLiteral("Messung am Router:")) + QLatin1Char(' ') + t(*model.routerNote()));
     m_exportMessageLabel->setVisible(m_exportMessage.has_value());
     m_exportMessageLabel->setText(m_exportMessage.value_or(QString()));
+}
 
-    const QList<SpeedTestResult> history = model.routerHistory();
-    m_historyModel->show(history, lang);
+void SpeedTestView::refreshPlan()
+{
+    const SpeedTestViewModel &model = *m_viewModel;
+    if (!m_planDown->hasFocus() && m_planDown->text() != model.planDown())
+        m_planDown->setText(model.planDown());
+    if (!m_planUp->hasFocus() && m_planUp->text() != model.planUp())
+        m_planUp->setText(model.planUp());
+}
+
+void SpeedTestView::refreshHistory()
+{
+    const QList<SpeedTestResult> history = m_viewModel->routerHistory();
+    m_historyModel->show(history, language());
     m_emptyHistory->setVisible(history.isEmpty());
     m_historyTable->setVisible(!history.isEmpty());
     m_historyButtons->setVisible(!history.isEmpty());
@@ -408,7 +425,7 @@ void SpeedTestView::refresh()
 void SpeedTestView::setExportMessage(const std::optional<QString> &message)
 {
     m_exportMessage = message;
-    refresh();
+    refreshRun();
 }
 
 QString SpeedTestView::suggestedName(const SpeedTestResult &result)

@@ -102,7 +102,11 @@ private:
     BlockSection *buildPlan();
     QWidget *buildResult();
     BlockSection *buildHistory();
+    // Everything, for a new language; else the part whose group changed.
     void refresh();
+    void refreshRun();
+    void refreshPlan();
+    void refreshHistory();
     QString language() const;
     std::optional<QString> chooseLocation(const QString &suggestedName, ExportFormat format, bool csv);
     void setExportMessage(const std::optional<QString> &message);

@@ -45,9 +45,23 @@ SpeedTestViewModel::SpeedTestViewModel(ConnectionService *connectionService, Env
 
 SpeedTestViewModel::~SpeedTestViewModel() = default;
 
-void SpeedTestViewModel::setPlanDown(const QString &text) { publish(m_planDown, text); }
+void SpeedTestViewModel::setPlanDown(const QString &text)
+{
+    m_planDown = text;
+    Q_EMIT planChanged();
+}
 
-void SpeedTestViewModel::setPlanUp(const QString &text) { publish(m_planUp, text); }
+void SpeedTestViewModel::setPlanUp(const QString &text)
+{
+    m_planUp = text;
+    Q_EMIT planChanged();
+}
+
+void SpeedTestViewModel::publishHistory()
+{
+    m_history = m_store.history();
+    Q_EMIT historyChanged();
+}
 
 QString SpeedTestViewModel::routerName() const
 {
@@ -132,7 +146,8 @@ void SpeedTestViewModel::loadPlanAndHistory()
     const SpeedTestStore::Plan plan = m_store.plan(routerKey());
     m_planDown = planText(plan.down);
     m_planUp = planText(plan.up);
-    publish(m_history, m_store.history());
+    Q_EMIT planChanged();
+    publishHistory();
 }
 
 void SpeedTestViewModel::savePlan()
@@ -143,7 +158,7 @@ void SpeedTestViewModel::savePlan()
     if (m_result) {
         m_result->planDownloadMbps = down;
         m_result->planUploadMbps = up;
-        Q_EMIT changed();
+        Q_EMIT runChanged();
     }
 }
 
@@ -165,7 +180,7 @@ void SpeedTestViewModel::start()
     const std::optional<AsyncEvent> previous = m_runEnded;
     const AsyncEvent ended;
     m_runEnded = ended;
-    Q_EMIT changed();
+    Q_EMIT runChanged();
     run(shared_from_this(), m_generation, m_cancel, previous, ended);
 }
 
@@ -179,7 +194,7 @@ void SpeedTestViewModel::cancel()
 void SpeedTestViewModel::clearRouterHistory()
 {
     m_store.removeHistory(routerKey());
-    publish(m_history, m_store.history());
+    publishHistory();
 }
 
 bool SpeedTestViewModel::isCurrent(quint64 generation, const CancelToken &cancel) const
@@ -311,8 +326,9 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
         co_return;
     self->m_store.add(result);
     self->m_result = result;
-    self->m_history = self->m_store.history();
     self->m_liveMbps = 0;
+    // The history first: whoever sees the run done finds it stored.
+    self->publishHistory();
     self->publish(self->m_phase, Phase::done);
 }
 

@@ -29,8 +29,9 @@ class LinkProbe;
 // contracted speeds of the current router.
 //
 // GUI thread only. Made through create(): a running measurement keeps its
-// view model alive until it ends, also when the window has gone. Every
-// change of a published field emits `changed`.
+// view model alive until it ends, also when the window has gone. Each group
+// of published fields has its signal: the run (phase, rates, result, error,
+// router note), the plan texts, and the history.
 class SpeedTestViewModel : public QObject, public std::enable_shared_from_this<SpeedTestViewModel>
 {
     Q_OBJECT
@@ -108,7 +109,9 @@ public:
     static QString planText(const std::optional<double> &value);
 
 Q_SIGNALS:
-    void changed();
+    void runChanged();
+    void planChanged();
+    void historyChanged();
 
 private:
     SpeedTestViewModel(ConnectionService *connectionService, Environment environment);
@@ -123,12 +126,14 @@ private:
     void showLiveRate(quint64 generation, Phase phase, double mbps);
     void fail(const QString &message);
 
+    // Sets a field of the run and announces it.
     template<typename Field, typename Value>
     void publish(Field &field, Value &&value)
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT runChanged();
     }
+    void publishHistory();
 
     QPointer<ConnectionService> m_connectionService;
     Environment m_environment;

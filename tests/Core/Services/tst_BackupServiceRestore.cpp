@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -405,8 +406,10 @@ private Q_SLOTS:
 
     void theChosenFolder()
     {
-        const QString chosen = QDir::tempPath() + QStringLiteral("/kestrune-backup-folder-test");
-        QDir(chosen).removeRecursively();
+        // A folder of this run's own that does not exist yet: parallel runs never share it.
+        const QTemporaryDir parent;
+        QVERIFY(parent.isValid());
+        const QString chosen = parent.filePath(QStringLiteral("chosen"));
         QSettings().setValue(QLatin1String(BackupService::backupDirectoryBookmarkKey), QByteArray("old"));
         BackupService::setCustomDirectoryPath(chosen);
         QCOMPARE(BackupService::customDirectoryProblem(),
@@ -428,7 +431,6 @@ private Q_SLOTS:
         QVERIFY(!QSettings().contains(QLatin1String(BackupService::backupDirectoryPathKey)));
         QVERIFY(!QSettings().contains(QLatin1String(BackupService::backupDirectoryBookmarkKey)));
         QCOMPARE(BackupService::customDirectoryProblem(), std::optional<QString>());
-        QDir(chosen).removeRecursively();
     }
 
     void deletingMovesTheFileAway()

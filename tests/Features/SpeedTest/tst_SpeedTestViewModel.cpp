@@ -11,6 +11,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -170,10 +171,13 @@ private Q_SLOTS:
     void aRunWithoutRouterIsStored()
     {
         const auto viewModel = model();
+        QSignalSpy planChanges(viewModel.get(), &SpeedTestViewModel::planChanged);
+        QSignalSpy historyChanges(viewModel.get(), &SpeedTestViewModel::historyChanged);
         viewModel->setPlanDown(QStringLiteral(" 1,5 "));
+        QCOMPARE(planChanges.count(), 1);
         QList<Phase> phases;
         int liveRates = 0;
-        connect(viewModel.get(), &SpeedTestViewModel::changed, this, [&] {
+        connect(viewModel.get(), &SpeedTestViewModel::runChanged, this, [&] {
             // start() itself publishes once before the run begins.
             if (viewModel->phase() != Phase::idle && (phases.isEmpty() || phases.last() != viewModel->phase()))
                 phases.append(viewModel->phase());
@@ -186,6 +190,10 @@ private Q_SLOTS:
         QVERIFY2(!viewModel->error(), qPrintable(viewModel->error().value_or(QString())));
         QCOMPARE(phases, (QList<Phase>{Phase::ping, Phase::download, Phase::upload, Phase::done}));
         QVERIFY(liveRates > 0);
+        // Live rates and phases are news of the run alone: the history
+        // changed once, when the result was stored, and the plan not again.
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(planChanges.count(), 1);
 
         const SpeedTestResult &result = *viewModel->result();
         QCOMPARE(result.server, QStringLiteral("FRA, DE"));
@@ -221,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(m_service->state().isConnected());
         const auto viewModel = model();
         QList<Phase> phases;
-        connect(viewModel.get(), &SpeedTestViewModel::changed, this, [&] { phases.append(viewModel->phase()); });
+        connect(viewModel.get(), &SpeedTestViewModel::runChanged, this, [&] { phases.append(viewModel->phase()); });
         viewModel->start();
         QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
         QCOMPARE(viewModel->phase(), Phase::done);
@@ -239,7 +247,7 @@ private Q_SLOTS:
         connectToRouter();
         const auto viewModel = model();
         QList<Phase> phases;
-        connect(viewModel.get(), &SpeedTestViewModel::changed, this, [&] {
+        connect(viewModel.get(), &SpeedTestViewModel::runChanged, this, [&] {
             // start() itself publishes once before the run begins.
             if (viewModel->phase() != Phase::idle && (phases.isEmpty() || phases.last() != viewModel->phase()))
                 phases.append(viewModel->phase());
