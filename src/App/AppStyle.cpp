@@ -9,6 +9,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A double chevron pointing right (or down), in the text colour.
@@ -149,6 +151,46 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *optio
             painter->drawPath(check);
         }
     }
+    painter->restore();
+}
+
+void AppStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)
+        || proxy()->styleHint(SH_ScrollBar_Transient, option, widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // Fusion fills the handle with nearly the groove's own colour: in the
+    // light appearance one could hardly see that a list scrolls, or where
+    // in it one is. Fusion still draws the groove and the arrows; the handle
+    // is a solid rounded bar in the palette's handle colour.
+    QStyleOptionSlider withoutHandle = *bar;
+    withoutHandle.subControls &= ~SC_ScrollBarSlider;
+    QProxyStyle::drawComplexControl(control, &withoutHandle, painter, widget);
+
+    const QRect slider = proxy()->subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    if (slider.isEmpty())
+        return;
+    const bool onHandle = bar->activeSubControls & SC_ScrollBarSlider;
+    auto state = AppPalette::ScrollHandle::rest;
+    if (!(bar->state & State_Enabled))
+        state = AppPalette::ScrollHandle::disabled;
+    else if (onHandle && (bar->state & State_Sunken))
+        state = AppPalette::ScrollHandle::pressed;
+    else if (onHandle && (bar->state & State_MouseOver))
+        state = AppPalette::ScrollHandle::hovered;
+    // Clear of the groove's edge line (left or top) and of the arrows.
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const QRectF handle = horizontal ? QRectF(slider).adjusted(1, 3, -1, -2) : QRectF(slider).adjusted(3, 1, -2, -1);
+    const qreal radius = std::min(3.0, std::min(handle.width(), handle.height()) / 2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(AppPalette::scrollBarHandle(AppPalette::isDark(bar->palette), state));
+    painter->drawRoundedRect(handle, radius, radius);
     painter->restore();
 }
 

@@ -5,8 +5,8 @@
 #include <QProxyStyle>
 
 // The program's widget style: Fusion with controls a little smaller or
-// larger according to the chosen density, and check boxes and radio buttons
-// outlined clearly enough for both appearances.
+// larger according to the chosen density, and check boxes, radio buttons and
+// scroll-bar handles drawn clearly enough for both appearances.
 class AppStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
                     const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
     // The toolbar's overflow chevrons are drawn here: Qt's own come from
     // PNG files whose reading makes Qt load every image format plugin.
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,

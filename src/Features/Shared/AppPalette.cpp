@@ -76,4 +76,15 @@ QColor AppPalette::controlBorder(bool dark)
     return dark ? QColor::fromRgb(0x8A8A90u) : QColor::fromRgb(0x86868Bu);
 }
 
+QColor AppPalette::scrollBarHandle(bool dark, ScrollHandle state)
+{
+    switch (state) {
+    case ScrollHandle::rest: return dark ? QColor::fromRgb(0x98989Eu) : QColor::fromRgb(0x808085u);
+    case ScrollHandle::hovered: return dark ? QColor::fromRgb(0xB2B2B7u) : QColor::fromRgb(0x6A6A6Fu);
+    case ScrollHandle::pressed: return dark ? QColor::fromRgb(0xCACACFu) : QColor::fromRgb(0x545459u);
+    case ScrollHandle::disabled: return dark ? QColor::fromRgb(0x5E5E63u) : QColor::fromRgb(0xC7C7CCu);
+    }
+    return {};
+}
+
 bool AppPalette::currentIsDark() { return isDark(QApplication::palette()); }

@@ -15,6 +15,11 @@ bool isDark(const QPalette &palette);
 // The outline of check boxes, radio buttons and a switch that is off: 3:1
 // against the window and against fields.
 QColor controlBorder(bool dark);
+// The handle of a scroll bar: 3:1 against the groove the style draws it in,
+// darker (lighter in the dark appearance) under the pointer and again while
+// dragged; faint when the bar is disabled.
+enum class ScrollHandle { rest, hovered, pressed, disabled };
+QColor scrollBarHandle(bool dark, ScrollHandle state);
 // Whether the application currently draws in its dark appearance.
 bool currentIsDark();
 

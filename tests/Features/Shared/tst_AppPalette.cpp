@@ -7,6 +7,7 @@
 #include "Features/Shared/NamedColor.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "support/AsyncTestSupport.h"
 #include "support/ScreenshotFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetChecks.h"
@@ -16,8 +17,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -62,11 +66,26 @@ const QList<RouterOSMenuCategory> &categories()
     return all;
 }
 
+// A scroll bar that tells where the style puts its handle and groove.
+class ProbeScrollBar : public QScrollBar
+{
+public:
+    using QScrollBar::QScrollBar;
+
+    QRect subControl(QStyle::SubControl subControl) const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &option, subControl, this);
+    }
+};
+
 } // namespace
 
 // The light and dark palettes and what is drawn on them: every text colour
 // in every state against every background it appears on, the borders of
-// check boxes and switches, and a gallery of the controls in both themes.
+// check boxes and switches, the handle of scroll bars, and a gallery of the
+// controls in both themes.
 class TestAppPalette : public QObject
 {
     Q_OBJECT
@@ -167,6 +186,92 @@ private Q_SLOTS:
         const QColor accent = palette.color(QPalette::Active, QPalette::Highlight);
         QVERIFY2(contrast(accent, window) >= 3.0, qPrintable(describe(accent)));
         QVERIFY2(contrast(accent, base) >= 3.0, qPrintable(describe(accent)));
+    }
+
+    void scrollBarHandleStandsOut_data() { themes_data(); }
+    void scrollBarHandleStandsOut()
+    {
+        // The handle is what shows that a list scrolls and where one is in
+        // it: 3:1 against its groove as drawn, at rest, under the pointer and
+        // while dragged, each state a visible step from the one before.
+        QFETCH(bool, dark);
+        setAppearance(dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        QWidget window;
+        auto *bar = new ProbeScrollBar(Qt::Vertical, &window);
+        bar->setRange(0, 100);
+        bar->setPageStep(25);
+        bar->setGeometry(16, 16, bar->sizeHint().width(), 240);
+        window.resize(bar->width() + 32, bar->height() + 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect handle = bar->subControl(QStyle::SC_ScrollBarSlider);
+        const QRect groove = bar->subControl(QStyle::SC_ScrollBarGroove);
+        QVERIFY2(groove.bottom() - handle.bottom() > 20, "the handle leaves some of the groove free");
+        const QPoint inHandle = handle.center();
+        const QPoint inGroove(handle.center().x(), (handle.bottom() + groove.bottom()) / 2);
+
+        const auto grab = [&] {
+            QImage image = bar->grab().toImage();
+            image.setDevicePixelRatio(1);
+            return image;
+        };
+        // The pointer across the bar and off it, whatever the last test left
+        // under it; then over the groove and onto the handle.
+        QTest::mouseMove(bar, inGroove);
+        QTest::mouseMove(&window, QPoint(4, 4));
+        QVERIFY(waitUntil([&] { return !bar->underMouse(); }));
+        const QImage atRest = grab();
+        QTest::mouseMove(bar, inGroove);
+        QTest::mouseMove(bar, inHandle);
+        QVERIFY(waitUntil([&] { return bar->underMouse(); }));
+        const QImage hovered = grab();
+        QTest::mousePress(bar, Qt::LeftButton, {}, inHandle);
+        QVERIFY(bar->isSliderDown());
+        const QImage pressed = grab();
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, inHandle);
+        QCOMPARE(bar->value(), 0);
+        bar->setEnabled(false);
+        const QImage disabled = grab();
+
+        QImage strip(atRest.width() * 4, atRest.height(), QImage::Format_RGB32);
+        QPainter painter(&strip);
+        int x = 0;
+        for (const QImage *image : {&atRest, &hovered, &pressed, &disabled}) {
+            painter.drawImage(x, 0, *image);
+            x += image->width();
+        }
+        painter.end();
+        QVERIFY(strip.save(screenshotFolder() + QStringLiteral("/scroll-bar-%1.png").arg(dark ? "dark" : "light")));
+
+        QStringList failures;
+        const QColor grooveColor = atRest.pixelColor(inGroove);
+        const QList<std::pair<const char *, QColor>> states{{"at rest", atRest.pixelColor(inHandle)},
+                                                           {"under the pointer", hovered.pixelColor(inHandle)},
+                                                           {"dragged", pressed.pixelColor(inHandle)}};
+        for (const auto &[state, color] : states) {
+            const double ratio = contrast(color, grooveColor);
+            if (ratio < 3.0)
+                failures << QStringLiteral("handle %1: %2 on the groove's %3 is %4:1, needs 3:1")
+                                .arg(QLatin1String(state), describe(color), describe(grooveColor))
+                                .arg(ratio, 0, 'f', 2);
+        }
+        for (int i = 1; i < states.size(); ++i) {
+            const double step = contrast(states[i].second, states[i - 1].second);
+            if (step < 1.2)
+                failures << QStringLiteral("handle %1 (%2) against %3 (%4) is %5:1, needs 1.2:1")
+                                .arg(QLatin1String(states[i].first), describe(states[i].second),
+                                     QLatin1String(states[i - 1].first), describe(states[i - 1].second))
+                                .arg(step, 0, 'f', 2);
+        }
+        // A disabled bar still shows where the list stands, more quietly.
+        const QColor disabledHandle = disabled.pixelColor(inHandle);
+        const QColor disabledGroove = disabled.pixelColor(inGroove);
+        const double quiet = contrast(disabledHandle, disabledGroove);
+        if (quiet < 1.2 || quiet >= contrast(states.first().second, grooveColor))
+            failures << QStringLiteral("disabled handle: %1 on the groove's %2 is %3:1, needs 1.2:1 and less than at rest")
+                            .arg(describe(disabledHandle), describe(disabledGroove))
+                            .arg(quiet, 0, 'f', 2);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
     }
 
     void tooltipsFollowTheAppearance_data() { themes_data(); }
