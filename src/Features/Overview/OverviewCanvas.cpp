@@ -402,8 +402,14 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
     const bool fresh = m_edgeLayerFresh && m_edgeLayerRatio == ratio && m_edgeLayerDark == dark
                        && m_edgeLayerRect.contains(wanted);
     if (!fresh) {
+        // A strip scrolled into view is drawn directly, as before: drawing
+        // the whole view again for it would make each step of a scroll cost
+        // a full frame.
+        const QRect whole = keep.united(exposed);
+        if (2 * qint64(exposed.width()) * exposed.height() < qint64(whole.width()) * whole.height())
+            return false;
         // A picture of the whole view, unless that is unreasonably large.
-        QRect drawn = deviceRect(keep.united(exposed));
+        QRect drawn = deviceRect(whole);
         if (qint64(drawn.width()) * drawn.height() > edgeLayerLimit)
             drawn = wanted;
         if (m_edgeLayer.size() != drawn.size())

@@ -92,6 +92,10 @@ public:
 
     // Paints the part of the diagram inside `exposed` (widget pixels).
     void paintDiagram(QPainter &painter, const QRect &exposed) const;
+    // The same, keeping the still edges for all of `view` (the part of the
+    // canvas on screen) where `exposed` is most of it; a smaller exposed
+    // strip is drawn directly.
+    void paintDiagram(QPainter &painter, const QRect &exposed, const QRect &view) const;
     // How often the still edges were drawn anew into their kept picture.
     int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
 
@@ -130,10 +134,10 @@ private:
     // canvas points.
     void paintEdges(QPainter &painter, const QRectF &visible, bool dark) const;
     // The edges of `exposed` from their kept picture, drawn anew first when
-    // it is stale or does not cover `exposed`; false when the painter's
-    // transform does not allow a picture of whole device pixels.
+    // it is stale or does not cover `exposed`; false (nothing drawn) while
+    // the dashes move, when the painter's transform does not allow a
+    // picture of whole device pixels, or for a small strip outside it.
     bool paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const;
-    void paintDiagram(QPainter &painter, const QRect &exposed, const QRect &keep) const;
     // The edges drawn change: the kept picture of them is stale.
     void forgetEdgeLayer() { m_edgeLayerFresh = false; }
 

@@ -191,6 +191,35 @@ private Q_SLOTS:
         QCOMPARE(canvas->edgeLayerBuilds(), 2);
         QCOMPARE(differingPixels(moved, frame(*reference, QPoint(0, 200))), 0);
     }
+
+    // A strip outside the picture, as a scroll step exposes it, is drawn
+    // directly and leaves the picture of the view as it is.
+    void aStripOutsideThePictureIsDrawnDirectly()
+    {
+        const OverviewGraph graph = ::graph();
+        auto canvas = canvasOf(graph);
+        auto reference = canvasOf(graph);
+        const QRect view(QPoint(0, 0), frameSize);
+        const QRect strip(0, frameSize.height(), frameSize.width(), 40);
+        QImage image(frameSize + QSize(0, 40), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            // As paint events, each clipped to what it exposes.
+            QPainter painter(&image);
+            painter.setClipRect(view);
+            canvas->paintDiagram(painter, view);
+            painter.setClipRect(strip);
+            canvas->paintDiagram(painter, strip, view.united(strip));
+        }
+        QCOMPARE(canvas->edgeLayerBuilds(), 1);
+        QImage expected(image.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            reference->paintDiagram(painter, view.united(strip));
+        }
+        QCOMPARE(differingPixels(image, expected), 0);
+    }
 };
 
 KESTRUNE_TEST_MAIN(TestOverviewCanvas)
