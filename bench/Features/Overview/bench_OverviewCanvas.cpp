@@ -4,6 +4,13 @@
 // headers and the cards), and handling one pointer move (the hover search
 // over the edges and the tooltip). The reference is the frame budget of a
 // 120 Hz display, 8 ms.
+//
+// A frame is measured twice: as a repaint with nothing changed (the canvas
+// may keep what it drew), and drawn anew as after a change of the edges (a
+// hover, a selection, a zoom) or with moving dashes.
+//
+// With KESTRUNE_BENCH_FRAMES=<folder> each scene's frame is written there as
+// frame-<nodes>-<zoom>.png, to compare the pictures of two builds.
 
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
@@ -12,6 +19,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
@@ -66,6 +74,14 @@ void paintFrame(Scene &entry, QImage &image)
     entry.canvas->paintDiagram(painter, region);
 }
 
+// The frame as drawn after a change of the edges: a selection set anew
+// makes the canvas draw every edge again.
+void paintFrameAnew(Scene &entry, QImage &image)
+{
+    entry.canvas->setSelectedEdge(std::nullopt);
+    paintFrame(entry, image);
+}
+
 // Pointer positions across the view, on and off edges.
 std::vector<QPointF> pointerPath(const OverviewCanvas &canvas)
 {
@@ -94,6 +110,18 @@ void BM_PaintFrame(benchmark::State &state)
 }
 BENCHMARK(BM_PaintFrame)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmark::kMillisecond);
 
+void BM_PaintFrameAnew(benchmark::State &state)
+{
+    Scene &entry = scene(int(state.range(0)), state.range(1) / 100.0);
+    QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        paintFrameAnew(entry, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PaintFrameAnew)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmark::kMillisecond);
+
 void BM_Hover(benchmark::State &state)
 {
     Scene &entry = scene(int(state.range(0)), state.range(1) / 100.0);
@@ -106,9 +134,10 @@ BENCHMARK(BM_Hover)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmar
 
 void summary()
 {
-    std::printf("\none frame of %dx%d and one pointer move, 31 runs each (min / median / max); reference: the %.0f ms "
-                "frame budget\n",
+    std::printf("\none frame of %dx%d (repainted, and drawn anew) and one pointer move, 31 runs each (min / median / "
+                "max); reference: the %.0f ms frame budget\n",
                 viewport.width(), viewport.height(), frameBudgetMs);
+    const QString frames = qEnvironmentVariable("KESTRUNE_BENCH_FRAMES");
     for (int nodes : {100, 1000, 10000}) {
         for (double scale : {1.0, 0.4}) {
             Scene &entry = scene(nodes, scale);
@@ -119,13 +148,25 @@ void summary()
                     paintFrame(entry, image);
                 },
                 31);
+            const RunSpread anew = RunSpread::milliseconds(
+                [&] {
+                    image.fill(Qt::transparent);
+                    paintFrameAnew(entry, image);
+                },
+                31);
+            if (!frames.isEmpty()) {
+                image.fill(Qt::white);
+                paintFrame(entry, image);
+                image.save(QDir(frames).filePath(QStringLiteral("frame-%1-%2.png").arg(nodes).arg(int(scale * 100))));
+            }
             const std::vector<QPointF> points = pointerPath(*entry.canvas);
             std::size_t next = 0;
             const RunSpread hover = RunSpread::milliseconds([&] { moveTo(*entry.canvas, points[next++ % points.size()]); }, 31);
             std::printf("  %5d nodes, %5lld edges, zoom %.1f: frame %.2f / %.2f / %.2f ms (ratio to budget %.2f); "
-                        "hover %.3f / %.3f / %.3f ms\n",
+                        "anew %.2f / %.2f / %.2f ms (%.2f); hover %.3f / %.3f / %.3f ms\n",
                         nodes, qlonglong(entry.graph.edges.size()), scale, frame.minimum, frame.median, frame.maximum,
-                        frame.median / frameBudgetMs, hover.minimum, hover.median, hover.maximum);
+                        frame.median / frameBudgetMs, anew.minimum, anew.median, anew.maximum,
+                        anew.median / frameBudgetMs, hover.minimum, hover.median, hover.maximum);
         }
     }
 }

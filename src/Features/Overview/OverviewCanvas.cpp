@@ -25,6 +25,8 @@ constexpr double widestEdge = 3.2;
 // Room around a card's picture for its shadow.
 constexpr double cardPictureMargin = 7;
 constexpr qint64 cardPictureBudget = 48 * 1024 * 1024;
+// Device pixels of the kept edges at most (a 4K screen's worth).
+constexpr qint64 edgeLayerLimit = 3840 * 2160;
 
 // The animation's fixed epoch: every canvas draws the same phase.
 const QElapsedTimer &animationEpoch()
@@ -104,6 +106,7 @@ void OverviewCanvas::moveNode(const QString &id, QPointF position)
         m_traces[i] = OverviewEdgeTrace(m_geometries.at(i));
         m_bounds[i] = m_geometries.at(i).controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge);
     }
+    forgetEdgeLayer();
     rebuildCandidates();
     update();
 }
@@ -111,6 +114,7 @@ void OverviewCanvas::moveNode(const QString &id, QPointF position)
 void OverviewCanvas::setHighlightedNodeIDs(const QSet<QString> &ids)
 {
     m_highlighted = ids;
+    forgetEdgeLayer();
     rebuildCandidates();
     update();
 }
@@ -130,6 +134,7 @@ void OverviewCanvas::setSelectedNodeID(const std::optional<QString> &id)
 void OverviewCanvas::setSelectedEdge(const std::optional<OverviewEdge> &edge)
 {
     m_selectedEdge = edge;
+    forgetEdgeLayer();
     update();
 }
 
@@ -137,6 +142,7 @@ void OverviewCanvas::setTheme(ColorTheme theme)
 {
     m_theme = theme;
     forgetCardPictures();
+    forgetEdgeLayer();
     if (m_hoveredEdge)
         m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
     update();
@@ -148,6 +154,7 @@ void OverviewCanvas::setScale(double scale)
         return;
     m_scale = scale;
     forgetCardPictures();
+    forgetEdgeLayer();
     updateGeometry();
     resize(sizeHint());
     placeResetButton();
@@ -214,6 +221,7 @@ void OverviewCanvas::rebuildGeometries()
         m_traces.append(OverviewEdgeTrace(geometry));
         m_bounds.append(geometry.controlBounds().adjusted(-widestEdge, -widestEdge, widestEdge, widestEdge));
     }
+    forgetEdgeLayer();
     rebuildCandidates();
     updateAnimation();
 }
@@ -297,6 +305,8 @@ void OverviewCanvas::placeResetButton()
         m_reset->setGeometry(x, 6, size.width(), size.height());
     }
     if (m_buttonBand != oldBand) {
+        // The diagram moves down or up under the kept edges.
+        forgetEdgeLayer();
         updateGeometry();
         resize(sizeHint());
         update();
@@ -308,62 +318,31 @@ void OverviewCanvas::placeResetButton()
 void OverviewCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    paintDiagram(painter, event->rect());
+    // The edges are kept for all of the canvas in view: a later paint of a
+    // part of it (under the moving tooltip, a card's hover) finds them.
+    paintDiagram(painter, event->rect(), visibleRegion().boundingRect());
 }
 
 void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
 {
+    paintDiagram(painter, exposed, exposed);
+}
+
+void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed, const QRect &keep) const
+{
     const bool dark = AppPalette::isDark(palette());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF visible = QRectF(toCanvas(exposed.topLeft()), toCanvas(exposed.bottomRight() + QPoint(1, 1)));
+    if (!paintEdgeLayer(painter, exposed, keep, dark)) {
+        painter.save();
+        painter.translate(origin());
+        painter.scale(m_scale, m_scale);
+        paintEdges(painter, visible, dark);
+        painter.restore();
+    }
     painter.translate(origin());
     painter.scale(m_scale, m_scale);
-    const QRectF visible = QRectF(toCanvas(exposed.topLeft()), toCanvas(exposed.bottomRight() + QPoint(1, 1)));
-
-    // Edges, in graph order; a highlight brings its edges forward in
-    // strength, not in order.
-    const double phase = dashPhase();
-    const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
-    const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
-    painter.setBrush(Qt::NoBrush);
-    // Each dash is a short straight line of its own, lengthened at both
-    // ends as a round cap would lengthen it, and only the part of a curve in
-    // view is dashed: far cheaper to draw than dashed curves. Edges drawn
-    // with the same pen one after the other go to the painter in one call,
-    // which keeps the drawing order.
-    const bool hairline = 1.8 * m_scale <= 1;
-    QList<QLineF> batch;
-    QPen batchPen;
-    const auto flush = [&] {
-        if (batch.isEmpty())
-            return;
-        painter.setPen(batchPen);
-        painter.drawLines(batch);
-        batch.clear();
-    };
-    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
-        if (!m_bounds.at(i).intersects(visible))
-            continue;
-        const OverviewEdge &edge = m_geometries.at(i).edge;
-        const bool emphasised = (m_hoveredEdge && edge.hasID(hoveredID)) || (m_selectedEdge && edge.hasID(selectedID));
-        const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
-        const EdgeStyle style = emphasised             ? EdgeStyle{1.0, 3.2}
-                                : touches              ? EdgeStyle{1.0, 2.6}
-                                : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
-                                                          : EdgeStyle{0.1, 1.8};
-        QColor color = m_theme.color(edge.kind, dark);
-        color.setAlphaF(float(color.alphaF() * style.opacity));
-        // Zoomed out until the line is a pixel thin, it is a hairline.
-        const bool thin = hairline && style.width * m_scale <= 1;
-        QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setCosmetic(thin);
-        if (pen != batchPen) {
-            flush();
-            batchPen = pen;
-        }
-        batch.append(m_traces.at(i).dashes(dashLength, dashLength, phase, visible, thin ? 0 : style.width / 2));
-    }
-    flush();
 
     // Column headers.
     const double columnWidth = m_layout.columnWidth > 0 ? m_layout.columnWidth : OverviewLayout::minimumColumnWidth;
@@ -398,6 +377,119 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed) const
         painter.restore();
     }
     painter.restore();
+}
+
+bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const
+{
+    // Moving dashes differ on every frame: nothing to keep.
+    if (m_timer.isActive())
+        return false;
+    const QTransform world = painter.transform();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QTransform toDevice = world * QTransform::fromScale(ratio, ratio);
+    // Only a picture on whole device pixels looks as the edges drawn
+    // directly; anything else (a fractional zoom of the screen, a rotating
+    // or scaling caller) draws them directly.
+    if (world.type() > QTransform::TxTranslate || ratio != std::round(ratio) || toDevice.dx() != std::round(toDevice.dx())
+        || toDevice.dy() != std::round(toDevice.dy()))
+        return false;
+    // The picture is kept in the canvas's own pixels, times the device's
+    // zoom: a painter moved by whole device pixels finds it too.
+    const auto deviceRect = [&](const QRect &rect) { return QRect(rect.topLeft() * ratio, rect.size() * ratio); };
+    const QRect wanted = deviceRect(exposed);
+    if (wanted.isEmpty())
+        return true;
+    const bool fresh = m_edgeLayerFresh && m_edgeLayerRatio == ratio && m_edgeLayerDark == dark
+                       && m_edgeLayerRect.contains(wanted);
+    if (!fresh) {
+        // A strip scrolled into view is drawn directly, as before: drawing
+        // the whole view again for it would make each step of a scroll cost
+        // a full frame.
+        const QRect whole = keep.united(exposed);
+        if (2 * qint64(exposed.width()) * exposed.height() < qint64(whole.width()) * whole.height())
+            return false;
+        // A picture of the whole view, unless that is unreasonably large.
+        QRect drawn = deviceRect(whole);
+        if (qint64(drawn.width()) * drawn.height() > edgeLayerLimit)
+            drawn = wanted;
+        if (m_edgeLayer.size() != drawn.size())
+            m_edgeLayer = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        m_edgeLayer.setDevicePixelRatio(1);
+        m_edgeLayer.fill(Qt::transparent);
+        {
+            QPainter layer(&m_edgeLayer);
+            layer.setRenderHint(QPainter::Antialiasing);
+            // Every dash falls on the same subpixels as drawn directly.
+            layer.setTransform(QTransform::fromScale(ratio, ratio)
+                               * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
+            const QRect widgetRect(drawn.topLeft() / ratio, drawn.size() / ratio);
+            layer.translate(origin());
+            layer.scale(m_scale, m_scale);
+            paintEdges(layer, QRectF(toCanvas(widgetRect.topLeft()), toCanvas(widgetRect.bottomRight() + QPoint(1, 1))),
+                       dark);
+        }
+        m_edgeLayer.setDevicePixelRatio(ratio);
+        m_edgeLayerRect = drawn;
+        m_edgeLayerRatio = ratio;
+        m_edgeLayerDark = dark;
+        m_edgeLayerFresh = true;
+        ++m_edgeLayerBuilds;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(exposed.topLeft()) + QPointF(world.dx(), world.dy()), m_edgeLayer,
+                      QRectF(wanted.translated(-m_edgeLayerRect.topLeft())));
+    painter.restore();
+    return true;
+}
+
+void OverviewCanvas::paintEdges(QPainter &painter, const QRectF &visible, bool dark) const
+{
+    // Edges, in graph order; a highlight brings its edges forward in
+    // strength, not in order.
+    const double phase = dashPhase();
+    const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
+    const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
+    painter.setBrush(Qt::NoBrush);
+    // Each dash is a short straight line of its own, lengthened at both
+    // ends as a round cap would lengthen it, and only the part of a curve in
+    // view is dashed: far cheaper to draw than dashed curves. Edges drawn
+    // with the same pen one after the other go to the painter in one call,
+    // which keeps the drawing order.
+    const bool hairline = 1.8 * m_scale <= 1;
+    QList<QLineF> &batch = m_dashBuffer;
+    batch.clear();
+    QPen batchPen;
+    const auto flush = [&] {
+        if (batch.isEmpty())
+            return;
+        painter.setPen(batchPen);
+        painter.drawLines(batch);
+        batch.clear();
+    };
+    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
+        if (!m_bounds.at(i).intersects(visible))
+            continue;
+        const OverviewEdge &edge = m_geometries.at(i).edge;
+        const bool emphasised = (m_hoveredEdge && edge.hasID(hoveredID)) || (m_selectedEdge && edge.hasID(selectedID));
+        const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
+        const EdgeStyle style = emphasised             ? EdgeStyle{1.0, 3.2}
+                                : touches              ? EdgeStyle{1.0, 2.6}
+                                : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
+                                                          : EdgeStyle{0.1, 1.8};
+        QColor color = m_theme.color(edge.kind, dark);
+        color.setAlphaF(float(color.alphaF() * style.opacity));
+        // Zoomed out until the line is a pixel thin, it is a hairline.
+        const bool thin = hairline && style.width * m_scale <= 1;
+        QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        pen.setCosmetic(thin);
+        if (pen != batchPen) {
+            flush();
+            batchPen = pen;
+        }
+        m_traces.at(i).appendDashes(batch, dashLength, dashLength, phase, visible, thin ? 0 : style.width / 2);
+    }
+    flush();
 }
 
 void OverviewCanvas::forgetCardPictures()
@@ -517,6 +609,7 @@ void OverviewCanvas::setHovered(const std::optional<OverviewEdge> &edge, QPointF
     if (changed) {
         if (m_hoveredEdge)
             m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
+        forgetEdgeLayer();
         update();
     }
     placeTooltip();
@@ -542,6 +635,7 @@ void OverviewCanvas::updateAnimation()
         m_timer.start();
     else
         m_timer.stop();
+    forgetEdgeLayer();
     update(); // still dashes at phase 0
 }
 
@@ -562,6 +656,7 @@ void OverviewCanvas::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         forgetCardPictures();
+        forgetEdgeLayer();
         update();
     }
 }

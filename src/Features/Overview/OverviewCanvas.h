@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -90,6 +92,12 @@ public:
 
     // Paints the part of the diagram inside `exposed` (widget pixels).
     void paintDiagram(QPainter &painter, const QRect &exposed) const;
+    // The same, keeping the still edges for all of `view` (the part of the
+    // canvas on screen) where `exposed` is most of it; a smaller exposed
+    // strip is drawn directly.
+    void paintDiagram(QPainter &painter, const QRect &exposed, const QRect &view) const;
+    // How often the still edges were drawn anew into their kept picture.
+    int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
 
 Q_SIGNALS:
     void nodeClicked(const QString &id);
@@ -122,6 +130,16 @@ private:
     void updateAnimation();
     void retranslate();
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }
+    // The edges crossing `visible` (canvas points), the painter already in
+    // canvas points.
+    void paintEdges(QPainter &painter, const QRectF &visible, bool dark) const;
+    // The edges of `exposed` from their kept picture, drawn anew first when
+    // it is stale or does not cover `exposed`; false (nothing drawn) while
+    // the dashes move, when the painter's transform does not allow a
+    // picture of whole device pixels, or for a small strip outside it.
+    bool paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const;
+    // The edges drawn change: the kept picture of them is stale.
+    void forgetEdgeLayer() { m_edgeLayerFresh = false; }
 
     OverviewGraph m_graph;
     OverviewLayoutResult m_layout;
@@ -162,4 +180,19 @@ private:
     mutable QHash<quint64, QPixmap> m_cardPictures;
     mutable qint64 m_cardPictureBytes = 0;
     mutable qreal m_cardPictureRatio = 0;
+
+    // The still edges of the visible part, drawn once and kept as a
+    // picture in device pixels: hovering cards, moving the tooltip or
+    // scrolling back repaint without drawing each dash again. Moving dashes
+    // are drawn directly. Cleared by everything that changes the edges;
+    // what the painter adds (the device's zoom, the palette) is kept beside
+    // it and compared.
+    mutable QImage m_edgeLayer;
+    mutable QRect m_edgeLayerRect; // the canvas's pixels times the ratio
+    mutable qreal m_edgeLayerRatio = 0;
+    mutable bool m_edgeLayerDark = false;
+    mutable bool m_edgeLayerFresh = false;
+    mutable int m_edgeLayerBuilds = 0;
+    // The dashes of one frame, kept to spare the allocations.
+    mutable QList<QLineF> m_dashBuffer;
 };

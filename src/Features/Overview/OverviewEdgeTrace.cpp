@@ -75,15 +75,48 @@ QList<QLineF> OverviewEdgeTrace::dashes(double on, double off, double phase, con
                                         double capExtension) const
 {
     QList<QLineF> lines;
+    appendDashes(lines, on, off, phase, visible, capExtension);
+    return lines;
+}
+
+QPointF OverviewEdgeTrace::pointAtLength(double length, qsizetype &cursor) const
+{
+    if (m_points.isEmpty())
+        return {};
+    if (length <= 0)
+        return m_points.first();
+    if (length >= this->length())
+        return m_points.last();
+    qsizetype k = std::max<qsizetype>(cursor, 1);
+    if (m_lengths.at(k - 1) > length) {
+        // Behind the cursor after all: search from the start.
+        k = std::upper_bound(m_lengths.cbegin(), m_lengths.cend(), length) - m_lengths.cbegin();
+    } else {
+        while (m_lengths.at(k) <= length)
+            ++k;
+    }
+    cursor = k;
+    const double begin = m_lengths.at(k - 1);
+    const double span = m_lengths.at(k) - begin;
+    const double t = span > 0 ? (length - begin) / span : 0;
+    return m_points.at(k - 1) + (m_points.at(k) - m_points.at(k - 1)) * t;
+}
+
+void OverviewEdgeTrace::appendDashes(QList<QLineF> &lines, double on, double off, double phase, const QRectF &visible,
+                                     double capExtension) const
+{
     const double period = on + off;
     if (m_points.size() < 2 || period <= 0 || on <= 0)
-        return lines;
+        return;
     const QRectF reach = visible.adjusted(-capExtension - 1, -capExtension - 1, capExtension + 1, capExtension + 1);
     const bool whole = reach.contains(m_bounds);
     const double total = length();
     // Dash j covers [j * period - phase, j * period - phase + on] along the
     // curve. Each is drawn once, also where it spans two visible stretches.
     qint64 lastDrawn = std::numeric_limits<qint64>::min();
+    // The dash ends are asked for in rising order, so finding them walks
+    // the curve once.
+    qsizetype cursor = 1;
     qsizetype k = 1;
     while (k < m_points.size()) {
         // The next stretch of pieces that reaches into view.
@@ -102,10 +135,10 @@ QList<QLineF> OverviewEdgeTrace::dashes(double on, double off, double phase, con
             const double end = start + on;
             if (end <= 0 || start >= total)
                 continue;
-            lines.append(QLineF(pointAtLength(std::max(0.0, start) - capExtension),
-                                pointAtLength(std::min(total, end) + capExtension)));
+            const QPointF a = pointAtLength(std::max(0.0, start) - capExtension, cursor);
+            const QPointF b = pointAtLength(std::min(total, end) + capExtension, cursor);
+            lines.append(QLineF(a, b));
             lastDrawn = j;
         }
     }
-    return lines;
 }

@@ -30,6 +30,10 @@ public:
     // both ends. Straight lines with flat ends are what the raster painter
     // strokes fastest.
     QList<QLineF> dashes(double on, double off, double phase, const QRectF &visible, double capExtension) const;
+    // The same dashes added to `lines`: a frame collects every edge's
+    // dashes in one list it keeps.
+    void appendDashes(QList<QLineF> &lines, double on, double off, double phase, const QRectF &visible,
+                      double capExtension) const;
 
     // The stretches of the curve near `visible`, each with its length
     // along the curve where it begins.
@@ -44,6 +48,9 @@ public:
     QPointF pointAtLength(double length) const;
 
 private:
+    // pointAtLength() for lengths asked in rising order: the search goes
+    // on from `cursor`, the point after the last one found.
+    QPointF pointAtLength(double length, qsizetype &cursor) const;
     // Whether the piece ending at point k reaches into `reach`.
     bool pieceMeets(qsizetype k, const QRectF &reach) const;
 
