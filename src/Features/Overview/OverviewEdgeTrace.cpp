@@ -38,18 +38,8 @@ bool OverviewEdgeTrace::pieceMeets(qsizetype k, const QRectF &reach) const
 
 QPointF OverviewEdgeTrace::pointAtLength(double length) const
 {
-    if (m_points.isEmpty())
-        return {};
-    if (length <= 0)
-        return m_points.first();
-    if (length >= this->length())
-        return m_points.last();
-    const auto after = std::upper_bound(m_lengths.cbegin(), m_lengths.cend(), length);
-    const qsizetype k = after - m_lengths.cbegin();
-    const double begin = m_lengths.at(k - 1);
-    const double span = m_lengths.at(k) - begin;
-    const double t = span > 0 ? (length - begin) / span : 0;
-    return m_points.at(k - 1) + (m_points.at(k) - m_points.at(k - 1)) * t;
+    qsizetype cursor = 0;
+    return pointAtLength(length, cursor);
 }
 
 QList<OverviewEdgeTrace::Stretch> OverviewEdgeTrace::visibleStretches(const QRectF &visible) const
@@ -88,8 +78,8 @@ QPointF OverviewEdgeTrace::pointAtLength(double length, qsizetype &cursor) const
     if (length >= this->length())
         return m_points.last();
     qsizetype k = std::max<qsizetype>(cursor, 1);
-    if (m_lengths.at(k - 1) > length) {
-        // Behind the cursor after all: search from the start.
+    if (cursor == 0 || m_lengths.at(k - 1) > length) {
+        // No cursor yet, or behind it after all: search from the start.
         k = std::upper_bound(m_lengths.cbegin(), m_lengths.cend(), length) - m_lengths.cbegin();
     } else {
         while (m_lengths.at(k) <= length)

@@ -49,7 +49,7 @@ public:
 
 private:
     // pointAtLength() for lengths asked in rising order: the search goes
-    // on from `cursor`, the point after the last one found.
+    // on from `cursor`, the point after the last one found (0: none yet).
     QPointF pointAtLength(double length, qsizetype &cursor) const;
     // Whether the piece ending at point k reaches into `reach`.
     bool pieceMeets(qsizetype k, const QRectF &reach) const;
