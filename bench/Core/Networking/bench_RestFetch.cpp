@@ -16,7 +16,6 @@
 #include "support/TestHttpsServer.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSocketNotifier>

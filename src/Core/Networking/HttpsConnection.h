@@ -88,10 +88,10 @@ public:
     // Whether a connection is open that the next request may use.
     bool isOpen() const;
 
-    static QByteArray requestBytes(const Request &request, const QString &host, quint16 port);
-
 private:
     struct Exchange;
+
+    static QByteArray requestBytes(const Request &request, const QString &host, quint16 port);
 
     // Starts `exchange` on the kept connection, or on a new one; true when
     // the connection was kept from an earlier request.

@@ -4,6 +4,7 @@
 #include "Core/Async/Clock.h"
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Networking/FingerprintTrustStore.h"
+#include "Core/Networking/HttpsConnection.h"
 #include "Core/Networking/RouterOSTransport.h"
 
 #include <QByteArray>
@@ -16,8 +17,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class HttpsConnection;
 
 // The router's REST API over HTTPS: "https://<host>:<port>/rest/" plus the
 // menu path, Basic authentication, JSON bodies.
@@ -61,10 +60,7 @@ public:
 
 private:
     using JsonBody = std::optional<QMap<QString, QString>>;
-    // Called with the body kept so far each time more of a successful reply
-    // has arrived, and the length the reply announced (or -1); gives how
-    // many of the body's first bytes are read and need not be kept.
-    using BodyReader = std::function<qsizetype(const QByteArray &body, qint64 announced)>;
+    using BodyReader = HttpsConnection::BodyReader;
 
     // "https://<host>:<port>/rest/" + the segments; none when host and port
     // do not form a URL. Each segment is encoded on its own, so no text (an

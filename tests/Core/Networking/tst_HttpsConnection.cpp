@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -134,14 +135,16 @@ private Q_SLOTS:
         const QByteArray list = QByteArray("0123456789").repeated(10000);
         server->on("GET", "/rest/ip/pool", Response::chunked(list, 4096));
         QByteArray read;
-        const HttpsConnection::Reply reply = send(get("/rest/ip/pool"), [&read](const QByteArray &body, qint64 announced) {
-            if (announced != -1)
-                qWarning("a chunked reply announced %lld bytes", qlonglong(announced));
-            read += body;
-            return body.size();
-        });
+        QSet<qint64> announcedLengths;
+        const HttpsConnection::Reply reply =
+            send(get("/rest/ip/pool"), [&read, &announcedLengths](const QByteArray &body, qint64 announced) {
+                announcedLengths.insert(announced);
+                read += body;
+                return body.size();
+            });
         QCOMPARE(reply.failure, Failure::none);
         QCOMPARE(read, list);
+        QCOMPARE(announcedLengths, QSet<qint64>{-1}); // a chunked reply announces no length
         QVERIFY(reply.body.isEmpty());
     }
 
