@@ -225,9 +225,9 @@ private Q_SLOTS:
         // Not one SSH transport after the loss, and nothing more while the question stands.
         const int builtNow = built.size();
         QCOMPARE(built.last()->kind(), RouterOSTransportKind::rest);
-        QTest::qWait(10);
+        drainPostedEvents();
         clock.advance(35s);
-        QTest::qWait(10);
+        drainPostedEvents();
         QCOMPARE(built.size(), builtNow);
 
         service->cancelPendingTrustConfirmation();
@@ -246,9 +246,9 @@ private Q_SLOTS:
         QVERIFY(advanceUntil(clock, 1s, [this] { return service->secondsUntilNextReconnectAttempt() == 1; }, 50));
         service.reset();
         clock.advance(1s);
-        QTest::qWait(20);
+        drainPostedEvents();
         clock.advance(10s);
-        QTest::qWait(20);
+        drainPostedEvents();
         QCOMPARE(clock.pendingSleepCount(), 0);
         service = testConnectionService(clock, activity);
     }
