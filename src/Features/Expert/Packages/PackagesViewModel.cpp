@@ -270,6 +270,11 @@ bool PackagesViewModel::isTestEnvironment() const
            && ShellFactory::isTestEnvironment(m_connectionService->credentials()->host);
 }
 
+bool PackagesViewModel::canUndoScheduled(const RouterPackage &package)
+{
+    return UpdateService::scheduledChangeUndo(package).has_value();
+}
+
 bool PackagesViewModel::isBasePackage(const QString &name)
 {
     return name == QLatin1String("routeros") || name.startsWith(QLatin1String("routeros-"));
@@ -616,7 +621,7 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
     m_undoingPackage = package.name;
     Q_EMIT applyChanged();
 
-    const bool sends = UpdateService::scheduledChangeUndo(package).has_value();
+    const bool sends = canUndoScheduled(package);
     std::exception_ptr failure;
     if (sends) {
         service->beginWrite();
