@@ -618,6 +618,7 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
         co_return;
     const std::shared_ptr<PackagesViewModel> self = shared_from_this();
     const RouterOSCredentials credentials = *service->credentials();
+    const quint64 router = m_routerGeneration;
     m_undoingPackage = package.name;
     Q_EMIT applyChanged();
 
@@ -636,7 +637,9 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
     }
     if (failure) {
         noteUntrustedHostKey(failure);
-        m_applyError = describeError(failure);
+        // The old router's refusal is not shown for the new one.
+        if (router == m_routerGeneration)
+            m_applyError = describeError(failure);
     }
     m_undoingPackage.reset();
     Q_EMIT applyChanged();

@@ -613,6 +613,24 @@ private Q_SLOTS:
         QVERIFY(!model->undoingPackage());
         QCOMPARE(connection->activeWriteCount(), 0);
     }
+
+    // The refusal of the router the undo went to is not shown for the next one.
+    void aRefusedUndoOfTheOldRouterIsNotShownForTheNewOne()
+    {
+        shell->packages.packages.append(package("hotspot", true, 1000, QStringLiteral("scheduled for install")));
+        refusedActions.insert(QStringLiteral("disable hotspot"));
+        connectAndLoadWithoutBackup();
+        shell->closeGate(QStringLiteral("runPackageAction"));
+        const auto task = startInBackground(model->undoScheduled(model->scheduledOnRouter().first()));
+        QVERIFY(waitUntil([&] { return shell->log.contains(QStringLiteral("runPackageAction disable hotspot")); }));
+        awaitValue(connection->disconnect());
+        connectTo(QStringLiteral("192.0.2.9"));
+        shell->openGate(QStringLiteral("runPackageAction"));
+        QVERIFY(waitUntil([&] { return task->done; }));
+        QVERIFY(!task->error);
+        QVERIFY(!model->applyError());
+        QVERIFY(!model->undoingPackage());
+    }
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestPackagesViewModel)
