@@ -365,12 +365,14 @@ void SSHTestServer::trustHostKey() const
         .trust(host(), hostKeyFingerprint());
 }
 
+QString SSHTestServer::tableFolder(const QString &phase)
+{
+    return phase.isEmpty() ? QStringLiteral("table/") : QStringLiteral("table/phase-") + phase + u'/';
+}
+
 QString SSHTestServer::answerFolder(const QString &commandLine, const QString &phase)
 {
-    const QString table = phase.isEmpty() ? QStringLiteral("table/") : QStringLiteral("table/phase-") + phase + u'/';
-    if (commandLine.isNull())
-        return table + QStringLiteral("default");
-    return table
+    return tableFolder(phase)
            + QString::fromLatin1(QCryptographicHash::hash(commandLine.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
@@ -382,12 +384,12 @@ void SSHTestServer::setAnswer(const QString &commandLine, const SSHTestAnswer &a
 void SSHTestServer::setAnswers(const QString &commandLine, const QList<SSHTestAnswer> &answers,
                                const QString &phase)
 {
-    writeAnswers(answerFolder(commandLine.isNull() ? QStringLiteral("") : commandLine, phase), answers);
+    writeAnswers(answerFolder(commandLine, phase), answers);
 }
 
 void SSHTestServer::setDefaultAnswer(const SSHTestAnswer &answer, const QString &phase)
 {
-    writeAnswers(answerFolder(QString(), phase), {answer});
+    writeAnswers(tableFolder(phase) + QStringLiteral("default"), {answer});
 }
 
 void SSHTestServer::writeAnswers(const QString &folder, const QList<SSHTestAnswer> &answers)

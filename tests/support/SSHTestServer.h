@@ -95,6 +95,9 @@ private:
     bool prepare();
     bool launch();
     void writeConfig() const;
+    // The answers of `phase` ("table/" for any phase), and one command
+    // line's among them.
+    static QString tableFolder(const QString &phase);
     static QString answerFolder(const QString &commandLine, const QString &phase);
     void writeAnswers(const QString &folder, const QList<SSHTestAnswer> &answers);
     void writeAnswer(const QString &folder, const SSHTestAnswer &answer);

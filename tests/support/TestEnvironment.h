@@ -21,30 +21,19 @@ public:
 
 // main() for a test class: a QApplication (offscreen under ctest) with the
 // program's organisation and application names and a private settings file.
-#define KESTRUNE_TEST_MAIN(TestClass)                                                              \
-    int main(int argc, char *argv[])                                                               \
-    {                                                                                              \
-        TestEnvironment::prepare();                                                                \
-        QApplication app(argc, argv);                                                              \
-        QApplication::setOrganizationName(QStringLiteral("Kestrune"));                             \
-        QApplication::setApplicationName(QStringLiteral("Kestrune"));                              \
-        int result = 0;                                                                            \
-        {                                                                                          \
-            TestClass test;                                                                        \
-            result = QTest::qExec(&test, argc, argv);                                              \
-        }                                                                                          \
-        TestEnvironment::finishPendingWork();                                                      \
-        return result;                                                                             \
-    }
+#define KESTRUNE_TEST_MAIN(TestClass) KESTRUNE_TEST_MAIN_WITH(QApplication, TestClass)
 
 // The same without a GUI, for the core.
-#define KESTRUNE_TEST_MAIN_CORE(TestClass)                                                         \
+#define KESTRUNE_TEST_MAIN_CORE(TestClass) KESTRUNE_TEST_MAIN_WITH(QCoreApplication, TestClass)
+
+// The body of both: `AppClass` is the application object's class.
+#define KESTRUNE_TEST_MAIN_WITH(AppClass, TestClass)                                               \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TestEnvironment::prepare();                                                                \
-        QCoreApplication app(argc, argv);                                                          \
-        QCoreApplication::setOrganizationName(QStringLiteral("Kestrune"));                         \
-        QCoreApplication::setApplicationName(QStringLiteral("Kestrune"));                          \
+        AppClass app(argc, argv);                                                                  \
+        AppClass::setOrganizationName(QStringLiteral("Kestrune"));                                 \
+        AppClass::setApplicationName(QStringLiteral("Kestrune"));                                  \
         int result = 0;                                                                            \
         {                                                                                          \
             TestClass test;                                                                        \

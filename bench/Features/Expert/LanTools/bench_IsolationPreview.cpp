@@ -19,16 +19,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "support/RunSpread.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 

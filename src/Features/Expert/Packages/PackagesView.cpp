@@ -338,7 +338,7 @@ QList<PackageListModel::Row> PackagesView::rowsOf(const QList<RouterPackage> &pa
         row.marked = model.isMarked(package);
         row.checkable = !model.isApplying() && package.scheduled.isEmpty();
         row.highlighted = model.highlightedPackage() == package.name;
-        row.undoable = package.isScheduledForInstall() || package.scheduled.contains(QLatin1String("uninstall"));
+        row.undoable = PackagesViewModel::canUndoScheduled(package);
         row.undoEnabled = !busy;
         rows.append(row);
     }

@@ -270,6 +270,11 @@ bool PackagesViewModel::isTestEnvironment() const
            && ShellFactory::isTestEnvironment(m_connectionService->credentials()->host);
 }
 
+bool PackagesViewModel::canUndoScheduled(const RouterPackage &package)
+{
+    return UpdateService::scheduledChangeUndo(package).has_value();
+}
+
 bool PackagesViewModel::isBasePackage(const QString &name)
 {
     return name == QLatin1String("routeros") || name.startsWith(QLatin1String("routeros-"));
@@ -613,10 +618,11 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
         co_return;
     const std::shared_ptr<PackagesViewModel> self = shared_from_this();
     const RouterOSCredentials credentials = *service->credentials();
+    const quint64 router = m_routerGeneration;
     m_undoingPackage = package.name;
     Q_EMIT applyChanged();
 
-    const bool sends = UpdateService::scheduledChangeUndo(package).has_value();
+    const bool sends = canUndoScheduled(package);
     std::exception_ptr failure;
     if (sends) {
         service->beginWrite();
@@ -631,7 +637,9 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
     }
     if (failure) {
         noteUntrustedHostKey(failure);
-        m_applyError = describeError(failure);
+        // The old router's refusal is not shown for the new one.
+        if (router == m_routerGeneration)
+            m_applyError = describeError(failure);
     }
     m_undoingPackage.reset();
     Q_EMIT applyChanged();

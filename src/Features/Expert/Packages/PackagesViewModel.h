@@ -124,6 +124,8 @@ public:
     PackageChangePlan plannedChanges() const;
     // The simulated router: it applies at once, so nothing waits for a restart.
     bool isTestEnvironment() const;
+    // Whether the change waiting on the router for `package` can be taken back.
+    static bool canUndoScheduled(const RouterPackage &package);
 
     // RouterOS itself: never marked for removal.
     static bool isBasePackage(const QString &name);

@@ -114,6 +114,14 @@ class TestPackagesViewModel : public QObject
         QVERIFY2(!model->loadError(), qPrintable(model->loadError().value_or(QString())));
     }
 
+    // Connected with no session backup due, the list loaded.
+    void connectAndLoadWithoutBackup(const QString &host = QStringLiteral("192.0.2.1"))
+    {
+        connectTo(host);
+        connection->sessionBackup().noteManualBackup();
+        loadAndWait();
+    }
+
     // Lets every wait on the view model's clock pass until the apply ended.
     void finish(const std::shared_ptr<BackgroundTask<void>> &task)
     {
@@ -455,9 +463,7 @@ private Q_SLOTS:
 
     void aRestartSeenAtTheFirstPoll()
     {
-        connectTo();
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup();
         model->toggleMark(package("zerotier", true));
         holdApplyChanges();
         const auto task = startInBackground(model->apply());
@@ -479,9 +485,7 @@ private Q_SLOTS:
     // the uptime read again.
     void aDroppedReadFollowedByAHigherUptimeIsNoRestart()
     {
-        connectTo();
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup();
         model->toggleMark(package("zerotier", true));
         holdApplyChanges();
         const auto task = startInBackground(model->apply());
@@ -513,9 +517,7 @@ private Q_SLOTS:
     void withoutAnUptimeAReconnectAfterADroppedReadCounts()
     {
         router->menus.insert(QString(PackagesViewModel::resourceMenuPath), resource(std::nullopt));
-        connectTo();
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup();
         model->toggleMark(package("container", true));
         holdApplyChanges();
         const auto task = startInBackground(model->apply());
@@ -535,9 +537,7 @@ private Q_SLOTS:
     void withoutARestartTheChangesAreAppliedOnceMoreThenGivenUp()
     {
         router->menus.insert(QString(PackagesViewModel::resourceMenuPath), resource(std::nullopt));
-        connectTo();
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup();
         model->toggleMark(package("container", true));
         const std::chrono::milliseconds start = waits.now();
         const auto task = startInBackground(model->apply());
@@ -557,9 +557,7 @@ private Q_SLOTS:
 
     void aReloadThatFailsLeavesTheResultUnknown()
     {
-        connectTo(QString(SimulatedRouter::reservedHost));
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup(QString(SimulatedRouter::reservedHost));
         model->toggleMark(package("container", true));
         model->toggleMark(package("wifi-qcom", false));
         holdApplyChanges();
@@ -608,14 +606,30 @@ private Q_SLOTS:
     {
         shell->packages.packages.append(package("hotspot", true, 1000, QStringLiteral("scheduled for install")));
         refusedActions.insert(QStringLiteral("disable hotspot"));
-        connectTo();
-        connection->sessionBackup().noteManualBackup();
-        loadAndWait();
+        connectAndLoadWithoutBackup();
         awaitValue(model->undoScheduled(model->scheduledOnRouter().first()));
         QCOMPARE(model->applyError(),
                  RouterOSError::invalidResponse(QStringLiteral("failure: not enough space")).errorDescription());
         QVERIFY(!model->undoingPackage());
         QCOMPARE(connection->activeWriteCount(), 0);
+    }
+
+    // The refusal of the router the undo went to is not shown for the next one.
+    void aRefusedUndoOfTheOldRouterIsNotShownForTheNewOne()
+    {
+        shell->packages.packages.append(package("hotspot", true, 1000, QStringLiteral("scheduled for install")));
+        refusedActions.insert(QStringLiteral("disable hotspot"));
+        connectAndLoadWithoutBackup();
+        shell->closeGate(QStringLiteral("runPackageAction"));
+        const auto task = startInBackground(model->undoScheduled(model->scheduledOnRouter().first()));
+        QVERIFY(waitUntil([&] { return shell->log.contains(QStringLiteral("runPackageAction disable hotspot")); }));
+        awaitValue(connection->disconnect());
+        connectTo(QStringLiteral("192.0.2.9"));
+        shell->openGate(QStringLiteral("runPackageAction"));
+        QVERIFY(waitUntil([&] { return task->done; }));
+        QVERIFY(!task->error);
+        QVERIFY(!model->applyError());
+        QVERIFY(!model->undoingPackage());
     }
 };
 
