@@ -145,6 +145,33 @@ void BM_DecodeBody(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeBody)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same decoding fed in pieces, as the connection hands them out (a TLS
+// record is 4 KB to 16 KB, the connection takes in up to 64 KB at a time),
+// what is read dropped each time.
+void BM_DecodeInPieces(benchmark::State &state)
+{
+    const Menu &menu = menus[state.range(0)];
+    const QByteArray body = menuBody(menu.items);
+    const qsizetype piece = state.range(1);
+    for (auto _ : state) {
+        RestMenuReader reader;
+        QByteArray kept;
+        for (qsizetype at = 0; at < body.size(); at += piece) {
+            kept.append(body.constData() + at, std::min(piece, body.size() - at));
+            kept.remove(0, reader.feed(kept, body.size()));
+        }
+        auto items = reader.finish(kept);
+        benchmark::DoNotOptimize(items);
+    }
+    state.SetBytesProcessed(state.iterations() * menu.bodySize);
+}
+BENCHMARK(BM_DecodeInPieces)
+    ->Args({0, 4096})
+    ->Args({0, 65536})
+    ->Args({1, 65536})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The HTTPS connection alone, kept open, reading the same body without
 // decoding it: the floor of the network code the transport is built on.
 double connectionGetSeconds(const Menu &menu)
@@ -287,9 +314,14 @@ int main(int argc, char **argv)
         RouterOSCredentials{"127.0.0.1", "admin", "pw", setup.port, 22}, trust);
     QCoro::waitFor(setup.transport->fetchMenuItems(menus[0].path)); // connection and pin once
 
+    // With a filter, only the chosen benchmarks run (for profiling one).
+    const bool filtered = std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        return qstrncmp(argument, "--benchmark_filter", 18) == 0;
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    summary();
+    if (!filtered)
+        summary();
     benchmark::Shutdown();
 
     setup.transport.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Models/ShortBytes.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
@@ -70,8 +72,7 @@ public:
         char *at = beginEntry(utf8.size());
         if (!at)
             return false;
-        if (!utf8.isEmpty())
-            std::memcpy(at, utf8.data(), size_t(utf8.size()));
+        ShortBytes::copy(at, utf8.data(), size_t(utf8.size()));
         finishEntry(key, at + utf8.size());
         return true;
     }

@@ -13,7 +13,7 @@ namespace {
 // this is no router's reply.
 constexpr qsizetype maximumHeadBytes = 64 * 1024;
 // How much the socket takes in ahead of what is read.
-constexpr qint64 readAheadBytes = 256 * 1024;
+constexpr qint64 readAheadBytes = 64 * 1024;
 // A chunk-size line: hex digits and perhaps an extension.
 constexpr qsizetype maximumChunkLineBytes = 4096;
 
@@ -190,7 +190,19 @@ void HttpsConnection::open()
     m_socket->setReadBufferSize(readAheadBytes);
     m_keepsAlive = true;
     QObject::connect(m_socket, &QSslSocket::encrypted, &m_context, [this] { onEncrypted(); });
-    QObject::connect(m_socket, &QIODevice::readyRead, &m_context, [this] { onReadyRead(); });
+    QObject::connect(m_socket, &QIODevice::readyRead, &m_context, [this] {
+        // The socket announces every few kilobytes it decrypts; what came
+        // in one go is taken in one go, once it has handed all of it out.
+        if (std::exchange(m_readPosted, true))
+            return;
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this] {
+                m_readPosted = false;
+                onReadyRead();
+            },
+            Qt::QueuedConnection);
+    });
     QObject::connect(m_socket, &QAbstractSocket::errorOccurred, &m_context,
                      [this](QAbstractSocket::SocketError error) { onClosed(int(error)); });
     QObject::connect(m_socket, &QAbstractSocket::disconnected, &m_context,

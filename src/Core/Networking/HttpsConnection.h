@@ -113,6 +113,7 @@ private:
     qint64 m_maximumBytes;
     QSslSocket *m_socket = nullptr;
     bool m_keepsAlive = false;  // the connection may carry another request
+    bool m_readPosted = false;  // a read of what arrived is on its way
     QByteArray m_input;         // received and not yet parsed
     std::shared_ptr<Exchange> m_exchange;
     // Context of every connection to the socket's signals and of queued

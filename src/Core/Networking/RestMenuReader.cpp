@@ -1,12 +1,14 @@
 #include "Core/Networking/RestMenuReader.h"
 
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
+#include "Core/Models/ShortBytes.h"
 
 #include <QtAlgorithms>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -23,33 +25,10 @@ struct StringScan
     bool nonAscii = false;       // a byte from 0x80 on before it
 };
 
-// One pass over the bytes from `at`, sixteen at a time where the processor
-// allows: router texts are short, and nearly all are plain ASCII.
-StringScan scanString(const char *at, const char *end)
+// What the bytes from `at` to the first quote hold, one at a time.
+StringScan scanBytes(const char *at, const char *end)
 {
     StringScan scan;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
-    for (; end - at >= 16; at += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
-        // Only the bytes before the first quote count.
-        const unsigned before = quotes ? (quotes & (0u - quotes)) - 1 : 0xFFFFu;
-        const unsigned escapes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, backslash))) & before;
-        const unsigned controls
-            = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk))) & before;
-        const unsigned high = unsigned(_mm_movemask_epi8(chunk)) & before;
-        scan.escaped |= escapes != 0;
-        scan.control |= controls != 0;
-        scan.nonAscii |= high != 0;
-        if (quotes) {
-            scan.quote = at + qCountTrailingZeroBits(quotes);
-            return scan;
-        }
-    }
-#endif
     for (; at != end; ++at) {
         const auto byte = static_cast<unsigned char>(*at);
         if (byte == '"') {
@@ -61,6 +40,39 @@ StringScan scanString(const char *at, const char *end)
         scan.nonAscii |= byte >= 0x80;
     }
     return scan;
+}
+
+// One pass over the bytes from `at`, sixteen at a time where the processor
+// allows: router texts are short, and nearly all are plain ASCII, so a
+// block is first asked only where its quote is and whether anything in it is
+// unusual (a backslash, a control character, a byte beyond ASCII).
+StringScan scanString(const char *at, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; end - at >= 16; at += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, quote)));
+        const __m128i odd = _mm_or_si128(_mm_cmpeq_epi8(chunk, backslash),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(chunk, lastControl), chunk));
+        // The top bit of a byte beyond ASCII is set in the chunk itself.
+        const unsigned unusual = unsigned(_mm_movemask_epi8(_mm_or_si128(odd, chunk)));
+        // Only the bytes before the first quote count.
+        const unsigned before = quotes ? (quotes & (0u - quotes)) - 1 : 0xFFFFu;
+        if (unusual & before)
+            return scanBytes(at, end); // rare: told apart byte by byte
+        if (quotes) {
+            StringScan scan;
+            scan.quote = at + qCountTrailingZeroBits(quotes);
+            return scan;
+        }
+    }
+    return scanBytes(at, end);
+#else
+    return scanBytes(at, end);
+#endif
 }
 
 } // namespace
@@ -198,6 +210,10 @@ private:
     {
         const char *mark = m_position;
         const qsizetype items = m_items.itemCount();
+        if (compactObject()) {
+            m_itemEnd = m_position - m_begin;
+            return Step::done;
+        }
         m_hitEnd = false;
         if (object()) {
             m_itemEnd = m_position - m_begin;
@@ -236,7 +252,8 @@ private:
 
     void skipBlanks()
     {
-        while (m_position != m_end
+        // Routers send no blanks between the parts: one comparison says so.
+        while (m_position != m_end && static_cast<unsigned char>(*m_position) <= ' '
                && (*m_position == ' ' || *m_position == '\n' || *m_position == '\r' || *m_position == '\t'))
             ++m_position;
     }
@@ -246,6 +263,7 @@ private:
         if (!take('{'))
             return false;
         m_items.startItem();
+        m_nextKey = 0;
         bool hasId = false;
         skipBlanks();
         if (!take('}')) {
@@ -277,23 +295,143 @@ private:
     static constexpr int noKey = -2;
     static constexpr int idKey = -1;
 
+    // A property name met before, as its bytes, with its key. Names are
+    // held in place, so that comparing one touches no other memory.
+    static constexpr qsizetype maximumKnownName = 46;
+    struct KnownKey
+    {
+        char name[maximumKnownName];
+        quint8 length;
+        int key;
+    };
+    static constexpr size_t maximumKnownKeys = 64;
+
+    // The known key whose name is `name`, or none.
+    const KnownKey *knownKey(QByteArrayView name) const
+    {
+        for (const KnownKey &known : m_knownKeys) {
+            if (known.length == name.size() && ShortBytes::equal(known.name, name.data(), size_t(name.size())))
+                return &known;
+        }
+        return nullptr;
+    }
+
+    // An item in the form routers send, read in one go: no blanks, names
+    // met before, every value a text without escapes. Anything else gives
+    // false with nothing read, and object() reads the item.
+    bool compactObject()
+    {
+        const char *at = m_position;
+        const char *const end = m_end;
+        if (at == end || *at != '{' || m_knownKeys.empty())
+            return false;
+        ++at;
+        m_items.startItem();
+        size_t next = 0;
+        bool hasId = false;
+        while (true) {
+            // "name":"
+            if (end - at < 2 || *at != '"')
+                return abandonItem();
+            ++at;
+            const KnownKey *known = next < m_knownKeys.size() ? &m_knownKeys[next] : nullptr;
+            if (!known || end - at < known->length + 3 || at[known->length] != '"'
+                || !ShortBytes::equal(at, known->name, known->length)) {
+                // Not the name that came next before: one of the others.
+                const void *quote = std::memchr(at, '"', size_t(std::min<qsizetype>(end - at, maximumKnownName + 1)));
+                known = quote ? knownKey(QByteArrayView(at, static_cast<const char *>(quote))) : nullptr;
+                if (!known || end - at < known->length + 3)
+                    return abandonItem();
+            }
+            at += known->length + 1;
+            if (at[0] != ':' || at[1] != '"')
+                return abandonItem();
+            at += 2;
+            const StringScan scan = scanString(at, end);
+            if (!scan.quote || scan.escaped || scan.control)
+                return abandonItem();
+            const QByteArrayView value(at, scan.quote - at);
+            if (scan.nonAscii && !value.isValidUtf8())
+                return abandonItem();
+            at = scan.quote + 1;
+            if (known->key == idKey) {
+                if (hasId || !m_items.setId(value))
+                    return abandonItem();
+                hasId = !value.isEmpty();
+                if (!hasId) // read again in full, where an empty id is told apart
+                    return abandonItem();
+            } else if (m_items.contains(known->key) || !m_items.addNew(known->key, value)) {
+                return abandonItem();
+            }
+            next = size_t(known - m_knownKeys.data()) + 1;
+            if (at == end)
+                return abandonItem();
+            if (*at == ',') {
+                ++at;
+                continue;
+            }
+            if (*at != '}')
+                return abandonItem();
+            ++at;
+            break;
+        }
+        if (!hasId)
+            m_items.setId(QByteArrayView("singleton"));
+        m_position = at;
+        return true;
+    }
+
+    bool abandonItem()
+    {
+        m_items.dropItem();
+        return false;
+    }
+
     // A plain property name: its key in the list, idKey for ".id", noKey
     // for anything else.
     int propertyKey()
     {
         if (!take('"'))
             return noKey;
+        // Items name their properties in the same order: the name that came
+        // next in the items before is tried first, by its bytes alone. What
+        // matches it up to a quote is that plain name.
+        if (m_nextKey < m_knownKeys.size()) {
+            const KnownKey &known = m_knownKeys[m_nextKey];
+            const qsizetype length = known.length;
+            if (m_end - m_position > length && m_position[length] == '"'
+                && ShortBytes::equal(m_position, known.name, size_t(length))) {
+                m_position += length + 1;
+                ++m_nextKey;
+                return known.key;
+            }
+        }
         const char *start = m_position;
         const StringScan scan = scanString(m_position, m_end);
         m_hitEnd = m_hitEnd || !scan.quote;
         if (!scan.quote || scan.escaped || scan.control || scan.nonAscii)
             return noKey;
-        const QLatin1StringView name(start, scan.quote - start);
+        const QByteArrayView name(start, scan.quote - start);
         m_position = scan.quote + 1;
-        if (name == QLatin1StringView(".id"))
-            return idKey;
-        const int key = m_items.key(name);
-        return key < 0 ? noKey : key;
+        if (const KnownKey *known = knownKey(name)) {
+            m_nextKey = size_t(known - m_knownKeys.data()) + 1;
+            return known->key;
+        }
+        const QLatin1StringView latin1(name.data(), name.size());
+        const int key = latin1 == QLatin1StringView(".id") ? idKey : m_items.key(latin1);
+        if (key < 0 && key != idKey)
+            return noKey;
+        // A listing with very many names is looked up in the list's own
+        // index, not in a row of names.
+        if (m_knownKeys.size() < maximumKnownKeys && name.size() <= maximumKnownName) {
+            KnownKey known{};
+            std::memcpy(known.name, name.data(), size_t(name.size()));
+            known.length = quint8(name.size());
+            known.key = key;
+            m_knownKeys.push_back(known);
+            m_nextKey = m_knownKeys.size();
+        }
+        return key;
     }
 
     // A text value, or true and false as RouterOS prints them, as UTF-8 in
@@ -474,6 +612,8 @@ private:
     RouterOSMenuItemListBuilder m_items;
     QByteArrayView m_value;
     QByteArray m_unescaped;
+    std::vector<KnownKey> m_knownKeys; // in the order first met
+    size_t m_nextKey = 0;              // the one likely to come next
 };
 
 RestMenuReader::RestMenuReader() : m_parser(std::make_unique<Parser>()) {}

@@ -105,6 +105,12 @@ private Q_SLOTS:
         QTest::newRow("unknown escape") << q("[{'x':'\\q'}]");
         QTest::newRow("short unicode escape") << q("[{'x':'\\u00'}]");
         QTest::newRow("truncated word") << q("[{'x':tru}]");
+        QTest::newRow("repeated name later") << q("[{'x':'1'},{'x':'2','x':'3'}]");
+        QTest::newRow("repeated id later") << q("[{'.id':'*1'},{'.id':'*2','.id':'*3'}]");
+        QTest::newRow("control character later") << QByteArray("[{\"x\":\"a\"},{\"x\":\"a\tb\"}]");
+        QTest::newRow("invalid UTF-8 later") << QByteArray("[{\"x\":\"a\"},{\"x\":\"\xC3\x28\"}]");
+        QTest::newRow("number later") << q("[{'x':'1'},{'x':2}]");
+        QTest::newRow("unterminated later") << q("[{'x':'1'},{'x':'2");
     }
 
     void leavesEverythingElseToTheParser()
@@ -137,6 +143,51 @@ private Q_SLOTS:
                 const qsizetype read = reader.feed(kept);
                 QVERIFY(read >= 0 && read <= kept.size());
                 kept.remove(0, read);
+            }
+            const auto items = reader.finish(kept);
+            QVERIFY2(items, qPrintable(QString::number(piece)));
+            QCOMPARE(*items, *whole);
+        }
+    }
+
+    // Items after the first are read in one go while they keep to the names
+    // met before; every way of straying from that gives what the general
+    // parser gives, read whole or in pieces.
+    void laterItemsStrayingFromTheFirst_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("same names") << q("[{'.id':'*1','a':'x','b':'y'},{'.id':'*2','a':'u','b':'v'},"
+                                         "{'.id':'*3','a':'','b':'w'}]");
+        QTest::newRow("a name left out") << q("[{'.id':'*1','a':'x','b':'y','c':'z'},{'.id':'*2','a':'u','c':'w'},"
+                                              "{'.id':'*3','b':'v'}]");
+        QTest::newRow("another order") << q("[{'.id':'*1','a':'x','b':'y'},{'b':'v','a':'u','.id':'*2'}]");
+        QTest::newRow("a new name") << q("[{'a':'x'},{'a':'y','b':'z'},{'b':'w','a':'v'}]");
+        QTest::newRow("names alike") << q("[{'ab':'x','a':'y'},{'a':'z','ab':'w'},{'abc':'v','a':'u'}]");
+        QTest::newRow("a known name, then more") << q("[{'ab':'x'},{'abX:':'}'}]");
+        QTest::newRow("long names") << q("[{'a-name-much-longer-than-any-router-would-ever-use':'x'},"
+                                         "{'a-name-much-longer-than-any-router-would-ever-use':'y'}]");
+        QTest::newRow("long values") << q("[{'a':'x'},{'a':'a value of well over sixteen bytes'},{'a':'1234567'}]");
+        QTest::newRow("escape later") << q("[{'a':'x'},{'a':'y\\nz'},{'a':'w'}]");
+        QTest::newRow("UTF-8 later") << QByteArray("[{\"a\":\"x\"},{\"a\":\"Küche – Büro\"},{\"a\":\"y\"}]");
+        QTest::newRow("boolean later") << q("[{'a':'x'},{'a':true},{'a':'false'}]");
+        QTest::newRow("blanks later") << q("[{'a':'x'},{ 'a':'y'},{'a' : 'z'},{'a':'w' }]");
+        QTest::newRow("empty id later") << q("[{'.id':'*1','a':'x'},{'.id':'','a':'y'}]");
+        QTest::newRow("no id later") << q("[{'.id':'*1','a':'x'},{'a':'y'}]");
+        QTest::newRow("empty item later") << q("[{'a':'x'},{},{'a':'y'}]");
+    }
+
+    void laterItemsStrayingFromTheFirst()
+    {
+        QFETCH(QByteArray, json);
+        const auto whole = RestMenuReader::read(json);
+        QVERIFY(whole);
+        QCOMPARE(*whole, parsedByQt(json));
+        for (qsizetype piece = 1; piece <= json.size(); ++piece) {
+            RestMenuReader reader;
+            QByteArray kept;
+            for (qsizetype at = 0; at < json.size(); at += piece) {
+                kept += json.mid(at, piece);
+                kept.remove(0, reader.feed(kept));
             }
             const auto items = reader.finish(kept);
             QVERIFY2(items, qPrintable(QString::number(piece)));
