@@ -296,11 +296,12 @@ private:
     static constexpr int idKey = -1;
 
     // A property name met before, as its bytes, with its key. Names are
-    // held in place, so that comparing one touches no other memory.
-    static constexpr qsizetype maximumKnownName = 46;
+    // held in place, so that comparing one touches no other memory, and
+    // followed by the `":"` that comes behind a name in the usual form.
+    static constexpr qsizetype maximumKnownName = 44;
     struct KnownKey
     {
-        char name[maximumKnownName];
+        char name[maximumKnownName + 3];
         quint8 length;
         int key;
     };
@@ -334,19 +335,19 @@ private:
             if (end - at < 2 || *at != '"')
                 return abandonItem();
             ++at;
+            // The name with the quote, colon and quote that follow it, in one
+            // comparison.
             const KnownKey *known = next < m_knownKeys.size() ? &m_knownKeys[next] : nullptr;
-            if (!known || end - at < known->length + 3 || at[known->length] != '"'
-                || !ShortBytes::equal(at, known->name, known->length)) {
+            if (!known || end - at < known->length + 3
+                || !ShortBytes::equal(at, known->name, size_t(known->length) + 3)) {
                 // Not the name that came next before: one of the others.
                 const void *quote = std::memchr(at, '"', size_t(std::min<qsizetype>(end - at, maximumKnownName + 1)));
                 known = quote ? knownKey(QByteArrayView(at, static_cast<const char *>(quote))) : nullptr;
-                if (!known || end - at < known->length + 3)
+                if (!known || end - at < known->length + 3
+                    || !ShortBytes::equal(at + known->length, "\":\"", 3))
                     return abandonItem();
             }
-            at += known->length + 1;
-            if (at[0] != ':' || at[1] != '"')
-                return abandonItem();
-            at += 2;
+            at += known->length + 3;
             const StringScan scan = scanString(at, end);
             if (!scan.quote || scan.escaped || scan.control)
                 return abandonItem();
@@ -426,6 +427,7 @@ private:
         if (m_knownKeys.size() < maximumKnownKeys && name.size() <= maximumKnownName) {
             KnownKey known{};
             std::memcpy(known.name, name.data(), size_t(name.size()));
+            std::memcpy(known.name + name.size(), "\":\"", 3);
             known.length = quint8(name.size());
             known.key = key;
             m_knownKeys.push_back(known);
