@@ -86,26 +86,16 @@ class TestPackagesViewModel : public QObject
         QVERIFY(connection->state().isConnected());
     }
 
-    // The router schedules each action at once, as RouterOS does.
+    // The router schedules each action at once, as RouterOS does, unless the
+    // test refuses it.
     void scheduleActionsOn(FakeRouter &session)
     {
-        FakeRouter *target = &session;
-        session.refusePackageAction = [this, target](RouterPackageAction action, const QString &name)
-            -> std::optional<RouterOSError> {
-            if (refusedActions.contains(rawValue(action) + u' ' + name))
-                return RouterOSError::invalidResponse(QStringLiteral("failure: not enough space"));
-            for (RouterPackage &listed : target->packages.packages) {
-                if (listed.name != name)
-                    continue;
-                if (action == RouterPackageAction::uninstall)
-                    listed.scheduled = QStringLiteral("scheduled for uninstall");
-                else if (action == RouterPackageAction::enable && listed.isAvailable)
-                    listed.scheduled = QStringLiteral("scheduled for install");
-                else
-                    listed.scheduled.clear();
-            }
-            return std::nullopt;
-        };
+        session.schedulePackageActionsAtOnce(
+            [this](RouterPackageAction action, const QString &name) -> std::optional<RouterOSError> {
+                if (refusedActions.contains(rawValue(action) + u' ' + name))
+                    return RouterOSError::invalidResponse(QStringLiteral("failure: not enough space"));
+                return std::nullopt;
+            });
     }
 
     void loadAndWait(bool refresh = false)
