@@ -362,7 +362,8 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
     m_isRefreshingFromServer = false;
     if (failure) {
         if (!isCancellation(failure)) {
-            noteUntrustedHostKey(failure);
+            if (m_connectionService)
+                m_connectionService->noteIfUntrustedSSHHostKey(failure);
             m_loadError = describeError(failure);
         }
         Q_EMIT listChanged();
@@ -415,17 +416,6 @@ void PackagesViewModel::clearResult()
     m_applyError.reset();
     m_outcomes.clear();
     m_progress = ApplyProgress();
-}
-
-void PackagesViewModel::noteUntrustedHostKey(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RouterOSError &error) {
-        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connectionService)
-            m_connectionService->noteUntrustedSSHHostKey(error.payload());
-    } catch (...) {
-    }
 }
 
 // --- Applying ------------------------------------------------------------------
@@ -499,7 +489,8 @@ QCoro::Task<void> PackagesViewModel::apply()
     }
 
     if (failure) {
-        noteUntrustedHostKey(failure);
+        if (m_connectionService)
+            m_connectionService->noteIfUntrustedSSHHostKey(failure);
         if (router == m_routerGeneration) {
             m_progress.fail();
             m_applyError = describeError(failure);
@@ -636,7 +627,8 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
             service->endWrite();
     }
     if (failure) {
-        noteUntrustedHostKey(failure);
+        if (m_connectionService)
+            m_connectionService->noteIfUntrustedSSHHostKey(failure);
         // The old router's refusal is not shown for the new one.
         if (router == m_routerGeneration)
             m_applyError = describeError(failure);

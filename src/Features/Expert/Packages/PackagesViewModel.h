@@ -171,7 +171,6 @@ private:
     void publishList(const RouterPackageList &list);
     void setCurrentStep(const QString &step);
     void completeStep(const QString &label);
-    void noteUntrustedHostKey(std::exception_ptr failure);
     QList<Outcome> outcomesOf(const PackageChangePlan &plan, const std::optional<RouterPackageList> &list) const;
 
     // The list as read now; none when it could not be read. Published only
