@@ -1,5 +1,7 @@
 #include "App/QtTranslations.h"
 
+#include "Core/Localization/L10n.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,9 +24,7 @@ bool QtTranslations::apply(const QString &language)
     }
     if (language == QLatin1String("en"))
         return true;
-    // Any code without tables of its own is shown in German, like our texts.
-    const QLocale locale = language == QLatin1String("pt") ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                                           : QLocale(QLocale::German, QLocale::Germany);
+    const QLocale locale = L10n::locale(language);
     auto *translator = new QTranslator(this);
     // "qtbase_pt_BR.qm", falling back to "qtbase_pt.qm"; "qtbase_de.qm".
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

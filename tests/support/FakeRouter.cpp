@@ -249,6 +249,29 @@ QCoro::Task<void> FakeRouter::runPackageAction(RouterPackageAction action, QStri
     }
 }
 
+void FakeRouter::schedulePackageActionsAtOnce(
+    std::function<std::optional<RouterOSError>(RouterPackageAction, const QString &)> refuseAction)
+{
+    refusePackageAction = [this, refuseAction = std::move(refuseAction)](RouterPackageAction action, const QString &name)
+        -> std::optional<RouterOSError> {
+        if (refuseAction) {
+            if (std::optional<RouterOSError> refusal = refuseAction(action, name))
+                return refusal;
+        }
+        for (RouterPackage &listed : packages.packages) {
+            if (listed.name != name)
+                continue;
+            if (action == RouterPackageAction::uninstall)
+                listed.scheduled = QStringLiteral("scheduled for uninstall");
+            else if (action == RouterPackageAction::enable && listed.isAvailable)
+                listed.scheduled = QStringLiteral("scheduled for install");
+            else
+                listed.scheduled.clear();
+        }
+        return std::nullopt;
+    };
+}
+
 QCoro::Task<void> FakeRouter::applyPackageChanges()
 {
     co_await enter(QStringLiteral("applyPackageChanges"), {});

@@ -99,6 +99,13 @@ public:
     std::optional<RouterOSError> installFailure;
     std::optional<RouterOSError> firmwareFailure;
     std::optional<RouterOSError> rebootFailure;
+    // Makes every package action show in the next list at once, as RouterOS
+    // schedules it: an uninstall as "scheduled for uninstall", an enable of a
+    // package not installed as "scheduled for install", any other action
+    // takes back what waited. `refuseAction`, asked first, may refuse an
+    // action, which then changes nothing. Sets `refusePackageAction`.
+    void schedulePackageActionsAtOnce(
+        std::function<std::optional<RouterOSError>(RouterPackageAction, const QString &)> refuseAction = {});
 
     // Restore and reset: whether the router has a "flash" folder, the
     // uploaded scripts by name, and failures of each step.

@@ -63,6 +63,15 @@ QString L10n::t(const QString &text, const QString &language)
     return PlatformWording::apply(catalog().translate(text, language), language);
 }
 
+QLocale L10n::locale(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    if (language == QLatin1String("pt"))
+        return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
 QString L10n::day(const QDateTime &date, const QString &language)
 {
     return QLocale(language).toString(date.toLocalTime().date(), QLocale::LongFormat);

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // Translation of German source texts into the language the caller passes
@@ -23,6 +24,11 @@ QString t(const QString &text, const QString &language);
 QString day(const QDateTime &date, const QString &language);
 QString time(const QDateTime &date, const QString &language);
 QString dateTime(const QDateTime &date, const QString &language);
+
+// The locale of numbers and of Qt's own texts: English (United States),
+// Portuguese (Brazil), German (Germany) for any other code, as t() shows
+// German for a code without tables.
+QLocale locale(const QString &language);
 
 // German, English, Portuguese (Brazil), in the order menus list them.
 const QList<Language> &languages();

@@ -1,5 +1,6 @@
 #include "Core/Models/FirewallRuleLookup.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -30,6 +31,14 @@ QStringList FirewallRuleLookup::comparedNames(const RouterOSCommand &command)
             names.append(argument.key());
     }
     return names;
+}
+
+bool FirewallRuleLookup::isSameRule(const RouterOSCommand &command, const RouterOSMenuItem &rule)
+{
+    const QMap<QString, QString> &arguments = command.arguments();
+    const QStringList names = comparedNames(command);
+    return std::all_of(names.cbegin(), names.cend(),
+                       [&](const QString &name) { return rule.field(name) == arguments.value(name); });
 }
 
 bool FirewallRuleLookup::contains(const RouterOSCommand &command)

@@ -29,12 +29,6 @@ std::optional<RouterOSError> routerError(std::exception_ptr failure)
     return std::nullopt;
 }
 
-bool failedWith(std::exception_ptr failure, RouterOSError::Kind kind)
-{
-    const std::optional<RouterOSError> error = routerError(failure);
-    return error && error->kind() == kind;
-}
-
 // A transport from `factory`, connected, or why that failed.
 struct ConnectAttempt
 {
@@ -280,8 +274,8 @@ QCoro::Task<void> ConnectionService::verifySSHTrust(TransportFactory makeSSHTran
         co_return;
     }
     // Switched off, wrong password, time-out: none of that matters here.
-    if (self && attempt == m_attempt && failedWith(probe.failure, RouterOSError::Kind::untrustedSSHHostKey))
-        noteUntrustedSSHHostKey(routerError(probe.failure)->payload());
+    if (self && attempt == m_attempt)
+        noteIfUntrustedSSHHostKey(probe.failure);
 }
 
 QCoro::Task<void> ConnectionService::disconnect()
@@ -337,6 +331,15 @@ void ConnectionService::noteUntrustedSSHHostKey(const QString &fingerprint)
 {
     const bool isKeyChange = m_credentials && m_sshHostKeyTrust.hasTrustedKey(m_credentials->host);
     setPendingSSHTrust(fingerprint, isKeyChange);
+}
+
+bool ConnectionService::noteIfUntrustedSSHHostKey(std::exception_ptr failure)
+{
+    const std::optional<RouterOSError> error = routerError(failure);
+    if (!error || error->kind() != RouterOSError::Kind::untrustedSSHHostKey)
+        return false;
+    noteUntrustedSSHHostKey(error->payload());
+    return true;
 }
 
 void ConnectionService::handleSSHHostKeyRejection(const SSHHostKeyRejection &rejection)

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -133,6 +134,9 @@ public:
 
     // Trust decisions.
     void noteUntrustedSSHHostKey(const QString &fingerprint);
+    // After failed router work: when it failed on an untrusted SSH host key,
+    // notes that key (the main window then asks) and returns true.
+    bool noteIfUntrustedSSHHostKey(std::exception_ptr failure);
     void cancelPendingTrustConfirmation();
     QCoro::Task<void> trustCurrentCertificateAndRetry(QString fingerprint);
     void confirmSSHHostKeyTrust(const QString &fingerprint);

@@ -56,21 +56,6 @@ const QSet<QString> &TolerantWrites::missingTolerantRemoveMenuPaths()
     return table;
 }
 
-bool TolerantWrites::isDuplicateFirewallRule(const RouterOSCommand &command,
-                                             const RouterOSMenuItemList &existing)
-{
-    QMap<QString, QString> compared = command.arguments();
-    compared.remove(QStringLiteral("place-before"));
-    compared.remove(QStringLiteral("comment"));
-    return std::any_of(existing.cbegin(), existing.cend(), [&compared](const RouterOSMenuItem &item) {
-        for (auto argument = compared.cbegin(); argument != compared.cend(); ++argument) {
-            if (item.field(argument.key()) != argument.value())
-                return false;
-        }
-        return true;
-    });
-}
-
 QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 {
     // Taken before the first wait: this object may be gone when it resumes.

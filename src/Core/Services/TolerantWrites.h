@@ -48,10 +48,6 @@ public:
     static const QSet<QString> &duplicateTolerantMenuPaths();
     // Menus whose refused remove means the item is gone already.
     static const QSet<QString> &missingTolerantRemoveMenuPaths();
-    // Whether an existing rule has every argument of `command` except
-    // "place-before" and "comment" with the same value.
-    static bool isDuplicateFirewallRule(const RouterOSCommand &command,
-                                        const RouterOSMenuItemList &existing);
 
 private:
     ConnectionService *m_connection;

@@ -13,6 +13,7 @@
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TermInfoButton.h"
@@ -277,13 +278,11 @@ void BackupListView::buildDangerCard()
     appFont(m_dangerTitle, AppFontStyle::body);
     TextTone::set(m_dangerTitle, TextTone::error);
 
-    QLabel *explanation = m_texts->label(
+    QLabel *explanation = helpLine(
+        *m_texts,
         QStringLiteral("Setzt den Router komplett auf die vom Hersteller mitgelieferte Standardkonfiguration zurück — "
                        "alle bisherigen Änderungen (Internet, Heimnetz, VLANs, WLAN, Firewall) gehen verloren. Der "
                        "Router startet danach neu."));
-    explanation->setWordWrap(true);
-    appFont(explanation, AppFontStyle::caption);
-    TextTone::set(explanation, TextTone::secondary);
     m_dangerCard->addWidget(explanation);
 
     m_resetButton = new ActivityButton;

@@ -1,9 +1,9 @@
 #include "Features/Devices/DeviceSheet.h"
 
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TermInfoButton.h"
-#include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
 #include <QFrame>
@@ -55,10 +55,7 @@ DeviceSheet::DeviceSheet(const QString &explanationSource, std::optional<Glossar
     QVBoxLayout *body = m_body;
     body->setContentsMargins(12, 12, 12, 12);
     body->setSpacing(12);
-    m_explanation = texts->label(explanationSource);
-    m_explanation->setWordWrap(true);
-    appFont(m_explanation, AppFontStyle::caption);
-    TextTone::set(m_explanation, TextTone::secondary);
+    m_explanation = helpLine(*texts, explanationSource);
     body->addWidget(m_explanation);
     outer->addLayout(body, 1);
 }

@@ -335,13 +335,8 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
     if (failure) {
         clearPending();
         m_progress.fail();
-        try {
-            std::rethrow_exception(failure);
-        } catch (const RouterOSError &error) {
-            if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && connection)
-                connection->noteUntrustedSSHHostKey(error.payload());
-        } catch (...) {
-        }
+        if (connection)
+            connection->noteIfUntrustedSSHHostKey(failure);
         m_applyError = describeError(failure);
     }
     m_isApplying = false;

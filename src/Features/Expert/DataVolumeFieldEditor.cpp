@@ -2,7 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -61,18 +61,10 @@ DataVolumeFieldEditor::DataVolumeFieldEditor(const QString &value, QWidget *pare
     row->addWidget(m_presets);
     row->addStretch(1);
 
-    m_refusal = new QLabel;
-    m_refusal->setTextFormat(Qt::PlainText);
-    m_refusal->setWordWrap(true);
-    appFont(m_refusal, AppFontStyle::caption);
-    TextTone::set(m_refusal, TextTone::error);
+    m_refusal = captionLabel(TextTone::error);
     column->addWidget(m_refusal);
 
-    m_keptValue = new QLabel;
-    m_keptValue->setTextFormat(Qt::PlainText);
-    m_keptValue->setWordWrap(true);
-    appFont(m_keptValue, AppFontStyle::caption);
-    TextTone::set(m_keptValue, TextTone::secondary);
+    m_keptValue = captionLabel(TextTone::secondary);
     column->addWidget(m_keptValue);
 
     texts->onRetranslate([this, unlimited](const QString &language) {

@@ -2,6 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -52,11 +53,7 @@ DurationFieldEditor::DurationFieldEditor(const QString &value, QWidget *parent)
     }
     row->addStretch(1);
 
-    m_keptValue = new QLabel;
-    m_keptValue->setTextFormat(Qt::PlainText);
-    m_keptValue->setWordWrap(true);
-    appFont(m_keptValue, AppFontStyle::caption);
-    TextTone::set(m_keptValue, TextTone::secondary);
+    m_keptValue = captionLabel(TextTone::secondary);
     column->addWidget(m_keptValue);
     texts->onRetranslate([this](const QString &language) {
         m_keptValue->setText(L10n::t(QStringLiteral("Bleibt so, bis du hier etwas änderst. Wert vom Router:"), language)

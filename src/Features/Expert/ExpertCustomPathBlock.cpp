@@ -4,7 +4,7 @@
 #include "Features/Expert/ExpertMenuPath.h"
 #include "Features/Expert/ExpertSectionHeader.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -18,7 +18,7 @@
 
 ExpertCustomPathBlock::ExpertCustomPathBlock(ExpertViewModel *viewModel, QWidget *parent)
     : QWidget(parent), m_viewModel(viewModel), m_header(new ExpertSectionHeader), m_content(new QWidget),
-      m_path(new QLineEdit), m_hint(new QLabel), m_open(new QPushButton)
+      m_path(new QLineEdit), m_hint(captionLabel(TextTone::warning)), m_open(new QPushButton)
 {
     auto *texts = new TranslatedTexts(this);
     auto *column = new QVBoxLayout(this);
@@ -30,12 +30,9 @@ ExpertCustomPathBlock::ExpertCustomPathBlock(ExpertViewModel *viewModel, QWidget
     content->setContentsMargins(8, 0, 8, 6);
     content->setSpacing(6);
 
-    QLabel *explanation = texts->label(QStringLiteral(
+    QLabel *explanation = helpLine(*texts, QStringLiteral(
         "Jeder RouterOS-Menüpfad ist erreichbar, auch wenn er oben nicht gelistet ist — die Felder erscheinen "
         "dann generisch (Schlüssel/Wert), ohne kuratierte Erklärung."));
-    explanation->setWordWrap(true);
-    appFont(explanation, AppFontStyle::caption);
-    TextTone::set(explanation, TextTone::secondary);
     content->addWidget(explanation);
 
     m_path->setClearButtonEnabled(true);
@@ -48,10 +45,6 @@ ExpertCustomPathBlock::ExpertCustomPathBlock(ExpertViewModel *viewModel, QWidget
     row->addWidget(m_open);
     content->addLayout(row);
 
-    m_hint->setTextFormat(Qt::PlainText);
-    m_hint->setWordWrap(true);
-    appFont(m_hint, AppFontStyle::caption);
-    TextTone::set(m_hint, TextTone::warning);
     content->addWidget(m_hint);
 
     texts->onRetranslate([this](const QString &language) {

@@ -6,6 +6,7 @@
 #include "Features/Expert/ExpertExtraField.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/NamedColor.h"
 #include "Features/Shared/AppPalette.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -34,7 +35,7 @@ QFrame *line(QFrame::Shape shape)
 } // namespace
 
 ExpertExtraFieldsGrid::ExpertExtraFieldsGrid(ExpertViewModel *viewModel, QWidget *parent)
-    : QWidget(parent), m_viewModel(viewModel), m_grid(new QGridLayout), m_hint(new QLabel)
+    : QWidget(parent), m_viewModel(viewModel), m_grid(new QGridLayout), m_hint(captionLabel(TextTone::error))
 {
     auto *texts = new TranslatedTexts(this);
     auto *column = new QVBoxLayout(this);
@@ -44,10 +45,6 @@ ExpertExtraFieldsGrid::ExpertExtraFieldsGrid(ExpertViewModel *viewModel, QWidget
     m_grid->setVerticalSpacing(14);
     m_grid->setContentsMargins(0, 0, 0, 12);
     column->addLayout(m_grid);
-    m_hint->setTextFormat(Qt::PlainText);
-    m_hint->setWordWrap(true);
-    appFont(m_hint, AppFontStyle::caption);
-    TextTone::set(m_hint, TextTone::error);
     texts->bind(m_hint, ExpertExtraField::invalidKeyHint());
     column->addWidget(m_hint);
     texts->onRetranslate([this](const QString &) {

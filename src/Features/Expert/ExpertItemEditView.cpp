@@ -10,6 +10,7 @@
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/PortConflictWarningView.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -32,16 +33,6 @@
 namespace {
 
 QString language() { return AppPreferences::instance().language(); }
-
-QLabel *captionLabel(TextTone::Tone tone)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
-}
 
 } // namespace
 

@@ -517,13 +517,8 @@ QCoro::Task<void> ExpertViewModel::watchPortConflict(QString interfaceName, qint
 
 void ExpertViewModel::failWrite(std::exception_ptr failure, std::optional<QString> &errorField)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RouterOSError &error) {
-        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connectionService)
-            m_connectionService->noteUntrustedSSHHostKey(error.payload());
-    } catch (...) {
-    }
+    if (m_connectionService)
+        m_connectionService->noteIfUntrustedSSHHostKey(failure);
     errorField = describeError(failure);
 }
 

@@ -9,6 +9,7 @@
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SegmentedControl.h"
 #include "Features/Shared/TextTone.h"
@@ -27,16 +28,6 @@ namespace {
 QString language() { return AppPreferences::instance().language(); }
 
 const QString htmlDirectoryKey = QStringLiteral("html-directory");
-
-QLabel *captionLabel(TextTone::Tone tone)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
-}
 
 } // namespace
 

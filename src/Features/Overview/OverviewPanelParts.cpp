@@ -1,5 +1,6 @@
 #include "Features/Overview/OverviewPanelParts.h"
 
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TextTone.h"
 
 #include <QFrame>
@@ -16,8 +17,8 @@ QLabel *OverviewPanelParts::text(const QString &text, const AppFontStyle &style,
 
 QLabel *OverviewPanelParts::secondary(const QString &text)
 {
-    QLabel *label = OverviewPanelParts::text(text, AppFontStyle::caption);
-    TextTone::set(label, TextTone::secondary);
+    QLabel *label = captionLabel(TextTone::secondary);
+    label->setText(text);
     return label;
 }
 

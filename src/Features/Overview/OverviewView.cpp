@@ -18,6 +18,7 @@
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
@@ -246,12 +247,8 @@ QWidget *OverviewView::buildDetailPanel()
     m_detailStack->addWidget(m_legend);
     scroll->setWidget(m_detailStack);
     layout->addWidget(scroll, 1);
-    m_editError = new QLabel;
-    m_editError->setTextFormat(Qt::PlainText);
-    m_editError->setWordWrap(true);
+    m_editError = captionLabel(TextTone::error);
     m_editError->setContentsMargins(16, 8, 16, 12);
-    appFont(m_editError, AppFontStyle::caption);
-    TextTone::set(m_editError, TextTone::error);
     m_editError->hide();
     layout->addWidget(m_editError);
 

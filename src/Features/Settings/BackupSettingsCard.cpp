@@ -5,6 +5,7 @@
 #include "Features/Backup/BackupViewModel.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
@@ -29,15 +30,6 @@ QLineEdit *passwordField()
     field->setEchoMode(QLineEdit::Password);
     field->setFixedWidth(passwordFieldWidth);
     return field;
-}
-
-QLabel *captionLine()
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    return label;
 }
 
 } // namespace
@@ -67,16 +59,14 @@ BackupSettingsCard::BackupSettingsCard(BackupStore *store, QWidget *parent)
     buttons->addStretch(1);
     contentLayout()->addLayout(buttons);
 
-    m_saveBlocked = captionLine();
-    TextTone::set(m_saveBlocked, TextTone::secondary);
+    m_saveBlocked = captionLabel(TextTone::secondary);
     addWidget(m_saveBlocked);
-    m_saveFailedLabel = captionLine();
-    TextTone::set(m_saveFailedLabel, TextTone::error);
+    m_saveFailedLabel = captionLabel(TextTone::error);
     addWidget(m_saveFailedLabel);
-    m_noSecretService = captionLine();
-    TextTone::set(m_noSecretService, TextTone::warning);
+    m_noSecretService = captionLabel(TextTone::warning);
     addWidget(m_noSecretService);
-    m_info = captionLine();
+    // refresh() gives it the warning tone while there is no password.
+    m_info = captionLabel(TextTone::secondary);
     addWidget(m_info);
 
     auto *divider = new QFrame;

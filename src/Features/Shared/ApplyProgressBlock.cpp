@@ -2,6 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/TextTone.h"
 
@@ -10,16 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *captionLabel(TextTone::Tone tone)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
-}
 
 QVBoxLayout *stack(QWidget *owner)
 {

@@ -1,25 +1,14 @@
 #include "Features/Shared/ByteSizeText.h"
 
+#include "Core/Localization/L10n.h"
+
 #include <QLocale>
 
 #include <array>
 
-namespace {
-
-QLocale localeOf(const QString &language)
-{
-    if (language == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    if (language == QLatin1String("pt"))
-        return QLocale(QLocale::Portuguese, QLocale::Brazil);
-    return QLocale(QLocale::German, QLocale::Germany);
-}
-
-} // namespace
-
 QString ByteSizeText::format(qint64 bytes, const QString &language)
 {
-    QLocale locale = localeOf(language);
+    QLocale locale = L10n::locale(language);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024 && bytes > -1024)
         return locale.toString(bytes) + (bytes == 1 || bytes == -1 ? QStringLiteral(" Byte") : QStringLiteral(" Bytes"));

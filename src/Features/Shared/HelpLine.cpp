@@ -5,11 +5,19 @@
 
 #include <QLabel>
 
-QLabel *helpLine(TranslatedTexts &texts, const QString &source, TextTone::Tone tone)
+QLabel *captionLabel(TextTone::Tone tone)
 {
-    QLabel *label = texts.label(source);
+    auto *label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     appFont(label, AppFontStyle::caption);
     TextTone::set(label, tone);
+    return label;
+}
+
+QLabel *helpLine(TranslatedTexts &texts, const QString &source, TextTone::Tone tone)
+{
+    QLabel *label = captionLabel(tone);
+    texts.bind(label, source);
     return label;
 }

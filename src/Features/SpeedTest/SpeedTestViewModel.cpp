@@ -353,9 +353,8 @@ QCoro::Task<SpeedTestResult> SpeedTestViewModel::measureRouter(SpeedTestResult r
                 publish(m_routerNote, noRouterDownloadMessage());
         }
     } catch (const std::exception &error) {
-        const auto *routerError = dynamic_cast<const RouterOSError *>(&error);
-        if (routerError && routerError->kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connectionService)
-            m_connectionService->noteUntrustedSSHHostKey(routerError->payload());
+        if (m_connectionService)
+            m_connectionService->noteIfUntrustedSSHHostKey(std::current_exception());
         if (generation == m_generation)
             publish(m_routerNote, describeError(error));
     }

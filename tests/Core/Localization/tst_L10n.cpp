@@ -361,6 +361,25 @@ private Q_SLOTS:
         QCOMPARE(L10n::dateTime(instant.toLocalTime(), language), dateTime);
     }
 
+    void locales_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("de") << u"de"_s << u"de_DE"_s;
+        QTest::newRow("en") << u"en"_s << u"en_US"_s;
+        QTest::newRow("pt") << u"pt"_s << u"pt_BR"_s;
+        // Shown in German like the texts, not in the C locale.
+        QTest::newRow("unknown") << u"fr"_s << u"de_DE"_s;
+        QTest::newRow("empty") << QString() << u"de_DE"_s;
+    }
+
+    void locales()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QCOMPARE(L10n::locale(language).name(), name);
+    }
+
     void languages()
     {
         const QList<Language> expected{{u"de"_s, u"Deutsch"_s, u"🇩🇪"_s},

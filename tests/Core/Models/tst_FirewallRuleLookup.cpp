@@ -1,8 +1,9 @@
 #include "Core/Models/FirewallRuleLookup.h"
-#include "Core/Services/TolerantWrites.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 using Fields = QMap<QString, QString>;
 
@@ -65,7 +66,10 @@ private Q_SLOTS:
                      {{"chain", "forward"}, {"in-interface", "ether2"}, {"out-interface", "bridge"},
                       {"action", "drop"}, {"comment", "mine"}, {"disabled", "false"}}});
         const RouterOSCommand command = addRule(arguments);
-        QCOMPARE(TolerantWrites::isDuplicateFirewallRule(command, existing), found);
+        const bool compared = std::any_of(existing.cbegin(), existing.cend(), [&command](const RouterOSMenuItem &rule) {
+            return FirewallRuleLookup::isSameRule(command, rule);
+        });
+        QCOMPARE(compared, found);
         FirewallRuleLookup lookup(existing);
         QCOMPARE(lookup.contains(command), found);
         // Asked again, the index built for these names answers the same.

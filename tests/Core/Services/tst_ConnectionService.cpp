@@ -1,4 +1,5 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Models/PlatformError.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Networking/NotificationHub.h"
@@ -294,6 +295,23 @@ private Q_SLOTS:
         NotificationHub::instance().postSSHHostKeyRejected({QStringLiteral("192.0.2.1"), fingerprintA, true});
         QCOMPARE(service->pendingSSHTrustFingerprint(), fingerprintA);
         QVERIFY(service->pendingSSHTrustIsKeyChange());
+    }
+
+    void aFailedCallNotesOnlyAnUntrustedHostKey()
+    {
+        connectTo(QStringLiteral("192.0.2.1"));
+        QVERIFY(!service->noteIfUntrustedSSHHostKey(
+            std::make_exception_ptr(RouterOSError::untrustedCertificate(fingerprintA))));
+        QVERIFY(!service->noteIfUntrustedSSHHostKey(std::make_exception_ptr(RouterOSError::notConnected())));
+        QVERIFY(!service->noteIfUntrustedSSHHostKey(std::make_exception_ptr(PlatformError(QStringLiteral("weg")))));
+        QVERIFY(!service->noteIfUntrustedSSHHostKey(nullptr));
+        QVERIFY(!service->pendingSSHTrustFingerprint());
+
+        QVERIFY(service->noteIfUntrustedSSHHostKey(
+            std::make_exception_ptr(RouterOSError::untrustedSSHHostKey(fingerprintA))));
+        QCOMPARE(service->pendingSSHTrustFingerprint(), fingerprintA);
+        QVERIFY(!service->pendingSSHTrustIsKeyChange());
+        QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
     }
 
     void cancellingAConfirmationGoesIdle()

@@ -249,18 +249,7 @@ private Q_SLOTS:
     void packageChangesAreScheduledCheckedAndApplied()
     {
         // Each action shows in the list the router returns next.
-        m_prepare = [](FakeRouter &session) {
-            FakeRouter *router = &session;
-            session.refusePackageAction = [router](RouterPackageAction action, const QString &name) {
-                for (RouterPackage &listed : router->packages.packages) {
-                    if (listed.name == name)
-                        listed.scheduled = action == RouterPackageAction::uninstall
-                                               ? QStringLiteral("scheduled for uninstall")
-                                               : QStringLiteral("scheduled for install");
-                }
-                return std::optional<RouterOSError>();
-            };
-        };
+        m_prepare = [](FakeRouter &session) { session.schedulePackageActionsAtOnce(); };
         m_template->packages.packages = {package("wifi-qcom", true), package("iot", true), package("zerotier", false)};
         const QStringList install{"wifi-qcom", "iot"};
         const QStringList uninstall{"zerotier"};

@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -91,7 +92,9 @@ qsizetype decideAllPairwise()
     qsizetype duplicates = 0;
     for (const RouterOSCommand &command : std::as_const(plan)) {
         if (command.menuPath() == TolerantWrites::firewallFilterMenuPath
-            && TolerantWrites::isDuplicateFirewallRule(command, existing))
+            && std::any_of(existing.cbegin(), existing.cend(), [&command](const RouterOSMenuItem &rule) {
+                   return FirewallRuleLookup::isSameRule(command, rule);
+               }))
             ++duplicates;
     }
     return duplicates;

@@ -6,6 +6,7 @@
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 
@@ -16,16 +17,6 @@
 LanToolPage::LanToolPage(LanToolViewModel *tool, RouterOSMenuCategory category, QWidget *parent)
     : CardColumnPage(category, parent), m_tool(tool)
 {
-}
-
-QLabel *LanToolPage::captionLine(TextTone::Tone tone)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
 }
 
 BlockSection *LanToolPage::addIntroCard(const QString &title, const QString &description)
@@ -62,7 +53,7 @@ void LanToolPage::addOutcomeAndAction(const LanToolOutcomeView::Texts &texts, co
             pressAction();
     });
     if (!patience.isEmpty()) {
-        m_patience = captionLine(TextTone::secondary);
+        m_patience = captionLabel(TextTone::secondary);
         this->texts().bind(m_patience, patience);
         card->addWidget(m_patience);
     }

@@ -2,7 +2,6 @@
 
 #include "Features/Expert/LanTools/LanToolOutcomeView.h"
 #include "Features/Shared/CardColumnPage.h"
-#include "Features/Shared/TextTone.h"
 
 #include <QString>
 
@@ -50,9 +49,6 @@ protected:
     virtual void startLoading() = 0;
 
     void showEvent(QShowEvent *event) override;
-
-    // A caption line of plain text in `tone`.
-    static QLabel *captionLine(TextTone::Tone tone);
 
 private:
     void refresh();

@@ -85,13 +85,8 @@ bool LanToolRun::finish(std::exception_ptr failure)
         return false;
     LanToolViewModel &tool = *m_tool;
     if (failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const RouterOSError &error) {
-            if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connection)
-                m_connection->noteUntrustedSSHHostKey(error.payload());
-        } catch (...) {
-        }
+        if (m_connection)
+            m_connection->noteIfUntrustedSSHHostKey(failure);
         tool.m_progress.fail();
         tool.m_applyError = describeError(failure);
     } else {

@@ -6,8 +6,10 @@
 #include "Features/Expert/LanTools/NetworkIsolationViewModel.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
 #include "Features/Wizard/Steps/Setup/PlannedCommandsModel.h"
@@ -38,9 +40,9 @@ NetworkIsolationView::NetworkIsolationView(NetworkIsolationViewModel *viewModel,
     m_networks = addCard(QStringLiteral("Zu isolierende Netzwerke"));
     m_networks->contentLayout()->addWidget(m_loading, 0, Qt::AlignLeft);
     // Beside the rows it kept: the rows are what the router had before.
-    m_loadError = captionLine(TextTone::error);
+    m_loadError = captionLabel(TextTone::error);
     m_networks->addWidget(m_loadError);
-    m_empty = captionLine(TextTone::secondary);
+    m_empty = captionLabel(TextTone::secondary);
     m_networks->addWidget(m_empty);
     m_networks->addWidget(m_rowsView);
     connect(m_rowsView, &IsolationRowsView::toggleRequested, m_viewModel, &NetworkIsolationViewModel::toggle);
@@ -52,7 +54,7 @@ NetworkIsolationView::NetworkIsolationView(NetworkIsolationViewModel *viewModel,
                          QStringLiteral("Isolation angewendet.")},
                         QStringLiteral("shield.lefthalf.filled"), QStringLiteral("Anwenden"), QString());
     // Above the button, in the action card.
-    m_markHint = captionLine(TextTone::secondary);
+    m_markHint = captionLabel(TextTone::secondary);
     texts().bind(m_markHint, QStringLiteral("Mindestens ein Netzwerk markieren, um es von allen anderen zu trennen."));
     actionCard()->contentLayout()->insertWidget(0, m_markHint);
     startRefreshing();

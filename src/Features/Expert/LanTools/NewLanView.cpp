@@ -5,8 +5,10 @@
 #include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/PortConflictWarningView.h"
+#include "Features/Shared/TextTone.h"
 #include "Features/Shared/ToggleSwitch.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/InterfacePicker.h"
@@ -57,11 +59,11 @@ NewLanView::NewLanView(NewLanViewModel *viewModel, QWidget *parent)
         form.interfaceName = name;
         m_viewModel->setConfig(form);
     });
-    m_interfacesError = captionLine(TextTone::error);
+    m_interfacesError = captionLabel(TextTone::error);
     m_form->addWidget(m_interfacesError);
 
     // The port test: running, failed, or what keeps the port busy.
-    QLabel *checkingText = captionLine(TextTone::secondary);
+    QLabel *checkingText = captionLabel(TextTone::secondary);
     texts().bind(checkingText, QStringLiteral("Prüfe, ob der Port frei ist…"));
     m_checking = lineOf(new BusyIndicator(BusyIndicator::Size::small), checkingText);
     m_form->addWidget(m_checking);
@@ -84,7 +86,7 @@ NewLanView::NewLanView(NewLanViewModel *viewModel, QWidget *parent)
                                 "der Bridge gelöst, bricht die Verbindung ab, und der Router ist nur noch über einen "
                                 "anderen Port erreichbar."));
     m_form->addWidget(m_computerOnPort);
-    m_hostTableError = captionLine(TextTone::warning);
+    m_hostTableError = captionLabel(TextTone::warning);
     m_form->addWidget(m_hostTableError);
 
     m_form->addWidget(m_addresses);

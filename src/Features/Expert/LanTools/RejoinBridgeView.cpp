@@ -6,6 +6,8 @@
 #include "Features/Shared/AlertBox.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
+#include "Features/Shared/HelpLine.h"
+#include "Features/Shared/TextTone.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Setup/InterfacePicker.h"
 #include "Features/Wizard/Steps/Setup/SetupFields.h"
@@ -78,18 +80,18 @@ RejoinBridgeView::RejoinBridgeView(RejoinBridgeViewModel *viewModel, QWidget *pa
     reading->setContentsMargins(4, 0, 4, 0);
     reading->setSpacing(6);
     reading->addWidget(new BusyIndicator(BusyIndicator::Size::small), 0, Qt::AlignVCenter);
-    QLabel *readingText = captionLine(TextTone::secondary);
+    QLabel *readingText = captionLabel(TextTone::secondary);
     texts().bind(readingText, QStringLiteral("Prüfe, was am Port hängt…"));
     reading->addWidget(readingText, 1);
     addToColumn(m_reading);
-    m_planError = captionLine(TextTone::error);
+    m_planError = captionLabel(TextTone::error);
     addToColumn(m_planError);
 
     m_planCard = addCard(QStringLiteral("Das wird vorher entfernt"));
-    m_planLines = captionLine(TextTone::primary);
+    m_planLines = captionLabel(TextTone::primary);
     m_planLines->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_planCard->addWidget(m_planLines);
-    m_connectionWarning = captionLine(TextTone::warning);
+    m_connectionWarning = captionLabel(TextTone::warning);
     texts().bind(m_connectionWarning,
                  QStringLiteral("Achtung: Deine aktuelle Verbindung zum Router läuft womöglich über das Netzwerk "
                                 "dieses Ports. Nach dem Entfernen der IP-Adresse kann die Verbindung abbrechen."));

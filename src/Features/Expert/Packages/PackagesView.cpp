@@ -11,6 +11,7 @@
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/BusyIndicator.h"
 #include "Features/Shared/ByteSizeText.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/TermInfoButton.h"
 #include "Features/Shared/TermSectionHeader.h"
@@ -30,16 +31,6 @@ namespace {
 
 QString language() { return AppPreferences::instance().language(); }
 QString translated(const QString &text, const QString &language) { return L10n::t(text, language); }
-
-QLabel *caption(TextTone::Tone tone, bool wraps = true)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(wraps);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
-}
 
 QStringList sortedNames(const QSet<QString> &names)
 {
@@ -152,7 +143,8 @@ QWidget *PackagesView::buildIntroduction()
     titleRow->addWidget(new TermInfoButton(GlossaryTerm::routerPackage, false), 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
     block->contentLayout()->addLayout(titleRow);
-    QLabel *category = caption(TextTone::secondary, false);
+    QLabel *category = captionLabel(TextTone::secondary);
+    category->setWordWrap(false);
     m_texts->bind(category, QStringLiteral("System"));
     block->addWidget(category);
     QLabel *about = m_texts->label(
@@ -175,11 +167,11 @@ QWidget *PackagesView::buildListBlock()
     loading->setSpacing(6);
     m_busy = new BusyIndicator(BusyIndicator::Size::small);
     loading->addWidget(m_busy, 0, Qt::AlignVCenter);
-    m_loadingText = caption(TextTone::secondary);
+    m_loadingText = captionLabel(TextTone::secondary);
     loading->addWidget(m_loadingText, 1, Qt::AlignVCenter);
     block->addWidget(m_loadingRow);
 
-    m_loadError = caption(TextTone::error);
+    m_loadError = captionLabel(TextTone::error);
     appFont(m_loadError, AppFontStyle::body);
     block->addWidget(m_loadError);
 
@@ -204,7 +196,7 @@ QWidget *PackagesView::buildScheduledBlock()
 {
     m_scheduledBlock = new BlockSection(RouterOSMenuCategory::system, QString());
     m_texts->bind(m_scheduledBlock->headerLabel(), QStringLiteral("Auf dem Router schon vorgemerkt"));
-    QLabel *about = caption(TextTone::secondary);
+    QLabel *about = captionLabel(TextTone::secondary);
     m_texts->bind(about, QStringLiteral("Diese Änderungen warten auf dem Router auf den nächsten Neustart, zum "
                                         "Beispiel aus WinBox oder einem abgebrochenen Lauf. Sie werden beim nächsten "
                                         "\"Anwenden\" mit ausgeführt."));
@@ -221,7 +213,7 @@ BlockSection *PackagesView::buildPackageBlock(const QString &title, PackageListV
 {
     auto *block = new BlockSection(RouterOSMenuCategory::system, QString());
     m_texts->bind(block->headerLabel(), title);
-    empty = caption(TextTone::secondary);
+    empty = captionLabel(TextTone::secondary);
     block->addWidget(empty);
     auto *model = new PackageListModel(this);
     auto *delegate = new PackageRowDelegate;
@@ -243,16 +235,16 @@ QWidget *PackagesView::buildApplyBlock()
     m_markLines->setContentsMargins(0, 0, 0, 0);
     m_markLines->setSpacing(4);
     block->addWidget(marks);
-    m_spaceNeeded = caption(TextTone::secondary);
+    m_spaceNeeded = captionLabel(TextTone::secondary);
     block->addWidget(m_spaceNeeded);
-    m_spaceWarning = caption(TextTone::error);
+    m_spaceWarning = captionLabel(TextTone::error);
     m_texts->bind(m_spaceWarning, QStringLiteral("Nicht genug freier Speicher auf dem Router. Entferne zuerst ein anderes "
                                                  "Paket oder wähle weniger aus."));
     block->addWidget(m_spaceWarning);
-    m_wirelessWarning = caption(TextTone::warning);
+    m_wirelessWarning = captionLabel(TextTone::warning);
     m_texts->bind(m_wirelessWarning, wirelessWarningText());
     block->addWidget(m_wirelessWarning);
-    m_applyHint = caption(TextTone::secondary);
+    m_applyHint = captionLabel(TextTone::secondary);
     m_texts->bind(m_applyHint, QStringLiteral("Hake oben an, was installiert oder entfernt werden soll."));
     block->addWidget(m_applyHint);
 
@@ -277,7 +269,7 @@ QWidget *PackagesView::buildResults()
     // The failed step is named below the error, outside the block.
     m_progress->setShowsFailedStep(false);
     m_resultBlock->addWidget(m_progress);
-    m_runningHint = caption(TextTone::secondary);
+    m_runningHint = captionLabel(TextTone::secondary);
     m_texts->bind(m_runningHint, QStringLiteral("Der Router ist während des Neustarts kurz nicht erreichbar. Je nach "
                                                 "Internetverbindung und Hardware dauert das ein bis drei Minuten."));
     m_resultBlock->addWidget(m_runningHint);
@@ -294,7 +286,7 @@ QWidget *PackagesView::buildResults()
     m_applyError->setTextInteractionFlags(Qt::TextSelectableByMouse);
     TextTone::set(m_applyError, TextTone::error);
     layout->addWidget(m_applyError);
-    m_failedStep = caption(TextTone::error);
+    m_failedStep = captionLabel(TextTone::error);
     layout->addWidget(m_failedStep);
     return results;
 }

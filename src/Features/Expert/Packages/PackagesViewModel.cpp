@@ -129,7 +129,7 @@ PackagesViewModel::PackagesViewModel(ConnectionService *connectionService, Envir
     }
 }
 
-PackagesViewModel::~PackagesViewModel() = default;
+PackagesViewModel::~PackagesViewModel() { m_restartWaits.cancel(); }
 
 ConnectionService *PackagesViewModel::connectionService() const { return m_connectionService; }
 
@@ -160,6 +160,9 @@ void PackagesViewModel::forgetRouterData()
 {
     ++m_routerGeneration;
     ++m_loadGeneration;
+    // The old router's restart cannot be watched on the new one's connection.
+    m_restartWaits.cancel();
+    m_restartWaits = CancelToken();
     m_list.reset();
     m_isLoading = false;
     m_isRefreshingFromServer = false;
@@ -362,7 +365,8 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
     m_isRefreshingFromServer = false;
     if (failure) {
         if (!isCancellation(failure)) {
-            noteUntrustedHostKey(failure);
+            if (m_connectionService)
+                m_connectionService->noteIfUntrustedSSHHostKey(failure);
             m_loadError = describeError(failure);
         }
         Q_EMIT listChanged();
@@ -417,17 +421,6 @@ void PackagesViewModel::clearResult()
     m_progress = ApplyProgress();
 }
 
-void PackagesViewModel::noteUntrustedHostKey(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RouterOSError &error) {
-        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey && m_connectionService)
-            m_connectionService->noteUntrustedSSHHostKey(error.payload());
-    } catch (...) {
-    }
-}
-
 // --- Applying ------------------------------------------------------------------
 
 void PackagesViewModel::setCurrentStep(const QString &step)
@@ -447,10 +440,12 @@ QCoro::Task<void> PackagesViewModel::apply()
     const QPointer<ConnectionService> service = m_connectionService;
     if (!canApply() || !service || !service->credentials())
         co_return;
-    const std::shared_ptr<PackagesViewModel> self = shared_from_this();
+    std::shared_ptr<PackagesViewModel> self = shared_from_this();
+    const std::weak_ptr<PackagesViewModel> weakSelf = self;
     const RouterOSCredentials credentials = *service->credentials();
     const PackageChangePlan plan = plannedChanges();
     const quint64 router = m_routerGeneration;
+    const CancelToken restartWaits = m_restartWaits;
 
     clearResult();
     m_isApplying = true;
@@ -475,14 +470,26 @@ QCoro::Task<void> PackagesViewModel::apply()
         completeStep(sendDone());
         if (!simulated) {
             setCurrentStep(restartStep());
-            RestartWait restart = co_await waitUntilRouterRestarts(uptimeBefore, firstRestartWait);
+            // The waits do not keep the view model: one that goes ends them.
+            // Each starts before `self` lets go, which may end it at once.
+            auto firstWait = waitUntilRouterRestarts(uptimeBefore, firstRestartWait, restartWaits);
+            self.reset();
+            RestartWait restart = co_await firstWait;
+            self = weakSelf.lock();
+            if (!self)
+                throw OperationCancelled();
             if (!restart.restarted) {
                 // The router may have missed the first one, e.g. while still downloading.
                 try {
                     co_await m_updates.applyScheduledPackageChanges(credentials);
                 } catch (...) {
                 }
-                const RestartWait second = co_await waitUntilRouterRestarts(uptimeBefore, secondRestartWait);
+                auto secondWait = waitUntilRouterRestarts(uptimeBefore, secondRestartWait, restartWaits);
+                self.reset();
+                const RestartWait second = co_await secondWait;
+                self = weakSelf.lock();
+                if (!self)
+                    throw OperationCancelled();
                 restart = {second.restarted, restart.reconnected || second.reconnected};
             }
             if (!restart.restarted)
@@ -497,9 +504,17 @@ QCoro::Task<void> PackagesViewModel::apply()
     } catch (...) {
         failure = std::current_exception();
     }
+    self = weakSelf.lock(); // let go while a restart wait ended by throwing
+    if (!self) {
+        // Gone during a restart wait: only the write bracket is left to close.
+        if (service)
+            service->endWrite();
+        co_return;
+    }
 
     if (failure) {
-        noteUntrustedHostKey(failure);
+        if (m_connectionService)
+            m_connectionService->noteIfUntrustedSSHHostKey(failure);
         if (router == m_routerGeneration) {
             m_progress.fail();
             m_applyError = describeError(failure);
@@ -568,9 +583,9 @@ QCoro::Task<std::optional<qint64>> PackagesViewModel::currentUptimeSeconds()
 }
 
 QCoro::Task<PackagesViewModel::RestartWait> PackagesViewModel::waitUntilRouterRestarts(
-    std::optional<qint64> uptimeBefore, std::chrono::milliseconds within)
+    std::optional<qint64> uptimeBefore, std::chrono::milliseconds within, CancelToken cancel)
 {
-    const std::shared_ptr<PackagesViewModel> self = shared_from_this();
+    cancel.throwIfCancelled();
     Clock &clock = this->clock();
     const std::chrono::milliseconds deadline = clock.now() + within;
     RestartWait wait;
@@ -586,6 +601,7 @@ QCoro::Task<PackagesViewModel::RestartWait> PackagesViewModel::waitUntilRouterRe
             co_return wait;
         }
         const UptimeRead read = co_await readUptime();
+        cancel.throwIfCancelled();
         if (read.answered) {
             const bool lower = uptimeBefore && read.seconds && *read.seconds < *uptimeBefore;
             if (lower || (!uptimeBefore && stoppedAnswering && wait.reconnected)) {
@@ -598,13 +614,15 @@ QCoro::Task<PackagesViewModel::RestartWait> PackagesViewModel::waitUntilRouterRe
             stoppedAnswering = true;
             const std::shared_ptr<RouterOSTransport> before = service->activeTransport();
             co_await service->reconnectAfterRestart();
+            cancel.throwIfCancelled();
             if (service && service->activeTransport() && service->activeTransport() != before) {
                 wait.reconnected = true;
                 askAgain = true;
                 continue;
             }
         }
-        co_await clock.sleep(restartPollInterval);
+        co_await clock.sleep(restartPollInterval, cancel);
+        cancel.throwIfCancelled();
     }
     co_return wait;
 }
@@ -636,7 +654,8 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
             service->endWrite();
     }
     if (failure) {
-        noteUntrustedHostKey(failure);
+        if (m_connectionService)
+            m_connectionService->noteIfUntrustedSSHHostKey(failure);
         // The old router's refusal is not shown for the new one.
         if (router == m_routerGeneration)
             m_applyError = describeError(failure);

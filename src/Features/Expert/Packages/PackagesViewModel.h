@@ -33,7 +33,9 @@ class ConnectionService;
 //
 // Only the newest of overlapping loads publishes. Everything read from one
 // router is dropped when another router is connected. Made through
-// create(): a running operation keeps its view model alive until it ends.
+// create(): a running operation keeps its view model alive until it ends,
+// except while it waits for the router's restart: a view model that goes
+// then, or another router, ends the wait and the apply.
 class PackagesViewModel : public QObject, public std::enable_shared_from_this<PackagesViewModel>
 {
     Q_OBJECT
@@ -171,7 +173,6 @@ private:
     void publishList(const RouterPackageList &list);
     void setCurrentStep(const QString &step);
     void completeStep(const QString &label);
-    void noteUntrustedHostKey(std::exception_ptr failure);
     QList<Outcome> outcomesOf(const PackageChangePlan &plan, const std::optional<RouterPackageList> &list) const;
 
     // The list as read now; none when it could not be read. Published only
@@ -181,8 +182,9 @@ private:
     QCoro::Task<std::optional<qint64>> currentUptimeSeconds();
     // A restart is a later answer with a lower uptime, or, without an uptime
     // from before, a connection made anew after the router stopped answering.
+    // Throws OperationCancelled once `cancel` is; touches nothing after that.
     QCoro::Task<RestartWait> waitUntilRouterRestarts(std::optional<qint64> uptimeBefore,
-                                                     std::chrono::milliseconds within);
+                                                     std::chrono::milliseconds within, CancelToken cancel);
 
     QPointer<ConnectionService> m_connectionService;
     UpdateService m_updates;
@@ -207,4 +209,7 @@ private:
     // Raised by a change of router: nothing read from the old one is kept.
     quint64 m_routerGeneration = 0;
     RouterIdentityWatch m_router;
+    // Cancelled when another router is connected and when the view model
+    // goes: the restart waits sleep on a clock that may never move on.
+    CancelToken m_restartWaits;
 };

@@ -33,17 +33,6 @@ QCoro::Task<void> pumpOutput(AsyncQueue<QByteArray> output, QPointer<TerminalVie
     ended.set();
 }
 
-std::optional<RouterOSError> routerErrorOf(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RouterOSError &error) {
-        return error;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 RouterTerminalSession::RouterTerminalSession(QObject *parent)
@@ -115,10 +104,9 @@ QCoro::Task<void> RouterTerminalSession::runTask(QPointer<RouterTerminalSession>
 
     State outcome = State::ended();
     if (failure) {
-        const std::optional<RouterOSError> error = routerErrorOf(failure);
         // The main window asks whether to trust the key; then "Neu verbinden".
-        if (error && error->kind() == RouterOSError::Kind::untrustedSSHHostKey && connectionService)
-            connectionService->noteUntrustedSSHHostKey(error->payload());
+        if (connectionService)
+            connectionService->noteIfUntrustedSSHHostKey(failure);
         // After the window closed, nobody needs to read why the session ended.
         if (!cancel.isCancelled())
             outcome = State::failed(describeError(failure));

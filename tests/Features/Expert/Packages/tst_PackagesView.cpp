@@ -94,25 +94,6 @@ class TestPackagesView : public QObject
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, control.center());
     }
 
-    void scheduleActionsOnShell()
-    {
-        FakeRouter *target = shell.get();
-        shell->refusePackageAction = [target](RouterPackageAction action, const QString &name)
-            -> std::optional<RouterOSError> {
-            for (RouterPackage &listed : target->packages.packages) {
-                if (listed.name != name)
-                    continue;
-                if (action == RouterPackageAction::uninstall)
-                    listed.scheduled = QStringLiteral("scheduled for uninstall");
-                else if (action == RouterPackageAction::enable && listed.isAvailable)
-                    listed.scheduled = QStringLiteral("scheduled for install");
-                else
-                    listed.scheduled.clear();
-            }
-            return std::nullopt;
-        };
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -125,7 +106,7 @@ private Q_SLOTS:
                                              package("container", true, 200000), package("zerotier", true, 300000),
                                              package("routeros-extra", true, 50000)},
                                             5000000};
-        scheduleActionsOnShell();
+        shell->schedulePackageActionsAtOnce();
         connection = testConnectionService(connectionClock, activity);
         PackagesViewModel::Environment environment;
         UpdateService::Environment updates;

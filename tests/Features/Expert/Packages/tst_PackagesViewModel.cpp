@@ -86,26 +86,16 @@ class TestPackagesViewModel : public QObject
         QVERIFY(connection->state().isConnected());
     }
 
-    // The router schedules each action at once, as RouterOS does.
+    // The router schedules each action at once, as RouterOS does, unless the
+    // test refuses it.
     void scheduleActionsOn(FakeRouter &session)
     {
-        FakeRouter *target = &session;
-        session.refusePackageAction = [this, target](RouterPackageAction action, const QString &name)
-            -> std::optional<RouterOSError> {
-            if (refusedActions.contains(rawValue(action) + u' ' + name))
-                return RouterOSError::invalidResponse(QStringLiteral("failure: not enough space"));
-            for (RouterPackage &listed : target->packages.packages) {
-                if (listed.name != name)
-                    continue;
-                if (action == RouterPackageAction::uninstall)
-                    listed.scheduled = QStringLiteral("scheduled for uninstall");
-                else if (action == RouterPackageAction::enable && listed.isAvailable)
-                    listed.scheduled = QStringLiteral("scheduled for install");
-                else
-                    listed.scheduled.clear();
-            }
-            return std::nullopt;
-        };
+        session.schedulePackageActionsAtOnce(
+            [this](RouterPackageAction action, const QString &name) -> std::optional<RouterOSError> {
+                if (refusedActions.contains(rawValue(action) + u' ' + name))
+                    return RouterOSError::invalidResponse(QStringLiteral("failure: not enough space"));
+                return std::nullopt;
+            });
     }
 
     void loadAndWait(bool refresh = false)
@@ -553,6 +543,50 @@ private Q_SLOTS:
         QCOMPARE(model->scheduledOnRouter().size(), 1);
         QVERIFY(!model->isApplying());
         QCOMPARE(connection->activeWriteCount(), 0);
+    }
+
+    // The restart waits sleep on a clock that may never move on (here it
+    // never does): another router ends them instead of the deadline, and
+    // the old router gets no second "apply-changes".
+    void anotherRouterEndsTheRestartWait()
+    {
+        connectAndLoadWithoutBackup();
+        model->toggleMark(package("zerotier", true));
+        const auto task = startInBackground(model->apply());
+        QVERIFY(waitUntil([&] { return waits.pendingSleepCount() == 1; }));
+        QCOMPARE(model->progress().currentStep, PackagesViewModel::restartStep());
+        awaitValue(connection->disconnect());
+        connectTo(QStringLiteral("192.0.2.9"));
+        QVERIFY(waitUntil([&] { return task->done; }));
+        QVERIFY(!task->error);
+        QCOMPARE(waits.pendingSleepCount(), 0);
+        QCOMPARE(logged(*shell, QStringLiteral("applyPackageChanges")), 1);
+        QVERIFY(!model->isApplying());
+        QVERIFY(!model->applyError());
+        QCOMPARE(model->progress(), ApplyProgress());
+        QVERIFY(model->outcomes().isEmpty());
+        QCOMPARE(connection->activeWriteCount(), 0);
+    }
+
+    // Nor does the wait keep a view model that goes: it ends with it, and
+    // only the write bracket is closed.
+    void aViewModelThatGoesEndsTheRestartWait()
+    {
+        connectAndLoadWithoutBackup();
+        model->toggleMark(package("zerotier", true));
+        const qint64 writes = connection->writeGeneration();
+        const auto task = startInBackground(model->apply());
+        QVERIFY(waitUntil([&] { return waits.pendingSleepCount() == 1; }));
+        QCOMPARE(connection->activeWriteCount(), 1);
+        const std::weak_ptr<PackagesViewModel> gone = model;
+        model.reset();
+        QVERIFY(gone.expired());
+        QVERIFY(waitUntil([&] { return task->done; }));
+        QVERIFY(!task->error);
+        QCOMPARE(waits.pendingSleepCount(), 0);
+        QCOMPARE(logged(*shell, QStringLiteral("applyPackageChanges")), 1);
+        QCOMPARE(connection->activeWriteCount(), 0);
+        QCOMPARE(connection->writeGeneration(), writes + 1);
     }
 
     void aReloadThatFailsLeavesTheResultUnknown()

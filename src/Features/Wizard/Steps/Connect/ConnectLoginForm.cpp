@@ -36,11 +36,7 @@ ConnectLoginForm::ConnectLoginForm(ConnectViewModel *viewModel, QWidget *parent)
                         "192.168.88.1.");
     addWidget(detailRow(m_texts->label(QStringLiteral("IP-Adresse oder Hostname")), m_host, GlossaryTerm::ipAddress));
     connect(m_host, &QLineEdit::textEdited, m_viewModel, &ConnectViewModel::setHost);
-    m_hostProblem = new QLabel;
-    m_hostProblem->setTextFormat(Qt::PlainText);
-    m_hostProblem->setWordWrap(true);
-    appFont(m_hostProblem, AppFontStyle::caption);
-    TextTone::set(m_hostProblem, TextTone::error);
+    m_hostProblem = captionLabel(TextTone::error);
     addWidget(m_hostProblem);
 
     m_username = field(170, "Der Admin-Benutzername deines Routers. Werkseinstellung ist meist \"admin\".");

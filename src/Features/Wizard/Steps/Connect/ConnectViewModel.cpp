@@ -305,16 +305,9 @@ void ConnectViewModel::registerSerialNumberTap(MonotonicTime at)
 
 std::optional<QString> ConnectViewModel::sshFailureMessage(std::exception_ptr failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RouterOSError &error) {
-        if (error.kind() == RouterOSError::Kind::untrustedSSHHostKey) {
-            // The main window's host-key alert asks instead of a failure alert.
-            m_connectionService->noteUntrustedSSHHostKey(error.payload());
-            return std::nullopt;
-        }
-    } catch (...) {
-    }
+    // The main window's host-key alert asks instead of a failure alert.
+    if (m_connectionService->noteIfUntrustedSSHHostKey(failure))
+        return std::nullopt;
     return describeError(failure);
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/Pasteboard.h"
 #include "Features/Shared/TermSectionHeader.h"
@@ -58,11 +59,7 @@ RouterBoardCard::RouterBoardCard(ConnectViewModel *viewModel, Requests requests,
     });
     contentLayout()->addWidget(m_firmwareButton, 0, Qt::AlignLeft);
 
-    m_result = new QLabel;
-    m_result->setWordWrap(true);
-    m_result->setTextFormat(Qt::PlainText);
-    appFont(m_result, AppFontStyle::caption);
-    TextTone::set(m_result, TextTone::secondary);
+    m_result = captionLabel(TextTone::secondary);
     addWidget(m_result);
     m_rebootButton = new ActivityButton;
     m_texts->bindToolTip(m_rebootButton,

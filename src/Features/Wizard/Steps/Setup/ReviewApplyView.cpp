@@ -4,7 +4,6 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Shared/ActivityButton.h"
 #include "Features/Shared/AlertBox.h"
-#include "Features/Shared/AppFontStyle.h"
 #include "Features/Shared/BlockSection.h"
 #include "Features/Shared/HelpLine.h"
 #include "Features/Shared/IconLabel.h"
@@ -27,16 +26,6 @@
 
 namespace {
 
-QLabel *captionLabel(TextTone::Tone tone = TextTone::secondary)
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    appFont(label, AppFontStyle::caption);
-    TextTone::set(label, tone);
-    return label;
-}
-
 QStringList translated(const QStringList &texts, const QString &language)
 {
     QStringList result;
@@ -58,7 +47,7 @@ ReviewApplyView::ReviewApplyView(SetupViewModel *viewModel, std::optional<Router
     m_networkRows = new QVBoxLayout(rows);
     m_networkRows->setContentsMargins(0, 0, 0, 0);
     m_networksCard->addWidget(rows);
-    m_bridgeDiagnostic = captionLabel();
+    m_bridgeDiagnostic = captionLabel(TextTone::secondary);
     m_networksCard->addWidget(m_bridgeDiagnostic);
 
     BlockSection *plan = addCard(QStringLiteral("Geplante Änderungen"));
@@ -83,9 +72,9 @@ ReviewApplyView::ReviewApplyView(SetupViewModel *viewModel, std::optional<Router
     m_progressBar = new QProgressBar;
     m_progressBar->setTextVisible(false);
     m_runCard->addWidget(m_progressBar);
-    m_currentStep = captionLabel();
+    m_currentStep = captionLabel(TextTone::secondary);
     m_runCard->addWidget(m_currentStep);
-    m_progressCount = captionLabel();
+    m_progressCount = captionLabel(TextTone::secondary);
     m_runCard->addWidget(m_progressCount);
     m_doneSteps = captionLabel(TextTone::primary);
     m_runCard->addWidget(m_doneSteps);

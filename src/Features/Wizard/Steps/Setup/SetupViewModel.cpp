@@ -2,6 +2,7 @@
 
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
+#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Models/InputValidation.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
@@ -771,7 +772,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
         }
 
         // The firewall rules already there, read once before anything is sent.
-        QMap<QString, RouterOSMenuItemList> existing;
+        QMap<QString, FirewallRuleLookup> existing;
         FirewallPositionMirror positions;
         const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
             return firewallRuleMenuPaths().contains(command.menuPath());
@@ -780,7 +781,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
             for (const QString &path : firewallRuleMenuPaths()) {
                 const RouterOSMenuItemList items = co_await connection->fetchMenuItems(path);
                 checkStillHere();
-                existing.insert(path, items);
+                existing.insert(path, FirewallRuleLookup(items));
                 positions.setItems(path, items);
             }
         }
@@ -790,8 +791,8 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
             checkStillHere();
             setCurrentStep(command.summary());
             const bool isAdd = command.operation().kind() == RouterOSCommand::Operation::Kind::add;
-            const auto rules = existing.constFind(command.menuPath());
-            if (isAdd && rules != existing.cend() && TolerantWrites::isDuplicateFirewallRule(command, *rules)) {
+            const auto rules = existing.find(command.menuPath());
+            if (isAdd && rules != existing.end() && rules->contains(command)) {
                 completeStep(command.summary() + skippedSuffix);
                 continue;
             }

@@ -20,6 +20,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using Request = TestHttpsServer::Request;
 using Response = TestHttpsServer::Response;
@@ -83,6 +85,35 @@ class TestSetupViewModelApply : public QObject
         lan.poolRangeEnd = QStringLiteral("192.168.88.254");
         lan.dnsServers = QStringLiteral("192.168.88.1, 1.1.1.1");
         model->updateLan(lan);
+        QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
+    }
+
+    // Expert mode: the LAN and one VLAN isolated from each other, the
+    // program reaching the router through the LAN's bridge.
+    void isolatedLanAndVlan()
+    {
+        scripted->setMenu("/rest/ip/service", {QJsonObject{{"name", "www-ssl"}, {"port", "443"}},
+                                            QJsonObject{{"name", "ssh"}, {"port", "22"}}});
+        scripted->setMenu("/rest/ip/address", {QJsonObject{{"address", "127.0.0.1/8"}, {"interface", "bridge"}}});
+        model->setMode(SetupMode::expert);
+        model->goNext();
+        LanDhcpConfig lan = model->lanConfigs().first();
+        lan.routerAddress = QStringLiteral("192.168.88.1/24");
+        lan.networkAddress = QStringLiteral("192.168.88.0/24");
+        lan.poolRangeStart = QStringLiteral("192.168.88.10");
+        lan.poolRangeEnd = QStringLiteral("192.168.88.254");
+        lan.isolated = true;
+        model->updateLan(lan);
+        model->setVlanSectionEnabled(true);
+        model->addVlan();
+        VlanEntry vlan = model->vlans().first();
+        vlan.routerAddress = QStringLiteral("192.168.20.1/24");
+        vlan.networkAddress = QStringLiteral("192.168.20.0/24");
+        vlan.poolRangeStart = QStringLiteral("192.168.20.10");
+        vlan.poolRangeEnd = QStringLiteral("192.168.20.200");
+        vlan.isolated = true;
+        model->updateVlan(vlan);
+        model->setFirewallSectionEnabled(true);
         QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
     }
 
@@ -216,6 +247,63 @@ private Q_SLOTS:
         QCOMPARE(list.at(1).toObject().value("connection-state").toString(), QStringLiteral("invalid"));
     }
 
+    // A planned rule is there already when a rule of the list has every
+    // field it names at the same value; the list's comment does not count.
+    void aPlannedRuleIsSkippedOnlyWhenItsFieldsMatch_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value"); // a null one: the field is missing
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("the same rule") << QString() << QString() << true;
+        QTest::newRow("another comment") << QStringLiteral("comment") << QStringLiteral("eigene Regel") << true;
+        QTest::newRow("another action") << QStringLiteral("action") << QStringLiteral("reject") << false;
+        QTest::newRow("no chain") << QStringLiteral("chain") << QString() << false;
+    }
+    void aPlannedRuleIsSkippedOnlyWhenItsFieldsMatch()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(bool, skipped);
+        isolatedLanAndVlan();
+        const QList<RouterOSCommand> plan = model->plannedCommands();
+        // An isolation rule: it has a comment and a position.
+        const auto rule = std::find_if(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
+            return command.menuPath() == QLatin1String("/ip firewall filter")
+                   && command.arguments().contains(QStringLiteral("comment"))
+                   && command.arguments().contains(QStringLiteral("place-before"));
+        });
+        QVERIFY(rule != plan.cend());
+        QJsonObject existing;
+        const QMap<QString, QString> &arguments = rule->arguments();
+        for (auto argument = arguments.cbegin(); argument != arguments.cend(); ++argument) {
+            if (argument.key() != QLatin1String("place-before"))
+                existing.insert(argument.key(), argument.value());
+        }
+        if (!field.isEmpty()) {
+            QVERIFY(existing.value(field).toString() != value);
+            if (value.isNull())
+                existing.remove(field);
+            else
+                existing.insert(field, value);
+        }
+        scripted->setMenu("/rest/ip/firewall/filter", {existing});
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        // The backup's step first, then one per planned command.
+        const qsizetype index = 1 + (rule - plan.cbegin());
+        QCOMPARE(model->progress().doneSteps.at(index),
+                 skipped ? rule->summary() + SetupViewModel::skippedSuffix : rule->summary());
+        const qsizetype plannedRules = std::count_if(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
+            return command.menuPath() == QLatin1String("/ip firewall filter");
+        });
+        qsizetype sentRules = 0;
+        for (const Request &request : writes(https->requests())) {
+            if (request.target == "/rest/ip/firewall/filter")
+                ++sentRules;
+        }
+        QCOMPARE(sentRules, skipped ? plannedRules - 1 : plannedRules);
+    }
+
     void aManualBackupOf600SecondsStandsInFor601Not_data()
     {
         QTest::addColumn<int>("age");
@@ -332,29 +420,7 @@ private Q_SLOTS:
     // one this program reaches the router through; then the flush.
     void isolationNeverLocksTheProgramOut()
     {
-        scripted->setMenu("/rest/ip/service", {QJsonObject{{"name", "www-ssl"}, {"port", "443"}},
-                                            QJsonObject{{"name", "ssh"}, {"port", "22"}}});
-        scripted->setMenu("/rest/ip/address", {QJsonObject{{"address", "127.0.0.1/8"}, {"interface", "bridge"}}});
-        model->setMode(SetupMode::expert);
-        model->goNext();
-        LanDhcpConfig lan = model->lanConfigs().first();
-        lan.routerAddress = QStringLiteral("192.168.88.1/24");
-        lan.networkAddress = QStringLiteral("192.168.88.0/24");
-        lan.poolRangeStart = QStringLiteral("192.168.88.10");
-        lan.poolRangeEnd = QStringLiteral("192.168.88.254");
-        lan.isolated = true;
-        model->updateLan(lan);
-        model->setVlanSectionEnabled(true);
-        model->addVlan();
-        VlanEntry vlan = model->vlans().first();
-        vlan.routerAddress = QStringLiteral("192.168.20.1/24");
-        vlan.networkAddress = QStringLiteral("192.168.20.0/24");
-        vlan.poolRangeStart = QStringLiteral("192.168.20.10");
-        vlan.poolRangeEnd = QStringLiteral("192.168.20.200");
-        vlan.isolated = true;
-        model->updateVlan(vlan);
-        model->setFirewallSectionEnabled(true);
-        QVERIFY(waitUntil([this] { return !model->isLoadingFirewallRuleCounts(); }));
+        isolatedLanAndVlan();
         QCOMPARE(model->managementAccess().adminInterfaces, QSet<QString>{"bridge"});
         QCOMPARE(model->totalApplySteps(), model->plannedCommands().size() + 2);
 
