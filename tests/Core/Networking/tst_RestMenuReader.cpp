@@ -128,34 +128,8 @@ private Q_SLOTS:
                                    "{'comment':'K\\u00fcche'} , {}]");
         QTest::newRow("one object") << q("{'name':'gw','x':false}");
         QTest::newRow("empty list") << q(" [ ] ");
-    }
-
-    void readsPiecesAsTheyCome()
-    {
-        QFETCH(QByteArray, json);
-        const auto whole = RestMenuReader::read(json);
-        QVERIFY(whole);
-        for (qsizetype piece = 1; piece <= json.size(); ++piece) {
-            RestMenuReader reader;
-            QByteArray kept;
-            for (qsizetype at = 0; at < json.size(); at += piece) {
-                kept += json.mid(at, piece);
-                const qsizetype read = reader.feed(kept);
-                QVERIFY(read >= 0 && read <= kept.size());
-                kept.remove(0, read);
-            }
-            const auto items = reader.finish(kept);
-            QVERIFY2(items, qPrintable(QString::number(piece)));
-            QCOMPARE(*items, *whole);
-        }
-    }
-
-    // Items after the first are read in one go while they keep to the names
-    // met before; every way of straying from that gives what the general
-    // parser gives, read whole or in pieces.
-    void laterItemsStrayingFromTheFirst_data()
-    {
-        QTest::addColumn<QByteArray>("json");
+        // Items after the first are read in one go while they keep to the
+        // names met before; every way of straying from that.
         QTest::newRow("same names") << q("[{'.id':'*1','a':'x','b':'y'},{'.id':'*2','a':'u','b':'v'},"
                                          "{'.id':'*3','a':'','b':'w'}]");
         QTest::newRow("a name left out") << q("[{'.id':'*1','a':'x','b':'y','c':'z'},{'.id':'*2','a':'u','c':'w'},"
@@ -176,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("empty item later") << q("[{'a':'x'},{},{'a':'y'}]");
     }
 
-    void laterItemsStrayingFromTheFirst()
+    void readsPiecesAsTheyCome()
     {
         QFETCH(QByteArray, json);
         const auto whole = RestMenuReader::read(json);
@@ -187,7 +161,9 @@ private Q_SLOTS:
             QByteArray kept;
             for (qsizetype at = 0; at < json.size(); at += piece) {
                 kept += json.mid(at, piece);
-                kept.remove(0, reader.feed(kept));
+                const qsizetype read = reader.feed(kept);
+                QVERIFY(read >= 0 && read <= kept.size());
+                kept.remove(0, read);
             }
             const auto items = reader.finish(kept);
             QVERIFY2(items, qPrintable(QString::number(piece)));
