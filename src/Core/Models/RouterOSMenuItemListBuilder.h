@@ -33,6 +33,10 @@ public:
         m_seen |= seenBit(quint16(key));
         return m_table->append(quint16(key), utf8);
     }
+    // Adds a property, or under RouterOSMenuItemTable::idKey the id, for a
+    // decoder that keeps track itself of what the open item has: contains()
+    // and hasId() do not see it, and the item must not have it yet.
+    bool addUnseen(quint16 key, QByteArrayView utf8) { return m_table->append(key, utf8); }
     // Sets the open item's id, replacing the one it had.
     bool setId(QStringView id);
     bool setId(QByteArrayView utf8);

@@ -329,6 +329,8 @@ private:
         ++at;
         m_items.startItem();
         size_t next = 0;
+        quint64 given = 0;
+        static_assert(maximumKnownKeys <= 64);
         bool hasId = false;
         while (true) {
             // "name":"
@@ -355,16 +357,20 @@ private:
             if (scan.nonAscii && !value.isValidUtf8())
                 return abandonItem();
             at = scan.quote + 1;
-            if (known->key == idKey) {
-                if (hasId || !m_items.setId(value))
-                    return abandonItem();
-                hasId = !value.isEmpty();
-                if (!hasId) // read again in full, where an empty id is told apart
-                    return abandonItem();
-            } else if (m_items.contains(known->key) || !m_items.addNew(known->key, value)) {
+            // The names of the item so far, by their place among the known
+            // ones: a name given twice is read again in full, and refused.
+            const size_t index = size_t(known - m_knownKeys.data());
+            const quint64 bit = quint64(1) << index;
+            if (given & bit)
                 return abandonItem();
-            }
-            next = size_t(known - m_knownKeys.data()) + 1;
+            given |= bit;
+            const bool isId = known->key == idKey;
+            if (isId && value.isEmpty()) // read again in full, where an empty id is told apart
+                return abandonItem();
+            hasId = hasId || isId;
+            if (!m_items.addUnseen(isId ? RouterOSMenuItemTable::idKey : quint16(known->key), value))
+                return abandonItem();
+            next = index + 1;
             if (at == end)
                 return abandonItem();
             if (*at == ',') {
