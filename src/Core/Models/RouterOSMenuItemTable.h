@@ -69,16 +69,11 @@ public:
     // maxTextSize.
     bool append(quint16 key, QByteArrayView utf8)
     {
-        const qsizetype start = m_text.size();
-        const qsizetype size = utf8.size();
-        if (size > maxTextSize - start)
+        char *at = beginEntry(utf8.size());
+        if (!at)
             return false;
-        // As in beginEntry(): room for one byte more.
-        m_text.ensureCapacity(start + size + 1);
-        ShortBytes::copy(m_text.data() + start, utf8.data(), size_t(size));
-        m_text.resize(start + size);
-        m_entryStart.append(quint32(start));
-        m_entryKey.append(key);
+        ShortBytes::copy(at, utf8.data(), size_t(utf8.size()));
+        finishEntry(key, at + utf8.size());
         return true;
     }
     // Room for at most `bytes` bytes of the next entry's text; finishEntry()

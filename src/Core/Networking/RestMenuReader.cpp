@@ -263,7 +263,6 @@ private:
         if (!take('{'))
             return false;
         m_items.startItem();
-        m_nextKey = 0;
         bool hasId = false;
         skipBlanks();
         if (!take('}')) {
@@ -400,19 +399,6 @@ private:
     {
         if (!take('"'))
             return noKey;
-        // Items name their properties in the same order: the name that came
-        // next in the items before is tried first, by its bytes alone. What
-        // matches it up to a quote is that plain name.
-        if (m_nextKey < m_knownKeys.size()) {
-            const KnownKey &known = m_knownKeys[m_nextKey];
-            const qsizetype length = known.length;
-            if (m_end - m_position > length && m_position[length] == '"'
-                && ShortBytes::equal(m_position, known.name, size_t(length))) {
-                m_position += length + 1;
-                ++m_nextKey;
-                return known.key;
-            }
-        }
         const char *start = m_position;
         const StringScan scan = scanString(m_position, m_end);
         m_hitEnd = m_hitEnd || !scan.quote;
@@ -420,10 +406,8 @@ private:
             return noKey;
         const QByteArrayView name(start, scan.quote - start);
         m_position = scan.quote + 1;
-        if (const KnownKey *known = knownKey(name)) {
-            m_nextKey = size_t(known - m_knownKeys.data()) + 1;
+        if (const KnownKey *known = knownKey(name))
             return known->key;
-        }
         const QLatin1StringView latin1(name.data(), name.size());
         const int key = latin1 == QLatin1StringView(".id") ? idKey : m_items.key(latin1);
         if (key < 0 && key != idKey)
@@ -437,7 +421,6 @@ private:
             known.length = quint8(name.size());
             known.key = key;
             m_knownKeys.push_back(known);
-            m_nextKey = m_knownKeys.size();
         }
         return key;
     }
@@ -621,7 +604,6 @@ private:
     QByteArrayView m_value;
     QByteArray m_unescaped;
     std::vector<KnownKey> m_knownKeys; // in the order first met
-    size_t m_nextKey = 0;              // the one likely to come next
 };
 
 RestMenuReader::RestMenuReader() : m_parser(std::make_unique<Parser>()) {}
