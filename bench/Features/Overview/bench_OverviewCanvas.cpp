@@ -98,28 +98,23 @@ void moveTo(OverviewCanvas &canvas, QPointF point)
     QApplication::sendEvent(&canvas, &move);
 }
 
-void BM_PaintFrame(benchmark::State &state)
+// Frames of the scene of state's arguments (nodes, zoom in percent), each
+// painted by `paint`.
+void paintFrames(benchmark::State &state, void (*paint)(Scene &, QImage &))
 {
     Scene &entry = scene(int(state.range(0)), state.range(1) / 100.0);
     QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::transparent);
-        paintFrame(entry, image);
+        paint(entry, image);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
+
+void BM_PaintFrame(benchmark::State &state) { paintFrames(state, paintFrame); }
 BENCHMARK(BM_PaintFrame)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmark::kMillisecond);
 
-void BM_PaintFrameAnew(benchmark::State &state)
-{
-    Scene &entry = scene(int(state.range(0)), state.range(1) / 100.0);
-    QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        paintFrameAnew(entry, image);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
+void BM_PaintFrameAnew(benchmark::State &state) { paintFrames(state, paintFrameAnew); }
 BENCHMARK(BM_PaintFrameAnew)->ArgsProduct({{100, 1000, 10000}, {100, 40}})->Unit(benchmark::kMillisecond);
 
 void BM_Hover(benchmark::State &state)
