@@ -1,7 +1,7 @@
 #include "Core/Networking/HttpsConnection.h"
 
-#include <QNetworkProxy>
-#include <QSslSocket>
+#include "Core/Networking/TlsSocket.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -12,7 +12,7 @@ namespace {
 // A status line with its header fields, or a chunk's trailer, longer than
 // this is no router's reply.
 constexpr qsizetype maximumHeadBytes = 64 * 1024;
-// How much the socket takes in ahead of what is read.
+// How much is taken from the socket at a time; the rest waits in the system.
 constexpr qint64 readAheadBytes = 64 * 1024;
 // A chunk-size line: hex digits and perhaps an extension.
 constexpr qsizetype maximumChunkLineBytes = 4096;
@@ -181,32 +181,12 @@ bool HttpsConnection::start(const std::shared_ptr<Exchange> &exchange)
 
 void HttpsConnection::open()
 {
-    m_socket = new QSslSocket;
-    m_socket->setProxy(QNetworkProxy::NoProxy);
-    // The peer check decides; no authority is asked.
-    m_socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-    // When reading lags, what has arrived waits in the system's socket, not
-    // in memory of ours.
-    m_socket->setReadBufferSize(readAheadBytes);
+    m_socket = new TlsSocket;
     m_keepsAlive = true;
-    QObject::connect(m_socket, &QSslSocket::encrypted, &m_context, [this] { onEncrypted(); });
-    QObject::connect(m_socket, &QIODevice::readyRead, &m_context, [this] {
-        // The socket announces every few kilobytes it decrypts; what came
-        // in one go is taken in one go, once it has handed all of it out.
-        if (std::exchange(m_readPosted, true))
-            return;
-        QMetaObject::invokeMethod(
-            &m_context,
-            [this] {
-                m_readPosted = false;
-                onReadyRead();
-            },
-            Qt::QueuedConnection);
-    });
-    QObject::connect(m_socket, &QAbstractSocket::errorOccurred, &m_context,
+    QObject::connect(m_socket, &TlsSocket::encrypted, &m_context, [this] { onEncrypted(); });
+    QObject::connect(m_socket, &TlsSocket::readyRead, &m_context, [this] { onReadyRead(); });
+    QObject::connect(m_socket, &TlsSocket::errorOccurred, &m_context,
                      [this](QAbstractSocket::SocketError error) { onClosed(int(error)); });
-    QObject::connect(m_socket, &QAbstractSocket::disconnected, &m_context,
-                     [this] { onClosed(int(QAbstractSocket::RemoteHostClosedError)); });
     m_socket->connectToHostEncrypted(m_host, m_port);
 }
 
@@ -214,7 +194,7 @@ void HttpsConnection::drop(bool deleteNow)
 {
     m_input.clear();
     m_keepsAlive = false;
-    QSslSocket *socket = std::exchange(m_socket, nullptr);
+    TlsSocket *socket = std::exchange(m_socket, nullptr);
     if (!socket)
         return;
     QObject::disconnect(socket, nullptr, &m_context, nullptr);
@@ -244,18 +224,34 @@ void HttpsConnection::onReadyRead()
 {
     if (!m_socket)
         return;
-    QByteArray arrived = m_socket->readAll();
-    if (arrived.isEmpty())
-        return;
     if (!m_exchange) {
-        drop(); // nothing was asked: a peer speaking out of turn gets no further word
+        // Nothing was asked: a peer speaking out of turn gets no further word.
+        QByteArray unasked;
+        if (m_socket->readInto(unasked, readAheadBytes) > 0)
+            drop();
         return;
     }
-    m_exchange->arrivedBytes += arrived.size();
-    if (m_input.isEmpty())
-        m_input = std::move(arrived);
-    else
-        m_input += arrived;
+    // Within a body of known length, or one that ends with the connection,
+    // the bytes are decrypted straight into the reply's body.
+    Exchange &exchange = *m_exchange;
+    const bool intoBody = m_input.isEmpty()
+                          && (exchange.phase == Exchange::Phase::body || exchange.phase == Exchange::Phase::untilClose);
+    QByteArray &target = intoBody ? exchange.reply.body : m_input;
+    const qsizetype arrived = m_socket->readInto(target, readAheadBytes);
+    if (arrived == 0)
+        return;
+    exchange.arrivedBytes += arrived;
+    if (intoBody) {
+        // Bytes beyond the announced length are no part of this reply.
+        const qsizetype length = exchange.phase == Exchange::Phase::untilClose
+                                     ? arrived
+                                     : qsizetype(std::min<qint64>(exchange.remaining, arrived));
+        if (length < arrived) {
+            m_input = target.last(arrived - length);
+            target.chop(arrived - length);
+        }
+        bodyArrived(length);
+    }
     parse();
 }
 
@@ -268,8 +264,7 @@ void HttpsConnection::onClosed(int socketError)
         return;
     }
     // What arrived before the close may complete the reply.
-    if (m_socket->bytesAvailable() > 0)
-        onReadyRead();
+    onReadyRead();
     if (!m_exchange)
         return;
     const auto error = QAbstractSocket::SocketError(socketError);
@@ -307,17 +302,14 @@ void HttpsConnection::parse()
             const qsizetype length = exchange.phase == Phase::untilClose
                                          ? m_input.size()
                                          : qsizetype(std::min<qint64>(exchange.remaining, m_input.size()));
-            takeBody(length);
-            if (!m_exchange || exchange.phase == Phase::untilClose)
-                break;
-            exchange.remaining -= length;
-            if (exchange.remaining > 0)
-                break;
-            if (exchange.phase == Phase::body) {
-                finish();
-                return;
+            QByteArray &body = exchange.reply.body;
+            if (body.isEmpty() && body.capacity() < length && length == m_input.size()) {
+                body = std::exchange(m_input, {});
+            } else {
+                body.append(m_input.constData(), length);
+                m_input.remove(0, length);
             }
-            exchange.phase = Phase::chunkEnd;
+            bodyArrived(length);
             break;
         }
         case Phase::chunkEnd:
@@ -465,8 +457,9 @@ void HttpsConnection::parseHead(qsizetype headLength)
     exchange.phase = Exchange::Phase::body;
 }
 
-void HttpsConnection::takeBody(qsizetype length)
+void HttpsConnection::bodyArrived(qsizetype length)
 {
+    using Phase = Exchange::Phase;
     Exchange &exchange = *m_exchange;
     exchange.reply.receivedBytes += length;
     if (exchange.reply.receivedBytes > m_maximumBytes) {
@@ -474,15 +467,19 @@ void HttpsConnection::takeBody(qsizetype length)
         fail(Failure::other);
         return;
     }
-    QByteArray &body = exchange.reply.body;
-    if (body.isEmpty() && body.capacity() < length && length == m_input.size()) {
-        body = std::exchange(m_input, {});
-    } else {
-        body.append(m_input.constData(), length);
-        m_input.remove(0, length);
-    }
-    if (exchange.readsAsItComes)
+    if (exchange.readsAsItComes) {
+        QByteArray &body = exchange.reply.body;
         body.remove(0, exchange.reader(body, exchange.announced));
+    }
+    if (exchange.phase == Phase::untilClose)
+        return;
+    exchange.remaining -= length;
+    if (exchange.remaining > 0)
+        return;
+    if (exchange.phase == Phase::body)
+        finish();
+    else
+        exchange.phase = Phase::chunkEnd;
 }
 
 void HttpsConnection::finish()

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-class QSslSocket;
+class TlsSocket;
 
 // One HTTP/1.1 connection over TLS to one host and port, kept open between
 // requests and opened again when the other side has closed it. One request
@@ -103,7 +103,8 @@ private:
     void onClosed(int socketError);
     void parse();
     void parseHead(qsizetype headLength);
-    void takeBody(qsizetype length);
+    // `length` more bytes of the body stand at the end of the reply's body.
+    void bodyArrived(qsizetype length);
     void finish();
     void fail(Failure failure, const QString &errorString = {});
 
@@ -111,9 +112,8 @@ private:
     quint16 m_port;
     PeerCheck m_peerCheck;
     qint64 m_maximumBytes;
-    QSslSocket *m_socket = nullptr;
+    TlsSocket *m_socket = nullptr;
     bool m_keepsAlive = false;  // the connection may carry another request
-    bool m_readPosted = false;  // a read of what arrived is on its way
     QByteArray m_input;         // received and not yet parsed
     std::shared_ptr<Exchange> m_exchange;
     // Context of every connection to the socket's signals and of queued

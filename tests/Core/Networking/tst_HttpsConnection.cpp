@@ -4,6 +4,8 @@
 #include "support/TestHttpsServer.h"
 
 #include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <memory>
@@ -109,6 +111,89 @@ private Q_SLOTS:
         QCOMPARE(reply.tooLarge, failure == Failure::other);
         if (failure == Failure::none)
             QCOMPARE(reply.body, body);
+    }
+
+    // Replies of announced length, or ending with the connection, larger
+    // than what is taken from the socket at a time.
+    void measuredReplies_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<qint64>("announced"); // -1: none, the body ends with the connection
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Failure>("failure");
+        QTest::addColumn<bool>("kept");
+        const QByteArray large = QByteArray("0123456789abcdef").repeated(20000);
+        QTest::newRow("exact length") << large << qint64(large.size()) << large << Failure::none << true;
+        QTest::newRow("bytes beyond the length")
+            << QByteArray("helloEXTRA") << qint64(5) << QByteArray("hello") << Failure::none << false;
+        QTest::newRow("bytes beyond a long body")
+            << large + "EXTRA" << qint64(large.size()) << large << Failure::none << false;
+        QTest::newRow("ends with the connection") << large << qint64(-1) << large << Failure::none << false;
+    }
+    void measuredReplies()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(qint64, announced);
+        QFETCH(QByteArray, body);
+        QFETCH(Failure, failure);
+        QFETCH(bool, kept);
+        Response response = Response::json(sent);
+        response.contentLength = announced;
+        response.closesAfterBody = announced < 0;
+        server->on("GET", "/rest/ip/pool", response);
+        server->on("GET", "/rest/system/resource", Response::json("{}"));
+        const HttpsConnection::Reply reply = send(get("/rest/ip/pool"));
+        QCOMPARE(reply.failure, failure);
+        QCOMPARE(reply.body.size(), body.size());
+        QCOMPARE(reply.body, body);
+        QCOMPARE(reply.receivedBytes, qint64(body.size()));
+        // A peer that sent more than it announced is not asked again on
+        // the same connection.
+        QCOMPARE(send(get("/rest/system/resource")).failure, Failure::none);
+        QCOMPARE(server->connectionsEncrypted(), kept ? 1 : 2);
+    }
+
+    // A peer that answers the handshake with something else, or closes.
+    void peerNotSpeakingTls_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: the peer closes
+        QTest::addColumn<Failure>("failure");
+        QTest::newRow("plain HTTP") << QByteArray("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n")
+                                    << Failure::handshake;
+        QTest::newRow("closes at once") << QByteArray() << Failure::closed;
+    }
+    void peerNotSpeakingTls()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(Failure, failure);
+        QTcpServer plain;
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        QByteArray heard;
+        QObject::connect(&plain, &QTcpServer::newConnection, &plain, [&] {
+            QTcpSocket *peer = plain.nextPendingConnection();
+            QObject::connect(peer, &QIODevice::readyRead, peer, [&heard, peer, answer] {
+                heard += peer->readAll();
+                if (answer.isEmpty())
+                    peer->disconnectFromHost();
+                else
+                    peer->write(answer);
+            });
+        });
+        int checks = 0;
+        HttpsConnection toPlain(QStringLiteral("127.0.0.1"), plain.serverPort(),
+                                [&checks](const QList<QSslCertificate> &) {
+                                    ++checks;
+                                    return true;
+                                }, limit);
+        const HttpsConnection::Reply reply = QCoro::waitFor(toPlain.send(get("/rest/system/resource"), CancelToken()));
+        QCOMPARE(reply.failure, failure);
+        QCOMPARE(checks, 0);
+        QVERIFY(!reply.status);
+        // What went out was a TLS handshake record, never the request.
+        QVERIFY(!heard.isEmpty());
+        QCOMPARE(int(quint8(heard.at(0))), 0x16);
+        QVERIFY(!heard.contains("GET"));
+        QVERIFY(!toPlain.isOpen());
     }
 
     // Chunked and measured replies, reads and writes, all on one connection.
