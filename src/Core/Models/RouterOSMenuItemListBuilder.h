@@ -33,10 +33,15 @@ public:
         m_seen |= seenBit(quint16(key));
         return m_table->append(quint16(key), utf8);
     }
-    // Adds a property, or under RouterOSMenuItemTable::idKey the id, for a
-    // decoder that keeps track itself of what the open item has: contains()
-    // and hasId() do not see it, and the item must not have it yet.
-    bool addUnseen(quint16 key, QByteArrayView utf8) { return m_table->append(key, utf8); }
+    // For a decoder that keeps track itself of what the open item has: room
+    // for the next item's `entries` properties with `bytes` bytes of text in
+    // all, made before startItem(); false when the list would outgrow its
+    // storage. addInRoom() then adds a property, or under
+    // RouterOSMenuItemTable::idKey the id, within that room and without a
+    // check: contains() and hasId() do not see it, and the item must not
+    // have it yet.
+    bool makeRoom(qsizetype entries, qsizetype bytes) { return m_table->makeRoom(entries, bytes); }
+    void addInRoom(quint16 key, QByteArrayView utf8) { m_table->appendInRoom(key, utf8); }
     // Sets the open item's id, replacing the one it had.
     bool setId(QStringView id);
     bool setId(QByteArrayView utf8);

@@ -94,6 +94,28 @@ public:
         m_entryKey.append(key);
         m_text.resize(end - m_text.data());
     }
+    // Room for `entries` more entries with `bytes` more bytes of text, so
+    // that appendInRoom() needs no checks. False when the text would outgrow
+    // maxTextSize.
+    bool makeRoom(qsizetype entries, qsizetype bytes)
+    {
+        const qsizetype start = m_text.size();
+        if (bytes > maxTextSize - start)
+            return false;
+        m_text.ensureCapacity(start + bytes + 1);
+        m_entryStart.ensureCapacity(m_entryStart.size() + entries);
+        m_entryKey.ensureCapacity(m_entryKey.size() + entries);
+        return true;
+    }
+    // Appends an entry to the last row within the room made before.
+    void appendInRoom(quint16 key, QByteArrayView utf8)
+    {
+        const qsizetype start = m_text.size();
+        ShortBytes::copy(m_text.data() + start, utf8.data(), size_t(utf8.size()));
+        m_entryStart.appendInRoom(quint32(start));
+        m_entryKey.appendInRoom(key);
+        m_text.resizeInRoom(start + utf8.size());
+    }
     // Removes an entry of the last row with its text.
     void removeFromLastRow(qsizetype entry);
     // Removes the last row with its entries.
@@ -138,6 +160,16 @@ private:
             if (m_size == m_capacity)
                 grow(m_size + 1);
             m_data[m_size++] = value;
+        }
+        void appendInRoom(T value)
+        {
+            Q_ASSERT(m_size < m_capacity);
+            m_data[m_size++] = value;
+        }
+        void resizeInRoom(qsizetype size)
+        {
+            Q_ASSERT(size <= m_capacity);
+            m_size = size;
         }
         // Makes room for `count` more values and returns where they go.
         T *extend(qsizetype count)

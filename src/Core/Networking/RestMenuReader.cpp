@@ -305,6 +305,8 @@ private:
         int key;
     };
     static constexpr size_t maximumKnownKeys = 64;
+    // A longer item is read by object().
+    static constexpr qsizetype maximumCompactItemBytes = 16 * 1024;
 
     // The known key whose name is `name`, or none.
     const KnownKey *knownKey(QByteArrayView name) const
@@ -324,6 +326,12 @@ private:
         const char *at = m_position;
         const char *const end = m_end;
         if (at == end || *at != '{' || m_knownKeys.empty())
+            return false;
+        // The item's values are parts of its text: room for as many bytes as
+        // it may span, and for one value per known name (each comes once).
+        const char *const itemStart = at;
+        const qsizetype room = std::min<qsizetype>(end - at, maximumCompactItemBytes);
+        if (!m_items.makeRoom(qsizetype(m_knownKeys.size()), room))
             return false;
         ++at;
         m_items.startItem();
@@ -350,7 +358,7 @@ private:
             }
             at += known->length + 3;
             const StringScan scan = scanString(at, end);
-            if (!scan.quote || scan.escaped || scan.control)
+            if (!scan.quote || scan.escaped || scan.control || scan.quote - itemStart > room)
                 return abandonItem();
             const QByteArrayView value(at, scan.quote - at);
             if (scan.nonAscii && !value.isValidUtf8())
@@ -367,8 +375,7 @@ private:
             if (isId && value.isEmpty()) // read again in full, where an empty id is told apart
                 return abandonItem();
             hasId = hasId || isId;
-            if (!m_items.addUnseen(isId ? RouterOSMenuItemTable::idKey : quint16(known->key), value))
-                return abandonItem();
+            m_items.addInRoom(isId ? RouterOSMenuItemTable::idKey : quint16(known->key), value);
             next = index + 1;
             if (at == end)
                 return abandonItem();

@@ -171,6 +171,36 @@ private Q_SLOTS:
         }
     }
 
+    // Items longer than the usual form reads in one go (a script's source,
+    // a long comment), before and after ones it reads.
+    void longItemsAreReadWhole_data()
+    {
+        QTest::addColumn<qsizetype>("valueBytes");
+        for (const qsizetype bytes : {16 * 1024 - 40, 16 * 1024, 16 * 1024 + 1, 100 * 1000})
+            QTest::newRow(qPrintable(QString::number(bytes))) << bytes;
+    }
+    void longItemsAreReadWhole()
+    {
+        QFETCH(qsizetype, valueBytes);
+        const QByteArray json = "[{\".id\":\"*1\",\"source\":\"x\"},{\".id\":\"*2\",\"source\":\""
+                                + QByteArray(valueBytes, 'a') + "\"},{\".id\":\"*3\",\"source\":\"y\"}]";
+        const auto whole = RestMenuReader::read(json);
+        QVERIFY(whole);
+        QCOMPARE(*whole, parsedByQt(json));
+        QCOMPARE(whole->at(1).value(QStringLiteral("source")).size(), valueBytes);
+        for (const qsizetype piece : {qsizetype(4096), qsizetype(65536)}) {
+            RestMenuReader reader;
+            QByteArray kept;
+            for (qsizetype at = 0; at < json.size(); at += piece) {
+                kept += json.mid(at, piece);
+                kept.remove(0, reader.feed(kept));
+            }
+            const auto items = reader.finish(kept);
+            QVERIFY(items);
+            QCOMPARE(*items, *whole);
+        }
+    }
+
     // When a later item is not of the usual form, the items read before it
     // and the text kept after them make up the whole reply again.
     void keptTextContinuesTheArray_data()
