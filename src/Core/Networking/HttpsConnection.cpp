@@ -237,6 +237,14 @@ void HttpsConnection::onReadyRead()
     const bool intoBody = m_input.isEmpty()
                           && (exchange.phase == Exchange::Phase::body || exchange.phase == Exchange::Phase::untilClose);
     QByteArray &target = intoBody ? exchange.reply.body : m_input;
+    if (intoBody) {
+        // Room for what one read takes in, so that the body grows once, not
+        // record by record (a reader may have handed its last bytes away).
+        const qint64 room = exchange.phase == Exchange::Phase::body
+                                ? std::min<qint64>(exchange.remaining, readAheadBytes + 16 * 1024)
+                                : readAheadBytes + 16 * 1024;
+        target.reserve(target.size() + qsizetype(room));
+    }
     const qsizetype arrived = m_socket->readInto(target, readAheadBytes);
     if (arrived == 0)
         return;
@@ -469,7 +477,13 @@ void HttpsConnection::bodyArrived(qsizetype length)
     }
     if (exchange.readsAsItComes) {
         QByteArray &body = exchange.reply.body;
-        body.remove(0, exchange.reader(body, exchange.announced));
+        const qsizetype read = exchange.reader(body, exchange.announced);
+        if (read < body.size())
+            body.remove(0, read);
+        else if (body.isDetached())
+            body.resize(0); // keeps its room for the next bytes
+        else
+            body = QByteArray(); // the reader kept the bytes: no copy of them is made
     }
     if (exchange.phase == Phase::untilClose)
         return;

@@ -5,7 +5,7 @@
 #include "Core/Models/RouterOSSwitch.h"
 #include "Core/Networking/Fingerprint.h"
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
-#include "Core/Networking/RestMenuReader.h"
+#include "Core/Networking/ConcurrentMenuReader.h"
 
 #include "Core/Networking/HttpsConnection.h"
 
@@ -317,10 +317,11 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     // Plain RouterOS words, as in commands: no ".." reaches another resource.
     RouterOSCommand::validateMenuPath(menuPath);
     const QString path = RouterOSCommand::restPath(menuPath);
-    // RouterOS lists in the usual form are read while they arrive, and what
-    // is read is not kept; anything else goes through the JSON parser at the
+    // RouterOS lists in the usual form are read while they arrive (a long
+    // one on a worker thread, while this one takes in the rest), and what is
+    // read is not kept; anything else goes through the JSON parser at the
     // end, with the same result.
-    auto reader = std::make_shared<RestMenuReader>();
+    auto reader = std::make_shared<ConcurrentMenuReader>();
     // Made in a statement of its own: GCC 12 destroys lambda captures twice
     // when the lambda is a temporary of a co_await expression.
     BodyReader readAsItComes = [reader](const QByteArray &soFar, qint64 announced) {
@@ -328,16 +329,16 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     };
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
                                     readAsItComes);
-    std::optional<RouterOSMenuItemList> plain = reader->finish(body);
-    if (plain)
-        co_return std::move(*plain);
+    ConcurrentMenuReader::Outcome read = co_await reader->finish(std::move(body));
+    if (read.list)
+        co_return std::move(*read.list);
     // Once items are read and dropped, the rest of the text continues the
     // array behind them: an empty object stands in for them, so that the
     // text is JSON exactly when the whole reply was.
-    const bool dropped = reader->dropped();
-    const QJsonDocument document = QJsonDocument::fromJson(dropped ? "[{}" + body : body);
-    body = QByteArray();
-    RouterOSMenuItemListBuilder items = dropped ? reader->takeDroppedItems() : RouterOSMenuItemListBuilder();
+    const bool dropped = read.dropped;
+    const QJsonDocument document = QJsonDocument::fromJson(dropped ? "[{}" + read.rest : read.rest);
+    read.rest = QByteArray();
+    RouterOSMenuItemListBuilder items = dropped ? std::move(read.droppedItems) : RouterOSMenuItemListBuilder();
     if (isArrayOfObjects(document)) {
         const QJsonArray array = document.array();
         for (auto it = array.begin() + (dropped ? 1 : 0); it != array.end(); ++it)

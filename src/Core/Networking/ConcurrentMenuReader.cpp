@@ -1,0 +1,196 @@
+#include "Core/Networking/ConcurrentMenuReader.h"
+
+#include "Core/Async/AsyncEvent.h"
+#include "Core/Networking/RestMenuReader.h"
+
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace {
+
+// The threads that read, kept warm between replies, apart from the common
+// pool: the program waits for that one at its end, and a reply that never
+// ends (the program quits while it is read) must not hold it up. Never
+// deleted for the same reason.
+QThreadPool *readingPool()
+{
+    static QThreadPool *const pool = new QThreadPool;
+    return pool;
+}
+
+} // namespace
+
+struct ConcurrentMenuReaderState
+{
+    // Whoever holds `readerMutex` reads: the worker, or the caller when the
+    // worker lags or never came to run. Pieces are taken from the queue only
+    // under it, so that they are read in order whichever thread reads them.
+    std::mutex readerMutex;
+    RestMenuReader reader;
+    QByteArray kept; // handed over and not read yet
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    // Guarded by `mutex`:
+    std::deque<QByteArray> pieces;
+    qsizetype queuedBytes = 0;
+    qint64 announced = -1;
+    bool ended = false;     // the last piece is in
+    bool claimed = false;   // the caller reads the rest itself
+    bool entered = false;   // the worker has begun
+    bool abandoned = false; // nobody waits for the outcome any more
+
+    // Written by the worker before `done` is set.
+    ConcurrentMenuReader::Outcome outcome;
+    AsyncEvent done;
+    bool started = false; // the caller's
+
+    void run();
+    // Reads every piece in the queue; under readerMutex.
+    void readQueued();
+    static ConcurrentMenuReader::Outcome finishReading(RestMenuReader &reader, QByteArray rest);
+};
+
+void ConcurrentMenuReaderState::readQueued()
+{
+    while (true) {
+        QByteArray piece;
+        qint64 length = -1;
+        {
+            std::lock_guard lock(mutex);
+            if (pieces.empty())
+                return;
+            piece = std::move(pieces.front());
+            pieces.pop_front();
+            queuedBytes -= piece.size();
+            length = announced;
+        }
+        if (kept.isEmpty())
+            kept = std::move(piece);
+        else
+            kept.append(piece);
+        kept.remove(0, reader.feed(kept, length));
+    }
+}
+
+void ConcurrentMenuReaderState::run()
+{
+    {
+        std::lock_guard lock(mutex);
+        if (claimed || abandoned)
+            return;
+        entered = true;
+    }
+    while (true) {
+        {
+            std::unique_lock lock(mutex);
+            arrived.wait(lock, [this] { return !pieces.empty() || ended || abandoned; });
+            if (abandoned)
+                return;
+        }
+        std::lock_guard reading(readerMutex);
+        readQueued();
+        bool last = false;
+        {
+            std::lock_guard lock(mutex);
+            last = ended && pieces.empty();
+        }
+        if (last) {
+            outcome = finishReading(reader, std::exchange(kept, {}));
+            done.set();
+            return;
+        }
+    }
+}
+
+ConcurrentMenuReader::Outcome ConcurrentMenuReaderState::finishReading(RestMenuReader &reader, QByteArray rest)
+{
+    ConcurrentMenuReader::Outcome outcome;
+    outcome.list = reader.finish(rest);
+    if (!outcome.list) {
+        outcome.dropped = reader.dropped();
+        if (outcome.dropped)
+            outcome.droppedItems = reader.takeDroppedItems();
+        outcome.rest = std::move(rest);
+    }
+    return outcome;
+}
+
+ConcurrentMenuReader::ConcurrentMenuReader(qsizetype directBytes)
+    : m_state(std::make_shared<ConcurrentMenuReaderState>()), m_directBytes(directBytes)
+{
+}
+
+ConcurrentMenuReader::~ConcurrentMenuReader()
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->abandoned = true;
+    }
+    m_state->arrived.notify_one();
+}
+
+bool ConcurrentMenuReader::isConcurrent() const { return m_state->started; }
+
+qsizetype ConcurrentMenuReader::feed(const QByteArray &body, qint64 announced)
+{
+    ConcurrentMenuReaderState &state = *m_state;
+    // A reply announced as long goes to the worker from its first bytes.
+    if (!state.started && m_fed + body.size() < m_directBytes && announced < m_directBytes) {
+        const qsizetype read = state.reader.feed(body, announced);
+        m_fed += read;
+        return read;
+    }
+    if (!state.started) {
+        state.started = true;
+        readingPool()->start([shared = m_state] { shared->run(); });
+    }
+    bool lagging = false;
+    {
+        std::lock_guard lock(state.mutex);
+        state.pieces.push_back(body); // shared, not copied
+        state.queuedBytes += body.size();
+        state.announced = announced;
+        lagging = state.queuedBytes > m_directBytes;
+    }
+    state.arrived.notify_one();
+    // What waits for the worker stays within bounds: when it lags, this
+    // thread reads the queue itself (waiting at most for the piece the
+    // worker is reading).
+    if (lagging) {
+        std::lock_guard reading(state.readerMutex);
+        state.readQueued();
+    }
+    m_fed += body.size();
+    return body.size();
+}
+
+QCoro::Task<ConcurrentMenuReader::Outcome> ConcurrentMenuReader::finish(QByteArray body)
+{
+    const std::shared_ptr<ConcurrentMenuReaderState> state = m_state;
+    if (!state->started)
+        co_return ConcurrentMenuReaderState::finishReading(state->reader, std::move(body));
+    bool claimed = false;
+    {
+        std::lock_guard lock(state->mutex);
+        if (!body.isEmpty()) {
+            state->queuedBytes += body.size();
+            state->pieces.push_back(std::move(body));
+        }
+        state->ended = true;
+        // A worker that has not begun yet is not waited for.
+        claimed = state->claimed = !state->entered;
+    }
+    if (claimed) {
+        std::lock_guard reading(state->readerMutex);
+        state->readQueued();
+        co_return ConcurrentMenuReaderState::finishReading(state->reader, std::exchange(state->kept, {}));
+    }
+    state->arrived.notify_one();
+    co_await state->done.wait();
+    co_return std::move(state->outcome);
+}
