@@ -5,9 +5,13 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -38,6 +42,7 @@ struct ConcurrentMenuReaderState
     // Guarded by `mutex`:
     std::deque<QByteArray> pieces;
     qsizetype queuedBytes = 0;
+    std::atomic<bool> anyQueued = false; // whether `pieces` holds any, read without the lock
     qint64 announced = -1;
     bool ended = false;     // the last piece is in
     bool claimed = false;   // the caller reads the rest itself
@@ -66,6 +71,7 @@ void ConcurrentMenuReaderState::readQueued()
                 return;
             piece = std::move(pieces.front());
             pieces.pop_front();
+            anyQueued = !pieces.empty();
             queuedBytes -= piece.size();
             length = announced;
         }
@@ -86,6 +92,12 @@ void ConcurrentMenuReaderState::run()
         entered = true;
     }
     while (true) {
+        // While a reply arrives, pieces come some dozens of microseconds
+        // apart: the next one is waited for awake a little while, as waking
+        // a thread that went to sleep can take longer.
+        const auto awake = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        while (!anyQueued.load(std::memory_order_relaxed) && std::chrono::steady_clock::now() < awake)
+            std::this_thread::yield();
         {
             std::unique_lock lock(mutex);
             arrived.wait(lock, [this] { return !pieces.empty() || ended || abandoned; });
@@ -149,21 +161,29 @@ qsizetype ConcurrentMenuReader::feed(const QByteArray &body, qint64 announced)
         state.started = true;
         readingPool()->start([shared = m_state] { shared->run(); });
     }
-    bool lagging = false;
+    qsizetype queued = 0;
     {
         std::lock_guard lock(state.mutex);
         state.pieces.push_back(body); // shared, not copied
         state.queuedBytes += body.size();
+        state.anyQueued = true;
         state.announced = announced;
-        lagging = state.queuedBytes > m_directBytes;
+        queued = state.queuedBytes;
     }
     state.arrived.notify_one();
     // What waits for the worker stays within bounds: when it lags, this
-    // thread reads the queue itself (waiting at most for the piece the
-    // worker is reading).
-    if (lagging) {
+    // thread reads the queue itself. A worker in the middle of reading is
+    // waited for only once the queue is twice as far behind: one the system
+    // has put aside for a moment must not hold this thread up. A long reply
+    // may run further ahead of the worker, a sixteenth of it.
+    const qint64 ahead = std::max<qint64>(m_directBytes, announced / 16);
+    if (queued > 2 * ahead) {
         std::lock_guard reading(state.readerMutex);
         state.readQueued();
+    } else if (queued > ahead) {
+        std::unique_lock reading(state.readerMutex, std::try_to_lock);
+        if (reading.owns_lock())
+            state.readQueued();
     }
     m_fed += body.size();
     return body.size();
@@ -180,6 +200,7 @@ QCoro::Task<ConcurrentMenuReader::Outcome> ConcurrentMenuReader::finish(QByteArr
         if (!body.isEmpty()) {
             state->queuedBytes += body.size();
             state->pieces.push_back(std::move(body));
+            state->anyQueued = true;
         }
         state->ended = true;
         // A worker that has not begun yet is not waited for.

@@ -21,7 +21,9 @@ struct ConcurrentMenuReaderState;
 // body's first bytes need not be kept (once the worker reads, all of them).
 // finish() takes the rest of the body and gives what RestMenuReader::finish()
 // would, with the text the caller then needs when the list could not be read
-// that way. Dropping the reader stops the worker without waiting for it.
+// that way. When the worker lags far behind, feed() reads the queue itself,
+// so that what waits stays bounded. Dropping the reader stops the worker
+// without waiting for it.
 class ConcurrentMenuReader
 {
 public:
