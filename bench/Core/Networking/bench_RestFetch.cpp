@@ -60,6 +60,11 @@ QByteArray menuBody(int count)
 
 int serve(int argc, char **argv)
 {
+    // The server encrypts every reply whole: it keeps the memory it frees
+    // for the next one, so that its time does not swing with the system
+    // handing it fresh pages (the same for curl and the transport).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     TestHttpsServer server;
     for (const Menu &menu : menus)
