@@ -99,10 +99,8 @@ public:
     // maxTextSize.
     bool makeRoom(qsizetype entries, qsizetype bytes)
     {
-        const qsizetype start = m_text.size();
-        if (bytes > maxTextSize - start)
+        if (!beginEntry(bytes))
             return false;
-        m_text.ensureCapacity(start + bytes + 1);
         m_entryStart.ensureCapacity(m_entryStart.size() + entries);
         m_entryKey.ensureCapacity(m_entryKey.size() + entries);
         return true;

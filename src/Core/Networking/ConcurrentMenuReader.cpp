@@ -185,7 +185,6 @@ qsizetype ConcurrentMenuReader::feed(const QByteArray &body, qint64 announced)
         if (reading.owns_lock())
             state.readQueued();
     }
-    m_fed += body.size();
     return body.size();
 }
 

@@ -54,5 +54,5 @@ public:
 private:
     std::shared_ptr<ConcurrentMenuReaderState> m_state;
     qsizetype m_directBytes;
-    qint64 m_fed = 0;
+    qint64 m_fed = 0; // read where it arrived, before the worker took over
 };

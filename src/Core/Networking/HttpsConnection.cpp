@@ -14,6 +14,9 @@ namespace {
 constexpr qsizetype maximumHeadBytes = 64 * 1024;
 // How much is taken from the socket at a time; the rest waits in the system.
 constexpr qint64 readAheadBytes = 64 * 1024;
+// Room for what one read takes in: it may go past readAheadBytes by less
+// than one TLS record.
+constexpr qint64 readRoomBytes = readAheadBytes + 16 * 1024;
 // A chunk-size line: hex digits and perhaps an extension.
 constexpr qsizetype maximumChunkLineBytes = 4096;
 
@@ -80,6 +83,13 @@ struct HttpsConnection::Exchange
     qint64 arrivedBytes = 0; // every byte of the reply, the head included
     Reply reply;
     AsyncEvent done;
+
+    // How many of `available` bytes belong to the body (or the chunk) that
+    // is being read.
+    qsizetype bodyPart(qsizetype available) const
+    {
+        return phase == Phase::untilClose ? available : qsizetype(std::min<qint64>(remaining, available));
+    }
 };
 
 HttpsConnection::HttpsConnection(QString host, quint16 port, PeerCheck peerCheck, qint64 maximumBytes)
@@ -240,10 +250,7 @@ void HttpsConnection::onReadyRead()
     if (intoBody) {
         // Room for what one read takes in, so that the body grows once, not
         // record by record (a reader may have handed its last bytes away).
-        const qint64 room = exchange.phase == Exchange::Phase::body
-                                ? std::min<qint64>(exchange.remaining, readAheadBytes + 16 * 1024)
-                                : readAheadBytes + 16 * 1024;
-        target.reserve(target.size() + qsizetype(room));
+        target.reserve(target.size() + exchange.bodyPart(readRoomBytes));
     }
     const qsizetype arrived = m_socket->readInto(target, readAheadBytes);
     if (arrived == 0)
@@ -251,9 +258,7 @@ void HttpsConnection::onReadyRead()
     exchange.arrivedBytes += arrived;
     if (intoBody) {
         // Bytes beyond the announced length are no part of this reply.
-        const qsizetype length = exchange.phase == Exchange::Phase::untilClose
-                                     ? arrived
-                                     : qsizetype(std::min<qint64>(exchange.remaining, arrived));
+        const qsizetype length = exchange.bodyPart(arrived);
         if (length < arrived) {
             m_input = target.last(arrived - length);
             target.chop(arrived - length);
@@ -307,9 +312,7 @@ void HttpsConnection::parse()
         case Phase::untilClose: {
             if (m_input.isEmpty())
                 return;
-            const qsizetype length = exchange.phase == Phase::untilClose
-                                         ? m_input.size()
-                                         : qsizetype(std::min<qint64>(exchange.remaining, m_input.size()));
+            const qsizetype length = exchange.bodyPart(m_input.size());
             QByteArray &body = exchange.reply.body;
             if (body.isEmpty() && body.capacity() < length && length == m_input.size()) {
                 body = std::exchange(m_input, {});

@@ -77,7 +77,9 @@ struct TlsSocketBio
             return -1;
         }
         socket->m_tcpEnded = true;
-        socket->m_tcpError = socket->m_tcp->error();
+        // An end without an error of its own is the peer closing.
+        const QAbstractSocket::SocketError error = socket->m_tcp->error();
+        socket->m_tcpError = error == QAbstractSocket::UnknownSocketError ? QAbstractSocket::RemoteHostClosedError : error;
         socket->m_errorString = socket->m_tcp->errorString();
         return 0;
     }
@@ -166,10 +168,11 @@ qsizetype TlsSocket::readInto(QByteArray &to, qsizetype maximum)
     if (!m_ssl || !m_encrypted || m_readEnded)
         return 0;
     const qsizetype start = to.size();
+    // Only a failure leaves errors behind, and it ends the reading.
+    ERR_clear_error();
     while (to.size() - start < maximum) {
         const qsizetype at = to.size();
         to.resize(at + recordBytes);
-        ERR_clear_error();
         const int got = SSL_read(m_ssl, to.data() + at, recordBytes);
         to.resize(at + std::max(got, 0));
         if (got > 0)
@@ -179,9 +182,7 @@ qsizetype TlsSocket::readInto(QByteArray &to, qsizetype maximum)
             return to.size() - start; // everything the system had is taken
         m_readEnded = true;
         if (error == SSL_ERROR_ZERO_RETURN || m_tcpEnded) {
-            const QAbstractSocket::SocketError ended =
-                m_tcpEnded ? m_tcpError : QAbstractSocket::RemoteHostClosedError;
-            failLater(ended == QAbstractSocket::UnknownSocketError ? QAbstractSocket::RemoteHostClosedError : ended,
+            failLater(m_tcpEnded ? m_tcpError : QAbstractSocket::RemoteHostClosedError,
                       m_errorString.isEmpty() ? QStringLiteral("The TLS connection was closed") : m_errorString);
         } else {
             failLater(QAbstractSocket::SslInternalError, openSslErrorText(QStringLiteral("Error while reading")));
@@ -254,8 +255,7 @@ void TlsSocket::continueHandshake()
     if ((error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) && !m_tcpEnded)
         return; // more of the peer's part to come
     if (m_tcpEnded)
-        failLater(m_tcpError == QAbstractSocket::UnknownSocketError ? QAbstractSocket::RemoteHostClosedError : m_tcpError,
-                  m_errorString);
+        failLater(m_tcpError, m_errorString);
     else
         failLater(QAbstractSocket::SslHandshakeFailedError,
                   openSslErrorText(QStringLiteral("The TLS handshake failed")));

@@ -65,7 +65,8 @@ private:
     bool m_readyReadPosted = false;
     bool m_readEnded = false;     // OpenSSL has given the last bytes it will give
     // What the last read of the TCP socket met: the end of the stream or an
-    // error, with the socket's own words.
+    // error (RemoteHostClosedError for a plain end), with the socket's own
+    // words.
     bool m_tcpEnded = false;
     QAbstractSocket::SocketError m_tcpError = QAbstractSocket::UnknownSocketError;
 
