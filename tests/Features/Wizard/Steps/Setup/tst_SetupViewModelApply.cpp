@@ -352,16 +352,46 @@ private Q_SLOTS:
         QCOMPARE(service->writeGeneration(), generation + 1);
     }
 
+    // A refused address counts as done only when the router's list then
+    // shows it on its interface; any other refusal stops the run with the
+    // router's words.
+    void anAddressThatExistsCountsAsDone_data()
+    {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<QString>("interfaceThere"); // null: no such address
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("already there") << QByteArray("already have such address") << QStringLiteral("bridge") << true;
+        QTest::newRow("on another interface") << QByteArray("already have such address") << QStringLiteral("ether2") << false;
+        QTest::newRow("no such interface") << QByteArray("input does not match any value of interface") << QString() << false;
+        QTest::newRow("expected end of command") << QByteArray("expected end of command") << QString() << false;
+    }
     void anAddressThatExistsCountsAsDone()
     {
+        QFETCH(QByteArray, refusal);
+        QFETCH(QString, interfaceThere);
+        QFETCH(bool, succeeds);
         simpleDefaults();
-        scripted->setRefusal([](const Request &request) -> std::optional<QByteArray> {
+        const QList<RouterOSCommand> plan = model->plannedCommands();
+        const auto address = std::find_if(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
+            return command.menuPath() == QLatin1String("/ip address");
+        });
+        QVERIFY(address != plan.cend());
+        QCOMPARE(address->arguments().value(QStringLiteral("interface")), QStringLiteral("bridge"));
+        if (!interfaceThere.isNull())
+            scripted->setMenu("/rest/ip/address", {QJsonObject{{"address", address->arguments().value(QStringLiteral("address"))},
+                                                               {"interface", interfaceThere}}});
+        scripted->setRefusal([refusal](const Request &request) -> std::optional<QByteArray> {
             if (request.method == "PUT" && request.target == "/rest/ip/address")
-                return QByteArray("already have such address");
+                return refusal;
             return std::nullopt;
         });
         run();
-        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        QCOMPARE(model->didApplySuccessfully(), succeeds);
+        if (succeeds)
+            return;
+        QCOMPARE(model->progress().failedStep, address->summary());
+        QVERIFY2(model->applyError()->contains(QString::fromUtf8(refusal)), qPrintable(*model->applyError()));
+        QCOMPARE(writes(https->requests()).last().target, QByteArray("/rest/ip/address"));
     }
 
     void aFailedBackupSendsNothing()
