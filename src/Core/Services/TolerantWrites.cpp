@@ -1,6 +1,6 @@
 #include "Core/Services/TolerantWrites.h"
 
-#include "Core/Models/FirewallRuleLookup.h"
+#include "Core/Models/FirewallRulePlacement.h"
 
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/ConnectionService.h"
@@ -57,6 +57,7 @@ bool holdsItemWith(const RouterOSMenuItemList &items, const QMap<QString, QStrin
 }
 
 const QString skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
+const QString movedSuffix = QStringLiteral(" — bereits vorhanden, nach oben verschoben");
 
 } // namespace
 
@@ -164,20 +165,43 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         co_return lines;
     if (!connection.activeTransport())
         throw RouterOSError::notConnected();
-    // One snapshot for the whole list.
-    FirewallRuleLookup existing(co_await connection.fetchMenuItems(QString(firewallFilterMenuPath)));
+    // One snapshot of each firewall list the commands add to, before anything is sent.
+    FirewallRulePlacement placement;
+    for (const QString &path : FirewallRulePlacement::menuPaths()) {
+        const bool addsThere = std::any_of(commands.cbegin(), commands.cend(), [&path](const RouterOSCommand &command) {
+            return command.menuPath() == path && command.operation().kind() == RouterOSCommand::Operation::Kind::add;
+        });
+        if (!addsThere)
+            continue;
+        const RouterOSMenuItemList items = co_await connection.fetchMenuItems(path);
+        placement.setItems(path, items);
+    }
     // The same writer for every command: this one may be gone meanwhile.
     TolerantWrites writes(connection);
     for (const RouterOSCommand &command : std::as_const(commands)) {
+        if (placement.needsReread(command)) {
+            const RouterOSMenuItemList items = co_await connection.fetchMenuItems(command.menuPath());
+            placement.reread(command.menuPath(), items);
+        }
         if (willApply)
             willApply(command);
         QString line = command.summary();
-        if (command.menuPath() != firewallFilterMenuPath)
-            co_await writes.applyIdempotently(command);
-        else if (existing.contains(command))
+        const FirewallRulePlacement::Step step = placement.place(command);
+        switch (step.kind) {
+        case FirewallRulePlacement::Step::Kind::present:
             line += skippedSuffix;
-        else
-            co_await connection.apply(command);
+            break;
+        case FirewallRulePlacement::Step::Kind::move:
+            co_await connection.apply(step.command);
+            line += movedSuffix;
+            break;
+        case FirewallRulePlacement::Step::Kind::add:
+            co_await connection.apply(step.command);
+            break;
+        case FirewallRulePlacement::Step::Kind::other:
+            co_await writes.applyIdempotently(command);
+            break;
+        }
         lines.append(line);
         if (didApply)
             didApply(line);

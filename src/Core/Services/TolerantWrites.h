@@ -35,11 +35,16 @@ public:
     // Applies `command`; a refusal is tolerated as the tables below say.
     // Fails with the write's error otherwise.
     QCoro::Task<void> applyIdempotently(RouterOSCommand command);
-    // Applies the list in order, reading the firewall filter once first: a
-    // filter rule that is there already is skipped, every other command goes
-    // through applyIdempotently(). Returns one line per command (its
-    // summary, " — bereits vorhanden, übersprungen" added when skipped) and
-    // stops at the first failure.
+    // Applies the list in order, reading each firewall list it adds rules to
+    // once first: the rules go where FirewallRulePlacement says (a rule that
+    // is there already at its place is skipped, an equal one further down
+    // is moved up), every other command goes through applyIdempotently().
+    // Returns one line per command (its summary, " — bereits vorhanden,
+    // übersprungen" added when skipped, " — bereits vorhanden, nach oben
+    // verschoben" when moved) and stops at the first failure. `willApply`
+    // comes right before a command goes out, after any read it needed, and
+    // `didApply` right after it: a caller may check there that its change
+    // still stands and throw to stop the run.
     QCoro::Task<QStringList> applyFilterCommandsSkippingDuplicates(
         QList<RouterOSCommand> commands, std::function<void(const RouterOSCommand &)> willApply = {},
         std::function<void(const QString &)> didApply = {});

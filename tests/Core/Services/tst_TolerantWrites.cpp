@@ -314,6 +314,8 @@ private Q_SLOTS:
                               {QStringLiteral("place-before"), QStringLiteral("0")}};
         Fields other = existing;
         other.insert(QStringLiteral("in-interface"), QStringLiteral("vlan30"));
+        // To the end: the second copy's place is not the first copy's.
+        other.remove(QStringLiteral("place-before"));
         const QList<RouterOSCommand> commands{
             command(QStringLiteral("/interface list member"), Operation::add(),
                     {{QStringLiteral("list"), QStringLiteral("ISOLATED")}, {QStringLiteral("interface"), QStringLiteral("vlan20")}},
@@ -338,6 +340,55 @@ private Q_SLOTS:
         // Both copies of the new rule are sent: the snapshot does not grow.
         QCOMPARE(router->applied.size(), 2);
         QCOMPARE(callsStarted(*router).count(QStringLiteral("fetchMenuItems /ip firewall filter")), 1);
+    }
+
+    // A placed rule counts as there only at its place: an equal rule lower
+    // in the list is moved up to it (filter and NAT alike), the next rule
+    // goes right below it.
+    void filterCommandsGoToTheirPlaces()
+    {
+        connectRouter(router);
+        const QString filter = QStringLiteral("/ip firewall filter");
+        const QString nat = QStringLiteral("/ip firewall nat");
+        const Fields accept{{QStringLiteral("chain"), QStringLiteral("input")},
+                            {QStringLiteral("connection-state"), QStringLiteral("established,related")},
+                            {QStringLiteral("action"), QStringLiteral("accept")}};
+        const Fields masquerade{{QStringLiteral("chain"), QStringLiteral("srcnat")},
+                                {QStringLiteral("out-interface"), QStringLiteral("ether1")},
+                                {QStringLiteral("action"), QStringLiteral("masquerade")}};
+        Fields otherMasquerade = masquerade;
+        otherMasquerade.insert(QStringLiteral("out-interface"), QStringLiteral("ether2"));
+        router->menus.insert(filter, {RouterOSMenuItem{QStringLiteral("*1"), {{QStringLiteral("chain"), QStringLiteral("input")},
+                                                                              {QStringLiteral("dst-port"), QStringLiteral("8291")},
+                                                                              {QStringLiteral("action"), QStringLiteral("accept")}}},
+                                      RouterOSMenuItem{QStringLiteral("*2"), accept}});
+        router->menus.insert(nat, {RouterOSMenuItem{QStringLiteral("*3"), otherMasquerade},
+                                   RouterOSMenuItem{QStringLiteral("*4"), masquerade}});
+        const auto at = [](Fields fields, const char *position) {
+            fields.insert(QStringLiteral("place-before"), QString::fromLatin1(position));
+            return fields;
+        };
+        const Fields drop{{QStringLiteral("chain"), QStringLiteral("input")},
+                          {QStringLiteral("connection-state"), QStringLiteral("invalid")},
+                          {QStringLiteral("action"), QStringLiteral("drop")}};
+        const QStringList lines = awaitValue(writes->applyFilterCommandsSkippingDuplicates(
+            {command(nat, Operation::add(), at(masquerade, "0"), QStringLiteral("NAT")),
+             command(filter, Operation::add(), at(accept, "0"), QStringLiteral("Regel A")),
+             command(filter, Operation::add(), at(drop, "1"), QStringLiteral("Regel B"))}));
+        QCOMPARE(lines, (QStringList{QStringLiteral("NAT — bereits vorhanden, nach oben verschoben"),
+                                     QStringLiteral("Regel A — bereits vorhanden, nach oben verschoben"),
+                                     QStringLiteral("Regel B")}));
+        const Operation move = Operation::run(QStringLiteral("move"));
+        QCOMPARE(router->applied,
+                 (QList<RouterOSCommand>{
+                     command(nat, move, {{QStringLiteral("numbers"), QStringLiteral("*4")}, {QStringLiteral("destination"), QStringLiteral("*3")}},
+                             QStringLiteral("NAT")),
+                     command(filter, move, {{QStringLiteral("numbers"), QStringLiteral("*2")}, {QStringLiteral("destination"), QStringLiteral("*1")}},
+                             QStringLiteral("Regel A")),
+                     command(filter, Operation::add(), at(drop, "*1"), QStringLiteral("Regel B"))}));
+        QCOMPARE(callsStarted(*router).mid(0, 2),
+                 (QStringList{QStringLiteral("fetchMenuItems /ip firewall filter"), QStringLiteral("fetchMenuItems /ip firewall nat")}));
+        QCOMPARE(callsStarted(*router).size(), 5);
     }
 
     void filterCommandsOnAnEmptyTableAreApplied()

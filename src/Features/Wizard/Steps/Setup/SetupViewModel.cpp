@@ -2,7 +2,6 @@
 
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
-#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Models/InputValidation.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
@@ -11,7 +10,6 @@
 #include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
 
 #include <QPointer>
 
@@ -23,16 +21,6 @@ const QString SetupViewModel::backupSkippedStep = QStringLiteral("Sicherung übe
 const QString SetupViewModel::skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
 namespace {
-
-const QString filterMenu = QStringLiteral("/ip firewall filter");
-const QString natMenu = QStringLiteral("/ip firewall nat");
-
-// The two firewall lists the run reads before it sends anything.
-const QStringList &firewallRuleMenuPaths()
-{
-    static const QStringList paths{filterMenu, natMenu};
-    return paths;
-}
 
 bool isLoopback(const NetworkInterface &interface)
 {
@@ -771,42 +759,20 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
             completeStep(backupDoneStep);
         }
 
-        // The firewall rules already there, read once before anything is sent.
-        QMap<QString, FirewallRuleLookup> existing;
-        FirewallPositionMirror positions;
-        const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
-            return firewallRuleMenuPaths().contains(command.menuPath());
-        });
-        if (touchesFirewall) {
-            for (const QString &path : firewallRuleMenuPaths()) {
-                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(path);
-                checkStillHere();
-                existing.insert(path, FirewallRuleLookup(items));
-                positions.setItems(path, items);
-            }
-        }
-
-        TolerantWrites writes(*connection);
-        for (const RouterOSCommand &command : plan) {
+        // The firewall rules go to their places in the planned order; the
+        // checks come after every wait of the writes.
+        const auto willApply = [&](const RouterOSCommand &command) {
             checkStillHere();
             setCurrentStep(command.summary());
-            const bool isAdd = command.operation().kind() == RouterOSCommand::Operation::Kind::add;
-            const auto rules = existing.find(command.menuPath());
-            if (isAdd && rules != existing.end() && rules->contains(command)) {
-                completeStep(command.summary() + skippedSuffix);
-                continue;
-            }
-            if (positions.needsReread(command)) {
-                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(command.menuPath());
-                checkStillHere();
-                positions.setItems(command.menuPath(), items);
-            }
-            QCoro::Task<void> write = writes.applyIdempotently(positions.resolved(command));
-            co_await write;
+        };
+        const auto didApply = [&](const QString &line) {
             checkStillHere();
-            positions.noteAdded(command);
-            completeStep(command.summary());
-        }
+            completeStep(line);
+        };
+        TolerantWrites writes(*connection);
+        QCoro::Task<QStringList> writing = writes.applyFilterCommandsSkippingDuplicates(plan, willApply, didApply);
+        co_await writing;
+        checkStillHere();
 
         QCoro::Task<void> flush = flushIsolatedNetworkConnections(flushes);
         co_await flush;

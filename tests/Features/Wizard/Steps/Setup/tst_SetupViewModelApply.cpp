@@ -1,4 +1,5 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Services/BackupService.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/KeychainService.h"
@@ -245,6 +246,72 @@ private Q_SLOTS:
         QCOMPARE(list.first().toObject().value(".id").toString(), existingFirst);
         QCOMPARE(list.last().toObject().value(".id").toString(), existingSecond);
         QCOMPARE(list.at(1).toObject().value("connection-state").toString(), QStringLiteral("invalid"));
+    }
+
+    // After the run the planned filter rules stand at the top in the planned
+    // order, wherever an equal rule stood before (it is moved up, not added
+    // twice), and the user's own rules follow in their order: the new drop
+    // of the internet's input never stands above the old accept of
+    // established connections.
+    void theFilterRulesStandInThePlannedOrder_data()
+    {
+        QTest::addColumn<int>("oldAcceptAt");
+        QTest::addColumn<int>("ownRules");
+        QTest::addColumn<QString>("firstStepSuffix");
+        const QString moved = QStringLiteral(" — bereits vorhanden, nach oben verschoben");
+        QTest::newRow("at the top") << 0 << 2 << SetupViewModel::skippedSuffix;
+        QTest::newRow("below an unrelated rule") << 1 << 1 << moved;
+        QTest::newRow("last") << 2 << 2 << moved;
+    }
+    void theFilterRulesStandInThePlannedOrder()
+    {
+        QFETCH(int, oldAcceptAt);
+        QFETCH(int, ownRules);
+        QFETCH(QString, firstStepSuffix);
+        QList<QJsonObject> rules{
+            QJsonObject{{"chain", "input"}, {"protocol", "tcp"}, {"dst-port", "8291"}, {"action", "accept"}, {"comment", "eigene Regel"}},
+            QJsonObject{{"chain", "forward"}, {"src-address", "10.9.0.0/16"}, {"action", "drop"}}};
+        rules = rules.mid(0, ownRules);
+        rules.insert(oldAcceptAt, QJsonObject{{"chain", "input"}, {"connection-state", "established,related"},
+                                              {"action", "accept"}, {"comment", "alt"}, {"bytes", "52000"}});
+        scripted->setMenu("/rest/ip/firewall/filter", rules);
+        QStringList ids;
+        for (const QJsonValue &rule : scripted->menu("/rest/ip/firewall/filter"))
+            ids.append(rule.toObject().value(".id").toString());
+        const QString oldAccept = ids.takeAt(oldAcceptAt);
+        simpleDefaults();
+        QList<RouterOSCommand> planned;
+        for (const RouterOSCommand &command : model->plannedCommands()) {
+            if (command.menuPath() == QLatin1String("/ip firewall filter"))
+                planned.append(command);
+        }
+        QCOMPARE(planned.size(), 7);
+
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        const QJsonArray list = scripted->menu("/rest/ip/firewall/filter");
+        QCOMPARE(list.size(), planned.size() + ownRules);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QJsonObject rule = list.at(i).toObject();
+            QMap<QString, QString> fields;
+            for (auto field = rule.begin(); field != rule.end(); ++field)
+                fields.insert(field.key(), field.value().toString());
+            const RouterOSMenuItem item(rule.value(".id").toString(), fields);
+            if (i < planned.size())
+                QVERIFY2(FirewallRuleLookup::isSameRule(planned.at(i), item), qPrintable(planned.at(i).cliLine()));
+            else
+                QCOMPARE(item.id, ids.at(i - planned.size()));
+        }
+        QCOMPARE(list.first().toObject().value(".id").toString(), oldAccept);
+        const qsizetype firstRule = 1 + model->plannedCommands().indexOf(planned.first());
+        QCOMPARE(model->progress().doneSteps.at(firstRule), planned.first().summary() + firstStepSuffix);
+
+        // The second run finds every rule at its place.
+        run();
+        QVERIFY(model->didApplySuccessfully());
+        for (const Request &request : writes(https->requests()))
+            QVERIFY2(!request.target.startsWith("/rest/ip/firewall"), request.target.constData());
+        QCOMPARE(scripted->menu("/rest/ip/firewall/filter"), list);
     }
 
     // A planned rule is there already when a rule of the list has every
