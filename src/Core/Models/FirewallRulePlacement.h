@@ -19,7 +19,8 @@
 // rule is added there. Skipping an equal rule that stands lower would leave
 // it below the rules of the run that follow it: a new "drop input from the
 // internet" above an old "accept established". A rule without a position
-// goes to the end, where no order is asked: any equal rule counts.
+// goes to the end, where no order is asked: any equal rule counts (so does
+// one whose position names a rule by its id; it is sent as it is).
 //
 // Pure logic: the caller reads the lists, sends what each step says and
 // reads a list again when needsReread() asks for it.
