@@ -1044,6 +1044,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router's host key cannot be read.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>The internet port could not be determined; the list may also show devices on it.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>The router's internet port is slower than your plan; no more than that arrives through this router.</translation>
     </message>

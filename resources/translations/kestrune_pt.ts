@@ -1044,6 +1044,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não é possível ler a chave de host do roteador.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>Não foi possível determinar a porta de internet; a lista pode mostrar também dispositivos ligados a ela.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>A porta de internet do roteador é mais lenta que o seu plano; mais do que isso não chega por este roteador.</translation>
     </message>
