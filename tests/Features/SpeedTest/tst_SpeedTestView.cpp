@@ -245,6 +245,14 @@ private Q_SLOTS:
         for (const QString &value : window->metricValues())
             QVERIFY2(value != QStringLiteral("\u2013"), qPrintable(value));
         QVERIFY2(clippedTexts(window.get()).isEmpty(), qPrintable(clippedTexts(window.get()).join(QStringLiteral("; "))));
+
+        // Another language builds the report anew, in place of the old one.
+        const qsizetype parts = window->report()->findChildren<QWidget *>().size();
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(window->report()->barTitles().value(0), QStringLiteral("Plan"));
+        QCOMPARE(window->report()->findChildren<QWidget *>().size(), parts);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+        QCOMPARE(window->report()->barTitles().value(0), QStringLiteral("Tarif"));
     }
 
     void theRouterPhaseShowsItsRow()
