@@ -229,7 +229,8 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
         co_return;
 
     const CloudflareSpeedTest speedTest(self->m_environment.measurement);
-    const QString server = co_await speedTest.location();
+    auto locating = speedTest.location(cancel);
+    const QString server = co_await locating;
     if (!self->isCurrent(generation, cancel))
         co_return;
 

@@ -1,3 +1,4 @@
+#include "Core/Async/ManualClock.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Services/CloudflareSpeedTest.h"
 #include "support/AsyncTestSupport.h"
@@ -98,6 +99,47 @@ private Q_SLOTS:
         CloudflareSpeedTest::Environment environment;
         environment.endpoint = endpoint;
         QCOMPARE(awaitValue(CloudflareSpeedTest(environment).location()), QStringLiteral("Cloudflare"));
+    }
+
+    // A service that sends a byte now and then never trips the transfer
+    // timeout: the whole request has a deadline, and a cancel ends it.
+    void aTricklingLocationEndsAtItsDeadline()
+    {
+        ManualClock clock;
+        CloudflareSpeedTest::Environment environment;
+        environment.endpoint = m_server->endpoint();
+        environment.testAuthorities = {m_server->authority().certificate};
+        environment.clock = &clock;
+        m_server->setTraceTrickles(true);
+        const auto located = startInBackground(CloudflareSpeedTest(environment).location());
+        // Well under way, and still going.
+        QVERIFY(waitUntil([&] { return m_server->traceBytesTrickled() >= 3; }));
+        QVERIFY(!located->done);
+        clock.advance(CloudflareSpeedTest::locationTimeout - std::chrono::milliseconds(1));
+        drainPostedEvents();
+        QVERIFY(!located->done);
+        clock.advance(std::chrono::milliseconds(1));
+        QVERIFY(waitUntil([&] { return located->done; }));
+        QCOMPARE(located->value, std::optional<QString>(QStringLiteral("Cloudflare")));
+        // The request is over, not left running.
+        QVERIFY(waitUntil([&] { return m_server->tricklingTraces() == 0; }));
+    }
+
+    void aCancelEndsTheLocation()
+    {
+        ManualClock clock;
+        CloudflareSpeedTest::Environment environment;
+        environment.endpoint = m_server->endpoint();
+        environment.testAuthorities = {m_server->authority().certificate};
+        environment.clock = &clock;
+        m_server->setTraceTrickles(true);
+        CancelToken cancel;
+        const auto located = startInBackground(CloudflareSpeedTest(environment).location(cancel));
+        QVERIFY(waitUntil([&] { return m_server->traceBytesTrickled() >= 1; }));
+        cancel.cancel();
+        QVERIFY(waitUntil([&] { return located->done; }));
+        QCOMPARE(located->value, std::optional<QString>(QStringLiteral("Cloudflare")));
+        QVERIFY(waitUntil([&] { return m_server->tricklingTraces() == 0; }));
     }
 
     void latencyWithoutSamplesOnlyWarmsUp()

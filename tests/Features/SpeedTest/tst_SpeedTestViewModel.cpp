@@ -386,6 +386,25 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return viewModel->downloadMbps().has_value(); }, 5000));
     }
 
+    // A service that trickles its location answer holds the run in "ping"
+    // only until the user cancels: the next start measures at once.
+    void aCancelEndsATricklingLocation()
+    {
+        const auto viewModel = model();
+        m_server->setTraceTrickles(true);
+        viewModel->start();
+        QVERIFY(waitUntil([&] { return m_server->traceBytesTrickled() >= 2; }));
+        QCOMPARE(viewModel->phase(), Phase::ping);
+        viewModel->cancel();
+        QVERIFY(waitUntil([&] { return m_server->tricklingTraces() == 0; }));
+        m_server->setTraceTrickles(false);
+        viewModel->start();
+        QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
+        QVERIFY2(!viewModel->error(), qPrintable(viewModel->error().value_or(QString())));
+        QCOMPARE(viewModel->result()->server, QStringLiteral("FRA, DE"));
+        QCOMPARE(SpeedTestStore().history().size(), 1);
+    }
+
     void theRunOutlivesTheWindow()
     {
         std::weak_ptr<SpeedTestViewModel> weak;
