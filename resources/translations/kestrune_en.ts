@@ -1232,6 +1232,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The current name of this interface, e.g. ether5 or vlan20 — not to be confused with &quot;default-name&quot; (factory name, further down under &quot;Additional Parameters&quot;, cannot be changed).</translation>
     </message>
     <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>The previous history could not be read (it may come from a newer version). It has been kept unchanged; the history starts anew.</translation>
+    </message>
+    <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
         <translation>The chosen folder is not writable.</translation>
     </message>

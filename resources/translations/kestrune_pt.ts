@@ -1232,6 +1232,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
     </message>
     <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>Não foi possível ler o histórico anterior (talvez seja de uma versão mais recente). Ele foi guardado sem alterações e o histórico recomeça.</translation>
+    </message>
+    <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
         <translation>Não é possível gravar na pasta escolhida.</translation>
     </message>
