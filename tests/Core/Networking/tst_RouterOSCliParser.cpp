@@ -165,6 +165,28 @@ private Q_SLOTS:
         QCOMPARE(renamed.at(0).toMap(), items.at(0).toMap());
     }
 
+    // A line with very many keys, each given twice: the last value of each
+    // stays, the flags come on top, and the next line is an item of its own.
+    void genericItemsWithVeryManyKeys()
+    {
+        constexpr int keys = 30000;
+        QString line = QStringLiteral("*1 X ");
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < keys; ++i)
+                line += QStringLiteral("key-%1=%2 %1 ").arg(i).arg(round == 0 ? QStringLiteral("first") : QStringLiteral("last"));
+        }
+        const RouterOSMenuItemList items =
+            RouterOSCliParser::parseGenericItems(line + QStringLiteral("\r\n*2 key-5=next\r\n"));
+        Map expected{{"disabled", "yes"}};
+        for (int i = 0; i < keys; ++i)
+            expected.insert(QStringLiteral("key-%1").arg(i), QStringLiteral("last %1").arg(i));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).id, QStringLiteral("*1"));
+        QCOMPARE(items.at(0).keys().size(), qsizetype(keys + 1));
+        QCOMPARE(items.at(0).toMap(), expected);
+        QCOMPARE(items.at(1), (RouterOSMenuItem{"*2", {{"key-5", "next"}}}));
+    }
+
     void genericItemsWithoutPairs()
     {
         QVERIFY(RouterOSCliParser::parseGenericItems(QStringLiteral("no such item\nfailure\n")).isEmpty());
