@@ -327,9 +327,28 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     BodyReader readAsItComes = [reader](const QByteArray &soFar, qint64 announced) {
         return reader->feed(soFar, announced);
     };
+    // Reading what arrived counts against the read's limit too: a reply
+    // that takes long to decode ends as one that takes long to arrive.
+    const std::chrono::milliseconds started = m_clock.now();
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
                                     readAsItComes);
-    ConcurrentMenuReader::Outcome read = co_await reader->finish(std::move(body));
+    const auto timedOut = [] {
+        return RouterOSError::transportUnavailable(failurePrefix + RouterOSError::timedOut(readLimit).errorDescription());
+    };
+    const std::chrono::milliseconds left = readLimit - (m_clock.now() - started);
+    if (left <= std::chrono::milliseconds(0))
+        throw timedOut();
+    const auto finishing = [reader, body](CancelToken token) { return reader->finish(body, token); };
+    body = QByteArray();
+    QCoro::Task<ConcurrentMenuReader::Outcome> finished = withTimeout(m_clock, left, finishing);
+    ConcurrentMenuReader::Outcome read;
+    try {
+        read = co_await std::move(finished);
+    } catch (const RouterOSError &) {
+        throw timedOut(); // the only failure of the reading
+    }
+    if (m_clock.now() - started >= readLimit)
+        throw timedOut();
     if (read.list)
         co_return std::move(*read.list);
     // Once items are read and dropped, the rest of the text continues the
@@ -348,6 +367,8 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     } else {
         throw RouterOSError::invalidResponse(path);
     }
+    if (m_clock.now() - started >= readLimit)
+        throw timedOut();
     co_return items.finish();
 }
 
