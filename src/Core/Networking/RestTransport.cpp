@@ -260,11 +260,13 @@ QCoro::Task<RouterDeviceInfo> RestTransport::fetchDeviceInfo()
 {
     const QString path = QStringLiteral("system/resource");
     const QJsonDocument document = co_await get(path);
-    const QJsonObject object = document.object();
+    // The record itself, or a list holding it alone, as some versions send.
+    const bool alone = document.isArray() && document.array().size() == 1 && document.array().first().isObject();
+    const QJsonObject object = alone ? document.array().first().toObject() : document.object();
     const QJsonValue board = object.value(QLatin1String("board-name"));
     const QJsonValue version = object.value(QLatin1String("version"));
     const QJsonValue architecture = object.value(QLatin1String("architecture-name"));
-    if (!document.isObject() || !board.isString() || !version.isString() || !architecture.isString())
+    if (!(document.isObject() || alone) || !board.isString() || !version.isString() || !architecture.isString())
         throw RouterOSError::invalidResponse(path);
     const QJsonValue uptime = object.value(QLatin1String("uptime"));
     co_return RouterDeviceInfo{board.toString(), version.toString(), architecture.toString(),

@@ -147,6 +147,35 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(rest->fetchDeviceInfo()).uptime, QStringLiteral("-"));
     }
 
+    // The record alone in a list, as the router's manual shows it, is the
+    // record; any other list is not.
+    void deviceInfoInAListOfOne_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("one record") << "[" + resourceBody + "]" << true;
+        QTest::newRow("with blanks") << "\r\n[ " + resourceBody + " ]\r\n" << true;
+        QTest::newRow("two records") << "[" + resourceBody + "," + resourceBody + "]" << false;
+        QTest::newRow("empty list") << QByteArray("[]") << false;
+        QTest::newRow("a text") << QByteArray("[\"x\"]") << false;
+    }
+    void deviceInfoInAListOfOne()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, read);
+        server->on("GET", "/rest/system/resource", Response::json(body));
+        trustServer();
+        auto rest = transport();
+        const std::exception_ptr failure = awaitFailure(rest->connect());
+        if (!read) {
+            QCOMPARE(routerError(failure), RouterOSError::invalidResponse("system/resource"));
+            return;
+        }
+        QVERIFY(!failure);
+        const RouterDeviceInfo info = QCoro::waitFor(rest->fetchDeviceInfo());
+        QCOMPARE(info, (RouterDeviceInfo{"hAP ax2", "7.15 (stable)", "arm64", "1d2h3m"}));
+    }
+
     void untrustedCertificateSendsNothing()
     {
         auto rest = transport();
