@@ -1,7 +1,7 @@
 #include "Core/Services/NetworkToolsService.h"
 
 #include "Core/Networking/ShellFactory.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterSpeedTest.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ NetworkToolsService::ToolError NetworkToolsService::ToolError::unsafeInput(const
                                           "Ziffern, \".\", \"-\", \":\" erlaubt)."));
 }
 
-NetworkToolsService::NetworkToolsService(ConnectionService &connection, std::optional<SpeedTestEndpoint> speedTest)
+NetworkToolsService::NetworkToolsService(RouterAccess &connection, std::optional<SpeedTestEndpoint> speedTest)
     : m_connection(&connection), m_speedTest(std::move(speedTest))
 {
 }

@@ -3,7 +3,7 @@
 #include "Core/Models/FirewallRuleLookup.h"
 
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 
 #include <algorithm>
 #include <exception>
@@ -59,7 +59,7 @@ const QSet<QString> &TolerantWrites::missingTolerantRemoveMenuPaths()
 QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 {
     // Taken before the first wait: this object may be gone when it resumes.
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     // A command that cannot even be sent is never "already there".
     command.validate();
     std::exception_ptr failure;
@@ -83,7 +83,7 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 
     const auto keyField = retryAsSetMenuPaths().constFind(menuPath);
     if (keyField == retryAsSetMenuPaths().cend() || !command.arguments().contains(*keyField)
-        || !connection.activeTransport())
+        || !connection.hasActiveTransport())
         std::rethrow_exception(failure);
     const QString key = *keyField;
     const QString value = command.arguments().value(key);
@@ -109,11 +109,11 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
     QList<RouterOSCommand> commands, std::function<void(const RouterOSCommand &)> willApply,
     std::function<void(const QString &)> didApply)
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     QStringList lines;
     if (commands.isEmpty())
         co_return lines;
-    if (!connection.activeTransport())
+    if (!connection.hasActiveTransport())
         throw RouterOSError::notConnected();
     // One snapshot for the whole list.
     FirewallRuleLookup existing(co_await connection.fetchMenuItems(QString(firewallFilterMenuPath)));

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Writes for changes that may meet what they create or remove: a refusal of
 // the router that only says the item is already there (or already gone)
@@ -27,7 +27,7 @@ class TolerantWrites
 public:
     static constexpr QLatin1String firewallFilterMenuPath{"/ip firewall filter"};
 
-    explicit TolerantWrites(ConnectionService &connection) : m_connection(&connection) {}
+    explicit TolerantWrites(RouterAccess &connection) : m_connection(&connection) {}
 
     // Applies `command`; a refusal is tolerated as the tables below say.
     // Fails with the write's error otherwise.
@@ -50,5 +50,5 @@ public:
     static const QSet<QString> &missingTolerantRemoveMenuPaths();
 
 private:
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
 };

@@ -81,7 +81,7 @@ QMessageBox *withPlainMessage(QMessageBox *box)
 
 DevicesView::DevicesView(ConnectionService *connectionService, BackupService backupService,
                          ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_viewModel(new DevicesViewModel(*connectionService, std::move(backupService), this)),
+    : QWidget(parent), m_viewModel(new DevicesViewModel(*ConnectionViewModel::routerAccess(connectionService), std::move(backupService), this)),
       m_connection(new ConnectionViewModel(connectionService, this)), m_texts(new TranslatedTexts(this))
 {
     m_language = AppPreferences::instance().language();
