@@ -84,6 +84,7 @@ void DevicesViewModel::forgetRouter()
     ++m_loadGeneration;
     m_devices.clear();
     m_portGroups.clear();
+    m_isInternetPortUnknown = false;
     m_isLoading = false;
     m_loadError.reset();
     m_pendingStaticAssignment.reset();
@@ -156,23 +157,19 @@ QCoro::Task<void> DevicesViewModel::load()
     if (!current())
         co_return;
 
-    // The provider's gateway must not be listed as a device of the LAN; an
-    // uplink that cannot be read fails the load rather than show it.
+    // The provider's gateway must not be listed as a device of the LAN. When
+    // the internet port cannot be read, the devices still stand, with every
+    // ARP row, and the screen says that the port is unknown.
+    bool internetPortUnknown = false;
     try {
         const RouterAnalyses analyses(connection);
         const QStringList wan = co_await analyses.fetchWanInterfaceNames();
         tables.wanInterfaces = QSet<QString>(wan.cbegin(), wan.cend());
     } catch (...) {
-        failure = std::current_exception();
+        internetPortUnknown = true;
     }
     if (!current())
         co_return;
-    if (failure) {
-        m_loadError = describeError(failure);
-        m_isLoading = false;
-        Q_EMIT changed();
-        co_return;
-    }
 
     // Tens of thousands of rows take a while: merged off the GUI thread.
     const auto build = [tables] {
@@ -185,6 +182,7 @@ QCoro::Task<void> DevicesViewModel::load()
         co_return;
     m_devices = std::move(built.first);
     m_portGroups = std::move(built.second);
+    m_isInternetPortUnknown = internetPortUnknown;
     m_isLoading = false;
     Q_EMIT listChanged();
     Q_EMIT changed();

@@ -50,6 +50,9 @@ public:
     const QList<LanDevice> &devices() const { return m_devices; }
     const QList<DevicePortGroup> &portGroups() const { return m_portGroups; }
     bool isLoading() const { return m_isLoading; }
+    // The list was read without knowing the internet port (its NAT rule or
+    // interface list could not be read): the ARP rows of every port are in it.
+    bool isInternetPortUnknown() const { return m_isInternetPortUnknown; }
     // Why the last load failed; the list it left is the one before.
     const std::optional<QString> &loadError() const { return m_loadError; }
     const std::optional<LanDevice> &pendingStaticAssignment() const { return m_pendingStaticAssignment; }
@@ -81,7 +84,8 @@ public:
     static std::optional<RouterOSCommand> removeStaticCommand(const LanDevice &device);
 
     // Reads the router's tables one after another and replaces both lists;
-    // a failed read leaves them as they were and sets loadError. Never fails.
+    // a failed read of a device table leaves them as they were and sets
+    // loadError, one of the internet port sets isInternetPortUnknown. Never fails.
     QCoro::Task<void> load();
 
     // The static-lease changes for the pending device: the session backup
@@ -148,6 +152,7 @@ private:
 
     QList<LanDevice> m_devices;
     QList<DevicePortGroup> m_portGroups;
+    bool m_isInternetPortUnknown = false;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;
     std::optional<LanDevice> m_pendingStaticAssignment;

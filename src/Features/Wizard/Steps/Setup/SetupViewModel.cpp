@@ -2,7 +2,6 @@
 
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
-#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Models/InputValidation.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
@@ -12,7 +11,6 @@
 #include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
 
 #include <QPointer>
 
@@ -24,16 +22,6 @@ const QString SetupViewModel::backupSkippedStep = QStringLiteral("Sicherung übe
 const QString SetupViewModel::skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
 namespace {
-
-const QString filterMenu = QStringLiteral("/ip firewall filter");
-const QString natMenu = QStringLiteral("/ip firewall nat");
-
-// The two firewall lists the run reads before it sends anything.
-const QStringList &firewallRuleMenuPaths()
-{
-    static const QStringList paths{filterMenu, natMenu};
-    return paths;
-}
 
 bool isLoopback(const NetworkInterface &interface)
 {
@@ -736,36 +724,20 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
             change.completeStep(backupDoneStep);
         }
 
-        // The firewall rules already there, read once before anything is sent.
-        QMap<QString, FirewallRuleLookup> existing;
-        FirewallPositionMirror positions;
-        const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
-            return firewallRuleMenuPaths().contains(command.menuPath());
-        });
-        if (touchesFirewall) {
-            for (const QString &path : firewallRuleMenuPaths()) {
-                const RouterOSMenuItemList items = co_await change.read(path);
-                existing.insert(path, FirewallRuleLookup(items));
-                positions.setItems(path, items);
-            }
-        }
-
-        for (const RouterOSCommand &command : plan) {
+        // The firewall rules go to their places in the planned order; the
+        // checks come after every wait of the writes.
+        const auto willApply = [&change](const RouterOSCommand &command) {
+            change.check();
             change.setStep(command.summary());
-            const bool isAdd = command.operation().kind() == RouterOSCommand::Operation::Kind::add;
-            const auto rules = existing.find(command.menuPath());
-            if (isAdd && rules != existing.end() && rules->contains(command)) {
-                change.completeStep(command.summary() + skippedSuffix);
-                continue;
-            }
-            if (positions.needsReread(command)) {
-                const RouterOSMenuItemList items = co_await change.read(command.menuPath());
-                positions.setItems(command.menuPath(), items);
-            }
-            co_await change.sendTolerant(positions.resolved(command));
-            positions.noteAdded(command);
-            change.completeStep(command.summary());
-        }
+        };
+        const auto didApply = [&change](const QString &line) {
+            change.check();
+            change.completeStep(line);
+        };
+        TolerantWrites writes(change.router());
+        QCoro::Task<QStringList> writing = writes.applyFilterCommandsSkippingDuplicates(plan, willApply, didApply);
+        co_await writing;
+        change.check();
 
         QCoro::Task<void> flush = flushIsolatedNetworkConnections(&change, flushes);
         co_await flush;
