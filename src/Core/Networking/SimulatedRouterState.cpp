@@ -190,7 +190,6 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
         // Of the menu commands only "move" changes what the menus hold.
         if (operation.name() != QLatin1String("move"))
             return;
-        QMutexLocker locker(&m_lock);
         m_menus.insert(command.menuPath(), movedItems(m_menus.value(command.menuPath()), command.arguments()));
         return;
     }
