@@ -4,6 +4,7 @@
 
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 
 #include <algorithm>
 #include <exception>
@@ -60,6 +61,7 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 {
     // Taken before the first wait: this object may be gone when it resumes.
     RouterAccess &connection = *m_connection;
+    const quint64 router = connection.routerGeneration();
     // A command that cannot even be sent is never "already there".
     command.validate();
     std::exception_ptr failure;
@@ -100,6 +102,9 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
                         });
     if (!exists)
         std::rethrow_exception(failure);
+    // The item was read from the router that refused the add; another one
+    // connected meanwhile gets no set.
+    RouterChange::checkSameRouter(connection, router);
     // The item is there under its key: change it to what the add asked for.
     co_await connection.apply(RouterOSCommand(menuPath, RouterOSCommand::Operation::set(key, value),
                                               command.arguments(), command.summary()));
@@ -115,8 +120,10 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         co_return lines;
     if (!connection.hasActiveTransport())
         throw RouterOSError::notConnected();
+    const quint64 router = connection.routerGeneration();
     // One snapshot for the whole list.
     FirewallRuleLookup existing(co_await connection.fetchMenuItems(QString(firewallFilterMenuPath)));
+    RouterChange::checkSameRouter(connection, router);
     // The same writer for every command: this one may be gone meanwhile.
     TolerantWrites writes(connection);
     for (const RouterOSCommand &command : std::as_const(commands)) {
@@ -129,6 +136,8 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
             line += skippedSuffix;
         else
             co_await connection.apply(command);
+        // The rest of the list is for the router the snapshot came from.
+        RouterChange::checkSameRouter(connection, router);
         lines.append(line);
         if (didApply)
             didApply(line);
