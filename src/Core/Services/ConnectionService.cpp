@@ -203,8 +203,26 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
         setState(State::needsSSHHostKeyConfirmation(error->payload()));
         co_return;
     }
-    // The transport's own sentence, e.g. the SSH transport's refused login.
+    // Neither way reached the router: say that both were tried. Otherwise
+    // the transport's own sentence, e.g. the SSH transport's refused login.
+    const std::optional<RouterOSError> restError = routerError(rest.failure);
+    const std::optional<RouterOSError> sshError = routerError(ssh.failure);
+    if (restError && sshError && restError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->payload() != SSHTransport::refusedPasswordText()) {
+        setState(State::failed(unreachableText(describeError(rest.failure), describeError(ssh.failure))));
+        co_return;
+    }
     setState(State::failed(describeError(ssh.failure)));
+}
+
+QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)
+{
+    return QStringLiteral("Keine Verbindung zum Router: zuerst über HTTPS (REST, Port 443) versucht, dann über SSH "
+                          "(Port 22). REST: ")
+           + restFailure + QStringLiteral(" SSH: ") + sshFailure
+           + QStringLiteral(" Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist "
+                            "und ob auf ihm der Dienst \"www-ssl\" oder \"ssh\" eingeschaltet ist (IP > Services).");
 }
 
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,

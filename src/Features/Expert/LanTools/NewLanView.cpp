@@ -124,6 +124,7 @@ void NewLanView::refreshTool(const QString &language)
     m_form->panel()->setEnabled(!model.isApplying());
 
     m_port->setNames(model.liveInterfaceNames());
+    m_port->setEmptyText(L10n::t(QStringLiteral("Anschluss wählen…"), language));
     m_port->setCurrentName(form.interfaceName);
     m_interfacesError->setVisible(model.interfacesError().has_value());
     if (model.interfacesError())

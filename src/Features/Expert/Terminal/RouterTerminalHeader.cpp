@@ -83,7 +83,7 @@ void RouterTerminalHeader::render()
     m_failed->setText(L10n::t(state.message(), language));
     m_failed->setToolTip(m_failed->text());
     m_ended->setVisible(state.is(Case::ended));
-    m_restart->setVisible(state.is(Case::ended) || state.is(Case::failed));
+    m_restart->setVisible(state.is(Case::ended) || (state.is(Case::failed) && state.canRetry()));
 }
 
 QString RouterTerminalHeader::statusText() const
