@@ -852,6 +852,10 @@ To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right o
         <translation>Afterwards you have to confirm on the router within 5 minutes: briefly tap the reset button (don't hold it down) or briefly disconnect the power. The router then restarts; the connection drops briefly.</translation>
     </message>
     <message>
+        <source>Dann SSH (Port 22):</source>
+        <translation>Then SSH (port 22):</translation>
+    </message>
+    <message>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
@@ -1114,6 +1118,10 @@ To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right o
     <message>
         <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
         <translation>The router's RADIUS server: switch it on and off, ports.</translation>
+    </message>
+    <message>
+        <source>Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH.</source>
+        <translation>The router does not answer. REST was tried first, then SSH.</translation>
     </message>
     <message>
         <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
@@ -3584,6 +3592,10 @@ To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right o
         <translation>Create New LAN</translation>
     </message>
     <message>
+        <source>Neues Netzwerk</source>
+        <translation>New network</translation>
+    </message>
+    <message>
         <source>Neueste 100 von</source>
         <translation>Latest 100 of</translation>
     </message>
@@ -4162,6 +4174,10 @@ To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right o
     <message>
         <source>Prüf-Intervall</source>
         <translation>Check interval</translation>
+    </message>
+    <message>
+        <source>Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist und ob auf ihm der Dienst &quot;www-ssl&quot; oder &quot;ssh&quot; eingeschaltet ist (IP &gt; Services).</source>
+        <translation>Check the address, whether the router is switched on and reachable by cable or Wi-Fi, and whether its &quot;www-ssl&quot; or &quot;ssh&quot; service is enabled (IP &gt; Services).</translation>
     </message>
     <message>
         <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
@@ -5830,6 +5846,10 @@ To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right o
     <message>
         <source>Zu überwachende Adresse</source>
         <translation>Address to monitor</translation>
+    </message>
+    <message>
+        <source>Zuerst REST (HTTPS, Port 443):</source>
+        <translation>First REST (HTTPS, port 443):</translation>
     </message>
     <message>
         <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>

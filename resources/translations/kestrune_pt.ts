@@ -852,6 +852,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita 
         <translation>Depois disso, você precisa confirmar no roteador em até 5 minutos: toque rapidamente no botão Reset (sem segurar) ou desconecte a energia por um instante. O roteador então reinicia, e a conexão cai por um instante.</translation>
     </message>
     <message>
+        <source>Dann SSH (Port 22):</source>
+        <translation>Depois SSH (porta 22):</translation>
+    </message>
+    <message>
         <source>Darstellung</source>
         <translation>Exibição</translation>
     </message>
@@ -1114,6 +1118,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita 
     <message>
         <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
         <translation>O servidor RADIUS do roteador: ligar e desligar, portas.</translation>
+    </message>
+    <message>
+        <source>Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH.</source>
+        <translation>O roteador não responde. Foi tentado primeiro REST, depois SSH.</translation>
     </message>
     <message>
         <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
@@ -3584,6 +3592,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita 
         <translation>Criar nova LAN</translation>
     </message>
     <message>
+        <source>Neues Netzwerk</source>
+        <translation>Nova rede</translation>
+    </message>
+    <message>
         <source>Neueste 100 von</source>
         <translation>As 100 mais recentes de</translation>
     </message>
@@ -4162,6 +4174,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita 
     <message>
         <source>Prüf-Intervall</source>
         <translation>Intervalo de verificação</translation>
+    </message>
+    <message>
+        <source>Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist und ob auf ihm der Dienst &quot;www-ssl&quot; oder &quot;ssh&quot; eingeschaltet ist (IP &gt; Services).</source>
+        <translation>Verifique o endereço, se o roteador está ligado e acessível por cabo ou Wi-Fi e se o serviço &quot;www-ssl&quot; ou &quot;ssh&quot; está ativado nele (IP &gt; Services).</translation>
     </message>
     <message>
         <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
@@ -5830,6 +5846,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita 
     <message>
         <source>Zu überwachende Adresse</source>
         <translation>Endereço a monitorar</translation>
+    </message>
+    <message>
+        <source>Zuerst REST (HTTPS, Port 443):</source>
+        <translation>Primeiro REST (HTTPS, porta 443):</translation>
     </message>
     <message>
         <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>

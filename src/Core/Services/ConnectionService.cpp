@@ -218,11 +218,14 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
 
 QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)
 {
-    return QStringLiteral("Keine Verbindung zum Router: zuerst über HTTPS (REST, Port 443) versucht, dann über SSH "
-                          "(Port 22). REST: ")
-           + restFailure + QStringLiteral(" SSH: ") + sshFailure
-           + QStringLiteral(" Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist "
-                            "und ob auf ihm der Dienst \"www-ssl\" oder \"ssh\" eingeschaltet ist (IP > Services).");
+    // One sentence a line, so that each is translated on its own.
+    return QStringList{QStringLiteral("Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH."),
+                       QStringLiteral("Zuerst REST (HTTPS, Port 443):"), restFailure,
+                       QStringLiteral("Dann SSH (Port 22):"), sshFailure,
+                       QStringLiteral("Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN "
+                                      "erreichbar ist und ob auf ihm der Dienst \"www-ssl\" oder \"ssh\" "
+                                      "eingeschaltet ist (IP > Services).")}
+        .join(QLatin1Char('\n'));
 }
 
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,

@@ -81,7 +81,7 @@ public:
 
     // The failure of a connect that reached the router neither way: both
     // ways in the order they were tried, what each answered, and what to
-    // check. German.
+    // check. German, one sentence a line.
     static QString unreachableText(const QString &restFailure, const QString &sshFailure);
 
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,

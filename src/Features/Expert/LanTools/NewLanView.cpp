@@ -118,8 +118,10 @@ void NewLanView::refreshTool(const QString &language)
 {
     const NewLanViewModel &model = *m_viewModel;
     const LanDhcpConfig &form = model.config();
-    m_form->headerLabel()->setText(L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
-                                   + form.interfaceName);
+    m_form->headerLabel()->setText(form.interfaceName.isEmpty()
+                                       ? L10n::t(QStringLiteral("Neues Netzwerk"), language)
+                                       : L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
+                                             + form.interfaceName);
     // Taken as a whole when the change starts: locked while it runs.
     m_form->panel()->setEnabled(!model.isApplying());
 

@@ -45,6 +45,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -632,6 +633,7 @@ private Q_SLOTS:
             if (review->runCard()->isVisible() && review->progressBar()->isVisible())
                 seen << review->runCard()->headerLabel()->text() + QStringLiteral(" | ") + review->progressCount()->text();
         });
+        review->scrollArea()->ensureWidgetVisible(review->applyButton());
         review->applyButton()->click();
         QVERIFY(waitUntil([this] { return !view->viewModel()->isApplying(); }, 20000));
         QVERIFY2(view->viewModel()->didApplySuccessfully(), qPrintable(view->viewModel()->applyError().value_or(QString())));
@@ -640,6 +642,13 @@ private Q_SLOTS:
         QVERIFY2(seen.first().startsWith(QStringLiteral("Anwenden läuft | 0 / ") + total), qPrintable(seen.first()));
         QVERIFY(seen.contains(QStringLiteral("Anwenden läuft | 3 / ") + total));
         QVERIFY(review->successCard()->isVisible());
+        // Pressed at the bottom of the long page: the outcome comes into view.
+        QWidget *viewport = review->scrollArea()->viewport();
+        QVERIFY(review->scrollArea()->widget()->height() > viewport->height());
+        QVERIFY(waitUntil([review, viewport] {
+            const QRect card(review->successCard()->mapTo(viewport, QPoint(0, 0)), review->successCard()->size());
+            return viewport->rect().contains(card);
+        }));
         QCOMPARE(review->successLabel()->text(), QStringLiteral("Änderungen erfolgreich angewendet"));
         QCOMPARE(review->runCard()->headerLabel()->text(), QStringLiteral("Das wurde angewendet"));
         QVERIFY(review->doneButton()->isVisible());
