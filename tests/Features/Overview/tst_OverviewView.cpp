@@ -32,6 +32,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTest>
@@ -399,8 +400,13 @@ private Q_SLOTS:
                                                         {"interface", "bridge"}, {"lease-time", "30m"},
                                                         {"name", "defconf"}, {"server-address", "192.168.88.1/24"}})};
         showLoaded();
+        // The panel as narrow as the splitter lets it be.
+        auto *splitter = view->findChild<QSplitter *>();
+        QVERIFY(splitter);
+        splitter->setSizes({view->width(), OverviewView::detailPanelMinimumWidth});
         view->viewModel()->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
         waitForLayout();
+        QCOMPARE(splitter->sizes().last(), OverviewView::detailPanelMinimumWidth);
         NodeDetailView *panel = view->nodeDetail();
         QVERIFY(panel->editButton());
         auto *scroll = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget()->parentWidget());
