@@ -27,6 +27,38 @@ qsizetype itemIndex(const RouterOSMenuItemList &items, const QString &field, con
     throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
 }
 
+// The list after "move": the items of "numbers" (ids, comma-separated) go
+// before the item of "destination", or to the end without one.
+RouterOSMenuItemList movedItems(const RouterOSMenuItemList &items, const QMap<QString, QString> &arguments)
+{
+    const QString destination = arguments.value(QStringLiteral("destination"));
+    const QStringList ids = arguments.value(QStringLiteral("numbers")).split(QLatin1Char(','));
+    QList<RouterOSMenuItem> moved;
+    QSet<QString> movedIds;
+    for (const QString &id : ids) {
+        if (id == destination)
+            throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+        moved.append(items.at(itemIndex(items, QStringLiteral(".id"), id)));
+        movedIds.insert(id);
+    }
+    if (!destination.isEmpty())
+        itemIndex(items, QStringLiteral(".id"), destination);
+    RouterOSMenuItemList result;
+    for (const RouterOSMenuItem &item : items) {
+        if (item.id == destination) {
+            for (const RouterOSMenuItem &each : std::as_const(moved))
+                result.append(each);
+        }
+        if (!movedIds.contains(item.id))
+            result.append(item);
+    }
+    if (destination.isEmpty()) {
+        for (const RouterOSMenuItem &each : std::as_const(moved))
+            result.append(each);
+    }
+    return result;
+}
+
 QString exportLine(const RouterOSMenuItem &item)
 {
     QStringList parts;
@@ -147,8 +179,14 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
     command.validate();
 
     const RouterOSCommand::Operation &operation = command.operation();
-    if (operation.kind() == RouterOSCommand::Operation::Kind::run)
+    if (operation.kind() == RouterOSCommand::Operation::Kind::run) {
+        // Of the menu commands only "move" changes what the menus hold.
+        if (operation.name() != QLatin1String("move"))
+            return;
+        QMutexLocker locker(&m_lock);
+        m_menus.insert(command.menuPath(), movedItems(m_menus.value(command.menuPath()), command.arguments()));
         return;
+    }
 
     QMutexLocker locker(&m_lock);
     RouterOSMenuItemList items = m_menus.value(command.menuPath());

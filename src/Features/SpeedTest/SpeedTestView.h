@@ -92,6 +92,7 @@ public:
     InvalidFieldHint *planHint() const { return m_planHint; }
     QTableView *historyTable() const { return m_historyTable; }
     QLabel *emptyHistoryLabel() const { return m_emptyHistory; }
+    IconLabel *historyNoticeLabel() const { return m_historyNotice; }
     SpeedTestHistoryModel *historyModel() const { return m_historyModel; }
 
 protected:
@@ -140,6 +141,7 @@ private:
     QLabel *m_exportMessageLabel = nullptr;
     QTableView *m_historyTable = nullptr;
     SpeedTestHistoryModel *m_historyModel = nullptr;
+    IconLabel *m_historyNotice = nullptr;
     QLabel *m_emptyHistory = nullptr;
     QWidget *m_historyButtons = nullptr;
     QPushButton *m_csvButton = nullptr;

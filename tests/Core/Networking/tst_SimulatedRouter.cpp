@@ -173,6 +173,36 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // "move" takes the items of "numbers" before the one of "destination",
+    // to the end without one; an id the menu does not hold changes nothing.
+    void moveTakesItemsBeforeTheDestination()
+    {
+        SimulatedRouter router;
+        const QString filter = QStringLiteral("/ip firewall filter");
+        const Operation move = Operation::run("move");
+        QStringList expected = ids(await(router.fetchMenuItems(filter)));
+        QVERIFY(expected.size() >= 4);
+        const RouterOSMenuItem last = await(router.fetchMenuItems(filter)).last();
+        await(router.apply(command(filter, move, {{"numbers", expected.last()}, {"destination", expected.at(1)}})));
+        expected.move(expected.size() - 1, 1);
+        QCOMPARE(ids(await(router.fetchMenuItems(filter))), expected);
+        QCOMPARE(await(router.fetchMenuItems(filter)).at(1), last);
+
+        await(router.apply(command(filter, move, {{"numbers", expected.at(0) + QLatin1Char(',') + expected.at(2)}})));
+        expected = QStringList{expected.at(1)} + expected.mid(3) + QStringList{expected.at(0), expected.at(2)};
+        QCOMPARE(ids(await(router.fetchMenuItems(filter))), expected);
+
+        const Menus before = snapshot(router);
+        for (const Fields &arguments : {Fields{{"numbers", "*FFFF"}, {"destination", expected.at(0)}},
+                                        Fields{{"numbers", expected.at(1)}, {"destination", "*FFFF"}},
+                                        Fields{{"numbers", expected.at(1)}, {"destination", expected.at(1)}}}) {
+            const std::optional<RouterOSError> error = routerError(awaitFailure(router.apply(command(filter, move, arguments))));
+            QVERIFY(error);
+            QCOMPARE(*error, RouterOSError::invalidResponse("no such item"));
+        }
+        QCOMPARE(snapshot(router), before);
+    }
+
     void addCreatesAMenu()
     {
         SimulatedRouter router;
