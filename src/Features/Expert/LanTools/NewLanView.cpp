@@ -118,12 +118,15 @@ void NewLanView::refreshTool(const QString &language)
 {
     const NewLanViewModel &model = *m_viewModel;
     const LanDhcpConfig &form = model.config();
-    m_form->headerLabel()->setText(L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
-                                   + form.interfaceName);
+    m_form->headerLabel()->setText(form.interfaceName.isEmpty()
+                                       ? L10n::t(QStringLiteral("Neues Netzwerk"), language)
+                                       : L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
+                                             + form.interfaceName);
     // Taken as a whole when the change starts: locked while it runs.
     m_form->panel()->setEnabled(!model.isApplying());
 
     m_port->setNames(model.liveInterfaceNames());
+    m_port->setEmptyText(L10n::t(QStringLiteral("Anschluss wählen…"), language));
     m_port->setCurrentName(form.interfaceName);
     m_interfacesError->setVisible(model.interfacesError().has_value());
     if (model.interfacesError())
