@@ -26,7 +26,7 @@ LanStepView::LanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
            [this] { showCards(); });
     follow({&SetupViewModel::modeChanged},
            [this] { m_addCard->setVisible(this->viewModel()->mode() == SetupMode::expert); });
-    followValidation(&SetupViewModel::lanStepIsValid);
+    followValidation(&SetupViewModel::lanStepValidChanged, &SetupViewModel::lanStepIsValid);
 }
 
 void LanStepView::syncCards()

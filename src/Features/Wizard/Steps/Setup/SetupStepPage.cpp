@@ -29,8 +29,7 @@ void SetupStepPage::follow(std::initializer_list<Group> groups, std::function<vo
     texts().onRetranslate([part](const QString &) { part(); });
 }
 
-void SetupStepPage::followValidation(bool (SetupViewModel::*isValid)() const)
+void SetupStepPage::followValidation(Group validityChanged, bool (SetupViewModel::*isValid)() const)
 {
-    follow({&SetupViewModel::validationChanged},
-           [this, isValid] { m_navigation->setNextEnabled((m_viewModel->*isValid)()); });
+    follow({validityChanged}, [this, isValid] { m_navigation->setNextEnabled((m_viewModel->*isValid)()); });
 }

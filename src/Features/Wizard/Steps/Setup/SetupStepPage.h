@@ -47,8 +47,8 @@ protected:
     // change of language. Call once the part's widgets are made.
     void follow(std::initializer_list<Group> groups, std::function<void()> part);
     // "Weiter" is enabled while `isValid` (a SetupViewModel::…StepIsValid)
-    // holds; it follows the view model's validation.
-    void followValidation(bool (SetupViewModel::*isValid)() const);
+    // holds; `validityChanged` is its signal.
+    void followValidation(Group validityChanged, bool (SetupViewModel::*isValid)() const);
 
 private:
     SetupViewModel *m_viewModel;

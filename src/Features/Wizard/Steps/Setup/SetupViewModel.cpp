@@ -46,7 +46,28 @@ QString defaultVlanName(const QString &language)
     return QStringLiteral("Gäste");
 }
 
-// The connection has moved on to another router since the run began.
+// Sets `field` of the first of `entries` that `matches`; true when that
+// changed it.
+template<typename Entry, typename Value, typename Matches>
+bool setField(QList<Entry> &entries, const Matches &matches, Value Entry::*field, const Value &value)
+{
+    const auto found = std::find_if(entries.cbegin(), entries.cend(), matches);
+    if (found == entries.cend() || (*found).*field == value)
+        return false;
+    entries[found - entries.cbegin()].*field = value;
+    return true;
+}
+
+auto hasId(const QUuid &id)
+{
+    return [&id](const auto &entry) { return entry.id == id; };
+}
+
+auto isOnInterface(const QString &interfaceName)
+{
+    return [&interfaceName](const WifiNetworkConfig &network) { return network.interfaceName == interfaceName; };
+}
+
 } // namespace
 
 SetupViewModel::SetupViewModel(RouterAccess &connection, BackupService backupService,
@@ -83,12 +104,19 @@ void SetupViewModel::publish(Groups groups)
         groups |= Group::plan;
     if (groups & Group::plan)
         m_plan.reset();
-    if (const Validity now = validity(); now != m_validity) {
-        m_validity = now;
-        groups |= Group::validation;
-    }
-    if (FirewallSummary now = firewallSummary(); now != m_firewallSummary) {
-        m_firewallSummary = std::move(now);
+    const auto compare = [&groups](bool now, bool &shown, Groups group) {
+        if (now != shown) {
+            shown = now;
+            groups |= group;
+        }
+    };
+    const Validity now = validity();
+    compare(now.wan, m_validity.wan, Group::wanValidity);
+    compare(now.lan, m_validity.lan, Group::lanValidity);
+    compare(now.vlan, m_validity.vlan, Group::vlanValidity);
+    compare(now.wifi, m_validity.wifi, Group::wifiValidity);
+    if (FirewallSummary summary = firewallSummary(); summary != m_firewallSummary) {
+        m_firewallSummary = std::move(summary);
         groups |= Group::firewall;
     }
     const std::pair<Groups, void (SetupViewModel::*)()> announcements[] = {
@@ -103,7 +131,10 @@ void SetupViewModel::publish(Groups groups)
         {Group::existingLanNetworks, &SetupViewModel::existingLanNetworksChanged},
         {Group::firewallRuleCounts, &SetupViewModel::firewallRuleCountsChanged},
         {Group::bridgeMemberPorts, &SetupViewModel::bridgeMemberPortsChanged},
-        {Group::validation, &SetupViewModel::validationChanged},
+        {Group::wanValidity, &SetupViewModel::wanStepValidChanged},
+        {Group::lanValidity, &SetupViewModel::lanStepValidChanged},
+        {Group::vlanValidity, &SetupViewModel::vlanStepValidChanged},
+        {Group::wifiValidity, &SetupViewModel::wifiStepValidChanged},
         {Group::plan, &SetupViewModel::planChanged},
         {Group::apply, &SetupViewModel::applyChanged},
     };
@@ -189,24 +220,16 @@ void SetupViewModel::updateLan(const LanDhcpConfig &lan)
     publish(Group::lans);
 }
 
-template<typename Value>
-void SetupViewModel::setLanValue(const QUuid &id, Value LanDhcpConfig::*field, const Value &value)
-{
-    const int index = lanIndex(id);
-    if (index < 0 || m_lanConfigs.at(index).*field == value)
-        return;
-    m_lanConfigs[index].*field = value;
-    publish(Group::lans);
-}
-
 void SetupViewModel::setLanInterfaceName(const QUuid &id, const QString &interfaceName)
 {
-    setLanValue(id, &LanDhcpConfig::interfaceName, interfaceName);
+    if (setField(m_lanConfigs, hasId(id), &LanDhcpConfig::interfaceName, interfaceName))
+        publish(Group::lans);
 }
 
 void SetupViewModel::setLanIsolated(const QUuid &id, bool isolated)
 {
-    setLanValue(id, &LanDhcpConfig::isolated, isolated);
+    if (setField(m_lanConfigs, hasId(id), &LanDhcpConfig::isolated, isolated))
+        publish(Group::lans);
 }
 
 void SetupViewModel::setLanAddresses(const QUuid &id, const LanDhcpConfig &from)
@@ -251,30 +274,22 @@ void SetupViewModel::updateVlan(const VlanEntry &vlan)
     }
 }
 
-template<typename Value>
-void SetupViewModel::setVlanValue(const QUuid &id, Value VlanEntry::*field, const Value &value)
-{
-    for (VlanEntry &entry : m_vlans) {
-        if (entry.id == id) {
-            if (entry.*field == value)
-                return;
-            entry.*field = value;
-            publish(Group::vlans);
-            return;
-        }
-    }
-}
-
 void SetupViewModel::setVlanField(const QUuid &id, QString VlanEntry::*field, const QString &value)
 {
-    setVlanValue(id, field, value);
+    if (setField(m_vlans, hasId(id), field, value))
+        publish(Group::vlans);
 }
 
-void SetupViewModel::setVlanID(const QUuid &id, qint64 vlanID) { setVlanValue(id, &VlanEntry::vlanID, vlanID); }
+void SetupViewModel::setVlanID(const QUuid &id, qint64 vlanID)
+{
+    if (setField(m_vlans, hasId(id), &VlanEntry::vlanID, vlanID))
+        publish(Group::vlans);
+}
 
 void SetupViewModel::setVlanIsolated(const QUuid &id, bool isolated)
 {
-    setVlanValue(id, &VlanEntry::isolated, isolated);
+    if (setField(m_vlans, hasId(id), &VlanEntry::isolated, isolated))
+        publish(Group::vlans);
 }
 
 void SetupViewModel::removeVlan(const QUuid &id)
@@ -296,29 +311,17 @@ void SetupViewModel::updateWifiNetwork(const WifiNetworkConfig &network)
     }
 }
 
-template<typename Value>
-void SetupViewModel::setWifiValue(const QString &interfaceName, Value WifiNetworkConfig::*field, const Value &value)
-{
-    for (WifiNetworkConfig &entry : m_wifiNetworks) {
-        if (entry.interfaceName == interfaceName) {
-            if (entry.*field == value)
-                return;
-            entry.*field = value;
-            publish(Group::wifi);
-            return;
-        }
-    }
-}
-
 void SetupViewModel::setWifiEnabled(const QString &interfaceName, bool enabled)
 {
-    setWifiValue(interfaceName, &WifiNetworkConfig::enabled, enabled);
+    if (setField(m_wifiNetworks, isOnInterface(interfaceName), &WifiNetworkConfig::enabled, enabled))
+        publish(Group::wifi);
 }
 
 void SetupViewModel::setWifiField(const QString &interfaceName, QString WifiNetworkConfig::*field,
                                   const QString &value)
 {
-    setWifiValue(interfaceName, field, value);
+    if (setField(m_wifiNetworks, isOnInterface(interfaceName), field, value))
+        publish(Group::wifi);
 }
 
 void SetupViewModel::setFirewallSectionEnabled(bool enabled)

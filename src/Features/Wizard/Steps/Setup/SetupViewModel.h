@@ -52,10 +52,10 @@ class SetupViewModel : public QObject
     Q_PROPERTY(bool vlanSectionEnabled READ vlanSectionEnabled WRITE setVlanSectionEnabled NOTIFY vlansChanged)
     Q_PROPERTY(bool firewallSectionEnabled READ firewallSectionEnabled WRITE setFirewallSectionEnabled
                    NOTIFY firewallChanged)
-    Q_PROPERTY(bool wanStepValid READ wanStepIsValid NOTIFY validationChanged)
-    Q_PROPERTY(bool lanStepValid READ lanStepIsValid NOTIFY validationChanged)
-    Q_PROPERTY(bool vlanStepValid READ vlanStepIsValid NOTIFY validationChanged)
-    Q_PROPERTY(bool wifiStepValid READ wifiStepIsValid NOTIFY validationChanged)
+    Q_PROPERTY(bool wanStepValid READ wanStepIsValid NOTIFY wanStepValidChanged)
+    Q_PROPERTY(bool lanStepValid READ lanStepIsValid NOTIFY lanStepValidChanged)
+    Q_PROPERTY(bool vlanStepValid READ vlanStepIsValid NOTIFY vlanStepValidChanged)
+    Q_PROPERTY(bool wifiStepValid READ wifiStepIsValid NOTIFY wifiStepValidChanged)
     Q_PROPERTY(qint64 totalApplySteps READ totalApplySteps NOTIFY planChanged)
     Q_PROPERTY(bool loadingFirewallRuleCounts READ isLoadingFirewallRuleCounts NOTIFY firewallRuleCountsChanged)
     Q_PROPERTY(bool applying READ isApplying NOTIFY applyChanged)
@@ -195,7 +195,7 @@ public:
     // interface this program reaches the router through.
     bool firewallCutsCurrentConnection() const;
 
-    // Whether "Weiter" may be pressed on each page (validationChanged).
+    // Whether "Weiter" may be pressed on each page (each with its signal).
     bool wanStepIsValid() const;
     bool lanStepIsValid() const;
     bool vlanStepIsValid() const;
@@ -227,8 +227,11 @@ Q_SIGNALS:
     void vlansChanged();
     void wifiChanged();
     void firewallChanged();
-    // Whether "Weiter" may be pressed: one of the four pages' answer changed.
-    void validationChanged();
+    // The validation: whether "Weiter" may be pressed, one signal per page.
+    void wanStepValidChanged();
+    void lanStepValidChanged();
+    void vlanStepValidChanged();
+    void wifiStepValidChanged();
     // The plan (plannedCommands, flushPairs, totalApplySteps, portsAfterApply
     // and unappliedIsolationNames) is to be built again: an answer or a
     // check result it is built from changed.
@@ -254,14 +257,17 @@ private:
             vlans = 1u << 4,
             wifi = 1u << 5,
             firewall = 1u << 6,
-            validation = 1u << 7,
-            plan = 1u << 8,
-            portConflicts = 1u << 9,
-            existingLanNetworks = 1u << 10,
-            firewallRuleCounts = 1u << 11,
-            bridgeMemberPorts = 1u << 12,
-            apply = 1u << 13,
-            all = (1u << 14) - 1,
+            wanValidity = 1u << 7,
+            lanValidity = 1u << 8,
+            vlanValidity = 1u << 9,
+            wifiValidity = 1u << 10,
+            plan = 1u << 11,
+            portConflicts = 1u << 12,
+            existingLanNetworks = 1u << 13,
+            firewallRuleCounts = 1u << 14,
+            bridgeMemberPorts = 1u << 15,
+            apply = 1u << 16,
+            all = (1u << 17) - 1,
         };
     };
 
@@ -281,22 +287,14 @@ private:
         bool lan = false;
         bool vlan = false;
         bool wifi = false;
-
-        bool operator==(const Validity &other) const = default;
     };
 
     // Announces `groups`, the plan when an answer it is built from is among
-    // them, and the validation and the firewall summary when they differ
-    // from what was announced last.
+    // them, and each page's validity and the firewall summary when they
+    // differ from what was announced last.
     void publish(Groups groups);
     FirewallSummary firewallSummary() const;
     Validity validity() const;
-    template<typename Value>
-    void setLanValue(const QUuid &id, Value LanDhcpConfig::*field, const Value &value);
-    template<typename Value>
-    void setVlanValue(const QUuid &id, Value VlanEntry::*field, const Value &value);
-    template<typename Value>
-    void setWifiValue(const QString &interfaceName, Value WifiNetworkConfig::*field, const Value &value);
     void clearRouterResults();
     void watchConnection();
     int lanIndex(const QUuid &id) const;

@@ -47,7 +47,7 @@ VlanStepView::VlanStepView(SetupViewModel *viewModel, const QList<NetworkInterfa
     addNavigationRow();
     syncCards();
     follow({&SetupViewModel::vlansChanged}, [this] { showAnswers(); });
-    followValidation(&SetupViewModel::vlanStepIsValid);
+    followValidation(&SetupViewModel::vlanStepValidChanged, &SetupViewModel::vlanStepIsValid);
 }
 
 void VlanStepView::syncCards()

@@ -108,7 +108,7 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
 
     addNavigationRow();
     follow({&SetupViewModel::wanChanged}, [this] { showAnswers(); });
-    followValidation(&SetupViewModel::wanStepIsValid);
+    followValidation(&SetupViewModel::wanStepValidChanged, &SetupViewModel::wanStepIsValid);
 }
 
 QString WanStepView::gatewayOutsideSubnetMessage()

@@ -43,7 +43,7 @@ WifiStepView::WifiStepView(SetupViewModel *viewModel, QWidget *parent)
         m_radios << addRadioCard(network.interfaceName);
     addNavigationRow();
     follow({&SetupViewModel::wifiChanged}, [this] { showAnswers(); });
-    followValidation(&SetupViewModel::wifiStepIsValid);
+    followValidation(&SetupViewModel::wifiStepValidChanged, &SetupViewModel::wifiStepIsValid);
 }
 
 WifiStepView::RadioCard WifiStepView::addRadioCard(const QString &interfaceName)
