@@ -660,6 +660,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Trusted until now:</translation>
     </message>
     <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Stays as it is until you change something here. Value from the router:</translation>
     </message>
@@ -3878,6 +3882,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Pakete</source>
         <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Drop packets to this destination instead of forwarding them; needs no gateway.</translation>
     </message>
     <message>
         <source>Pakete ändern und Router neu starten?</source>

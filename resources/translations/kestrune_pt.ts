@@ -660,6 +660,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Confiável até agora:</translation>
     </message>
     <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
@@ -3878,6 +3882,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Pakete</source>
         <translation>Pacotes</translation>
+    </message>
+    <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Descartar os pacotes para esta rede de destino em vez de encaminhá-los; não precisa de gateway.</translation>
     </message>
     <message>
         <source>Pakete ändern und Router neu starten?</source>

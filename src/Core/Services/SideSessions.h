@@ -44,6 +44,8 @@ public:
     // before the isolation rules only live on until they time out, and the
     // rules stand either way. `willFlush` gets each pair's step text
     // (FirewallConfig::flushStepLabel) before its flush, `didFlush` after it.
+    // Once the connection reaches another router than at the start, the
+    // flushes stop with RouterChange::routerChangedError().
     QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
                                          std::function<void(const QString &)> willFlush = {},
                                          std::function<void(const QString &)> didFlush = {});
