@@ -223,8 +223,29 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
         setState(State::needsSSHHostKeyConfirmation(error->payload()));
         co_return;
     }
-    // The transport's own sentence, e.g. the SSH transport's refused login.
+    // Neither way reached the router: say that both were tried. Otherwise
+    // the transport's own sentence, e.g. the SSH transport's refused login.
+    const std::optional<RouterOSError> restError = routerError(rest.failure);
+    const std::optional<RouterOSError> sshError = routerError(ssh.failure);
+    if (restError && sshError && restError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->payload() != SSHTransport::refusedPasswordText()) {
+        setState(State::failed(unreachableText(describeError(rest.failure), describeError(ssh.failure))));
+        co_return;
+    }
     setState(State::failed(describeError(ssh.failure)));
+}
+
+QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)
+{
+    // One sentence a line, so that each is translated on its own.
+    return QStringList{QStringLiteral("Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH."),
+                       QStringLiteral("Zuerst REST (HTTPS, Port 443):"), restFailure,
+                       QStringLiteral("Dann SSH (Port 22):"), sshFailure,
+                       QStringLiteral("Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN "
+                                      "erreichbar ist und ob auf ihm der Dienst \"www-ssl\" oder \"ssh\" "
+                                      "eingeschaltet ist (IP > Services).")}
+        .join(QLatin1Char('\n'));
 }
 
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,

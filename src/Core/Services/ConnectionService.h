@@ -86,6 +86,11 @@ public:
     static constexpr std::chrono::milliseconds restoreCheckDelay{20000};
     static constexpr QLatin1String probeMenuPath{"/system identity"};
 
+    // The failure of a connect that reached the router neither way: both
+    // ways in the order they were tried, what each answered, and what to
+    // check. German, one sentence a line.
+    static QString unreachableText(const QString &restFailure, const QString &sshFailure);
+
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,
                       QObject *parent = nullptr);
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,

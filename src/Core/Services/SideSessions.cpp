@@ -98,6 +98,12 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
     }
 }
 
+QString SideSessions::testEnvironmentHasNoTerminalText()
+{
+    return QStringLiteral("Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine "
+                          "Befehlszeile. Das Terminal gibt es mit einem echten Router.");
+}
+
 QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInputStream input,
                                            std::function<void(QByteArray)> onOutput, CancelToken cancel)
 {
@@ -105,7 +111,7 @@ QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInput
     if (!connection.credentials())
         throw RouterOSError::notConnected();
     if (ShellFactory::isTestEnvironment(connection.credentials()->host))
-        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
+        throw RouterOSError::transportUnavailable(testEnvironmentHasNoTerminalText());
     RouterOSCredentials login = *connection.credentials();
     login.username += QStringLiteral("+t");
     const auto transport = std::make_shared<SSHTransport>(login, connection.sshHostKeyTrust(), connection.clock());

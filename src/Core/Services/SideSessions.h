@@ -49,6 +49,8 @@ public:
     QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
                                          std::function<void(const QString &)> willFlush = {},
                                          std::function<void(const QString &)> didFlush = {});
+    // Why the test environment opens no terminal.
+    static QString testEnvironmentHasNoTerminalText();
     // An interactive terminal, logged in as the user name + "+t" (RouterOS
     // then does not probe the terminal's abilities); returns when the
     // session has ended. Cancelling `cancel` closes it. The test environment has none.

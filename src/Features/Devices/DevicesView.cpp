@@ -154,6 +154,10 @@ DevicesView::DevicesView(ConnectionService *connectionService, BackupService bac
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_delegate->setTheme(DeviceStatus::currentTheme());
             m_list->viewport()->update();
+        } else if (key == QLatin1String(AppPreferences::textSizeKey)) {
+            // The rows' heights and columns follow the text size.
+            m_list->doItemsLayout();
+            m_list->viewport()->update();
         }
     });
     m_texts->onRetranslate([this](const QString &language) {

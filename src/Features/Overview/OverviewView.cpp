@@ -157,8 +157,10 @@ QWidget *OverviewView::buildToolbar(ManualNavigator *navigator)
     texts->bindToolTip(m_zoomOut, QStringLiteral("Verkleinern"));
     connect(m_zoomOut, &QToolButton::clicked, this, &OverviewView::zoomOut);
     row->addWidget(m_zoomOut);
+    // Shows the zoom; a click goes back to 100%.
     m_actualSize = new QPushButton(QStringLiteral("100%"));
     m_actualSize->setFlat(true);
+    texts->bindToolTip(m_actualSize, QStringLiteral("Zurück auf 100%"));
     connect(m_actualSize, &QPushButton::clicked, this, &OverviewView::resetZoom);
     row->addWidget(m_actualSize);
     m_zoomIn = toolButton(QStringLiteral("plus.magnifyingglass"));
@@ -214,6 +216,7 @@ QWidget *OverviewView::buildDiagramArea()
     m_focusPanel->canvas()->setTheme(theme());
     m_focusPanel->hide();
     m_diagram->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
     m_diagramStack->addWidget(m_diagram);
 
     connect(m_canvas, &OverviewCanvas::nodeClicked, this, [this](const QString &id) { clickNode(id, false); });
@@ -250,6 +253,9 @@ QWidget *OverviewView::buildDetailPanel()
     m_detailStack->addWidget(m_edgeDetail);
     m_detailStack->addWidget(m_nodeDetail);
     m_detailStack->addWidget(m_legend);
+    // As wide as the panel, never wider: it cannot scroll sideways, so what
+    // stood out to the right was cut off. The parts wrap or elide instead.
+    m_detailStack->setMinimumWidth(1);
     scroll->setWidget(m_detailStack);
     layout->addWidget(scroll, 1);
     m_editError = captionLabel(TextTone::error);
@@ -290,6 +296,7 @@ void OverviewView::setScale(double scale)
     // Steps of 0.15 from 1.0, without the float error creeping in.
     m_scale = std::round(std::clamp(scale, minimumScale, maximumScale) * 100) / 100;
     m_canvas->setScale(m_scale);
+    m_actualSize->setText(QString::number(std::lround(m_scale * 100)) + QLatin1Char('%'));
 }
 
 void OverviewView::zoomOut() { setScale(std::max(minimumScale, m_scale - scaleStep)); }
@@ -542,6 +549,8 @@ bool OverviewView::eventFilter(QObject *watched, QEvent *event)
         m_overlay->setGeometry(m_diagram->rect());
         if (m_focusPanel->isVisible())
             placeFocusPanel();
+    } else if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        m_canvas->placeResetButton();
     } else if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange) {
         refreshFullscreenWidth();
     }

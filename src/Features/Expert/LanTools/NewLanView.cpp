@@ -137,6 +137,7 @@ void NewLanView::refreshPortNames(const QString &language)
 {
     const NewLanViewModel &model = *m_viewModel;
     m_port->setNames(model.liveInterfaceNames());
+    m_port->setEmptyText(L10n::t(QStringLiteral("Anschluss wählen…"), language));
     m_port->setCurrentName(model.config().interfaceName);
     m_interfacesError->setVisible(model.interfacesError().has_value());
     if (model.interfacesError())
@@ -147,8 +148,10 @@ void NewLanView::refreshPortNames(const QString &language)
 void NewLanView::refreshForm(const QString &language)
 {
     const LanDhcpConfig &form = m_viewModel->config();
-    m_form->headerLabel()->setText(L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
-                                   + form.interfaceName);
+    m_form->headerLabel()->setText(form.interfaceName.isEmpty()
+                                       ? L10n::t(QStringLiteral("Neues Netzwerk"), language)
+                                       : L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
+                                             + form.interfaceName);
     m_port->setCurrentName(form.interfaceName);
     m_addresses->showLan(form);
     if (m_isolated->isChecked() != form.isolated) {

@@ -19,6 +19,9 @@ NewLanViewModel::NewLanViewModel(RouterAccess *router, BackupService backupServi
     : LanToolViewModel(router, std::move(backupService), parent),
       m_computerMacAddresses(std::move(computerMacAddresses))
 {
+    // No port is offered at first: the main bridge or the internet port
+    // taken by mistake would cut this computer or the internet off.
+    m_config.interfaceName.clear();
 }
 
 QString NewLanViewModel::isolationStep() { return QStringLiteral("Netzwerk isolieren"); }

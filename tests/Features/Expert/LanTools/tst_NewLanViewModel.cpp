@@ -112,13 +112,22 @@ private Q_SLOTS:
         router.reset();
     }
 
-    void theBridgeIsTestedAfterTheNamesAsANewNetwork()
+    void noPortIsChosenAtFirstThenTheBridgeIsTestedAsANewNetwork()
     {
-        QCOMPARE(model->config().interfaceName, QStringLiteral("bridge"));
+        // Neither the main bridge nor any other port is taken for the user.
+        QVERIFY(model->config().interfaceName.isEmpty());
         QCOMPARE(model->config().leaseTimeHours, 24);
         awaitValue(model->loadInterfaces());
         settle();
         QCOMPARE(model->liveInterfaceNames(), (QStringList{"bridge", "ether1", "ether2", "ether3"}));
+        QVERIFY(model->config().interfaceName.isEmpty());
+        QVERIFY(!router->log.contains(QStringLiteral("fetchMenuItems /ip dhcp-server")));
+        QVERIFY(!model->portConflict());
+        QVERIFY(!model->isFormValid());
+        LanDhcpConfig bridge = model->config();
+        bridge.interfaceName = QStringLiteral("bridge");
+        model->setConfig(bridge);
+        settle();
         QVERIFY(router->log.contains(QStringLiteral("fetchMenuItems /ip dhcp-server")));
         QVERIFY(model->portConflict());
         // The program reaches the router through the bridge's address.

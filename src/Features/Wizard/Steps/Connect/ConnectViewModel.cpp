@@ -215,8 +215,9 @@ QCoro::Task<void> ConnectViewModel::connect()
     // "127.0.0.1:9" or "https://…" would only fail later, for a wrong reason.
     if (RouterHostCheck::problemOf(m_host) != RouterHostCheck::Problem::none)
         co_return;
+    // Without a secret service there is nowhere to keep a password.
     const ConnectRequest request{RouterOSCredentials{m_host.trimmed(), m_username, m_password, 443, 22},
-                                 m_rememberPassword};
+                                 m_rememberPassword && !m_secretServiceMissing};
     m_lastRequest = request;
     const QPointer<ConnectViewModel> self(this);
     ConnectionService *service = m_connectionService;
