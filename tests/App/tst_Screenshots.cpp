@@ -702,7 +702,15 @@ private:
             overview->zoomOut();
         save(window, QStringLiteral("overview-focus-zoom40-") + suffix);
         overview->resetZoom();
-        model->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
+        // A DHCP server's box: its name depends on what the setup rounds
+        // before left on the test router.
+        std::optional<QString> dhcpServer;
+        for (const OverviewNode &node : model->graph().nodes) {
+            if (node.id.startsWith(QLatin1String("Pools & DHCP:dhcp:")))
+                dhcpServer = node.id;
+        }
+        QVERIFY(dhcpServer);
+        model->setSelectedNodeID(dhcpServer);
         save(window, QStringLiteral("overview-node-") + suffix);
         model->setSelectedNodeID(std::nullopt);
 

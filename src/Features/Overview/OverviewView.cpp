@@ -93,15 +93,20 @@ OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator
     m_screen->addWidget(m_splitter);
     outer->addWidget(m_screen, 1);
 
-    connect(m_viewModel, &OverviewViewModel::changed, this, &OverviewView::refresh);
-    connect(m_editor, &OverviewEditor::changed, this, &OverviewView::refreshDetail);
+    // Each part follows what it shows: the page the loading and the graph,
+    // the diagram the graph, the highlight and the panels the selection.
+    connect(m_viewModel, &OverviewViewModel::graphChanged, this, &OverviewView::refresh);
+    connect(m_viewModel, &OverviewViewModel::loadingChanged, this, &OverviewView::refreshPage);
+    connect(m_viewModel, &OverviewViewModel::selectionChanged, this, &OverviewView::refreshSelection);
+    connect(m_editor, &OverviewEditor::readingChanged, this, &OverviewView::refreshEditState);
+    connect(m_editor, &OverviewEditor::errorChanged, this, &OverviewView::refreshEditState);
     connect(m_editor->expertViewModel(), &ExpertViewModel::changed, this, &OverviewView::refreshSheet);
     // However the form closes, the graph is read again.
     connect(m_editor, &OverviewEditor::editingClosed, this, [this] {
         auto task = m_viewModel->load();
         Q_UNUSED(task);
     });
-    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &OverviewView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &OverviewView::refreshPage);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_canvas->setTheme(theme());
@@ -396,6 +401,13 @@ void OverviewView::dropNode(const QString &id, QPointF translation)
 
 void OverviewView::refresh()
 {
+    refreshPage();
+    refreshDiagram();
+}
+
+void OverviewView::refreshPage()
+{
+    const bool showedDiagram = m_diagramStack->currentWidget() == m_diagram;
     const bool connected = m_connection->hasCredentials();
     m_screen->setCurrentWidget(connected ? static_cast<QWidget *>(m_splitter) : m_notConnected);
     m_spinner->setVisible(m_viewModel->isLoading());
@@ -413,7 +425,9 @@ void OverviewView::refresh()
     } else {
         m_diagramStack->setCurrentWidget(m_diagram);
     }
-    refreshDiagram();
+    // The focus panel floats over the diagram only.
+    if (showedDiagram != (m_diagramStack->currentWidget() == m_diagram))
+        refreshSelection();
 }
 
 void OverviewView::refreshDiagram()
@@ -479,12 +493,17 @@ void OverviewView::refreshDetail()
         const bool professional = AppPreferences::instance().flag(
             QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
         m_nodeDetail->setContent(*node, graph, colors, professional);
-        if (QPushButton *edit = m_nodeDetail->editButton())
-            edit->setEnabled(!m_editor->isReadingItem());
         m_detailStack->setCurrentWidget(m_nodeDetail);
     } else {
         m_detailStack->setCurrentWidget(m_legend);
     }
+    refreshEditState();
+}
+
+void OverviewView::refreshEditState()
+{
+    if (QPushButton *edit = m_nodeDetail->editButton())
+        edit->setEnabled(!m_editor->isReadingItem());
     const std::optional<QString> &error = m_editor->error();
     m_editError->setVisible(error.has_value());
     m_editError->setText(L10n::t(error.value_or(QString()), AppPreferences::instance().language()));

@@ -97,7 +97,8 @@ SpeedTestView::SpeedTestView(ConnectionService *connectionService, SpeedTestView
     connect(m_viewModel.get(), &SpeedTestViewModel::runChanged, this, &SpeedTestView::refreshRun);
     connect(m_viewModel.get(), &SpeedTestViewModel::planChanged, this, &SpeedTestView::refreshPlan);
     connect(m_viewModel.get(), &SpeedTestViewModel::historyChanged, this, &SpeedTestView::refreshHistory);
-    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::changed, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::blockedChanged, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::stateChanged, this, &SpeedTestView::refreshRun);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }

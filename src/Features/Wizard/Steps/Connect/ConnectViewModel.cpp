@@ -36,7 +36,7 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
     if (!connectionService)
         return;
     m_wasReconnecting = connectionService->isReconnecting();
-    QObject::connect(connectionService, &ConnectionService::changed, this, [this] {
+    QObject::connect(connectionService, &ConnectionService::reconnectChanged, this, [this] {
         const bool wasReconnecting = std::exchange(m_wasReconnecting, m_connectionService->isReconnecting());
         if (wasReconnecting && !m_wasReconnecting) {
             // The reconnection after a restart has ended: the notices have done their work.

@@ -594,7 +594,7 @@ private Q_SLOTS:
         const TestCertificate identity = m_https->identity();
         m_https.reset();
         QStringList lines;
-        QObject::connect(m_service.get(), &ConnectionService::changed, &banner, [&] {
+        QObject::connect(m_service.get(), &ConnectionService::reconnectChanged, &banner, [&] {
             if (banner.isVisible() && (lines.isEmpty() || lines.last() != banner.statusLine()->text()))
                 lines << banner.statusLine()->text();
         });
