@@ -4,11 +4,11 @@
 #include "support/AnalysisTestSupport.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeRouterAccess.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QMetaMethod>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -25,6 +25,25 @@ NetworkInterface port(const QString &name, const QString &type)
 }
 
 QUuid firstLan(const SetupViewModel &model) { return model.lanConfigs().first().id; }
+
+// Every signal of the view model: the groups of its state.
+const QStringList groupSignals{"stepChanged()",
+                               "modeChanged()",
+                               "wanChanged()",
+                               "lansChanged()",
+                               "vlansChanged()",
+                               "wifiChanged()",
+                               "firewallChanged()",
+                               "wanStepValidChanged()",
+                               "lanStepValidChanged()",
+                               "vlanStepValidChanged()",
+                               "wifiStepValidChanged()",
+                               "planChanged()",
+                               "portConflictsChanged()",
+                               "existingLanNetworksChanged()",
+                               "firewallRuleCountsChanged()",
+                               "bridgeMemberPortsChanged()",
+                               "applyChanged()"};
 
 } // namespace
 
@@ -78,6 +97,21 @@ private Q_SLOTS:
     {
         model.reset();
         connection.reset();
+    }
+
+    // The table below spies on every signal there is.
+    void theGroupsAreEverySignal()
+    {
+        const QMetaObject &meta = SetupViewModel::staticMetaObject;
+        QStringList declared;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            if (meta.method(i).methodType() == QMetaMethod::Signal)
+                declared << QString::fromLatin1(meta.method(i).methodSignature());
+        }
+        declared.sort();
+        QStringList listed = groupSignals;
+        listed.sort();
+        QCOMPARE(declared, listed);
     }
 
     void aChangeAnnouncesOnlyItsGroups_data()
@@ -157,24 +191,15 @@ private Q_SLOTS:
         prepare(*model);
         QVERIFY(settled());
 
-        // A spy on every signal of the view model's own.
-        const QMetaObject &meta = SetupViewModel::staticMetaObject;
-        QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
-        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-            const QMetaMethod method = meta.method(i);
-            if (method.methodType() == QMetaMethod::Signal)
-                spies.append({QString::fromLatin1(method.name()), std::make_shared<QSignalSpy>(model.get(), method)});
-        }
-        QCOMPARE(spies.size(), 17);
+        const SignalGroupSpy groups(model.get(), groupSignals);
+        QVERIFY2(groups.isValid(), qPrintable(groups.missing().join(QStringLiteral(", "))));
         change(*model);
         QVERIFY(settled());
 
-        QStringList emitted;
-        for (const auto &[name, spy] : spies) {
-            if (!spy->isEmpty())
-                emitted << name;
-        }
+        QStringList emitted = groups.emitted();
         emitted.sort();
+        for (QString &name : announced)
+            name += QStringLiteral("()");
         QVERIFY2(emitted == announced, qPrintable(emitted.join(QStringLiteral(", "))));
     }
 };
