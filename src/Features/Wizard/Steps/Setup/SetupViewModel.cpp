@@ -143,7 +143,7 @@ void SetupViewModel::publish(Groups groups)
         if (!(groups & group))
             continue;
         Q_EMIT(this->*signal)();
-        // A page may end the wizard (and its view model) on a signal.
+        // A slot may have deleted the view model (its window closing).
         if (!self)
             return;
     }
