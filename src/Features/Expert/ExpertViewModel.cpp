@@ -187,8 +187,7 @@ void ExpertViewModel::open(const RouterOSMenuSchema &schema)
     m_loadError.reset();
     m_actionError.reset();
     hotspotUnlock()->setIsBlocked(false);
-    Q_EMIT changed();
-    auto task = reloadItems();
+    auto task = reloadItems(); // announces the change
     Q_UNUSED(task);
 }
 
@@ -209,9 +208,16 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     const QPointer<ConnectionService> service = m_connectionService;
     m_isLoading = true;
     m_loadError.reset();
+    // The read goes out before the change is announced: the router answers
+    // while the screen builds the menu's pane. A hotspot menu is read only
+    // once its check is done.
+    const bool checksHotspot = schema.menuPath.startsWith(QLatin1String("/ip hotspot"));
+    std::optional<QCoro::Task<RouterOSMenuItemList>> read;
+    if (service && !checksHotspot)
+        read = service->fetchMenuItems(schema.menuPath);
     Q_EMIT changed();
 
-    if (schema.menuPath.startsWith(QLatin1String("/ip hotspot"))) {
+    if (checksHotspot) {
         auto check = hotspotUnlock()->check();
         co_await check;
         if (generation != m_menuGeneration)
@@ -223,7 +229,9 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     try {
         if (!service)
             throw RouterOSError::notConnected();
-        items = co_await service->fetchMenuItems(schema.menuPath);
+        if (!read)
+            read = service->fetchMenuItems(schema.menuPath);
+        items = co_await std::move(*read);
     } catch (...) {
         failure = std::current_exception();
     }
