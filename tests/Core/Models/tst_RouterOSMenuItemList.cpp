@@ -53,6 +53,10 @@ private Q_SLOTS:
         const RouterOSMenuItem item = builder.finish().first();
         QCOMPARE(item.keys(), (QStringList{"address", "comment", "name"}));
         QCOMPARE(item.values(), (QStringList{"a", "c", "b"}));
+        // Both at once, behind what the list held.
+        QList<QPair<QString, QString>> fields{{".id", "*A"}};
+        item.appendFieldsTo(fields);
+        QCOMPARE(fields, (QList<QPair<QString, QString>>{{".id", "*A"}, {"address", "a"}, {"comment", "c"}, {"name", "b"}}));
     }
 
     // Equality is by id and fields, whatever order the router sent them in.
