@@ -660,6 +660,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Trusted until now:</translation>
     </message>
     <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Stays as it is until you change something here. Value from the router:</translation>
     </message>
@@ -1044,6 +1048,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router's host key cannot be read.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>The internet port could not be determined; the list may also show devices on it.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>The router's internet port is slower than your plan; no more than that arrives through this router.</translation>
     </message>
@@ -1226,6 +1234,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>The current name of this interface, e.g. ether5 or vlan20 — not to be confused with &quot;default-name&quot; (factory name, further down under &quot;Additional Parameters&quot;, cannot be changed).</translation>
+    </message>
+    <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>The previous history could not be read (it may come from a newer version). It has been kept unchanged; the history starts anew.</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
@@ -3870,6 +3882,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Pakete</source>
         <translation>Packages</translation>
+    </message>
+    <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Drop packets to this destination instead of forwarding them; needs no gateway.</translation>
     </message>
     <message>
         <source>Pakete ändern und Router neu starten?</source>

@@ -660,6 +660,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Confiável até agora:</translation>
     </message>
     <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
@@ -1044,6 +1048,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não é possível ler a chave de host do roteador.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>Não foi possível determinar a porta de internet; a lista pode mostrar também dispositivos ligados a ela.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>A porta de internet do roteador é mais lenta que o seu plano; mais do que isso não chega por este roteador.</translation>
     </message>
@@ -1226,6 +1234,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
+    </message>
+    <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>Não foi possível ler o histórico anterior (talvez seja de uma versão mais recente). Ele foi guardado sem alterações e o histórico recomeça.</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
@@ -3870,6 +3882,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Pakete</source>
         <translation>Pacotes</translation>
+    </message>
+    <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Descartar os pacotes para esta rede de destino em vez de encaminhá-los; não precisa de gateway.</translation>
     </message>
     <message>
         <source>Pakete ändern und Router neu starten?</source>

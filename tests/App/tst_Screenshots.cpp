@@ -405,9 +405,10 @@ private:
         PackagesView *page = expert->packagesPage();
         PackagesViewModel *model = page->viewModel();
         QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
-        // Asked for by a menu that needs it: tinted and marked.
-        page->highlight(QStringLiteral("hotspot"));
-        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("hotspot")) && !model->isLoading(); }));
+        // Asked for by a menu that needs it: tinted and marked. (The test
+        // environment has hotspot and iot installed; tr069-client is offered.)
+        page->highlight(QStringLiteral("tr069-client"));
+        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("tr069-client")) && !model->isLoading(); }));
         for (const RouterPackage &package : model->list()->packages) {
             if (package.name == QLatin1String("wireless"))
                 model->toggleMark(package);

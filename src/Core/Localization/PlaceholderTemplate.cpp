@@ -253,6 +253,9 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Bestehende Verbindungen zwischen \"%@\" und \"%@\" trennen…"_s,
          u"Cutting existing connections between \"%@\" and \"%@\"…"_s,
          u"Encerrando conexões existentes entre \"%@\" e \"%@\"…"_s},
+        {u"%@ — bereits vorhanden, nach oben verschoben"_s,
+         u"%@ — already present, moved up"_s,
+         u"%@ — já existe, movido para cima"_s},
     };
     return table;
 }

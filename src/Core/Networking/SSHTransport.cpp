@@ -417,7 +417,7 @@ QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
             throw;
     }
     if (withIds && !rejectsTerse(*withIds))
-        co_return RouterOSCliParser::parseGenericItems(*withIds);
+        co_return RouterOSCliParser::parseGenericItems(*withIds, {}, RouterOSCliParser::bareBooleans(menuPath));
 
     std::optional<QString> terse;
     try {
@@ -430,7 +430,7 @@ QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
         const QString ids = co_await run(QStringLiteral(":put [") + menuPath + QStringLiteral(" find]"),
                                          commandLimit);
         co_return RouterOSCliParser::parseGenericItems(
-            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts));
+            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts), RouterOSCliParser::bareBooleans(menuPath));
     }
 
     // A menu without items.

@@ -71,7 +71,7 @@ ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
 ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
                                      FingerprintTrustStore sshHostKeyTrust, Environment environment,
                                      QObject *parent)
-    : QObject(parent),
+    : RouterAccess(parent),
       m_clock(environment.clock ? *environment.clock : Clock::steady()),
       m_activity(environment.activity ? environment.activity : &ApplicationActivity::system()),
       m_makeRestTransport(std::move(environment.makeRestTransport)),
@@ -96,7 +96,11 @@ ConnectionService::~ConnectionService()
 
 // --- Published fields ---------------------------------------------------
 
-void ConnectionService::setState(const State &state) { publish(m_state, state); }
+void ConnectionService::setState(const State &state)
+{
+    publish(m_state, state);
+    Q_EMIT stateChanged();
+}
 
 void ConnectionService::setPendingSSHTrust(const std::optional<QString> &fingerprint, bool isKeyChange)
 {
@@ -109,6 +113,20 @@ void ConnectionService::setReconnectAttemptCount(int count) { publish(m_reconnec
 void ConnectionService::setSecondsUntilNextReconnectAttempt(std::optional<int> seconds)
 {
     publish(m_secondsUntilNextReconnectAttempt, seconds);
+}
+
+void ConnectionService::followRouter(const std::optional<QString> &serial)
+{
+    if (!m_credentials)
+        return;
+    if (!m_routerIdentity.follow(m_credentials->host, serial))
+        return;
+    // The backups of the session were the old router's.
+    m_sessionBackup.endSession();
+    m_sessionBackup.beginSession();
+    ++m_routerGeneration;
+    Q_EMIT routerChanged(m_routerGeneration);
+    Q_EMIT changed();
 }
 
 void ConnectionService::setRestoreScriptError(const std::optional<QString> &text)
@@ -164,6 +182,9 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     publish(m_replacedCertificateFingerprint, std::nullopt);
     setState(State::connecting());
     publish(m_credentials, credentials);
+    // While connecting, the board information may still be the previous
+    // router's: only the host counts until this one is connected.
+    followRouter(std::nullopt);
     m_sessionBackup.beginSession();
     m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
 
@@ -247,6 +268,8 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
     if (!self || attempt != m_attempt)
         co_return false;
     publish(m_routerBoardInfo, std::move(board));
+    // Screens learn of another router before they see it connected.
+    followRouter(m_routerBoardInfo ? std::optional(m_routerBoardInfo->serialNumber) : std::nullopt);
     setState(State::connected(transport->kind()));
     if (!m_healthMonitor)
         startHealthMonitoring();
@@ -468,6 +491,7 @@ void ConnectionService::endWrite()
 {
     m_activeWriteCount = std::max(m_activeWriteCount - 1, 0);
     ++m_writeGeneration;
+    Q_EMIT writeGenerationChanged(m_writeGeneration);
 }
 
 // --- Health monitoring and reconnection -------------------------------------

@@ -3,14 +3,14 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/SSHTransport.h"
 #include "Core/Networking/ShellFactory.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 
 #include <exception>
 #include <memory>
 
 namespace {
 
-std::shared_ptr<RouterOSShell> shellFor(const ConnectionService &connection)
+std::shared_ptr<RouterOSShell> shellFor(const RouterAccess &connection)
 {
     if (!connection.credentials())
         throw RouterOSError::notConnected();
@@ -77,7 +77,7 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
                                                   std::function<void(const QString &)> didFlush)
 {
     // Taken before the first wait: this object may be gone when it resumes.
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     for (const FirewallConfig::SegmentPair &pair : std::as_const(pairs)) {
         const QString label = FirewallConfig::flushStepLabel(pair);
         if (willFlush)
@@ -96,7 +96,7 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
 QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInputStream input,
                                            std::function<void(QByteArray)> onOutput, CancelToken cancel)
 {
-    const ConnectionService &connection = *m_connection;
+    const RouterAccess &connection = *m_connection;
     if (!connection.credentials())
         throw RouterOSError::notConnected();
     if (ShellFactory::isTestEnvironment(connection.credentials()->host))

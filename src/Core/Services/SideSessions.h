@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Short command-line sessions of their own beside the main connection, for
 // the work only the command line does. Each call takes the connection's
@@ -29,7 +29,7 @@ class SideSessions
 public:
     using TerminalInputStream = AsyncQueue<SSHTerminalInput>;
 
-    explicit SideSessions(ConnectionService &connection) : m_connection(&connection) {}
+    explicit SideSessions(RouterAccess &connection) : m_connection(&connection) {}
 
     // A write to a menu whose changes need the command line.
     QCoro::Task<void> applyViaSSH(RouterOSCommand command);
@@ -54,5 +54,5 @@ public:
                                   std::function<void(QByteArray)> onOutput, CancelToken cancel = CancelToken());
 
 private:
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
 };

@@ -41,6 +41,9 @@ namespace {
 constexpr int cardMaximumWidth = 420;
 constexpr int overlayBottomGap = 12;
 
+const QString internetPortUnknownText =
+    QStringLiteral("Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.");
+
 // The panel under the progress card and the capsule: opaque, since rows
 // showing through made the card's lines hard to read.
 class FloatingPanel : public QWidget
@@ -81,7 +84,7 @@ QMessageBox *withPlainMessage(QMessageBox *box)
 
 DevicesView::DevicesView(ConnectionService *connectionService, BackupService backupService,
                          ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_viewModel(new DevicesViewModel(*connectionService, std::move(backupService), this)),
+    : QWidget(parent), m_viewModel(new DevicesViewModel(*ConnectionViewModel::routerAccess(connectionService), std::move(backupService), this)),
       m_connection(new ConnectionViewModel(connectionService, this)), m_texts(new TranslatedTexts(this))
 {
     m_language = AppPreferences::instance().language();
@@ -184,6 +187,13 @@ QWidget *DevicesView::buildListPage()
     appFont(m_staleLine->textLabel(), AppFontStyle::caption);
     m_staleLine->hide();
     top->addWidget(m_staleLine);
+    m_internetPortLine = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_internetPortLine->setTone(TextTone::secondary);
+    m_internetPortLine->setWordWrap(true);
+    appFont(m_internetPortLine->textLabel(), AppFontStyle::caption);
+    m_texts->bind(m_internetPortLine->textLabel(), internetPortUnknownText);
+    m_internetPortLine->hide();
+    top->addWidget(m_internetPortLine);
     auto *glossary = new BlockSection(std::nullopt, static_cast<QWidget *>(nullptr));
     glossary->addWidget(new GlossaryTermsRow({GlossaryTerm::ipAddress, GlossaryTerm::macAddress, GlossaryTerm::dhcpLease,
                                               GlossaryTerm::staticLease, GlossaryTerm::ping, GlossaryTerm::traceroute,
@@ -323,6 +333,7 @@ void DevicesView::refresh()
     if (stale)
         m_staleLine->setText(t(QStringLiteral("Liste nicht aktuell — Neu scannen fehlgeschlagen:")) + QLatin1Char(' ')
                              + t(*model.loadError()));
+    m_internetPortLine->setVisible(model.isInternetPortUnknown());
     refreshOverlay();
     refreshDialogs();
 }

@@ -56,6 +56,8 @@ public:
     QLabel *searchingLabel() const { return m_searchingLabel; }
     // The line over a list that a failed rescan left standing.
     IconLabel *staleLine() const { return m_staleLine; }
+    // The line over a list read without knowing the internet port.
+    IconLabel *internetPortLine() const { return m_internetPortLine; }
     QWidget *progressCard() const { return m_card; }
     ApplyProgressBlock *progressBlock() const { return m_progress; }
     IconLabel *reconnectNote() const { return m_reconnectNote; }
@@ -111,6 +113,7 @@ private:
     ContentUnavailableView *m_loadFailed = nullptr;
     ContentUnavailableView *m_noPorts = nullptr;
     IconLabel *m_staleLine = nullptr;
+    IconLabel *m_internetPortLine = nullptr;
     QListView *m_list = nullptr;
     DeviceListModel *m_model = nullptr;
     DeviceListDelegate *m_delegate = nullptr;

@@ -6,7 +6,7 @@
 
 #include <QMap>
 
-OverviewEditor::OverviewEditor(ConnectionService *connectionService, BackupService backupService, QObject *parent)
+OverviewEditor::OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent)
     : QObject(parent), m_expert(ExpertViewModel::make(connectionService, std::move(backupService)))
 {
     connect(m_expert.get(), &ExpertViewModel::changed, this, &OverviewEditor::followExpert);

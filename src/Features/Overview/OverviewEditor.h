@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Editing the router item behind an overview node in expert mode's item
 // form, with an expert view model of the overview's own. A node's detail
@@ -27,7 +27,7 @@ class OverviewEditor : public QObject
     Q_OBJECT
 
 public:
-    OverviewEditor(ConnectionService *connectionService, BackupService backupService, QObject *parent = nullptr);
+    OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent = nullptr);
     ~OverviewEditor() override;
 
     ExpertViewModel *expertViewModel() const { return m_expert.get(); }

@@ -66,8 +66,8 @@ QToolButton *toolButton(const QString &symbol)
 } // namespace
 
 OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_viewModel(new OverviewViewModel(connectionService, this)),
-      m_editor(new OverviewEditor(connectionService, BackupService(), this)),
+    : QWidget(parent), m_viewModel(new OverviewViewModel(ConnectionViewModel::routerAccess(connectionService), this)),
+      m_editor(new OverviewEditor(ConnectionViewModel::routerAccess(connectionService), BackupService(), this)),
       m_connection(new ConnectionViewModel(connectionService, this))
 {
     auto *outer = new QVBoxLayout(this);

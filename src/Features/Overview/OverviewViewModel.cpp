@@ -3,17 +3,15 @@
 #include "Core/Async/Clock.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
 #include "Features/Overview/OverviewLayout.h"
 
-OverviewViewModel::OverviewViewModel(ConnectionService *connectionService, QObject *parent)
+OverviewViewModel::OverviewViewModel(RouterAccess *connectionService, QObject *parent)
     : QObject(parent), m_connectionService(connectionService)
 {
-    if (m_connectionService) {
-        connect(m_connectionService, &ConnectionService::changed, this, &OverviewViewModel::followRouter);
-        m_router.update(*m_connectionService);
-    }
+    if (m_connectionService)
+        connect(m_connectionService, &RouterAccess::routerChanged, this, &OverviewViewModel::forgetRouterData);
 }
 
 OverviewViewModel::~OverviewViewModel() = default;
@@ -29,12 +27,6 @@ void OverviewViewModel::setSelectedNodeID(const std::optional<QString> &id)
         return;
     m_selectedNodeID = id;
     Q_EMIT changed();
-}
-
-void OverviewViewModel::followRouter()
-{
-    if (m_connectionService && m_router.update(*m_connectionService))
-        forgetRouterData();
 }
 
 // Another router: its graph must not stand for this one, and loads still
@@ -72,7 +64,7 @@ QCoro::Task<void> OverviewViewModel::loadIfNeeded()
 QCoro::Task<void> OverviewViewModel::load()
 {
     const QPointer<OverviewViewModel> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
+    const QPointer<RouterAccess> service = m_connectionService;
     const quint64 generation = ++m_loadGeneration;
     m_isLoading = true;
     m_loadError.reset();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Core/Models/OverviewGraph.h"
-#include "Core/Services/ConnectionService.h"
-#include "Core/Services/RouterIdentityWatch.h"
+#include "Core/Services/RouterAccess.h"
 #include "Features/Overview/OverviewLayoutResult.h"
 #include "Features/Overview/OverviewMenus.h"
 
@@ -16,7 +15,7 @@
 #include <optional>
 
 class Clock;
-class ConnectionService;
+class RouterAccess;
 
 // The state of the network overview: the graph of the router's
 // configuration, its loading and staleness, and the selected node. A load
@@ -35,10 +34,10 @@ public:
     // A graph this old is read again when the tab comes into view.
     static constexpr std::chrono::milliseconds maximumAge{120000};
 
-    explicit OverviewViewModel(ConnectionService *connectionService, QObject *parent = nullptr);
+    explicit OverviewViewModel(RouterAccess *connectionService, QObject *parent = nullptr);
     ~OverviewViewModel() override;
 
-    ConnectionService *connectionService() const { return m_connectionService; }
+    RouterAccess *connectionService() const { return m_connectionService; }
 
     const OverviewGraph &graph() const { return m_graph; }
     // Grows with every published graph.
@@ -78,12 +77,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void followRouter();
     void forgetRouterData();
     Clock &clock() const;
     void updateFocusCache() const;
 
-    QPointer<ConnectionService> m_connectionService;
+    QPointer<RouterAccess> m_connectionService;
     OverviewGraph m_graph;
     quint64 m_graphRevision = 0;
     bool m_isLoading = false;
@@ -95,7 +93,6 @@ private:
     // Raised by every load and by a change of router: an older load's
     // answers are dropped.
     quint64 m_loadGeneration = 0;
-    RouterIdentityWatch m_router;
 
     // Caches of what the screen asks for on every paint and pointer move.
     mutable std::optional<std::pair<quint64, std::optional<double>>> m_layoutKey;

@@ -18,6 +18,8 @@ bool take(Field &field, const Field &value)
 
 } // namespace
 
+RouterAccess *ConnectionViewModel::routerAccess(ConnectionService *connection) { return connection; }
+
 ConnectionViewModel::ConnectionViewModel(ConnectionService *connection, QObject *parent)
     : QObject(parent), m_connection(connection)
 {

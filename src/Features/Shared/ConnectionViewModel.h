@@ -14,6 +14,7 @@
 #include <optional>
 
 class ConnectionService;
+class RouterAccess;
 
 // The connection as the screens see it: the connection service's published
 // fields, each group with its own signal, so that a view updates only what
@@ -32,6 +33,10 @@ public:
     // `connection` may be null (a screen without a router): every field
     // then stays empty and every action does nothing.
     explicit ConnectionViewModel(ConnectionService *connection, QObject *parent = nullptr);
+
+    // The connection as the view models of a screen reach the router; a
+    // screen hands it on without including the service.
+    static RouterAccess *routerAccess(ConnectionService *connection);
 
     const ConnectionState &state() const { return m_state; }
     bool isConnected() const { return m_state.isConnected(); }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Switches on one RouterOS device-mode feature ("hotspot", "fetch"): tells
 // whether the router blocks it, makes a session backup, sends the change,
@@ -58,7 +58,7 @@ public:
     static QString stillBlockedMessage();
     static QString notBackMessage();
 
-    DeviceModeUnlock(const QString &feature, ConnectionService *connectionService,
+    DeviceModeUnlock(const QString &feature, RouterAccess *connectionService,
                      BackupService backupService, QObject *parent = nullptr);
     ~DeviceModeUnlock() override;
 
@@ -90,7 +90,7 @@ private:
     QString m_feature;
     bool m_isBlocked = false;
     State m_state = State::idle();
-    QPointer<ConnectionService> m_connectionService;
+    QPointer<RouterAccess> m_connectionService;
     BackupService m_backupService;
     std::optional<CancelToken> m_task;
     std::function<QCoro::Task<void>()> m_onUnlocked;

@@ -281,6 +281,12 @@ BlockSection *SpeedTestView::buildHistory()
 {
     auto *block = new BlockSection(RouterOSMenuCategory::firewallNat, QString());
     m_texts->bind(block->headerLabel(), QStringLiteral("Verlauf"));
+    m_historyNotice = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_historyNotice->setTone(TextTone::secondary);
+    m_historyNotice->setWordWrap(true);
+    appFont(m_historyNotice->textLabel(), AppFontStyle::caption);
+    m_historyNotice->hide();
+    block->addWidget(m_historyNotice);
     m_emptyHistory = m_texts->label(QStringLiteral("Noch keine Messungen mit diesem Router."));
     TextTone::set(m_emptyHistory, TextTone::secondary);
     block->addWidget(m_emptyHistory);
@@ -405,6 +411,9 @@ void SpeedTestView::refreshHistory()
 {
     const QList<SpeedTestResult> history = m_viewModel->routerHistory();
     m_historyModel->show(history, language());
+    const std::optional<QString> &notice = m_viewModel->historyNotice();
+    m_historyNotice->setVisible(notice.has_value());
+    m_historyNotice->setText(notice ? L10n::t(*notice, language()) : QString());
     m_emptyHistory->setVisible(history.isEmpty());
     m_historyTable->setVisible(!history.isEmpty());
     m_historyButtons->setVisible(!history.isEmpty());

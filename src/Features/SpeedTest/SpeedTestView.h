@@ -90,6 +90,7 @@ public:
     QPushButton *applyPlanButton() const { return m_applyPlan; }
     QTableView *historyTable() const { return m_historyTable; }
     QLabel *emptyHistoryLabel() const { return m_emptyHistory; }
+    IconLabel *historyNoticeLabel() const { return m_historyNotice; }
     SpeedTestHistoryModel *historyModel() const { return m_historyModel; }
 
 protected:
@@ -137,6 +138,7 @@ private:
     QLabel *m_exportMessageLabel = nullptr;
     QTableView *m_historyTable = nullptr;
     SpeedTestHistoryModel *m_historyModel = nullptr;
+    IconLabel *m_historyNotice = nullptr;
     QLabel *m_emptyHistory = nullptr;
     QWidget *m_historyButtons = nullptr;
     QPushButton *m_csvButton = nullptr;

@@ -57,6 +57,12 @@ void SpeedTestViewModel::setPlanUp(const QString &text)
     Q_EMIT planChanged();
 }
 
+QString SpeedTestViewModel::unreadableHistoryKeptAsideText()
+{
+    return QStringLiteral("Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren "
+                          "Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.");
+}
+
 void SpeedTestViewModel::publishHistory()
 {
     m_history = m_store.history();
@@ -229,7 +235,8 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
         co_return;
 
     const CloudflareSpeedTest speedTest(self->m_environment.measurement);
-    const QString server = co_await speedTest.location();
+    auto locating = speedTest.location(cancel);
+    const QString server = co_await locating;
     if (!self->isCurrent(generation, cancel))
         co_return;
 
@@ -324,7 +331,8 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
 
     if (!self->isCurrent(generation, cancel))
         co_return;
-    self->m_store.add(result);
+    if (self->m_store.add(result) == SpeedTestStore::Outcome::unreadableHistoryKeptAside)
+        self->m_historyNotice = unreadableHistoryKeptAsideText();
     self->m_result = result;
     self->m_liveMbps = 0;
     // The history first: whoever sees the run done finds it stored.

@@ -31,7 +31,7 @@ class LinkProbe;
 // GUI thread only. Made through create(): a running measurement keeps its
 // view model alive until it ends, also when the window has gone. Each group
 // of published fields has its signal: the run (phase, rates, result, error,
-// router note), the plan texts, and the history.
+// router note), the plan texts, and the history (with its notice).
 class SpeedTestViewModel : public QObject, public std::enable_shared_from_this<SpeedTestViewModel>
 {
     Q_OBJECT
@@ -66,6 +66,10 @@ public:
     const std::optional<SpeedTestResult> &result() const { return m_result; }
     // Every router's results, newest first.
     const QList<SpeedTestResult> &history() const { return m_history; }
+    // Said once, when storing a result set aside a stored history this
+    // version could not read (German; the window translates it).
+    const std::optional<QString> &historyNotice() const { return m_historyNotice; }
+    static QString unreadableHistoryKeptAsideText();
     // German texts; the window translates them.
     const std::optional<QString> &error() const { return m_error; }
     const std::optional<QString> &routerNote() const { return m_routerNote; }
@@ -148,6 +152,7 @@ private:
     std::optional<double> m_uploadMbps;
     std::optional<SpeedTestResult> m_result;
     QList<SpeedTestResult> m_history;
+    std::optional<QString> m_historyNotice;
     std::optional<QString> m_error;
     std::optional<QString> m_routerNote;
     QString m_planDown;

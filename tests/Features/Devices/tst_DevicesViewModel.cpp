@@ -15,6 +15,7 @@
 #include "support/TestHttpsServer.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -247,6 +248,58 @@ private Q_SLOTS:
         QCOMPARE(model.devices(), shown);
         QCOMPARE(model.portGroups().size(), 3);
         QVERIFY(!model.isLoading());
+    }
+
+    // The five device tables were read; only the internet port is unknown:
+    // the devices stand, with the ARP rows of every port, and the model says
+    // that the port is unknown. A later load that reads it leaves them out.
+    void anUnreadableInternetPortStillListsTheDevices_data()
+    {
+        QTest::addColumn<QString>("failingMenu");
+        QTest::addColumn<QString>("natRule");
+        QTest::newRow("NAT") << "/ip firewall nat" << "out-interface";
+        QTest::newRow("interface list") << "/interface list member" << "out-interface-list";
+    }
+    void anUnreadableInternetPortStillListsTheDevices()
+    {
+        QFETCH(QString, failingMenu);
+        QFETCH(QString, natRule);
+        router->menus.insert(QStringLiteral("/interface"), menuItems({{{"name", "ether1"}, {"type", "ether"}},
+                                                                      {{"name", "ether2"}, {"type", "ether"}}}));
+        router->menus.insert(QStringLiteral("/ip arp"),
+                             menuItems({{{"address", "10.0.0.1"}, {"mac-address", "02:00:00:00:00:99"},
+                                         {"interface", "ether1"}}}));
+        router->menus.insert(
+            QStringLiteral("/ip firewall nat"),
+            menuItems({{{"chain", "srcnat"}, {"action", "masquerade"},
+                        {natRule, natRule == QLatin1String("out-interface") ? "ether1" : "WAN"}}}));
+        router->menus.insert(QStringLiteral("/interface list member"),
+                             menuItems({{{"list", "WAN"}, {"interface", "ether1"}}}));
+        router->failingMenus.insert(failingMenu, RouterOSError::transportUnavailable(QStringLiteral("weg")));
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        QSignalSpy changed(&model, &DevicesViewModel::changed);
+        awaitValue(model.load());
+        QVERIFY(!model.loadError());
+        QVERIFY(model.isInternetPortUnknown());
+        QCOMPARE(describe(model.devices()), QStringList({"10.0.0.1 - dynamic ether1", "192.168.88.50 - dynamic ?",
+                                                          "192.168.88.51 - dynamic ?"}));
+        QVERIFY(!changed.isEmpty());
+
+        router->failingMenus.clear();
+        awaitValue(model.load());
+        QVERIFY(!model.loadError());
+        QVERIFY(!model.isInternetPortUnknown());
+        QCOMPARE(describe(model.devices()), QStringList({"192.168.88.50 - dynamic ?", "192.168.88.51 - dynamic ?"}));
+
+        // Another router: nothing read from this one stands, the note neither.
+        router->failingMenus.insert(failingMenu, RouterOSError::transportUnavailable(QStringLiteral("weg")));
+        awaitValue(model.load());
+        QVERIFY(model.isInternetPortUnknown());
+        connectToTestEnvironment();
+        QVERIFY(!model.isInternetPortUnknown());
+        QVERIFY(waitUntil([&] { return !model.devices().isEmpty() && !model.isLoading(); }));
+        QVERIFY(!model.isInternetPortUnknown());
     }
 
     void withoutAConnectionTheLoadFailsAndKeepsTheList()

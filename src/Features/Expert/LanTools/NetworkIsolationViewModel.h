@@ -32,7 +32,7 @@ public:
         bool operator==(const InterfaceOption &other) const = default;
     };
 
-    explicit NetworkIsolationViewModel(ConnectionService *connectionService,
+    explicit NetworkIsolationViewModel(RouterAccess *router,
                                        BackupService backupService = BackupService(), QObject *parent = nullptr);
 
     const QList<InterfaceOption> &interfaces() const { return m_interfaces; }

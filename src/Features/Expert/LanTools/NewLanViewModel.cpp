@@ -5,19 +5,18 @@
 #include "Core/Models/FirewallConfig.h"
 #include "Core/Models/IPv4Network.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Expert/LanTools/LanToolRun.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
-NewLanViewModel::NewLanViewModel(ConnectionService *connectionService, BackupService backupService,
+NewLanViewModel::NewLanViewModel(RouterAccess *router, BackupService backupService,
                                  ComputerMacAddresses::Source computerMacAddresses, QObject *parent)
-    : LanToolViewModel(connectionService, std::move(backupService), parent),
+    : LanToolViewModel(router, std::move(backupService), parent),
       m_computerMacAddresses(std::move(computerMacAddresses))
 {
 }
@@ -26,7 +25,7 @@ QString NewLanViewModel::isolationStep() { return QStringLiteral("Netzwerk isoli
 
 void NewLanViewModel::setConfig(const LanDhcpConfig &config)
 {
-    if (m_isApplying || config == m_config)
+    if (m_change.isRunning || config == m_config)
         return;
     const bool otherPort = config.interfaceName != m_config.interfaceName;
     m_config = config;
@@ -97,7 +96,7 @@ QCoro::Task<void> NewLanViewModel::loadInterfaces()
     else
         m_liveInterfaceNames = names;
     notify();
-    if (!m_isApplying)
+    if (!m_change.isRunning)
         checkPortConflict();
 }
 
@@ -113,12 +112,12 @@ void NewLanViewModel::resetPortTest()
 
 void NewLanViewModel::checkPortConflict()
 {
-    if (m_isApplying)
+    if (m_change.isRunning)
         return;
     resetPortTest();
-    m_applyError.reset();
-    m_progress = ApplyProgress();
-    m_didApplySuccessfully = false;
+    m_change.error.reset();
+    m_change.progress = ApplyProgress();
+    m_change.succeeded = false;
     // Also without a port: an answer still on its way is for another one.
     const quint64 generation = ++m_portConflictGeneration;
     if (m_config.interfaceName.isEmpty()) {
@@ -186,27 +185,25 @@ QCoro::Task<void> NewLanViewModel::runPortTest(quint64 generation, QString port)
 
 QCoro::Task<void> NewLanViewModel::apply()
 {
-    if (m_isApplying || !isFormValid())
+    if (m_change.isRunning || !isFormValid())
         co_return;
     QPointer<NewLanViewModel> self(this);
     // The form as it stands now is what is created.
     const LanDhcpConfig form = m_config;
     const QList<RouterOSCommand> commands = plannedCommands();
-    LanToolRun run(*this, commands.size() + (form.isolated ? 1 : 0));
+    RouterChange run = makeChange();
+    run.start(commands.size() + (form.isolated ? 1 : 0));
     std::exception_ptr failure;
     try {
-        co_await run.backUp();
+        co_await run.backUpIfDue();
         for (const RouterOSCommand &command : commands) {
-            run.check();
-            run.setCurrentStep(command.summary());
-            TolerantWrites writes(run.connection());
-            co_await writes.applyIdempotently(command);
-            run.check();
+            run.setStep(command.summary());
+            co_await run.sendTolerant(command);
             run.completeStep();
         }
         if (form.isolated) {
             run.check();
-            run.setCurrentStep(isolationStep());
+            run.setStep(isolationStep());
             const auto lines = std::make_shared<QStringList>();
             try {
                 QCoro::Task<void> isolation = applyIsolation(&run, form, lines);
@@ -229,12 +226,12 @@ QCoro::Task<void> NewLanViewModel::apply()
     notify();
 }
 
-QCoro::Task<void> NewLanViewModel::applyIsolation(LanToolRun *run, LanDhcpConfig form,
+QCoro::Task<void> NewLanViewModel::applyIsolation(RouterChange *run, LanDhcpConfig form,
                                                   std::shared_ptr<QStringList> lines)
 {
     // `run` lives in apply(), which awaits this.
     run->check();
-    ConnectionService &connection = run->connection();
+    RouterAccess &connection = run->router();
     const RouterAnalyses analyses(connection);
     // Without the WAN (its read failing fails this one): the new network
     // keeps its way to the internet.
@@ -278,10 +275,10 @@ void NewLanViewModel::clearRouterResults()
     m_isLoadingInterfaces = false;
     m_interfacesError.reset();
     resetPortTest();
-    if (!m_isApplying) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
+    if (!m_change.isRunning) {
+        m_change.error.reset();
+        m_change.succeeded = false;
+        m_change.progress = ApplyProgress();
     }
 }
 

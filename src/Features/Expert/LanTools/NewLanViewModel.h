@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class LanToolRun;
+class RouterChange;
 
 // The guided tool "Neues LAN anlegen": one new local network on one port
 // (the router's address there, a pool, a DHCP server with its network, the
@@ -30,7 +30,7 @@ public:
     // The step of the isolation rules, and the start of the summaries' context.
     static QString isolationStep();
 
-    explicit NewLanViewModel(ConnectionService *connectionService, BackupService backupService = BackupService(),
+    explicit NewLanViewModel(RouterAccess *router, BackupService backupService = BackupService(),
                              ComputerMacAddresses::Source computerMacAddresses = ComputerMacAddresses::current,
                              QObject *parent = nullptr);
 
@@ -86,7 +86,7 @@ private:
     // The isolation of `form`'s network from every other network: the rules,
     // then the flush of open connections. Handled lines go to `lines` as
     // they are done. Throws the first failure of a read or a write.
-    QCoro::Task<void> applyIsolation(LanToolRun *run, LanDhcpConfig form, std::shared_ptr<QStringList> lines);
+    QCoro::Task<void> applyIsolation(RouterChange *run, LanDhcpConfig form, std::shared_ptr<QStringList> lines);
     void resetPortTest();
 
     ComputerMacAddresses::Source m_computerMacAddresses;

@@ -2,16 +2,14 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
-#include "Core/Services/TolerantWrites.h"
-#include "Features/Expert/LanTools/LanToolRun.h"
 
 #include <QPointer>
 
-RejoinBridgeViewModel::RejoinBridgeViewModel(ConnectionService *connectionService, BackupService backupService,
+RejoinBridgeViewModel::RejoinBridgeViewModel(RouterAccess *router, BackupService backupService,
                                              QObject *parent)
-    : LanToolViewModel(connectionService, std::move(backupService), parent)
+    : LanToolViewModel(router, std::move(backupService), parent)
 {
 }
 
@@ -33,7 +31,7 @@ void RejoinBridgeViewModel::setSelectedBridge(const QString &bridge)
 
 bool RejoinBridgeViewModel::connectionWarning() const
 {
-    const ConnectionService *connection = connectionService();
+    const RouterAccess *connection = connectionService();
     if (!m_plan || !connection || !connection->credentials())
         return false;
     return m_plan->mightCutConnection(connection->credentials()->host);
@@ -84,10 +82,10 @@ void RejoinBridgeViewModel::reloadPlan()
     m_plan.reset();
     m_planError.reset();
     m_isReadingPlan = false;
-    if (!m_isApplying && !m_keepOutcomeOnReload) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
+    if (!m_change.isRunning && !m_keepOutcomeOnReload) {
+        m_change.error.reset();
+        m_change.succeeded = false;
+        m_change.progress = ApplyProgress();
     }
     if (m_selectedPort.isEmpty() || m_selectedBridge.isEmpty()) {
         notify();
@@ -126,21 +124,19 @@ QCoro::Task<void> RejoinBridgeViewModel::readPlan(quint64 generation, QString po
 
 QCoro::Task<void> RejoinBridgeViewModel::apply()
 {
-    if (!m_plan || m_isApplying)
+    if (!m_plan || m_change.isRunning)
         co_return;
     QPointer<RejoinBridgeViewModel> self(this);
     // Exactly these, whatever the choice or the plan shows meanwhile.
     const QList<RouterOSCommand> commands = m_plan->commands();
-    LanToolRun run(*this, commands.size());
+    RouterChange run = makeChange();
+    run.start(commands.size());
     std::exception_ptr failure;
     try {
-        co_await run.backUp();
+        co_await run.backUpIfDue();
         for (const RouterOSCommand &command : commands) {
-            run.check();
-            run.setCurrentStep(command.summary());
-            TolerantWrites writes(run.connection());
-            co_await writes.applyIdempotently(command);
-            run.check();
+            run.setStep(command.summary());
+            co_await run.sendTolerant(command);
             run.completeStep();
         }
     } catch (...) {
@@ -171,10 +167,10 @@ void RejoinBridgeViewModel::clearRouterResults()
     m_isReadingPlan = false;
     m_isLoading = false;
     m_loadError.reset();
-    if (!m_isApplying) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
+    if (!m_change.isRunning) {
+        m_change.error.reset();
+        m_change.succeeded = false;
+        m_change.progress = ApplyProgress();
     }
 }
 

@@ -21,7 +21,7 @@ class RejoinBridgeViewModel : public LanToolViewModel
     Q_OBJECT
 
 public:
-    explicit RejoinBridgeViewModel(ConnectionService *connectionService, BackupService backupService = BackupService(),
+    explicit RejoinBridgeViewModel(RouterAccess *router, BackupService backupService = BackupService(),
                                    QObject *parent = nullptr);
 
     // Ethernet and Wi-Fi ports in no bridge, without the WAN port; sorted.
@@ -44,7 +44,7 @@ public:
     const std::optional<QString> &loadError() const { return m_loadError; }
     quint64 planGeneration() const { return m_planGeneration; }
 
-    bool canApply() const { return m_plan.has_value() && !m_isApplying; }
+    bool canApply() const { return m_plan.has_value() && !m_change.isRunning; }
     // The plan removes an address whose network holds the connection's host.
     bool connectionWarning() const;
 

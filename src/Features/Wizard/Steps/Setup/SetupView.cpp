@@ -26,7 +26,7 @@
 SetupView::SetupView(ConnectionService *connectionService, BackupService backupService, ManualNavigator *navigator,
                      SetupViewModel::BackupOperation createBackup, QWidget *parent)
     : QWidget(parent), m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
-      m_viewModel(new SetupViewModel(*connectionService, std::move(backupService), std::move(createBackup), this)),
+      m_viewModel(new SetupViewModel(*ConnectionViewModel::routerAccess(connectionService), std::move(backupService), std::move(createBackup), this)),
       m_texts(new TranslatedTexts(this)), m_stack(new QStackedWidget),
       m_placeholder(new ContentUnavailableView(QStringLiteral("network.slash"))), m_wizard(new QWidget),
       m_title(new QLabel), m_cancel(new ActivityButton)
