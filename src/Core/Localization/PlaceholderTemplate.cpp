@@ -256,6 +256,18 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"%@ — bereits vorhanden, nach oben verschoben"_s,
          u"%@ — already present, moved up"_s,
          u"%@ — já existe, movido para cima"_s},
+        {u"über %@"_s,
+         u"via %@"_s,
+         u"via %@"_s},
+        {u"Gateway %@"_s,
+         u"Gateway %@"_s,
+         u"Gateway %@"_s},
+        {u"%@ Einträge"_s,
+         u"%@ entries"_s,
+         u"%@ entradas"_s},
+        {u"%@ · deaktiviert"_s,
+         u"%@ · disabled"_s,
+         u"%@ · desativado"_s},
     };
     return table;
 }

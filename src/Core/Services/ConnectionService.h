@@ -43,13 +43,17 @@ struct SSHHostKeyRejection;
 // TolerantWrites (writes that may meet what they create or remove) and
 // SideSessions (short command-line sessions beside this connection).
 //
-// Lives on the GUI thread and is used there only. Every change of a
-// published field (the getters in the first group) emits `changed`, also
-// when the value stays the same. Which router it reaches is its router
-// generation (RouterAccess), raised with `routerChanged`.
+// Lives on the GUI thread and is used there only. Every assignment of a
+// published field (the getters in the first group) emits the signal of its
+// group (listed with the signals), also when the value stays the same.
+// Which router it reaches is its router generation (RouterAccess), raised
+// with `routerChanged`.
 class ConnectionService : public RouterAccess
 {
     Q_OBJECT
+    Q_PROPERTY(bool reconnecting READ isReconnecting NOTIFY reconnectChanged)
+    Q_PROPERTY(int reconnectAttemptCount READ reconnectAttemptCount NOTIFY reconnectChanged)
+    Q_PROPERTY(bool pendingSSHTrustIsKeyChange READ pendingSSHTrustIsKeyChange NOTIFY trustQuestionChanged)
 
 public:
     using State = ConnectionState;
@@ -81,6 +85,11 @@ public:
     static constexpr std::chrono::milliseconds restartPollInterval{1000};
     static constexpr std::chrono::milliseconds restoreCheckDelay{20000};
     static constexpr QLatin1String probeMenuPath{"/system identity"};
+
+    // The failure of a connect that reached the router neither way: both
+    // ways in the order they were tried, what each answered, and what to
+    // check. German, one sentence a line.
+    static QString unreachableText(const QString &restFailure, const QString &sshFailure);
 
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,
                       QObject *parent = nullptr);
@@ -175,7 +184,20 @@ public:
     QCoro::Task<void> reconnectAfterRestart();
 
 Q_SIGNALS:
-    void changed();
+    // The groups of published fields besides those of RouterAccess (state,
+    // router generation, write generation):
+    // credentials().
+    void credentialsChanged();
+    // deviceInfo(), routerBoardInfo() and interfaces().
+    void routerDetailsChanged();
+    // isReconnecting(), reconnectAttemptCount() and
+    // secondsUntilNextReconnectAttempt().
+    void reconnectChanged();
+    // pendingSSHTrustFingerprint(), pendingSSHTrustIsKeyChange() and
+    // replacedCertificateFingerprint().
+    void trustQuestionChanged();
+    // restoreScriptError().
+    void restoreScriptErrorChanged();
 
 private:
     template<typename T>
@@ -223,11 +245,14 @@ private:
     // another one.
     void followRouter(const std::optional<QString> &serial);
     void setSecondsUntilNextReconnectAttempt(std::optional<int> seconds);
+    // Assigns a published field and announces its group. Fields of one
+    // group that change together are assigned first and announced once, by
+    // the last of them.
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void publish(Field &field, Value &&value, void (ConnectionService::*group)())
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT(this->*group)();
     }
 
     Clock &m_clock;

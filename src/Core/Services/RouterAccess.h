@@ -34,6 +34,8 @@ class SessionBackupPolicy;
 class RouterAccess : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(quint64 routerGeneration READ routerGeneration NOTIFY routerChanged)
+    Q_PROPERTY(qint64 writeGeneration READ writeGeneration NOTIFY writeGenerationChanged)
 
 public:
     using QObject::QObject;

@@ -33,6 +33,12 @@ RouterOSError RouterChange::routerChangedError()
         QStringLiteral("Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen."));
 }
 
+void RouterChange::checkSameRouter(const RouterAccess &connection, quint64 generation)
+{
+    if (connection.routerGeneration() != generation)
+        throw routerChangedError();
+}
+
 RouterChange::RouterChange(RouterAccess *router, BackupService backups, QObject *owner, Publish publish)
     : m_router(router), m_backups(std::move(backups)), m_owner(owner), m_hasOwner(owner != nullptr),
       m_publish(std::move(publish)), m_bracket(std::make_shared<Bracket>())
@@ -77,8 +83,7 @@ void RouterChange::check() const
         throw Abandoned{};
     if (!m_router)
         throw RouterOSError::notConnected();
-    if (m_router->routerGeneration() != m_routerGeneration)
-        throw routerChangedError();
+    checkSameRouter(*m_router, m_routerGeneration);
 }
 
 bool RouterChange::reachesSameRouter() const

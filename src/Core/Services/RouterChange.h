@@ -78,6 +78,11 @@ public:
     // The error that stops a change when the connection reaches another
     // router than at its start.
     static RouterOSError routerChangedError();
+    // Throws routerChangedError() when `connection` reaches another router
+    // than under `generation`: for the helpers a change calls that make
+    // several calls of their own (TolerantWrites, SideSessions), after each
+    // of their waits.
+    static void checkSameRouter(const RouterAccess &connection, quint64 generation);
 
     // `router` is the connection (without one, the change fails with
     // notConnected); `owner` is the screen that asked (a view model);

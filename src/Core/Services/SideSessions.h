@@ -44,9 +44,13 @@ public:
     // before the isolation rules only live on until they time out, and the
     // rules stand either way. `willFlush` gets each pair's step text
     // (FirewallConfig::flushStepLabel) before its flush, `didFlush` after it.
+    // Once the connection reaches another router than at the start, the
+    // flushes stop with RouterChange::routerChangedError().
     QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
                                          std::function<void(const QString &)> willFlush = {},
                                          std::function<void(const QString &)> didFlush = {});
+    // Why the test environment opens no terminal.
+    static QString testEnvironmentHasNoTerminalText();
     // An interactive terminal, logged in as the user name + "+t" (RouterOS
     // then does not probe the terminal's abilities); returns when the
     // session has ended. Cancelling `cancel` closes it. The test environment has none.

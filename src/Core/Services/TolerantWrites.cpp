@@ -4,6 +4,7 @@
 
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 
 #include <algorithm>
 #include <exception>
@@ -95,6 +96,7 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 {
     // Taken before the first wait: this object may be gone when it resumes.
     RouterAccess &connection = *m_connection;
+    const quint64 router = connection.routerGeneration();
     // A command that cannot even be sent is never "already there".
     command.validate();
     std::exception_ptr failure;
@@ -150,6 +152,9 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
     if (!items || !holdsItemWith(*items, command.arguments(), {key}))
         std::rethrow_exception(failure);
     const QString value = command.arguments().value(key);
+    // The item was read from the router that refused the add; another one
+    // connected meanwhile gets no set.
+    RouterChange::checkSameRouter(connection, router);
     // The item is there under its key: change it to what the add asked for.
     co_await connection.apply(RouterOSCommand(menuPath, RouterOSCommand::Operation::set(key, value),
                                               command.arguments(), command.summary()));
@@ -165,6 +170,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         co_return lines;
     if (!connection.hasActiveTransport())
         throw RouterOSError::notConnected();
+    const quint64 router = connection.routerGeneration();
     // One snapshot of each firewall list the commands add to, before anything is sent.
     FirewallRulePlacement placement;
     for (const QString &path : FirewallRulePlacement::menuPaths()) {
@@ -174,6 +180,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         if (!addsThere)
             continue;
         const RouterOSMenuItemList items = co_await connection.fetchMenuItems(path);
+        RouterChange::checkSameRouter(connection, router);
         placement.setItems(path, items);
     }
     // The same writer for every command: this one may be gone meanwhile.
@@ -181,6 +188,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
     for (const RouterOSCommand &command : std::as_const(commands)) {
         if (placement.needsReread(command)) {
             const RouterOSMenuItemList items = co_await connection.fetchMenuItems(command.menuPath());
+            RouterChange::checkSameRouter(connection, router);
             placement.reread(command.menuPath(), items);
         }
         if (willApply)
@@ -202,6 +210,8 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
             co_await writes.applyIdempotently(command);
             break;
         }
+        // The rest of the list is for the router the snapshot came from.
+        RouterChange::checkSameRouter(connection, router);
         lines.append(line);
         if (didApply)
             didApply(line);

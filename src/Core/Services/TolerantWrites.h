@@ -23,6 +23,10 @@ class RouterAccess;
 // connection's queue and open no write bracket: the caller brackets the
 // whole change.
 //
+// A call that makes several router calls sends none after the connection
+// reached another router than at its start: it fails with
+// RouterChange::routerChangedError() then.
+//
 // Made from the connection, which must outlive it; holds nothing else, so a
 // screen keeps one beside its connection or makes one where it writes.
 class TolerantWrites

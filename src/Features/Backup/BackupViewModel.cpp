@@ -89,7 +89,10 @@ BackupViewModel::BackupViewModel(BackupStore &store, ConnectionService *connecti
     connect(&m_store, &BackupStore::directoryChanged, this, &BackupViewModel::directoryChanged);
     connect(&m_store, &BackupStore::passwordStateChanged, this, &BackupViewModel::passwordStateChanged);
     if (connection) {
-        connect(connection, &ConnectionService::changed, this, &BackupViewModel::followConnection);
+        // The host, the serial number and whether connected say which connection this is.
+        connect(connection, &ConnectionService::stateChanged, this, &BackupViewModel::followConnection);
+        connect(connection, &ConnectionService::credentialsChanged, this, &BackupViewModel::followConnection);
+        connect(connection, &ConnectionService::routerDetailsChanged, this, &BackupViewModel::followConnection);
         m_routerHost = connection->credentials() ? std::optional(connection->credentials()->host) : std::nullopt;
         forgetRunsOfAnotherConnection();
     }

@@ -125,20 +125,38 @@ DevicesView::DevicesView(ConnectionService *connectionService, BackupService bac
     layout->addWidget(m_stack, 1);
     buildOverlay();
 
-    connect(m_viewModel, &DevicesViewModel::listChanged, this, &DevicesView::refreshList);
-    connect(m_viewModel, &DevicesViewModel::changed, this, &DevicesView::refresh);
+    // Each part follows the groups it shows: the page the list and its
+    // loading, the floating card and capsule the lease change and the
+    // diagnostics, the alerts and sheets their outcomes.
+    connect(m_viewModel, &DevicesViewModel::listChanged, this, [this] {
+        refreshList();
+        refreshPage();
+    });
+    connect(m_viewModel, &DevicesViewModel::loadingChanged, this, &DevicesView::refreshPage);
+    connect(m_viewModel, &DevicesViewModel::changeStateChanged, this, [this] {
+        refreshOverlay();
+        refreshChangeAlert();
+    });
+    connect(m_viewModel, &DevicesViewModel::diagnosticsChanged, this, [this] {
+        refreshOverlay();
+        refreshDiagnosticSheets();
+    });
     connect(m_connection, &ConnectionViewModel::stateChanged, this, [this] {
         // Connected while the tab is shown: the list is read at once.
         const bool connected = m_connection->isConnected();
         if (connected && !m_wasConnected && isVisible())
             loadWhenEmpty();
         m_wasConnected = connected;
-        refresh();
+        refreshPage();
     });
-    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &DevicesView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &DevicesView::refreshPage);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_delegate->setTheme(DeviceStatus::currentTheme());
+            m_list->viewport()->update();
+        } else if (key == QLatin1String(AppPreferences::textSizeKey)) {
+            // The rows' heights and columns follow the text size.
+            m_list->doItemsLayout();
             m_list->viewport()->update();
         }
     });
@@ -307,6 +325,14 @@ void DevicesView::refreshList()
 
 void DevicesView::refresh()
 {
+    refreshPage();
+    refreshOverlay();
+    refreshChangeAlert();
+    refreshDiagnosticSheets();
+}
+
+void DevicesView::refreshPage()
+{
     const DevicesViewModel &model = *m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     if (!m_connection->hasCredentials())
@@ -334,8 +360,6 @@ void DevicesView::refresh()
         m_staleLine->setText(t(QStringLiteral("Liste nicht aktuell — Neu scannen fehlgeschlagen:")) + QLatin1Char(' ')
                              + t(*model.loadError()));
     m_internetPortLine->setVisible(model.isInternetPortUnknown());
-    refreshOverlay();
-    refreshDialogs();
 }
 
 void DevicesView::refreshOverlay()
@@ -375,7 +399,7 @@ void DevicesView::placeOverlay()
     }
 }
 
-void DevicesView::refreshDialogs()
+void DevicesView::refreshChangeAlert()
 {
     DevicesViewModel *model = m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
@@ -384,6 +408,12 @@ void DevicesView::refreshDialogs()
                                                          t(QStringLiteral("OK")),
                                                          [model] { model->setApplyError(std::nullopt); }));
     }
+}
+
+void DevicesView::refreshDiagnosticSheets()
+{
+    DevicesViewModel *model = m_viewModel;
+    const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     if (model->networkToolError() && !m_toolErrorAlert) {
         m_toolErrorAlert = withPlainMessage(AlertBox::inform(this, t(QStringLiteral("Netzwerk-Test fehlgeschlagen")),
                                                              t(*model->networkToolError()), t(QStringLiteral("OK")),

@@ -89,9 +89,16 @@ private:
     QWidget *buildListPage();
     void buildOverlay();
     void refresh();
+    // The page (not connected, searching, failed, no ports, the list), the
+    // rescan button and the lines over the list.
+    void refreshPage();
     void refreshList();
+    // The floating progress card of a lease change, or the capsule of a diagnostic.
     void refreshOverlay();
-    void refreshDialogs();
+    // The alert of a failed lease change.
+    void refreshChangeAlert();
+    // The alert of a failed diagnostic and the sheets of results.
+    void refreshDiagnosticSheets();
     void placeOverlay();
     void loadWhenEmpty();
     void confirmStaticAssignment();

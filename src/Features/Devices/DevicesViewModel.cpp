@@ -45,26 +45,32 @@ DevicesViewModel::DevicesViewModel(RouterAccess &connection, BackupService backu
 
 void DevicesViewModel::setPendingStaticAssignment(const std::optional<LanDevice> &device)
 {
-    publish(m_pendingStaticAssignment, device);
+    publish(m_pendingStaticAssignment, device, &DevicesViewModel::pendingChangeChanged);
 }
 
 void DevicesViewModel::setPendingStaticRemoval(const std::optional<LanDevice> &device)
 {
-    publish(m_pendingStaticRemoval, device);
+    publish(m_pendingStaticRemoval, device, &DevicesViewModel::pendingChangeChanged);
 }
 
-void DevicesViewModel::setApplyError(const std::optional<QString> &text) { publish(m_change.error, text); }
+void DevicesViewModel::setApplyError(const std::optional<QString> &text)
+{
+    publish(m_change.error, text, &DevicesViewModel::changeStateChanged);
+}
 
 void DevicesViewModel::setNetworkToolResult(const std::optional<NetworkToolResult> &result)
 {
-    publish(m_networkToolResult, result);
+    publish(m_networkToolResult, result, &DevicesViewModel::diagnosticsChanged);
 }
 
-void DevicesViewModel::setNetworkToolError(const std::optional<QString> &text) { publish(m_networkToolError, text); }
+void DevicesViewModel::setNetworkToolError(const std::optional<QString> &text)
+{
+    publish(m_networkToolError, text, &DevicesViewModel::diagnosticsChanged);
+}
 
 void DevicesViewModel::setPortScanResult(const std::optional<PortScanResult> &result)
 {
-    publish(m_portScanResult, result);
+    publish(m_portScanResult, result, &DevicesViewModel::diagnosticsChanged);
 }
 
 // --- Router changes ----------------------------------------------------------
@@ -93,13 +99,18 @@ void DevicesViewModel::forgetRouter()
     m_networkToolError.reset();
     m_portScanResult.reset();
     // A change that still runs reports its own end.
-    if (!m_change.isRunning) {
+    const bool changeEnded = !m_change.isRunning;
+    if (changeEnded) {
         m_change = RouterChange::State();
         m_needsDeviceReconnect = false;
     }
     m_reloadWhenConnected = m_hasLoaded;
     Q_EMIT listChanged();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
+    Q_EMIT pendingChangeChanged();
+    Q_EMIT diagnosticsChanged();
+    if (changeEnded)
+        Q_EMIT changeStateChanged();
 }
 
 // --- Loading -------------------------------------------------------------------
@@ -113,7 +124,7 @@ QCoro::Task<void> DevicesViewModel::load()
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
 
     DeviceListBuilder::Tables tables;
     std::exception_ptr failure;
@@ -141,7 +152,7 @@ QCoro::Task<void> DevicesViewModel::load()
     if (failure) {
         m_loadError = describeError(failure);
         m_isLoading = false;
-        Q_EMIT changed();
+        Q_EMIT loadingChanged();
         co_return;
     }
 
@@ -185,14 +196,14 @@ QCoro::Task<void> DevicesViewModel::load()
     m_isInternetPortUnknown = internetPortUnknown;
     m_isLoading = false;
     Q_EMIT listChanged();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
 }
 
 void DevicesViewModel::dismissProgress()
 {
     m_change.progress = ApplyProgress();
     m_needsDeviceReconnect = false;
-    Q_EMIT changed();
+    Q_EMIT changeStateChanged();
 }
 
 // --- Static leases -------------------------------------------------------------
@@ -277,7 +288,7 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange kind)
     m_needsDeviceReconnect = false;
     RouterChange change(&m_connection, m_backupService, this, [this](const RouterChange::State &state) {
         m_change = state;
-        Q_EMIT changed();
+        Q_EMIT changeStateChanged();
     });
     change.start(2);
 
@@ -295,9 +306,11 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange kind)
         change.check();
         change.completeStep(assigning ? confirmStaticDoneText() : confirmRemovalDoneText());
         clearPending();
-        if (!assigning)
+        Q_EMIT pendingChangeChanged();
+        if (!assigning) {
             m_needsDeviceReconnect = true;
-        Q_EMIT changed();
+            Q_EMIT changeStateChanged();
+        }
         // The closing reload runs inside the change: screens that watch
         // writes read again only once it is done.
         co_await load();
@@ -305,8 +318,10 @@ QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange kind)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self && failure)
+    if (self && failure) {
         clearPending();
+        Q_EMIT pendingChangeChanged();
+    }
     change.finish(failure);
 }
 
@@ -319,7 +334,7 @@ void DevicesViewModel::runNetworkTool(const QString &title, NetworkToolAction ac
         return;
     m_isRunningNetworkTool = true;
     m_networkToolError.reset();
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
     runTool(title, std::move(action), *credentials);
 }
 
@@ -344,7 +359,7 @@ QCoro::Task<void> DevicesViewModel::runTool(QString title, NetworkToolAction act
             m_networkToolResult = NetworkToolResult{QUuid::createUuid(), title, *output};
     }
     m_isRunningNetworkTool = false;
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
 }
 
 void DevicesViewModel::runPing(const LanDevice &device)
@@ -392,7 +407,7 @@ void DevicesViewModel::runPortScan(const LanDevice &device)
         return;
     m_isRunningNetworkTool = true;
     m_networkToolError.reset();
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
     scanPorts(device);
 }
 
@@ -418,5 +433,5 @@ QCoro::Task<void> DevicesViewModel::scanPorts(LanDevice device)
         m_portScanResult = std::move(result);
     }
     m_isRunningNetworkTool = false;
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
 }

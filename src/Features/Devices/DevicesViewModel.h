@@ -27,13 +27,19 @@ class RouterAccess;
 // traceroute and a DNS lookup run by the router; the port scan from this
 // computer. Shows and translates nothing. GUI thread only.
 //
-// Every change of a published field emits `changed`. When the connection
+// Every change of a published field emits the signal of its group (listed
+// with the signals). When the connection
 // turns to another router, everything read from the old one is dropped and
 // the list is read again from the new one. The operations that wait return
 // their task; the screen lets it run on its own.
 class DevicesViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool internetPortUnknown READ isInternetPortUnknown NOTIFY listChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool applying READ isApplying NOTIFY changeStateChanged)
+    Q_PROPERTY(bool needsDeviceReconnect READ needsDeviceReconnect NOTIFY changeStateChanged)
+    Q_PROPERTY(bool runningNetworkTool READ isRunningNetworkTool NOTIFY diagnosticsChanged)
 
 public:
     // Step texts of the static-lease changes.
@@ -119,9 +125,18 @@ public:
     static QString deviceLabel(const LanDevice &device);
 
 Q_SIGNALS:
-    void changed();
-    // Before `changed`, when devices and portGroups were replaced or cleared.
+    // devices(), portGroups() and isInternetPortUnknown(): replaced or cleared.
     void listChanged();
+    // isLoading() and loadError().
+    void loadingChanged();
+    // pendingStaticAssignment() and pendingStaticRemoval().
+    void pendingChangeChanged();
+    // The static-lease change: isApplying(), applyError(), progress() and
+    // needsDeviceReconnect().
+    void changeStateChanged();
+    // The diagnostics and the port scan: isRunningNetworkTool(),
+    // networkToolResult(), networkToolError() and portScanResult().
+    void diagnosticsChanged();
 
 private:
     enum class StaticChange { assign, remove };
@@ -135,10 +150,10 @@ private:
     void forgetRouter();
 
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void publish(Field &field, Value &&value, void (DevicesViewModel::*group)())
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT(this->*group)();
     }
 
     RouterAccess &m_connection;

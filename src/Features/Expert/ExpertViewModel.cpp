@@ -168,6 +168,8 @@ void ExpertViewModel::open(const RouterOSMenuSchema &schema)
     ++m_itemsRevision;
     m_loadError.reset();
     m_actionError.reset();
+    // A publish sheet belongs to the brokers' list it was opened from.
+    m_isPublishingMQTT = false;
     hotspotUnlock()->setIsBlocked(false);
     auto task = reloadItems(); // announces the change
     Q_UNUSED(task);

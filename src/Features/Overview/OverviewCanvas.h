@@ -100,6 +100,9 @@ public:
     // How often the still edges were drawn anew into their kept picture, as
     // a whole or where they changed.
     int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
+    // Puts the reset button at the right edge of the part of the canvas
+    // its scroll area shows; called when that part changes.
+    void placeResetButton();
 
 Q_SIGNALS:
     void nodeClicked(const QString &id);
@@ -128,7 +131,6 @@ private:
     void hover(QPointF canvasPoint);
     void setHovered(const std::optional<OverviewEdge> &edge, QPointF point);
     void placeTooltip();
-    void placeResetButton();
     void updateAnimation();
     void retranslate();
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }

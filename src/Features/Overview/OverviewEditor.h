@@ -21,10 +21,11 @@ class RouterAccess;
 // are read by id from their menu first, through the expert view model.
 //
 // Every close of the form, saved or not, is announced once by
-// `editingClosed`.
+// `editingClosed`; the read of an item and the error each have a signal.
 class OverviewEditor : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool readingItem READ isReadingItem NOTIFY readingChanged)
 
 public:
     OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent = nullptr);
@@ -49,7 +50,10 @@ public:
 
 Q_SIGNALS:
     void editingClosed();
-    void changed();
+    // isReadingItem().
+    void readingChanged();
+    // error().
+    void errorChanged();
 
 private:
     QCoro::Task<void> readAndEdit(OverviewNode node, RouterOSMenuSchema schema, quint64 generation);

@@ -26,7 +26,7 @@ void OverviewViewModel::setSelectedNodeID(const std::optional<QString> &id)
     if (id == m_selectedNodeID)
         return;
     m_selectedNodeID = id;
-    Q_EMIT changed();
+    Q_EMIT selectionChanged();
 }
 
 // Another router: its graph must not stand for this one, and loads still
@@ -41,7 +41,9 @@ void OverviewViewModel::forgetRouterData()
     m_selectedNodeID.reset();
     m_lastLoadedAt.reset();
     m_lastLoadedWriteGeneration = 0;
-    Q_EMIT changed();
+    Q_EMIT graphChanged();
+    Q_EMIT loadingChanged();
+    Q_EMIT selectionChanged();
 }
 
 bool OverviewViewModel::isStale() const
@@ -68,7 +70,7 @@ QCoro::Task<void> OverviewViewModel::load()
     const quint64 generation = ++m_loadGeneration;
     m_isLoading = true;
     m_loadError.reset();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
     // Taken before the first read: a write that ends while this load runs
     // leaves its graph stale.
     const qint64 startGeneration = service ? service->writeGeneration() : 0;
@@ -101,7 +103,10 @@ QCoro::Task<void> OverviewViewModel::load()
         m_lastLoadedWriteGeneration = startGeneration;
     }
     m_isLoading = false;
-    Q_EMIT changed();
+    // Loading ends with the new graph in place.
+    if (!failure)
+        Q_EMIT graphChanged();
+    Q_EMIT loadingChanged();
 }
 
 OverviewGraph OverviewViewModel::buildGraph(const OverviewMenus &menus) { return OverviewGraphBuilder::build(menus); }

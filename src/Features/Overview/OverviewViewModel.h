@@ -22,13 +22,16 @@ class RouterAccess;
 // reads the thirteen menus of OverviewMenus one after another through the
 // connection's queue and publishes a new graph only when all of them
 // arrived; a failed load keeps the previous graph. GUI thread only; every
-// change of its state emits `changed`.
+// change of its state emits the signal of its group (listed with the
+// signals).
 //
 // Only the newest of overlapping loads publishes anything. Everything read
 // from one router is dropped when another router is connected.
 class OverviewViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(quint64 graphRevision READ graphRevision NOTIFY graphChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     // A graph this old is read again when the tab comes into view.
@@ -74,7 +77,13 @@ public:
     const OverviewLayoutResult &focusLayout() const;
 
 Q_SIGNALS:
-    void changed();
+    // graph() and graphRevision(), with lastLoadedAt() and
+    // lastLoadedWriteGeneration().
+    void graphChanged();
+    // isLoading() and loadError().
+    void loadingChanged();
+    // selectedNodeID().
+    void selectionChanged();
 
 private:
     void forgetRouterData();

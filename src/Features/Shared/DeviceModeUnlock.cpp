@@ -39,13 +39,13 @@ DeviceModeUnlock::~DeviceModeUnlock()
 void DeviceModeUnlock::setIsBlocked(bool blocked)
 {
     m_isBlocked = blocked;
-    Q_EMIT changed();
+    Q_EMIT blockedChanged();
 }
 
 void DeviceModeUnlock::setState(const State &state)
 {
     m_state = state;
-    Q_EMIT changed();
+    Q_EMIT stateChanged();
 }
 
 QCoro::Task<bool> DeviceModeUnlock::check()

@@ -18,11 +18,12 @@ class RouterAccess;
 // whether the router blocks it, makes a session backup, sends the change,
 // passes on what the router prints while it waits for the press of its
 // reset button, and checks again once the router is back from its restart.
-// Used on the GUI thread; every change of `isBlocked` or `state` emits
-// `changed`.
+// Used on the GUI thread; every change of `isBlocked` emits `blockedChanged`,
+// every change of `state` emits `stateChanged`.
 class DeviceModeUnlock : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool blocked READ isBlocked WRITE setIsBlocked NOTIFY blockedChanged)
 
 public:
     class State
@@ -79,7 +80,10 @@ public:
     void cancel();
 
 Q_SIGNALS:
-    void changed();
+    // isBlocked().
+    void blockedChanged();
+    // state(): the flow's step, the router's latest line or the failure.
+    void stateChanged();
 
 private:
     QCoro::Task<void> run(CancelToken token);

@@ -12,6 +12,7 @@
 #include "Features/Shared/DeviceModeUnlock.h"
 #include "Features/Shared/DeviceModeUnlockBanner.h"
 #include "Features/Shared/HelpLine.h"
+#include "Features/Shared/InvalidFieldHint.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TextTone.h"
@@ -96,7 +97,8 @@ SpeedTestView::SpeedTestView(ConnectionService *connectionService, SpeedTestView
     connect(m_viewModel.get(), &SpeedTestViewModel::runChanged, this, &SpeedTestView::refreshRun);
     connect(m_viewModel.get(), &SpeedTestViewModel::planChanged, this, &SpeedTestView::refreshPlan);
     connect(m_viewModel.get(), &SpeedTestViewModel::historyChanged, this, &SpeedTestView::refreshHistory);
-    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::changed, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::blockedChanged, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::stateChanged, this, &SpeedTestView::refreshRun);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -233,6 +235,8 @@ BlockSection *SpeedTestView::buildPlan()
     block->addWidget(row({row({plainLabel(QStringLiteral("Download")), m_planDown, unit()}, 6),
                           row({plainLabel(QStringLiteral("Upload")), m_planUp, unit()}, 6), m_applyPlan},
                          16));
+    m_planHint = new InvalidFieldHint(QStringLiteral("Bitte eine Zahl über 0 eingeben, z.B. 250 oder 5,5."));
+    block->addWidget(m_planHint);
     return block;
 }
 
@@ -405,6 +409,8 @@ void SpeedTestView::refreshPlan()
         m_planDown->setText(model.planDown());
     if (!m_planUp->hasFocus() && m_planUp->text() != model.planUp())
         m_planUp->setText(model.planUp());
+    m_planHint->setInvalid(model.hasInvalidPlan());
+    m_applyPlan->setEnabled(!model.hasInvalidPlan());
 }
 
 void SpeedTestView::refreshHistory()

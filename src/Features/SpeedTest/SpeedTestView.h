@@ -18,6 +18,7 @@ class IconLabel;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class InvalidFieldHint;
 class QPushButton;
 class QScrollArea;
 class QTableView;
@@ -88,6 +89,7 @@ public:
     QLineEdit *planDownField() const { return m_planDown; }
     QLineEdit *planUpField() const { return m_planUp; }
     QPushButton *applyPlanButton() const { return m_applyPlan; }
+    InvalidFieldHint *planHint() const { return m_planHint; }
     QTableView *historyTable() const { return m_historyTable; }
     QLabel *emptyHistoryLabel() const { return m_emptyHistory; }
     IconLabel *historyNoticeLabel() const { return m_historyNotice; }
@@ -128,6 +130,7 @@ private:
     QLineEdit *m_planDown = nullptr;
     QLineEdit *m_planUp = nullptr;
     QPushButton *m_applyPlan = nullptr;
+    InvalidFieldHint *m_planHint = nullptr;
     QWidget *m_resultSection = nullptr;
     QVBoxLayout *m_resultLayout = nullptr;
     SpeedTestReportView *m_report = nullptr;

@@ -156,8 +156,21 @@ void SpeedTestViewModel::loadPlanAndHistory()
     publishHistory();
 }
 
+bool SpeedTestViewModel::isInvalidPlanText(const QString &text)
+{
+    return !TextParsing::trimmedBlanks(text).isEmpty() && !planValue(text);
+}
+
+bool SpeedTestViewModel::hasInvalidPlan() const
+{
+    return isInvalidPlanText(m_planDown) || isInvalidPlanText(m_planUp);
+}
+
 void SpeedTestViewModel::savePlan()
 {
+    // What was typed stays in the fields to be mended; the stored plan stays too.
+    if (hasInvalidPlan())
+        return;
     const std::optional<double> down = planValue(m_planDown);
     const std::optional<double> up = planValue(m_planUp);
     m_store.setPlan(down, up, routerKey());

@@ -109,6 +109,11 @@ public:
     // The plan text rule: blanks at both ends dropped, "," read as ".", only
     // a whole finite number above 0 counts.
     static std::optional<double> planValue(const QString &text);
+    // A typed plan text that is no such number ("ab-5,5"); an empty one is
+    // no plan, not a mistake.
+    static bool isInvalidPlanText(const QString &text);
+    // Either plan text is invalid: savePlan() refuses to store it.
+    bool hasInvalidPlan() const;
     // No decimals from 100 up, one below; empty for no plan.
     static QString planText(const std::optional<double> &value);
 

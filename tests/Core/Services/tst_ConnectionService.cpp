@@ -6,6 +6,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -530,12 +531,60 @@ private Q_SLOTS:
         QVERIFY(!service->restoreScriptError());
     }
 
+    // One step, and the groups it announces: every assignment of a field
+    // announces the field's group, also when the value stays the same, and
+    // no other group is announced.
+    void everyAssignmentIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("no trust question to cancel") << QStringLiteral("cancel") << QStringList{"trustQuestionChanged()"};
+        QTest::newRow("a host key to decide on") << QStringLiteral("hostKey") << QStringList{"trustQuestionChanged()"};
+        QTest::newRow("no restore-script error, again")
+            << QStringLiteral("restoreError") << QStringList{"restoreScriptErrorChanged()"};
+        QTest::newRow("a write") << QStringLiteral("write") << QStringList{"writeGenerationChanged(qint64)"};
+        QTest::newRow("a connect") << QStringLiteral("connect")
+                                   << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                                  "trustQuestionChanged()"};
+        QTest::newRow("a connect to another router")
+            << QStringLiteral("otherRouter")
+            << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()", "trustQuestionChanged()",
+                           "routerChanged(quint64)"};
+        QTest::newRow("a disconnect") << QStringLiteral("disconnect")
+                                      << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                                     "trustQuestionChanged()"};
+    }
+
     void everyAssignmentIsAnnounced()
     {
-        // A spy: its connection ends with it, before the cleanup's disconnect.
-        const QSignalSpy changes(service.get(), &ConnectionService::changed);
-        service->cancelPendingTrustConfirmation();
-        QVERIFY(changes.size() > 0);
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        if (step == QLatin1String("disconnect") || step == QLatin1String("otherRouter"))
+            connectTo(QStringLiteral("192.0.2.1"));
+        // In this order; spies: their connections end with them, before the cleanup's disconnect.
+        const SignalGroupSpy groups(service.get(),
+                                    {"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                     "reconnectChanged()", "trustQuestionChanged()", "restoreScriptErrorChanged()",
+                                     "routerChanged(quint64)", "writeGenerationChanged(qint64)"});
+        QVERIFY2(groups.isValid(), qPrintable(groups.missing().join(QLatin1Char(' '))));
+
+        if (step == QLatin1String("cancel")) {
+            service->cancelPendingTrustConfirmation();
+        } else if (step == QLatin1String("hostKey")) {
+            service->noteUntrustedSSHHostKey(fingerprintA);
+        } else if (step == QLatin1String("restoreError")) {
+            service->setRestoreScriptError(std::nullopt);
+        } else if (step == QLatin1String("write")) {
+            service->beginWrite();
+            service->endWrite();
+        } else if (step == QLatin1String("connect")) {
+            connectTo(QStringLiteral("192.0.2.1"));
+        } else if (step == QLatin1String("otherRouter")) {
+            connectTo(QStringLiteral("192.0.2.2"));
+        } else {
+            awaitValue(service->disconnect());
+        }
+        QCOMPARE(groups.emitted(), announced);
     }
 };
 

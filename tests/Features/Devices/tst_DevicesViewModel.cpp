@@ -11,6 +11,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
@@ -19,6 +20,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
 
 using Response = TestHttpsServer::Response;
 using Fields = QMap<QString, QString>;
@@ -278,7 +280,7 @@ private Q_SLOTS:
         router->failingMenus.insert(failingMenu, RouterOSError::transportUnavailable(QStringLiteral("weg")));
         connectToFake(router);
         DevicesViewModel model(*service, BackupService());
-        QSignalSpy changed(&model, &DevicesViewModel::changed);
+        QSignalSpy changed(&model, &DevicesViewModel::listChanged);
         awaitValue(model.load());
         QVERIFY(!model.loadError());
         QVERIFY(model.isInternetPortUnknown());
@@ -300,6 +302,60 @@ private Q_SLOTS:
         QVERIFY(!model.isInternetPortUnknown());
         QVERIFY(waitUntil([&] { return !model.devices().isEmpty() && !model.isLoading(); }));
         QVERIFY(!model.isInternetPortUnknown());
+    }
+
+    // Each group of the published fields is announced by its own signal;
+    // another router clears them all.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("a device chosen for a fixed address")
+            << QStringLiteral("pending") << QStringList{"pendingChangeChanged()"};
+        QTest::newRow("a load") << QStringLiteral("load") << QStringList{"listChanged()", "loadingChanged()"};
+        QTest::newRow("a failed load") << QStringLiteral("failedLoad") << QStringList{"loadingChanged()"};
+        QTest::newRow("a diagnostic") << QStringLiteral("diagnostic") << QStringList{"diagnosticsChanged()"};
+        QTest::newRow("the progress card closed") << QStringLiteral("dismiss") << QStringList{"changeStateChanged()"};
+        QTest::newRow("another router") << QStringLiteral("otherRouter")
+                                        << QStringList{"listChanged()", "loadingChanged()", "pendingChangeChanged()",
+                                                       "changeStateChanged()", "diagnosticsChanged()"};
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        awaitValue(model.load());
+        QCOMPARE(model.devices().size(), 2);
+        const SignalGroupSpy groups(&model, {"listChanged()", "loadingChanged()", "pendingChangeChanged()",
+                                             "changeStateChanged()", "diagnosticsChanged()"});
+        QVERIFY(groups.isValid());
+
+        if (step == QLatin1String("pending")) {
+            model.setPendingStaticAssignment(model.devices().first());
+        } else if (step == QLatin1String("load")) {
+            awaitValue(model.load());
+        } else if (step == QLatin1String("failedLoad")) {
+            router->failingMenus.insert(QStringLiteral("/ip arp"), RouterOSError::transportUnavailable(QStringLiteral("weg")));
+            awaitValue(model.load());
+            QVERIFY(model.loadError());
+        } else if (step == QLatin1String("diagnostic")) {
+            model.runNetworkTool(QStringLiteral("Test"), [](RouterOSCredentials) -> QCoro::Task<QString> {
+                co_return QStringLiteral("ok");
+            });
+            QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+            QCOMPARE(model.networkToolResult()->output, QStringLiteral("ok"));
+        } else if (step == QLatin1String("dismiss")) {
+            model.dismissProgress();
+        } else {
+            auto other = std::make_shared<FakeRouter>();
+            connectToFake(other, QStringLiteral("10.0.0.2"));
+            QVERIFY(model.devices().isEmpty());
+        }
+
+        QCOMPARE(groups.emitted(), announced);
     }
 
     void withoutAConnectionTheLoadFailsAndKeepsTheList()

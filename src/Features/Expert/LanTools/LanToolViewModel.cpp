@@ -25,17 +25,28 @@ RouterChange::Publish LanToolViewModel::showChange()
 {
     return [this](const RouterChange::State &state) {
         m_change = state;
-        notify();
+        Q_EMIT changeStateChanged();
     };
 }
 
 RouterChange LanToolViewModel::makeChange() { return RouterChange(m_router.data(), m_backupService, this, showChange()); }
 
+void LanToolViewModel::clearOutcome()
+{
+    if (m_change.isRunning || m_change == RouterChange::State())
+        return;
+    m_change = RouterChange::State();
+    Q_EMIT changeStateChanged();
+}
+
 void LanToolViewModel::followRouter()
 {
     m_reloadPending = true;
+    // Everything read from the old router goes.
     clearRouterResults();
-    notify();
+    Q_EMIT choicesChanged();
+    Q_EMIT planChanged();
+    Q_EMIT checkChanged();
     followState();
 }
 

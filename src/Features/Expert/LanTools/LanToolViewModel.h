@@ -18,12 +18,16 @@ class RouterAccess;
 // one is dropped (clearRouterResults) and answers still on their way are
 // discarded by the router generation.
 //
-// GUI thread only. Every change of state emits `changed`. The tools' tasks
-// check a QPointer to the view model after every wait, so a view model may
-// be deleted while one runs; a running change still closes its write bracket.
+// GUI thread only. Every change of state emits the signal of its group
+// (listed with the signals; each tool says which of its fields belong to
+// which). The tools' tasks check a QPointer to the view model after every
+// wait, so a view model may be deleted while one runs; a running change
+// still closes its write bracket.
 class LanToolViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool applying READ isApplying NOTIFY changeStateChanged)
+    Q_PROPERTY(bool appliedSuccessfully READ didApplySuccessfully NOTIFY changeStateChanged)
 
 public:
     // The step texts of the session backup, while it runs and once done.
@@ -42,7 +46,16 @@ public:
     const ApplyProgress &progress() const { return m_change.progress; }
 
 Q_SIGNALS:
-    void changed();
+    // The running or last change: isApplying(), applyError(),
+    // didApplySuccessfully() and progress().
+    void changeStateChanged();
+    // What the tool read from the router to choose from, its loading and
+    // its error, and what is chosen among it.
+    void choicesChanged();
+    // What the tool would send now (its plan, or the form it is made of).
+    void planChanged();
+    // A check the tool runs in the background on what was chosen.
+    void checkChanged();
 
 protected:
     LanToolViewModel(RouterAccess *router, BackupService backupService, QObject *parent);
@@ -58,7 +71,9 @@ protected:
     RouterChange::Publish showChange();
     // A change of the tool on the road of every write; start() it.
     RouterChange makeChange();
-    void notify() { Q_EMIT changed(); }
+    // Forgets the outcome of the last change, if there is one, unless a
+    // change runs (it reports its own end).
+    void clearOutcome();
 
     // The running or last change, as the tool shows it.
     RouterChange::State m_change;

@@ -26,7 +26,8 @@ void NetworkIsolationViewModel::toggle(const QString &name)
         return;
     row->isolated = !row->isolated;
     m_pendingCommands.reset();
-    notify();
+    Q_EMIT choicesChanged();
+    Q_EMIT planChanged();
 }
 
 FirewallConfig NetworkIsolationViewModel::plannedFirewall(const QList<InterfaceOption> &rows,
@@ -72,11 +73,14 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    if (!m_change.isRunning) {
-        m_change.succeeded = false;
-        m_change.progress = ApplyProgress();
+    // The progress and the success of the last change go; its error stays.
+    RouterChange::State kept;
+    kept.error = m_change.error;
+    if (!m_change.isRunning && m_change != kept) {
+        m_change = kept;
+        Q_EMIT changeStateChanged();
     }
-    notify();
+    Q_EMIT choicesChanged();
 
     QStringList names;
     QMap<QString, QString> networks;
@@ -116,7 +120,7 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_isLoading = false;
     if (failure) {
         m_loadError = describeError(failure);
-        notify();
+        Q_EMIT choicesChanged();
         co_return;
     }
     QSet<QString> marked;
@@ -131,7 +135,8 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_interfaceNetworks = networks;
     m_managementAccess = access;
     m_pendingCommands.reset();
-    notify();
+    Q_EMIT choicesChanged();
+    Q_EMIT planChanged();
 }
 
 QCoro::Task<void> NetworkIsolationViewModel::apply()
@@ -174,11 +179,7 @@ void NetworkIsolationViewModel::clearRouterResults()
     m_managementAccess = FirewallConfig::ManagementAccess();
     m_isLoading = false;
     m_loadError.reset();
-    if (!m_change.isRunning) {
-        m_change.error.reset();
-        m_change.succeeded = false;
-        m_change.progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void NetworkIsolationViewModel::reloadForNewRouter()

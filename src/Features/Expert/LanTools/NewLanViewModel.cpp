@@ -19,6 +19,9 @@ NewLanViewModel::NewLanViewModel(RouterAccess *router, BackupService backupServi
     : LanToolViewModel(router, std::move(backupService), parent),
       m_computerMacAddresses(std::move(computerMacAddresses))
 {
+    // No port is offered at first: the main bridge or the internet port
+    // taken by mistake would cut this computer or the internet off.
+    m_config.interfaceName.clear();
 }
 
 QString NewLanViewModel::isolationStep() { return QStringLiteral("Netzwerk isolieren"); }
@@ -29,10 +32,9 @@ void NewLanViewModel::setConfig(const LanDhcpConfig &config)
         return;
     const bool otherPort = config.interfaceName != m_config.interfaceName;
     m_config = config;
+    Q_EMIT planChanged();
     if (otherPort)
         checkPortConflict();
-    else
-        notify();
 }
 
 void NewLanViewModel::setAcknowledgedPortConflict(bool acknowledged)
@@ -40,7 +42,7 @@ void NewLanViewModel::setAcknowledgedPortConflict(bool acknowledged)
     if (acknowledged == m_acknowledgedPortConflict || (acknowledged && !m_portConflict))
         return;
     m_acknowledgedPortConflict = acknowledged;
-    notify();
+    Q_EMIT checkChanged();
 }
 
 bool NewLanViewModel::isFormValid() const
@@ -75,7 +77,7 @@ QCoro::Task<void> NewLanViewModel::loadInterfaces()
     m_hasLoaded = true;
     m_isLoadingInterfaces = true;
     m_interfacesError.reset();
-    notify();
+    Q_EMIT choicesChanged();
 
     QStringList names;
     std::exception_ptr failure;
@@ -95,7 +97,7 @@ QCoro::Task<void> NewLanViewModel::loadInterfaces()
         m_interfacesError = describeError(failure);
     else
         m_liveInterfaceNames = names;
-    notify();
+    Q_EMIT choicesChanged();
     if (!m_change.isRunning)
         checkPortConflict();
 }
@@ -115,17 +117,15 @@ void NewLanViewModel::checkPortConflict()
     if (m_change.isRunning)
         return;
     resetPortTest();
-    m_change.error.reset();
-    m_change.progress = ApplyProgress();
-    m_change.succeeded = false;
+    clearOutcome();
     // Also without a port: an answer still on its way is for another one.
     const quint64 generation = ++m_portConflictGeneration;
     if (m_config.interfaceName.isEmpty()) {
-        notify();
+        Q_EMIT checkChanged();
         return;
     }
     m_isCheckingPortConflict = true;
-    notify();
+    Q_EMIT checkChanged();
     runPortTest(generation, m_config.interfaceName);
 }
 
@@ -178,7 +178,7 @@ QCoro::Task<void> NewLanViewModel::runPortTest(quint64 generation, QString port)
     m_portConflict = failed ? std::nullopt : conflict;
     m_computerIsOnPort = computerIsOnPort;
     m_hostTableError = hostTableError;
-    notify();
+    Q_EMIT checkChanged();
 }
 
 // --- The change --------------------------------------------------------------------
@@ -222,8 +222,10 @@ QCoro::Task<void> NewLanViewModel::apply()
     }
     if (!run.finish(failure) || !self || failure)
         co_return;
-    m_config.isolated = false;
-    notify();
+    if (m_config.isolated) {
+        m_config.isolated = false;
+        Q_EMIT planChanged();
+    }
 }
 
 QCoro::Task<void> NewLanViewModel::applyIsolation(RouterChange *run, LanDhcpConfig form,
@@ -275,11 +277,7 @@ void NewLanViewModel::clearRouterResults()
     m_isLoadingInterfaces = false;
     m_interfacesError.reset();
     resetPortTest();
-    if (!m_change.isRunning) {
-        m_change.error.reset();
-        m_change.succeeded = false;
-        m_change.progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void NewLanViewModel::reloadForNewRouter()

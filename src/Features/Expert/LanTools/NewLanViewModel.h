@@ -22,9 +22,19 @@ class RouterChange;
 // as the setup wizard. Every change of the port tests whether it is free;
 // only the test started last counts. A busy port must be cleared with the
 // user's confirmation first.
+//
+// The groups: the router's port names (choicesChanged), the form
+// (planChanged), the port test with the user's consent (checkChanged).
 class NewLanViewModel : public LanToolViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList liveInterfaceNames READ liveInterfaceNames NOTIFY choicesChanged)
+    Q_PROPERTY(bool loadingInterfaces READ isLoadingInterfaces NOTIFY choicesChanged)
+    Q_PROPERTY(bool checkingPortConflict READ isCheckingPortConflict NOTIFY checkChanged)
+    Q_PROPERTY(bool portConflictCheckFailed READ portConflictCheckFailed NOTIFY checkChanged)
+    Q_PROPERTY(bool acknowledgedPortConflict READ acknowledgedPortConflict WRITE setAcknowledgedPortConflict
+                   NOTIFY checkChanged)
+    Q_PROPERTY(bool computerIsOnPort READ computerIsOnPort NOTIFY checkChanged)
 
 public:
     // The step of the isolation rules, and the start of the summaries' context.

@@ -18,7 +18,9 @@ void RejoinBridgeViewModel::setSelectedPort(const QString &port)
     if (port == m_selectedPort)
         return;
     m_selectedPort = port;
+    // The plan of the earlier pair goes before the new choice is announced.
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 void RejoinBridgeViewModel::setSelectedBridge(const QString &bridge)
@@ -27,6 +29,7 @@ void RejoinBridgeViewModel::setSelectedBridge(const QString &bridge)
         return;
     m_selectedBridge = bridge;
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 bool RejoinBridgeViewModel::connectionWarning() const
@@ -45,7 +48,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    notify();
+    Q_EMIT choicesChanged();
 
     std::optional<RouterAnalyses::BridgeRejoinChoices> choices;
     std::exception_ptr failure;
@@ -63,7 +66,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     m_isLoading = false;
     if (failure) {
         m_loadError = describeError(failure);
-        notify();
+        Q_EMIT choicesChanged();
         co_return;
     }
     m_freePorts = choices->freePorts;
@@ -75,6 +78,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     if (!m_bridges.contains(m_selectedBridge))
         m_selectedBridge = m_bridges.contains(QStringLiteral("bridge")) ? QStringLiteral("bridge") : m_bridges.value(0);
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 void RejoinBridgeViewModel::reloadPlan()
@@ -82,18 +86,15 @@ void RejoinBridgeViewModel::reloadPlan()
     m_plan.reset();
     m_planError.reset();
     m_isReadingPlan = false;
-    if (!m_change.isRunning && !m_keepOutcomeOnReload) {
-        m_change.error.reset();
-        m_change.succeeded = false;
-        m_change.progress = ApplyProgress();
-    }
+    if (!m_keepOutcomeOnReload)
+        clearOutcome();
     if (m_selectedPort.isEmpty() || m_selectedBridge.isEmpty()) {
-        notify();
+        Q_EMIT planChanged();
         return;
     }
     const quint64 generation = ++m_planGeneration;
     m_isReadingPlan = true;
-    notify();
+    Q_EMIT planChanged();
     readPlan(generation, m_selectedPort, m_selectedBridge);
 }
 
@@ -119,7 +120,7 @@ QCoro::Task<void> RejoinBridgeViewModel::readPlan(quint64 generation, QString po
         m_planError = describeError(failure);
     else
         m_plan = plan;
-    notify();
+    Q_EMIT planChanged();
 }
 
 QCoro::Task<void> RejoinBridgeViewModel::apply()
@@ -147,6 +148,7 @@ QCoro::Task<void> RejoinBridgeViewModel::apply()
     // The port is no longer free: the choices again, the outcome kept. The
     // plan is spent; it is never applied twice.
     m_plan.reset();
+    Q_EMIT planChanged();
     m_keepOutcomeOnReload = true;
     QCoro::Task<void> reload = load();
     co_await reload;
@@ -167,11 +169,7 @@ void RejoinBridgeViewModel::clearRouterResults()
     m_isReadingPlan = false;
     m_isLoading = false;
     m_loadError.reset();
-    if (!m_change.isRunning) {
-        m_change.error.reset();
-        m_change.succeeded = false;
-        m_change.progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void RejoinBridgeViewModel::reloadForNewRouter()

@@ -16,9 +16,19 @@
 // every change of the choice; only the last one started counts), applies
 // it with a session backup first when one is due and reads the choices
 // again afterwards, keeping the outcome on display.
+//
+// The groups: the free ports and bridges with the chosen pair, their loading
+// and error (choicesChanged), the plan of the pair with its read and error
+// (planChanged).
 class RejoinBridgeViewModel : public LanToolViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList freePorts READ freePorts NOTIFY choicesChanged)
+    Q_PROPERTY(QStringList bridges READ bridges NOTIFY choicesChanged)
+    Q_PROPERTY(QString selectedPort READ selectedPort WRITE setSelectedPort NOTIFY choicesChanged)
+    Q_PROPERTY(QString selectedBridge READ selectedBridge WRITE setSelectedBridge NOTIFY choicesChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY choicesChanged)
+    Q_PROPERTY(bool readingPlan READ isReadingPlan NOTIFY planChanged)
 
 public:
     explicit RejoinBridgeViewModel(RouterAccess *router, BackupService backupService = BackupService(),

@@ -87,7 +87,7 @@ void RouterTerminalHeader::render()
                                                        + m_failed->text().toHtmlEscaped() + QStringLiteral("</p>")
                                                  : QString());
     m_ended->setVisible(state.is(Case::ended));
-    m_restart->setVisible(state.is(Case::ended) || state.is(Case::failed));
+    m_restart->setVisible(state.is(Case::ended) || (state.is(Case::failed) && state.canRetry()));
 }
 
 QString RouterTerminalHeader::statusText() const

@@ -142,7 +142,7 @@ private Q_SLOTS:
         fillForm(true);
         NewLanView page(model.get());
         QStringList counts;
-        connect(model.get(), &NewLanViewModel::changed, this, [&] {
+        connect(model.get(), &NewLanViewModel::changeStateChanged, this, [&] {
             if (model->isApplying())
                 counts << page.outcome()->count()->text();
         });

@@ -200,15 +200,13 @@ private Q_SLOTS:
         RouterTerminalHeader *header = controller->header();
         QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
         QVERIFY(waitUntil([&] { return controller->session()->state().is(Case::failed); }));
-        QCOMPARE(header->statusText(),
-                 QStringLiteral("Unerwartete Antwort vom Router: Die Testumgebung hat kein Terminal."));
-        QVERIFY(header->restartButton()->isVisible());
-        QCOMPARE(header->restartButton()->text(), QStringLiteral("Neu verbinden"));
+        QCOMPARE(header->statusText(), QStringLiteral("Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine Befehlszeile. Das Terminal gibt es mit einem echten Router."));
+        // Starting again cannot help: no "Neu verbinden".
+        QVERIFY(!header->restartButton()->isVisible());
 
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
-        QCOMPARE(header->statusText(),
-                 QStringLiteral("Unexpected response from the router: The test environment has no terminal."));
-        QCOMPARE(header->restartButton()->text(), QStringLiteral("Reconnect"));
+        QCOMPARE(header->statusText(), QStringLiteral("The test environment has no terminal: it only plays a router and has no command line. The terminal is there with a real router."));
+        QVERIFY(!header->restartButton()->isVisible());
         QCOMPARE(controller->window()->windowTitle(), QStringLiteral("Terminal"));
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
     }

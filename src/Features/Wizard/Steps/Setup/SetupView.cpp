@@ -57,7 +57,7 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
     m_stack->addWidget(m_wizard);
 
     m_interfaces = m_connection->interfaces();
-    connect(m_connection, &ConnectionViewModel::routerChanged, this, [this] {
+    connect(m_connection, &ConnectionViewModel::routerDetailsChanged, this, [this] {
         if (m_connection->interfaces() != m_interfaces) {
             m_interfaces = m_connection->interfaces();
             m_viewModel->prepareDefaults(configurableInterfaces());

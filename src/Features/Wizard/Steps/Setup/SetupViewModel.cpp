@@ -388,6 +388,25 @@ QStringList SetupViewModel::involvedPorts(const QString &interfaceName) const
     return {interfaceName};
 }
 
+QStringList SetupViewModel::portsAfterApply(const QString &interfaceName) const
+{
+    QStringList ports = involvedPorts(interfaceName);
+    if (!m_bridgeMemberPorts.contains(interfaceName))
+        return ports;
+    // Each network on a port of its own detaches that port from its bridge
+    // first (DhcpServerCommandBuilder); a network on "bridge" detaches nothing.
+    for (const LanDhcpConfig &lan : m_lanConfigs) {
+        if (lan.interfaceName != interfaceName && lan.interfaceName != QLatin1String("bridge"))
+            ports.removeAll(lan.interfaceName);
+    }
+    return ports;
+}
+
+QStringList SetupViewModel::unappliedIsolationNames() const
+{
+    return m_firewallSectionEnabled ? QStringList() : isolatedNetworkNames();
+}
+
 FirewallConfig SetupViewModel::firewallConfig() const
 {
     FirewallConfig firewall;

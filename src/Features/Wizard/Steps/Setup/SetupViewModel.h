@@ -127,12 +127,21 @@ public:
     bool hasUnresolvedPortConflict(const QUuid &id) const;
     // The member ports of the bridge of that name, else the name alone.
     QStringList involvedPorts(const QString &interfaceName) const;
+    // involvedPorts as they will be after the run: without the ports that
+    // another network of the plan takes out of the bridge for itself.
+    QStringList portsAfterApply(const QString &interfaceName) const;
+    // The networks marked "isolieren" that the run will not isolate,
+    // because the firewall section is off.
+    QStringList unappliedIsolationNames() const;
     // The firewall the plan builds, on the interface internet traffic
     // leaves through.
     FirewallConfig firewallConfig() const;
     // Built once per change of the answers, not per read.
     const QList<RouterOSCommand> &plannedCommands() const;
     qint64 totalApplySteps() const;
+    // The network pairs whose open connections the run cuts after the
+    // commands, in the run's order; none without the firewall section.
+    QList<FirewallConfig::SegmentPair> flushPairs() const;
     // Another LAN of the wizard uses the same interface: the two would
     // become one network on the router.
     bool lanSharesInterface(const QUuid &id) const;
@@ -171,7 +180,6 @@ private:
     void notify();
     void clearRouterResults();
     void watchConnection();
-    QList<FirewallConfig::SegmentPair> flushPairs() const;
     int lanIndex(const QUuid &id) const;
     void forgetLan(const QUuid &id);
 
