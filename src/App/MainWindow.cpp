@@ -13,13 +13,13 @@
 #include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/SSHHostKeyAlert.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/WindowOpener.h"
-#include "Features/Wizard/Steps/Connect/ConnectView.h"
-#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
-#include "Features/Wizard/Steps/Setup/SetupView.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/SSHHostKeyAlert.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
+#include "Features/Connect/ConnectView.h"
+#include "Features/Connect/ReconnectBanner.h"
+#include "Features/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>

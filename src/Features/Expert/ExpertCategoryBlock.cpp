@@ -5,8 +5,8 @@
 #include "Features/Expert/ExpertSectionHeader.h"
 #include "Features/Expert/ExpertSidebar.h"
 #include "Features/Expert/ExpertSidebarRow.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -10,14 +10,14 @@
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualHelpButton.h"
-#include "Features/Shared/AlertBox.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/DeviceModeUnlockBanner.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/AlertBox.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlockBanner.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "Features/Expert/ExpertCustomPathBlock.h"
 #include "Features/Expert/ExpertSidebar.h"
 #include "Features/Expert/ExpertSidebarRow.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QVBoxLayout>
 

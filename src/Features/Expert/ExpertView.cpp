@@ -9,10 +9,10 @@
 #include "Features/Expert/Packages/PackagesViewModel.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/ConnectionViewModel.h"
-#include "Features/Shared/ContentUnavailableView.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Connection/ConnectionViewModel.h"
+#include "Features/Shared/Widgets/ContentUnavailableView.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertMenuPath.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 
 #include <QSet>
 

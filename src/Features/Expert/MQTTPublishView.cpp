@@ -3,14 +3,14 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/SegmentedControl.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/ToggleSwitch.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -7,7 +7,7 @@
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/MacLink.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 
 #include <QScopeGuard>
 

@@ -7,7 +7,7 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
-#include "Features/Shared/IconLabel.h"
+#include "Features/Shared/Widgets/IconLabel.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"

@@ -16,7 +16,7 @@
 #include "Features/Expert/Packages/PackagesView.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualNavigator.h"
-#include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/Widgets/ContentUnavailableView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

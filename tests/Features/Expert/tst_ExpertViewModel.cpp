@@ -2,7 +2,7 @@
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

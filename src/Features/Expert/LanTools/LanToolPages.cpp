@@ -8,7 +8,7 @@
 #include "Features/Expert/LanTools/NewLanViewModel.h"
 #include "Features/Expert/LanTools/RejoinBridgeView.h"
 #include "Features/Expert/LanTools/RejoinBridgeViewModel.h"
-#include "Features/Shared/ConnectionViewModel.h"
+#include "Features/Shared/Connection/ConnectionViewModel.h"
 
 void LanToolPages::install(ExpertView &expert, ConnectionService *connectionService, const BackupService &backups)
 {
