@@ -9,7 +9,7 @@
 #include "Features/Shared/Widgets/ToggleSwitch.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
 #include "Features/Connect/ConnectViewModel.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

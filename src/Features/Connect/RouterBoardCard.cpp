@@ -13,7 +13,7 @@
 #include "Features/Shared/Style/TextTone.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
 #include "Features/Connect/ConnectViewModel.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 
 #include <QLabel>
 #include <QMenu>

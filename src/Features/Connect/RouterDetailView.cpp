@@ -13,7 +13,7 @@
 #include "Features/Shared/Widgets/TranslatedTexts.h"
 #include "Features/Shared/Widgets/WindowOpener.h"
 #include "Features/Connect/ConnectViewModel.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 #include "Features/Connect/InterfaceItemDelegate.h"
 #include "Features/Connect/InterfaceListModel.h"
 #include "Features/Connect/RouterDetailViewModel.h"

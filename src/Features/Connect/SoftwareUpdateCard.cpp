@@ -8,7 +8,7 @@
 #include "Features/Shared/Widgets/IconLabel.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
 #include "Features/Connect/ConnectViewModel.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

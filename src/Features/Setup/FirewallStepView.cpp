@@ -11,7 +11,7 @@
 #include "Features/Shared/Glossary/TermSectionHeader.h"
 #include "Features/Shared/Widgets/ToggleSwitch.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 #include "Features/Shared/Forms/SetupFields.h"
 #include "Features/Setup/SetupViewModel.h"
 #include "Features/Setup/StepNavigationRow.h"

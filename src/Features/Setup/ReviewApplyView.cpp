@@ -10,7 +10,7 @@
 #include "Features/Shared/Style/TextTone.h"
 #include "Features/Shared/Widgets/ToggleSwitch.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 #include "Features/Shared/Forms/PlannedCommandsList.h"
 #include "Features/Shared/Forms/PlannedCommandsModel.h"
 #include "Features/Shared/Forms/SetupFields.h"

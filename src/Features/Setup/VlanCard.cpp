@@ -7,7 +7,7 @@
 #include "Features/Shared/Style/TextTone.h"
 #include "Features/Shared/Widgets/ToggleSwitch.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 #include "Features/Shared/Forms/InterfacePicker.h"
 #include "Features/Shared/Forms/SetupFields.h"
 #include "Features/Setup/SetupViewModel.h"

@@ -4,7 +4,6 @@
 #include "Core/Models/PlatformError.h"
 #include "Core/Models/SpeedText.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/SpeedTestStore.h"
 #include "Features/Shared/Widgets/ActivityButton.h"
 #include "Features/Shared/Style/AppFontStyle.h"
 #include "Features/Shared/Widgets/BlockSection.h"
@@ -536,7 +535,7 @@ void SpeedTestView::writeCSV(const QList<SpeedTestResult> &results, const QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());
-    const QByteArray text = SpeedTestStore::csv(results).toUtf8();
+    const QByteArray text = SpeedTestViewModel::csv(results).toUtf8();
     if (file.write(text) != text.size() || !file.commit())
         fail(file.errorString());
 }

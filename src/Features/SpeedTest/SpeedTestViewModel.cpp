@@ -381,3 +381,5 @@ QCoro::Task<SpeedTestResult> SpeedTestViewModel::measureRouter(SpeedTestResult r
     }
     co_return result;
 }
+
+QString SpeedTestViewModel::csv(const QList<SpeedTestResult> &results) { return SpeedTestStore::csv(results); }

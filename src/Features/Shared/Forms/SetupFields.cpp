@@ -3,7 +3,7 @@
 #include "Features/Shared/Widgets/InvalidFieldHint.h"
 #include "Features/Shared/Glossary/TermInfoButton.h"
 #include "Features/Shared/Widgets/TranslatedTexts.h"
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Features/Connect/DetailRow.h"
+#include "Features/Shared/Widgets/DetailRow.h"
 
 #include "Core/Localization/L10n.h"
 #include "Core/Models/UnknownValue.h"
