@@ -12,6 +12,8 @@
 #include "Core/Async/ManualClock.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Expert/Terminal/TerminalOutputPump.h"
+#include "Features/Expert/Terminal/TerminalView.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/OpenSSHClient.h"
 #include "support/SSHTransportTestSupport.h"
@@ -167,8 +169,11 @@ int main(int argc, char *argv[])
             QTimer check;
             check.setTimerType(Qt::PreciseTimer);
             check.setInterval(5);
+            // The line after the output, next to the cursor: two rows are
+            // quickly read.
             QObject::connect(&check, &QTimer::timeout, [&] {
-                if (screenShows(view, shown))
+                const int row = view.cursorPosition().y();
+                if (view.rowText(row).contains(shown) || (row > 0 && view.rowText(row - 1).contains(shown)))
                     loop.quit();
             });
             check.start();
@@ -232,6 +237,25 @@ int main(int argc, char *argv[])
         }
     };
 
+    // The same output fed straight into a terminal view of the window's
+    // size, in the pieces the window gets, for the share of the view.
+    QFile floodSource(server.homePath() + QLatin1Char('/') + floodFile);
+    floodSource.open(QIODevice::ReadOnly);
+    const QByteArray floodText = floodSource.readAll().replace("\n", "\r\n");
+    std::vector<double> viewRates;
+    const auto viewRun = [&](benchmark::State &state) {
+        for (auto _ : state) {
+            TerminalView alone(view.size(), view.terminalFont());
+            QElapsedTimer timer;
+            timer.start();
+            for (qsizetype offset = 0; offset < floodText.size(); offset += TerminalOutputPump::firstPiece)
+                alone.feed(QByteArrayView(floodText).sliced(offset, qMin(TerminalOutputPump::firstPiece, floodText.size() - offset)));
+            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            state.SetIterationTime(seconds);
+            viewRates.push_back(megabytesPerSecond(seconds));
+        }
+    };
+
     for (int round = 1; round <= rounds; ++round) {
         const std::string suffix = " 20 MB, round " + std::to_string(round);
         benchmark::RegisterBenchmark(("terminal window," + suffix).c_str(), windowRun)
@@ -239,6 +263,8 @@ int main(int argc, char *argv[])
         benchmark::RegisterBenchmark(("ssh -tt to /dev/null," + suffix).c_str(), opensshRun)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
         benchmark::RegisterBenchmark(("SSH terminal session alone," + suffix).c_str(), sessionRun)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("terminal view alone, no SSH," + suffix).c_str(), viewRun)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
     }
     benchmark::RunSpecifiedBenchmarks();
@@ -249,8 +275,10 @@ int main(int argc, char *argv[])
     print("terminal window throughput", windowRates, "MB/s");
     print("ssh -tt to /dev/null throughput", opensshRates, "MB/s");
     print("SSH terminal session alone throughput", sessionRates, "MB/s");
+    print("terminal view alone throughput (no SSH)", viewRates, "MB/s");
     print("terminal window / ssh -tt, per round (goal >= 0.8)", ratios, "x");
     print("longest GUI-thread stall (goal under 50 ms)", stalls, "ms");
+    std::printf("the window's plain-text shortcut was taken %d times\n", view.plainTextShortcuts());
 
     const QPointer<RouterTerminalWindowController> closing(controller);
     controller->window()->close();
