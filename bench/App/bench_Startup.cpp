@@ -10,6 +10,8 @@
 // number of rounds.
 #include "App/StartupReport.h"
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -90,20 +92,7 @@ void startup(benchmark::State &state, Program *program)
     }
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
-void print(const char *name, const std::vector<double> &values, const char *unit)
-{
-    if (values.empty())
-        return;
-    std::printf("  %-48s min %7.1f  median %7.1f  max %7.1f %s\n", name,
-                *std::min_element(values.begin(), values.end()), median(values),
-                *std::max_element(values.begin(), values.end()), unit);
-}
 
 template<typename Field>
 std::vector<double> values(const Program &program, Field field)
@@ -123,16 +112,16 @@ void summary(const Program &reference, const Program &kestrune)
         ratios.push_back(kestrune.samples[index].tab / reference.samples[index].tab);
     std::printf("\nstart of the process to the first paint of the shown tab, maximised on 1920 x 1080, "
                 "%zu runs each, alternating\n", kestrune.samples.size());
-    print("reference (minimal Qt Widgets program)", values(reference, [](const Sample &s) { return s.tab; }), "ms");
-    print("Kestrune, first frame (the splash)", values(kestrune, [](const Sample &s) { return s.firstFrame; }), "ms");
-    print("Kestrune, shown tab painted", values(kestrune, [](const Sample &s) { return s.tab; }), "ms");
-    print("Kestrune, event loop away at most (after the splash)", values(kestrune, [](const Sample &s) { return s.stall; }), "ms");
-    print("ratio Kestrune / reference, per pair (goal at most 1.5)", ratios, "x");
+    RunSpread::print("reference (minimal Qt Widgets program)", values(reference, [](const Sample &s) { return s.tab; }), "ms");
+    RunSpread::print("Kestrune, first frame (the splash)", values(kestrune, [](const Sample &s) { return s.firstFrame; }), "ms");
+    RunSpread::print("Kestrune, shown tab painted", values(kestrune, [](const Sample &s) { return s.tab; }), "ms");
+    RunSpread::print("Kestrune, event loop away at most (after the splash)", values(kestrune, [](const Sample &s) { return s.stall; }), "ms");
+    RunSpread::print("ratio Kestrune / reference, per pair (goal at most 1.5)", ratios, "x");
     std::printf("  ratio of the medians: %.2fx\n",
-                median(values(kestrune, [](const Sample &s) { return s.tab; }))
-                    / median(values(reference, [](const Sample &s) { return s.tab; })));
-    print("resident set, reference", values(reference, [](const Sample &s) { return s.kilobytes / 1024; }), "MiB");
-    print("resident set, Kestrune", values(kestrune, [](const Sample &s) { return s.kilobytes / 1024; }), "MiB");
+                RunSpread::of(values(kestrune, [](const Sample &s) { return s.tab; })).median
+                    / RunSpread::of(values(reference, [](const Sample &s) { return s.tab; })).median);
+    RunSpread::print("resident set, reference", values(reference, [](const Sample &s) { return s.kilobytes / 1024; }), "MiB");
+    RunSpread::print("resident set, Kestrune", values(kestrune, [](const Sample &s) { return s.kilobytes / 1024; }), "MiB");
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "support/SSHTransportTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -38,20 +40,7 @@ const QString largeCommand = QStringLiteral("/log print without-paging");
 const QString exportCommand = QStringLiteral("/export terse show-sensitive");
 constexpr qint64 largeBytes = 20 * 1000 * 1000;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
-void print(const char *name, const std::vector<double> &values, const char *unit)
-{
-    if (values.empty())
-        return;
-    std::printf("%-52s min %8.2f  median %8.2f  max %8.2f %s\n", name,
-                *std::min_element(values.begin(), values.end()), median(values),
-                *std::max_element(values.begin(), values.end()), unit);
-}
 
 double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
 
@@ -190,15 +179,15 @@ int main(int argc, char *argv[])
     benchmark::Shutdown();
 
     std::printf("\n%d interleaved rounds\n", rounds);
-    print("short command, SSHTransport::run", shortOurs, "ms");
-    print("short command, OpenSSH multiplexed", shortTheirs, "ms");
-    print("short command, ratio per round (goal at most 1.5)", shortRatios, "x");
-    print("20 MB, export throughput", exportRates, "MB/s");
-    print("20 MB, run (text) throughput", runRates, "MB/s");
-    print("20 MB, OpenSSH to /dev/null throughput", opensshRates, "MB/s");
-    print("20 MB, export / OpenSSH throughput, per round", rateRatios, "x");
-    print("20 MB, export: peak heap / output size (goal at most 1.2)", exportPeaks, "x");
-    print("20 MB, run (text): peak heap / output size", runPeaks, "x");
+    RunSpread::print("short command, SSHTransport::run", shortOurs, "ms");
+    RunSpread::print("short command, OpenSSH multiplexed", shortTheirs, "ms");
+    RunSpread::print("short command, ratio per round (goal at most 1.5)", shortRatios, "x");
+    RunSpread::print("20 MB, export throughput", exportRates, "MB/s");
+    RunSpread::print("20 MB, run (text) throughput", runRates, "MB/s");
+    RunSpread::print("20 MB, OpenSSH to /dev/null throughput", opensshRates, "MB/s");
+    RunSpread::print("20 MB, export / OpenSSH throughput, per round", rateRatios, "x");
+    RunSpread::print("20 MB, export: peak heap / output size (goal at most 1.2)", exportPeaks, "x");
+    RunSpread::print("20 MB, run (text): peak heap / output size", runPeaks, "x");
     awaitValue(transport->disconnect());
     return 0;
 }

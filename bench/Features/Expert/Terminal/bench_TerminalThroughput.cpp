@@ -20,6 +20,8 @@
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -61,20 +63,7 @@ bool writeFlood(const QString &path)
     return file.error() == QFile::NoError;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
-void print(const char *name, const std::vector<double> &values, const char *unit)
-{
-    if (values.empty())
-        return;
-    std::printf("%-46s min %8.2f  median %8.2f  max %8.2f %s\n", name,
-                *std::min_element(values.begin(), values.end()), median(values),
-                *std::max_element(values.begin(), values.end()), unit);
-}
 
 double megabytesPerSecond(double seconds) { return double(floodBytes) / 1e6 / seconds; }
 
@@ -272,12 +261,12 @@ int main(int argc, char *argv[])
     awaitValue(transport.disconnect());
 
     std::printf("\n%d interleaved rounds, each timed from the shell starting cat on the server\n", rounds);
-    print("terminal window throughput", windowRates, "MB/s");
-    print("ssh -tt to /dev/null throughput", opensshRates, "MB/s");
-    print("SSH terminal session alone throughput", sessionRates, "MB/s");
-    print("terminal view alone throughput (no SSH)", viewRates, "MB/s");
-    print("terminal window / ssh -tt, per round (goal >= 0.8)", ratios, "x");
-    print("longest GUI-thread stall (goal under 50 ms)", stalls, "ms");
+    RunSpread::print("terminal window throughput", windowRates, "MB/s");
+    RunSpread::print("ssh -tt to /dev/null throughput", opensshRates, "MB/s");
+    RunSpread::print("SSH terminal session alone throughput", sessionRates, "MB/s");
+    RunSpread::print("terminal view alone throughput (no SSH)", viewRates, "MB/s");
+    RunSpread::print("terminal window / ssh -tt, per round (goal >= 0.8)", ratios, "x");
+    RunSpread::print("longest GUI-thread stall (goal under 50 ms)", stalls, "ms");
     std::printf("the window's plain-text shortcut was taken %d times\n", view.plainTextShortcuts());
 
     const QPointer<RouterTerminalWindowController> closing(controller);

@@ -75,6 +75,67 @@ struct Row
     }
 };
 
+// Places `count` printable characters from `column` on rows `columns` wide
+// as libvterm does with automatic wrapping: a character in the last column
+// leaves a wrap pending, and the next one calls `wrap` and goes to column 0.
+// `put(column, index, count)` gets each run that lands on one row.
+template<typename Wrap, typename Put>
+void placeCharacters(qsizetype count, int columns, int &column, bool &wrapPending, Wrap wrap, Put put)
+{
+    qsizetype placed = 0;
+    while (placed < count) {
+        if (wrapPending) {
+            wrap();
+            column = 0;
+            wrapPending = false;
+        }
+        const int fit = int(std::min<qsizetype>(count - placed, columns - column));
+        put(column, placed, fit);
+        placed += fit;
+        column += fit;
+        if (column >= columns) {
+            column = columns - 1;
+            wrapPending = true;
+        }
+    }
+}
+
+// The printable characters from `position` on.
+qsizetype printableRun(QByteArrayView bytes, qsizetype position)
+{
+    qsizetype run = 0;
+    while (position + run < bytes.size() && isPrintable(bytes[position + run]))
+        ++run;
+    return run;
+}
+
+// Walks plain output piece by piece: a line feed or a carriage return (each
+// with the position after it), an SGR sequence, a run of printable
+// characters.
+template<typename LineFeed, typename CarriageReturn, typename Sgr, typename Characters>
+void readPlain(QByteArrayView plain, LineFeed lineFeed, CarriageReturn carriageReturn, Sgr sgr,
+               Characters characters)
+{
+    for (qsizetype position = 0; position < plain.size();) {
+        const char byte = plain[position];
+        if (byte == '\n') {
+            ++position;
+            lineFeed(position);
+        } else if (byte == '\r') {
+            ++position;
+            carriageReturn(position);
+        } else if (byte == escape) {
+            const qsizetype sequenceEnd = sgrEnd(plain, position);
+            sgr(plain.sliced(position, sequenceEnd - position));
+            position = sequenceEnd;
+        } else {
+            const qsizetype run = printableRun(plain, position);
+            characters(plain.sliced(position, run));
+            position += run;
+        }
+    }
+}
+
 } // namespace
 
 qsizetype TerminalPlainText::end(QByteArrayView bytes, qsizetype from)
@@ -99,17 +160,10 @@ qsizetype TerminalPlainText::end(QByteArrayView bytes, qsizetype from)
 qsizetype TerminalPlainText::lastControlEnd(QByteArrayView plain)
 {
     qsizetype last = 0;
-    for (qsizetype position = 0; position < plain.size();) {
-        const char byte = plain[position];
-        if (byte == escape) {
-            position = sgrEnd(plain, position);
-            last = position;
-            continue;
-        }
-        ++position;
-        if (byte == '\r' || byte == '\n')
-            last = position;
-    }
+    const auto endOf = [&](QByteArrayView piece) { last = piece.data() + piece.size() - plain.data(); };
+    readPlain(
+        plain, [&](qsizetype after) { last = after; }, [&](qsizetype after) { last = after; }, endOf,
+        [](QByteArrayView) {});
     return last;
 }
 
@@ -117,42 +171,22 @@ TerminalPlainText::Layout TerminalPlainText::layout(QByteArrayView plain, int co
 {
     Layout layout;
     bool wrapPending = false;
-    for (qsizetype position = 0; position < plain.size();) {
-        const char byte = plain[position];
-        if (byte == '\n') {
+    readPlain(
+        plain,
+        [&](qsizetype after) {
             ++layout.scrolls;
-            layout.lineFeeds.push_back({position + 1, layout.scrolls, column, wrapPending});
-            ++position;
-        } else if (byte == '\r') {
+            layout.lineFeeds.push_back({after, layout.scrolls, column, wrapPending});
+        },
+        [&](qsizetype) {
             column = 0;
             wrapPending = false;
-            ++position;
-        } else if (byte == escape) {
-            position = sgrEnd(plain, position);
-        } else {
-            qsizetype run = 1;
-            while (position + run < plain.size() && isPrintable(plain[position + run]))
-                ++run;
-            position += run;
-            layout.lastCharacterEnd = position;
-            // A character in the last column leaves a wrap pending; the next
-            // one wraps first.
-            while (run > 0) {
-                if (wrapPending) {
-                    ++layout.scrolls;
-                    column = 0;
-                    wrapPending = false;
-                }
-                const qsizetype fit = std::min<qsizetype>(run, columns - column);
-                run -= fit;
-                column += int(fit);
-                if (column >= columns) {
-                    column = columns - 1;
-                    wrapPending = true;
-                }
-            }
-        }
-    }
+        },
+        [](QByteArrayView) {},
+        [&](QByteArrayView characters) {
+            placeCharacters(characters.size(), columns, column, wrapPending, [&layout] { ++layout.scrolls; },
+                            [](int, qsizetype, int) {});
+            layout.lastCharacterEnd = characters.data() + characters.size() - plain.data();
+        });
     return layout;
 }
 
@@ -172,39 +206,17 @@ void TerminalPlainText::write(QByteArrayView plain, int columns, int column, Pen
         row.blank = pen.blank;
         ownRow = true;
     };
-    for (qsizetype position = 0; position < plain.size();) {
-        const char byte = plain[position];
-        if (byte == '\n') {
-            scroll();
-            ++position;
-        } else if (byte == '\r') {
+    readPlain(
+        plain, [&](qsizetype) { scroll(); },
+        [&](qsizetype) {
             column = 0;
             wrapPending = false;
-            ++position;
-        } else if (byte == escape) {
-            const qsizetype sequenceEnd = sgrEnd(plain, position);
-            pen = applySgr(plain.sliced(position, sequenceEnd - position));
-            position = sequenceEnd;
-        } else {
-            qsizetype run = 1;
-            while (position + run < plain.size() && isPrintable(plain[position + run]))
-                ++run;
-            while (run > 0) {
-                if (wrapPending) {
-                    scroll();
-                    column = 0;
-                    wrapPending = false;
-                }
-                const int fit = int(std::min<qsizetype>(run, columns - column));
-                row.write(column, pen.ink, plain.data() + position, fit);
-                position += fit;
-                run -= fit;
-                column += fit;
-                if (column >= columns) {
-                    column = columns - 1;
-                    wrapPending = true;
-                }
-            }
-        }
-    }
+        },
+        [&](QByteArrayView sgr) { pen = applySgr(sgr); },
+        [&](QByteArrayView characters) {
+            placeCharacters(characters.size(), columns, column, wrapPending, scroll,
+                            [&](int at, qsizetype index, int count) {
+                                row.write(at, pen.ink, characters.data() + index, count);
+                            });
+        });
 }
