@@ -13,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RouterOSCliParser::parseInterfaces(output);
     for (const RouterOSMenuItem &item : RouterOSCliParser::parseGenericItems(output))
         FUZZ_CHECK(!item.id.isEmpty());
+    // With the bare yes/no words of a menu that has some.
+    static const QStringList routeWords = RouterOSCliParser::bareBooleans(QStringLiteral("/ip route"));
+    for (const RouterOSMenuItem &item : RouterOSCliParser::parseGenericItems(output, {}, routeWords))
+        FUZZ_CHECK(!item.id.isEmpty());
     RouterOSCliParser::parseSingletonItem(output);
     RouterPackage::parseList(output);
     return 0;

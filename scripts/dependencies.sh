@@ -22,9 +22,16 @@ if [[ "${1:-}" == "--tests" ]]; then
     wanted+=("${test_packages[@]}")
 fi
 
+# One query for all of them: it names the installed ones.
+declare -A installed=()
+while read -r package status; do
+    if [[ "$status" == "install ok installed" ]]; then
+        installed["${package%%:*}"]=1
+    fi
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${wanted[@]}" 2>/dev/null || true)
 missing=()
 for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if [[ -z "${installed[$package]:-}" ]]; then
         missing+=("$package")
     fi
 done

@@ -14,10 +14,10 @@ Command:</translation>
     <message>
         <source>
 
-Rückgängig machen: hier im LAN-Scanner-Tab über den &quot;Aktionen&quot;-Button beim Gerät</source>
+Rückgängig machen: hier im LAN-Scanner-Tab über das Menü &quot;⋯&quot; rechts beim Gerät</source>
         <translation>
 
-To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button</translation>
+To undo: here in the LAN Scanner tab via the &quot;⋯&quot; menu at the right of the device</translation>
     </message>
     <message>
         <source> automatisch eine neue Adresse — dafür muss es die Verbindung kurz trennen und</source>
@@ -318,6 +318,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Anschluss (Port)</source>
         <translation>Connection (port)</translation>
+    </message>
+    <message>
+        <source>Anschluss wählen…</source>
+        <translation>Choose a port…</translation>
     </message>
     <message>
         <source>Anschluss/Bridge</source>
@@ -660,6 +664,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Trusted until now:</translation>
     </message>
     <message>
+        <source>Bitte eine Zahl über 0 eingeben, z.B. 250 oder 5,5.</source>
+        <translation>Please enter a number above 0, e.g. 250 or 5.5.</translation>
+    </message>
+    <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Stays as it is until you change something here. Value from the router:</translation>
     </message>
@@ -776,6 +788,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>DHCP / pool</translation>
     </message>
     <message>
+        <source>DHCP-Client</source>
+        <translation>DHCP client</translation>
+    </message>
+    <message>
         <source>DHCP-Client (WAN)</source>
         <translation>DHCP Client (WAN)</translation>
     </message>
@@ -786,6 +802,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>DHCP-Netzwerke</source>
         <translation>DHCP Networks</translation>
+    </message>
+    <message>
+        <source>DHCP-Optionen</source>
+        <translation>DHCP options</translation>
     </message>
     <message>
         <source>DHCP-Server</source>
@@ -836,6 +856,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Afterwards you have to confirm on the router within 5 minutes: briefly tap the reset button (don't hold it down) or briefly disconnect the power. The router then restarts; the connection drops briefly.</translation>
     </message>
     <message>
+        <source>Dann SSH (Port 22):</source>
+        <translation>Then SSH (port 22):</translation>
+    </message>
+    <message>
         <source>Darstellung</source>
         <translation>Display</translation>
     </message>
@@ -862,6 +886,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Das Bild konnte nicht geschrieben werden.</source>
         <translation>The image could not be written.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Adressbereichs liegt vor seinem Anfang.</source>
+        <translation>The end of the address range lies before its start.</translation>
+    </message>
+    <message>
+        <source>Das Gateway liegt nicht im Netz der IP-Adresse oben. Das ist ungewöhnlich — prüfe die Angaben deines Anbieters.</source>
+        <translation>The gateway is not in the network of the IP address above. That is unusual — check your provider's details.</translation>
     </message>
     <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
@@ -1044,6 +1076,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The router's host key cannot be read.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>The internet port could not be determined; the list may also show devices on it.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>The router's internet port is slower than your plan; no more than that arrives through this router.</translation>
     </message>
@@ -1090,6 +1126,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
         <translation>The router's RADIUS server: switch it on and off, ports.</translation>
+    </message>
+    <message>
+        <source>Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH.</source>
+        <translation>The router does not answer. REST was tried first, then SSH.</translation>
     </message>
     <message>
         <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
@@ -1226,6 +1266,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>The current name of this interface, e.g. ether5 or vlan20 — not to be confused with &quot;default-name&quot; (factory name, further down under &quot;Additional Parameters&quot;, cannot be changed).</translation>
+    </message>
+    <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>The previous history could not be read (it may come from a newer version). It has been kept unchanged; the history starts anew.</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
@@ -1368,8 +1412,8 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>The TLS connection could not be established.</translation>
     </message>
     <message>
-        <source>Die Testumgebung hat kein Terminal.</source>
-        <translation>The test environment has no terminal.</translation>
+        <source>Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine Befehlszeile. Das Terminal gibt es mit einem echten Router.</source>
+        <translation>The test environment has no terminal: it only plays a router and has no command line. The terminal is there with a real router.</translation>
     </message>
     <message>
         <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
@@ -1674,6 +1718,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Einführung erneut starten</source>
         <translation>Restart Introduction</translation>
+    </message>
+    <message>
+        <source>Eingaben verwerfen?</source>
+        <translation>Discard your input?</translation>
     </message>
     <message>
         <source>Eingang</source>
@@ -2708,6 +2756,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Isolated Networks</translation>
     </message>
     <message>
+        <source>Isolierung wird nicht angewendet: Der Firewall-Schritt ist ausgeschaltet. Diese Netzwerke bleiben mit den anderen verbunden:</source>
+        <translation>Isolation will not be applied: the firewall step is switched off. These networks stay connected to the others:</translation>
+    </message>
+    <message>
         <source>Ist als WAN-DHCP-Client konfiguriert (bezieht selbst eine Adresse aus dem Internet)</source>
         <translation>Is configured as a WAN DHCP client (obtains an address from the internet itself)</translation>
     </message>
@@ -3002,6 +3054,14 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Letzter Wille: behalten</source>
         <translation>Last will: retain</translation>
+    </message>
+    <message>
+        <source>Liegt nicht im Netzwerk darunter. Router-Adresse und Netzwerk müssen zusammenpassen, z.B. 192.168.88.1/24 und 192.168.88.0/24.</source>
+        <translation>Not in the network below. The router address and the network must match, e.g. 192.168.88.1/24 and 192.168.88.0/24.</translation>
+    </message>
+    <message>
+        <source>Liegt nicht im Netzwerk oben. Der Adressbereich muss im Netzwerk liegen, z.B. 192.168.88.10 im Netzwerk 192.168.88.0/24.</source>
+        <translation>Not in the network above. The address range must lie in the network, e.g. 192.168.88.10 in the network 192.168.88.0/24.</translation>
     </message>
     <message>
         <source>Liest den GPS-Empfänger aus.</source>
@@ -3340,6 +3400,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Message</translation>
     </message>
     <message>
+        <source>Nachricht gesendet, Topic:</source>
+        <translation>Message sent, topic:</translation>
+    </message>
+    <message>
         <source>Nachricht senden…</source>
         <translation>Send Message…</translation>
     </message>
@@ -3538,6 +3602,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Neues LAN anlegen</source>
         <translation>Create New LAN</translation>
+    </message>
+    <message>
+        <source>Neues Netzwerk</source>
+        <translation>New network</translation>
     </message>
     <message>
         <source>Neueste 100 von</source>
@@ -3872,6 +3940,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Packages</translation>
     </message>
     <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Drop packets to this destination instead of forwarding them; needs no gateway.</translation>
+    </message>
+    <message>
         <source>Pakete ändern und Router neu starten?</source>
         <translation>Change packages and restart the router?</translation>
     </message>
@@ -4118,6 +4190,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Prüf-Intervall</source>
         <translation>Check interval</translation>
+    </message>
+    <message>
+        <source>Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist und ob auf ihm der Dienst &quot;www-ssl&quot; oder &quot;ssh&quot; eingeschaltet ist (IP &gt; Services).</source>
+        <translation>Check the address, whether the router is switched on and reachable by cable or Wi-Fi, and whether its &quot;www-ssl&quot; or &quot;ssh&quot; service is enabled (IP &gt; Services).</translation>
     </message>
     <message>
         <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
@@ -5232,6 +5308,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Management Services</translation>
     </message>
     <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
         <source>Virtuelle, getaggte Sub-Interfaces auf einem physischen Port oder einer Bridge.</source>
         <translation>Virtual, tagged sub-interfaces on a physical port or a bridge.</translation>
     </message>
@@ -5356,6 +5436,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>What the router records and where to (memory, file, remote syslog, e-mail).</translation>
     </message>
     <message>
+        <source>Was du in diesem Formular eingegeben hast, wird nicht gespeichert.</source>
+        <translation>What you entered in this form will not be saved.</translation>
+    </message>
+    <message>
         <source>Was mit passenden Paketen geschieht. reject schickt zusätzlich eine Fehlermeldung zurück, drop verwirft stillschweigend.</source>
         <translation>What happens to matching packets. reject also sends an error message back, drop discards silently.</translation>
     </message>
@@ -5374,6 +5458,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Weiter ausfüllen</source>
         <translation>Keep Filling In</translation>
+    </message>
+    <message>
+        <source>Weiter bearbeiten</source>
+        <translation>Keep editing</translation>
     </message>
     <message>
         <source>Weitere Mangle-Regeln noch prüfen</source>
@@ -5776,6 +5864,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
         <translation>Address to monitor</translation>
     </message>
     <message>
+        <source>Zuerst REST (HTTPS, Port 443):</source>
+        <translation>First REST (HTTPS, port 443):</translation>
+    </message>
+    <message>
         <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>
         <translation>First connect to the router in the 'Connect' tab.</translation>
     </message>
@@ -5822,6 +5914,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>Zurück</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>Zurück auf 100%</source>
+        <translation>Back to 100%</translation>
     </message>
     <message>
         <source>Zurücknehmen</source>
@@ -5982,6 +6078,10 @@ To undo: here in the LAN Scanner tab via the device's &quot;Actions&quot; button
     <message>
         <source>notrack nimmt den betroffenen Verkehr aus dem Connection-Tracking heraus — danach greifen dafür keine Filter-/NAT-Regeln mehr, die sich auf connection-state oder NAT verlassen. Nur gezielt einsetzen.</source>
         <translation>notrack takes the affected traffic out of connection tracking — afterwards no filter/NAT rules that rely on connection-state or NAT apply to it any more. Only use it deliberately.</translation>
+    </message>
+    <message>
+        <source>nutzt Pool</source>
+        <translation>uses pool</translation>
     </message>
     <message>
         <source>nächster in</source>

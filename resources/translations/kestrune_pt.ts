@@ -14,10 +14,10 @@ Comando:</translation>
     <message>
         <source>
 
-Rückgängig machen: hier im LAN-Scanner-Tab über den &quot;Aktionen&quot;-Button beim Gerät</source>
+Rückgängig machen: hier im LAN-Scanner-Tab über das Menü &quot;⋯&quot; rechts beim Gerät</source>
         <translation>
 
-Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do dispositivo</translation>
+Para desfazer: aqui na aba Scanner de LAN, pelo menu &quot;⋯&quot; à direita do dispositivo</translation>
     </message>
     <message>
         <source> automatisch eine neue Adresse — dafür muss es die Verbindung kurz trennen und</source>
@@ -318,6 +318,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Anschluss (Port)</source>
         <translation>Porta de conexão</translation>
+    </message>
+    <message>
+        <source>Anschluss wählen…</source>
+        <translation>Escolha uma porta…</translation>
     </message>
     <message>
         <source>Anschluss/Bridge</source>
@@ -660,6 +664,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Confiável até agora:</translation>
     </message>
     <message>
+        <source>Bitte eine Zahl über 0 eingeben, z.B. 250 oder 5,5.</source>
+        <translation>Digite um número acima de 0, por ex. 250 ou 5,5.</translation>
+    </message>
+    <message>
+        <source>Blackhole</source>
+        <translation>Blackhole</translation>
+    </message>
+    <message>
         <source>Bleibt so, bis du hier etwas änderst. Wert vom Router:</source>
         <translation>Fica assim até você mudar algo aqui. Valor do roteador:</translation>
     </message>
@@ -776,6 +788,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>DHCP / pool</translation>
     </message>
     <message>
+        <source>DHCP-Client</source>
+        <translation>Cliente DHCP</translation>
+    </message>
+    <message>
         <source>DHCP-Client (WAN)</source>
         <translation>Cliente DHCP (WAN)</translation>
     </message>
@@ -786,6 +802,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>DHCP-Netzwerke</source>
         <translation>Redes DHCP</translation>
+    </message>
+    <message>
+        <source>DHCP-Optionen</source>
+        <translation>Opções DHCP</translation>
     </message>
     <message>
         <source>DHCP-Server</source>
@@ -836,6 +856,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Depois disso, você precisa confirmar no roteador em até 5 minutos: toque rapidamente no botão Reset (sem segurar) ou desconecte a energia por um instante. O roteador então reinicia, e a conexão cai por um instante.</translation>
     </message>
     <message>
+        <source>Dann SSH (Port 22):</source>
+        <translation>Depois SSH (porta 22):</translation>
+    </message>
+    <message>
         <source>Darstellung</source>
         <translation>Exibição</translation>
     </message>
@@ -862,6 +886,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Das Bild konnte nicht geschrieben werden.</source>
         <translation>Não foi possível gravar a imagem.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Adressbereichs liegt vor seinem Anfang.</source>
+        <translation>O fim do intervalo de endereços fica antes do seu início.</translation>
+    </message>
+    <message>
+        <source>Das Gateway liegt nicht im Netz der IP-Adresse oben. Das ist ungewöhnlich — prüfe die Angaben deines Anbieters.</source>
+        <translation>O gateway não está na rede do endereço IP acima. Isso é incomum — confira os dados do seu provedor.</translation>
     </message>
     <message>
         <source>Das Grundpaket kann nicht entfernt werden, ohne den Router unbrauchbar zu machen.</source>
@@ -1044,6 +1076,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não é possível ler a chave de host do roteador.</translation>
     </message>
     <message>
+        <source>Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.</source>
+        <translation>Não foi possível determinar a porta de internet; a lista pode mostrar também dispositivos ligados a ela.</translation>
+    </message>
+    <message>
         <source>Der Internet-Port des Routers ist langsamer als dein Tarif; mehr kommt über diesen Router nicht an.</source>
         <translation>A porta de internet do roteador é mais lenta que o seu plano; mais do que isso não chega por este roteador.</translation>
     </message>
@@ -1090,6 +1126,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Der RADIUS-Server des Routers: ein- und ausschalten, Ports.</source>
         <translation>O servidor RADIUS do roteador: ligar e desligar, portas.</translation>
+    </message>
+    <message>
+        <source>Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH.</source>
+        <translation>O roteador não responde. Foi tentado primeiro REST, depois SSH.</translation>
     </message>
     <message>
         <source>Der Router bezieht seine Internetadresse automatisch von deinem Anbieter. Für die meisten Kabel-/Glasfaser-Anschlüsse die richtige Wahl.</source>
@@ -1226,6 +1266,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Der aktuelle Name dieses Interfaces, z.B. ether5 oder vlan20 — nicht zu verwechseln mit &quot;default-name&quot; (Werksname, weiter unten bei &quot;Weitere Parameter&quot;, nicht änderbar).</source>
         <translation>O nome atual desta interface, p. ex. ether5 ou vlan20 — não confundir com &quot;default-name&quot; (nome de fábrica, mais abaixo em &quot;Outros parâmetros&quot;, não pode ser alterado).</translation>
+    </message>
+    <message>
+        <source>Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.</source>
+        <translation>Não foi possível ler o histórico anterior (talvez seja de uma versão mais recente). Ele foi guardado sem alterações e o histórico recomeça.</translation>
     </message>
     <message>
         <source>Der gewählte Ordner ist nicht beschreibbar.</source>
@@ -1368,8 +1412,8 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Não foi possível estabelecer a conexão TLS.</translation>
     </message>
     <message>
-        <source>Die Testumgebung hat kein Terminal.</source>
-        <translation>O ambiente de teste não tem terminal.</translation>
+        <source>Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine Befehlszeile. Das Terminal gibt es mit einem echten Router.</source>
+        <translation>O ambiente de teste não tem terminal: ele apenas simula um roteador e não tem linha de comando. O terminal existe com um roteador real.</translation>
     </message>
     <message>
         <source>Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.</source>
@@ -1674,6 +1718,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Einführung erneut starten</source>
         <translation>Iniciar a introdução novamente</translation>
+    </message>
+    <message>
+        <source>Eingaben verwerfen?</source>
+        <translation>Descartar o que foi digitado?</translation>
     </message>
     <message>
         <source>Eingang</source>
@@ -2708,6 +2756,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Redes isoladas</translation>
     </message>
     <message>
+        <source>Isolierung wird nicht angewendet: Der Firewall-Schritt ist ausgeschaltet. Diese Netzwerke bleiben mit den anderen verbunden:</source>
+        <translation>O isolamento não será aplicado: a etapa de firewall está desligada. Estas redes continuam conectadas às outras:</translation>
+    </message>
+    <message>
         <source>Ist als WAN-DHCP-Client konfiguriert (bezieht selbst eine Adresse aus dem Internet)</source>
         <translation>Está configurada como cliente DHCP da WAN (obtém por conta própria um endereço da internet)</translation>
     </message>
@@ -3002,6 +3054,14 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Letzter Wille: behalten</source>
         <translation>Last Will: reter</translation>
+    </message>
+    <message>
+        <source>Liegt nicht im Netzwerk darunter. Router-Adresse und Netzwerk müssen zusammenpassen, z.B. 192.168.88.1/24 und 192.168.88.0/24.</source>
+        <translation>Não está na rede abaixo. O endereço do roteador e a rede precisam combinar, por ex. 192.168.88.1/24 e 192.168.88.0/24.</translation>
+    </message>
+    <message>
+        <source>Liegt nicht im Netzwerk oben. Der Adressbereich muss im Netzwerk liegen, z.B. 192.168.88.10 im Netzwerk 192.168.88.0/24.</source>
+        <translation>Não está na rede acima. O intervalo de endereços precisa estar na rede, por ex. 192.168.88.10 na rede 192.168.88.0/24.</translation>
     </message>
     <message>
         <source>Liest den GPS-Empfänger aus.</source>
@@ -3340,6 +3400,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Mensagem</translation>
     </message>
     <message>
+        <source>Nachricht gesendet, Topic:</source>
+        <translation>Mensagem enviada, tópico:</translation>
+    </message>
+    <message>
         <source>Nachricht senden…</source>
         <translation>Enviar mensagem…</translation>
     </message>
@@ -3538,6 +3602,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Neues LAN anlegen</source>
         <translation>Criar nova LAN</translation>
+    </message>
+    <message>
+        <source>Neues Netzwerk</source>
+        <translation>Nova rede</translation>
     </message>
     <message>
         <source>Neueste 100 von</source>
@@ -3872,6 +3940,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Pacotes</translation>
     </message>
     <message>
+        <source>Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway.</source>
+        <translation>Descartar os pacotes para esta rede de destino em vez de encaminhá-los; não precisa de gateway.</translation>
+    </message>
+    <message>
         <source>Pakete ändern und Router neu starten?</source>
         <translation>Alterar os pacotes e reiniciar o roteador?</translation>
     </message>
@@ -4118,6 +4190,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Prüf-Intervall</source>
         <translation>Intervalo de verificação</translation>
+    </message>
+    <message>
+        <source>Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN erreichbar ist und ob auf ihm der Dienst &quot;www-ssl&quot; oder &quot;ssh&quot; eingeschaltet ist (IP &gt; Services).</source>
+        <translation>Verifique o endereço, se o roteador está ligado e acessível por cabo ou Wi-Fi e se o serviço &quot;www-ssl&quot; ou &quot;ssh&quot; está ativado nele (IP &gt; Services).</translation>
     </message>
     <message>
         <source>Prüfe die Konfiguration, zum Beispiel im Tab Experte, oder spiele eine andere Sicherung ein.</source>
@@ -5232,6 +5308,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Serviços de administração</translation>
     </message>
     <message>
+        <source>Verwerfen</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
         <source>Virtuelle, getaggte Sub-Interfaces auf einem physischen Port oder einer Bridge.</source>
         <translation>Subinterfaces virtuais com tag sobre uma porta física ou uma bridge.</translation>
     </message>
@@ -5356,6 +5436,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>O que o roteador registra e para onde (memória, arquivo, syslog remoto, e-mail).</translation>
     </message>
     <message>
+        <source>Was du in diesem Formular eingegeben hast, wird nicht gespeichert.</source>
+        <translation>O que você digitou neste formulário não será salvo.</translation>
+    </message>
+    <message>
         <source>Was mit passenden Paketen geschieht. reject schickt zusätzlich eine Fehlermeldung zurück, drop verwirft stillschweigend.</source>
         <translation>O que acontece com os pacotes correspondentes. reject também devolve uma mensagem de erro; drop descarta sem avisar.</translation>
     </message>
@@ -5374,6 +5458,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Weiter ausfüllen</source>
         <translation>Continuar preenchendo</translation>
+    </message>
+    <message>
+        <source>Weiter bearbeiten</source>
+        <translation>Continuar editando</translation>
     </message>
     <message>
         <source>Weitere Mangle-Regeln noch prüfen</source>
@@ -5776,6 +5864,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
         <translation>Endereço a monitorar</translation>
     </message>
     <message>
+        <source>Zuerst REST (HTTPS, Port 443):</source>
+        <translation>Primeiro REST (HTTPS, porta 443):</translation>
+    </message>
+    <message>
         <source>Zuerst im Tab 'Verbinden' mit dem Router verbinden.</source>
         <translation>Primeiro conecte-se ao roteador na aba 'Conectar'.</translation>
     </message>
@@ -5822,6 +5914,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>Zurück</source>
         <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Zurück auf 100%</source>
+        <translation>Voltar a 100%</translation>
     </message>
     <message>
         <source>Zurücknehmen</source>
@@ -5982,6 +6078,10 @@ Para desfazer: aqui na aba Scanner de LAN, pelo botão &quot;Ações&quot; do di
     <message>
         <source>notrack nimmt den betroffenen Verkehr aus dem Connection-Tracking heraus — danach greifen dafür keine Filter-/NAT-Regeln mehr, die sich auf connection-state oder NAT verlassen. Nur gezielt einsetzen.</source>
         <translation>notrack retira o tráfego afetado do rastreamento de conexões — a partir daí, as regras de filtro/NAT que dependem de connection-state ou de NAT deixam de valer para ele. Use apenas de forma direcionada.</translation>
+    </message>
+    <message>
+        <source>nutzt Pool</source>
+        <translation>usa pool</translation>
     </message>
     <message>
         <source>nächster in</source>

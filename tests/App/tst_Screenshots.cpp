@@ -51,6 +51,7 @@
 #include "Features/Wizard/Steps/Setup/SetupView.h"
 #include "Features/Wizard/Steps/Setup/StepNavigationRow.h"
 #include "Features/Shared/ToggleSwitch.h"
+#include "Features/Expert/Terminal/RouterTerminalHeader.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Shared/DeviceModeUnlock.h"
@@ -163,6 +164,19 @@ private:
         QVERIFY(waitUntil([&] { return !closing; }));
     }
 
+    // The terminal window on the test environment, which has none.
+    void renderTestEnvironmentTerminal(const QString &suffix)
+    {
+        RouterTerminalWindowController *terminal = RouterTerminalWindowController::show(m_app->connectionService());
+        QVERIFY(QTest::qWaitForWindowExposed(terminal->window()));
+        QVERIFY(waitUntil([&] { return terminal->session()->state().is(RouterTerminalSession::State::Case::failed); }));
+        QVERIFY(!terminal->header()->restartButton()->isVisible());
+        save(terminal->window(), QStringLiteral("terminal-testenvironment-") + suffix);
+        const QPointer<RouterTerminalWindowController> closing(terminal);
+        terminal->window()->close();
+        QVERIFY(waitUntil([&] { return !closing; }));
+    }
+
     // A router with a bridge (ether3, ether4 and wlan1 its ports), ether1
     // to the internet, ether2 with a network of its own that the isolation
     // cut off, ether5 free, and vlan20.
@@ -265,6 +279,15 @@ private:
         rejoin.hide();
 
         prepareLanRouter();
+        {
+            // As it opens: no port chosen for the user.
+            NewLanViewModel fresh(m_lanService.get(), BackupService(), [] { return QSet<QString>(); });
+            NewLanView freshView(&fresh);
+            showPage(freshView);
+            QVERIFY(waitUntil([&] { return !fresh.isLoadingInterfaces() && !fresh.liveInterfaceNames().isEmpty(); }));
+            QVERIFY(fresh.config().interfaceName.isEmpty());
+            save(&freshView, QStringLiteral("lan-newlan-fresh-") + suffix);
+        }
         NewLanViewModel newLanModel(m_lanService.get(), BackupService(),
                                     [] { return QSet<QString>{QStringLiteral("3C:22:FB:4A:10:01")}; });
         LanDhcpConfig form = newLanModel.config();
@@ -368,6 +391,18 @@ private:
         viewModel->cancelEditing();
         QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
 
+        // The broker form over the main window, no taller than it.
+        expert->chooseMenu(*RouterOSSchemaCatalog::schema(QStringLiteral("/iot mqtt brokers")));
+        QVERIFY(waitUntil([&] { return !viewModel->isLoading(); }));
+        viewModel->startNewItem();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() != nullptr; }));
+        sheet = expert->menuDetail()->editSheet();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        QVERIFY2(sheet->height() <= window->height(), qPrintable(QString::number(sheet->height())));
+        save(sheet, QStringLiteral("expert-broker-new-") + suffix);
+        viewModel->cancelEditing();
+        QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
+
         MQTTPublishView mqtt(viewModel, {QStringLiteral("home"), QStringLiteral("office")}, window);
         mqtt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mqtt));
@@ -387,6 +422,14 @@ private:
         QVERIFY(sheet->hotspotUpload());
         sheet->resize(ExpertItemEditView::sheetWidth, 1100);
         save(sheet, QStringLiteral("expert-hotspot-") + suffix);
+        // Closed after typing: the question first.
+        viewModel->setFormValue(QStringLiteral("name"), QStringLiteral("Gäste 2"));
+        sheet->closeButton()->click();
+        QVERIFY(waitUntil([&] { return sheet->discardConfirmation() && sheet->discardConfirmation()->isVisible(); }));
+        save(sheet->discardConfirmation(), QStringLiteral("expert-hotspot-discard-") + suffix);
+        sheet->discardConfirmation()->reject();
+        QVERIFY(waitUntil([&] { return !sheet->discardConfirmation(); }));
+        QVERIFY(sheet->isVisible());
         viewModel->cancelEditing();
         QVERIFY(waitUntil([&] { return expert->menuDetail()->editSheet() == nullptr; }));
         viewModel->clearSelectedSchema();
@@ -405,9 +448,10 @@ private:
         PackagesView *page = expert->packagesPage();
         PackagesViewModel *model = page->viewModel();
         QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
-        // Asked for by a menu that needs it: tinted and marked.
-        page->highlight(QStringLiteral("hotspot"));
-        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("hotspot")) && !model->isLoading(); }));
+        // Asked for by a menu that needs it: tinted and marked. (The test
+        // environment has hotspot and iot installed; tr069-client is offered.)
+        page->highlight(QStringLiteral("tr069-client"));
+        QVERIFY(waitUntil([&] { return model->markedForInstall().contains(QStringLiteral("tr069-client")) && !model->isLoading(); }));
         for (const RouterPackage &package : model->list()->packages) {
             if (package.name == QLatin1String("wireless"))
                 model->toggleMark(package);
@@ -575,6 +619,9 @@ private:
         model->setPlanDown(QStringLiteral("500"));
         model->setPlanUp(QStringLiteral("50"));
         save(&view, QStringLiteral("speedtest-") + suffix);
+        model->setPlanDown(QStringLiteral("ab-5,5"));
+        save(&view, QStringLiteral("speedtest-plan-invalid-") + suffix);
+        model->setPlanDown(QStringLiteral("500"));
 
         model->start();
         QVERIFY(waitUntil([&] { return model->phase() == SpeedTestViewModel::Phase::download
@@ -655,7 +702,15 @@ private:
             overview->zoomOut();
         save(window, QStringLiteral("overview-focus-zoom40-") + suffix);
         overview->resetZoom();
-        model->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
+        // A DHCP server's box: its name depends on what the setup rounds
+        // before left on the test router.
+        std::optional<QString> dhcpServer;
+        for (const OverviewNode &node : model->graph().nodes) {
+            if (node.id.startsWith(QLatin1String("Pools & DHCP:dhcp:")))
+                dhcpServer = node.id;
+        }
+        QVERIFY(dhcpServer);
+        model->setSelectedNodeID(dhcpServer);
         save(window, QStringLiteral("overview-node-") + suffix);
         model->setSelectedNodeID(std::nullopt);
 
@@ -728,6 +783,16 @@ private:
         QVERIFY(settled());
         window->resize(1100, 1900);
         save(window, QStringLiteral("setup-lan-") + suffix);
+        {
+            // Addresses that do not fit together: hints under the fields.
+            LanDhcpConfig wrong = *model->lan(second.id);
+            wrong.routerAddress = QStringLiteral("192.168.31.1/24");
+            wrong.networkAddress = QStringLiteral("192.168.30.0/24");
+            wrong.poolRangeStart = QStringLiteral("192.168.30.200");
+            wrong.poolRangeEnd = QStringLiteral("192.168.30.10");
+            model->updateLan(wrong);
+            save(window, QStringLiteral("setup-lan-hints-") + suffix);
+        }
         model->acknowledgePortConflict(second.id);
         second = *model->lan(second.id);
         second.routerAddress = QStringLiteral("192.168.30.1/24");
@@ -767,6 +832,11 @@ private:
         review->detailsSwitch()->click();
         window->resize(1100, 2600);
         save(window, QStringLiteral("setup-review-") + suffix);
+        // The firewall left out: the isolation chosen is not applied, and the review says so.
+        model->setFirewallSectionEnabled(false);
+        save(window, QStringLiteral("setup-review-unisolated-") + suffix);
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(settled());
         review->applyButton()->click();
         QVERIFY(waitUntil([model] { return !model->isApplying(); }, 30000));
         QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
@@ -890,6 +960,13 @@ private Q_SLOTS:
         // A host the form refuses, and the explanation of the address field.
         connect->viewModel()->setHost(QStringLiteral("127.0.0.1:9"));
         save(window, QStringLiteral("connect-host-with-port-") + suffix);
+        // A router that answers neither way (nothing listens on loopback's ports 443 and 22).
+        connect->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        awaitValue(connect->viewModel()->connect());
+        QVERIFY(m_app->connectionService()->state().is(ConnectionState::Case::failed));
+        window->resize(1100, 1040);
+        save(window, QStringLiteral("connect-unreachable-") + suffix);
+        window->resize(1100, 720);
         connect->viewModel()->setHost(QStringLiteral("testumgebung.invalid"));
         savePopover(connect->loginForm()->findChild<TermInfoButton *>(), QStringLiteral("popover-ip-address-") + suffix);
         connect->viewModel()->setRememberPassword(false);
@@ -949,6 +1026,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         renderSpeedTest(suffix);
+        renderTestEnvironmentTerminal(suffix);
+        if (QTest::currentTestFailed())
+            return;
         awaitValue(m_app->connectionService()->disconnect());
         connect->viewModel()->setRememberPassword(true);
 

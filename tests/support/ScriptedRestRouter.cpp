@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +98,8 @@ ScriptedRestRouter::Response ScriptedRestRouter::answer(const Request &request)
             list.replace(0, item);
         return Response::json("[]");
     }
+    if (request.method == "POST" && last == QLatin1String("move"))
+        return move(m_menus[menuPath], QJsonDocument::fromJson(request.body).object());
     QJsonArray &list = m_menus[menuPath];
     for (qsizetype i = 0; i < list.size(); ++i) {
         QJsonObject item = list.at(i).toObject();
@@ -115,4 +120,29 @@ ScriptedRestRouter::Response ScriptedRestRouter::answer(const Request &request)
     if (request.method == "DELETE" || request.method == "PATCH")
         return Response::json(q("{'error':404,'message':'Not Found'}"), 404);
     return Response::json("{}");
+}
+
+ScriptedRestRouter::Response ScriptedRestRouter::move(QJsonArray &list, const QJsonObject &arguments)
+{
+    const auto indexOf = [&list](const QString &id) {
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (list.at(i).toObject().value(QStringLiteral(".id")).toString() == id)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const QString destination = arguments.value(QStringLiteral("destination")).toString();
+    const QStringList ids = arguments.value(QStringLiteral("numbers")).toString().split(QLatin1Char(','));
+    const bool known = std::all_of(ids.cbegin(), ids.cend(), [&](const QString &id) {
+        return indexOf(id) >= 0 && id != destination;
+    });
+    if (!known || (!destination.isEmpty() && indexOf(destination) < 0))
+        return Response::json(q("{'error':400,'message':'Bad Request','detail':'no such item'}"), 400);
+    QJsonArray moved;
+    for (const QString &id : ids)
+        moved.append(list.takeAt(indexOf(id)));
+    qsizetype at = destination.isEmpty() ? list.size() : indexOf(destination);
+    for (const QJsonValue &item : std::as_const(moved))
+        list.insert(at++, item);
+    return Response::json("[]");
 }

@@ -16,7 +16,9 @@
 // menu is a list of items the test sets and the requests change. GET lists
 // a menu, PUT adds an item with a new .id (at "place-before" when it names
 // one), PATCH changes the item of that .id, DELETE removes it (404 when
-// there is none) and POST ".../set" changes a menu without items. A test
+// there is none), POST ".../set" changes a menu without items and POST
+// ".../move" moves the items of "numbers" before "destination" (to the end
+// without one; 400 for an id the menu does not hold). A test
 // may refuse chosen requests with RouterOS's error JSON. The system
 // resource, the routerboard and the interfaces answer like a small router
 // until the test sets them.
@@ -37,6 +39,7 @@ public:
 
 private:
     Response answer(const Request &request);
+    static Response move(QJsonArray &list, const QJsonObject &arguments);
     QString nextId();
 
     mutable QMutex m_lock;

@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -14,6 +15,8 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -45,6 +48,9 @@ struct SpeedTestServerState
     std::atomic<qint64> answerDelayMs{0};
     std::atomic<qint64> rateLimit{0};
     std::atomic<bool> closeAfterHeaders{false};
+    std::atomic<bool> traceTrickles{false};
+    std::atomic<qint64> trickled{0};
+    std::atomic<int> trickling{0};
 
     std::atomic<int> open{0};
     std::atomic<int> mostOpen{0};
@@ -134,6 +140,12 @@ QByteArray statusLine(int status)
 
 void SpeedTestServerState::serve(int socket)
 {
+    // A client that has gone makes a write fail with EPIPE, not end the test
+    // with SIGPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     const int one = 1;
     ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     SSL *ssl = SSL_new(context);
@@ -226,6 +238,20 @@ void SpeedTestServerState::serve(int socket)
             buffer.remove(0, std::min<qint64>(contentLength, buffer.size()));
             if (const int status = refusalStatus.load()) {
                 writeAll(ssl, statusLine(status) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
+                break;
+            }
+            if (method == "GET" && path == QLatin1String("/cdn-cgi/trace") && traceTrickles) {
+                // Every byte in time for the client's transfer timeout, the
+                // whole answer never.
+                ++trickling;
+                const auto done = qScopeGuard([this] { --trickling; });
+                bool intact =
+                    writeAll(ssl, statusLine(200) + "Content-Type: text/plain\r\nContent-Length: 1000000\r\n\r\n");
+                while (intact && pause(std::chrono::milliseconds(50))) {
+                    intact = writeAll(ssl, "f", 1);
+                    if (intact)
+                        ++trickled;
+                }
                 break;
             }
             if (method == "GET" && path == QLatin1String("/cdn-cgi/trace")) {
@@ -416,6 +442,12 @@ void SpeedTestServer::setAnswerDelay(std::chrono::milliseconds delay) { m_state-
 void SpeedTestServer::setRateLimit(qint64 bytesPerSecond) { m_state->rateLimit = bytesPerSecond; }
 
 void SpeedTestServer::setCloseAfterHeaders(bool close) { m_state->closeAfterHeaders = close; }
+
+void SpeedTestServer::setTraceTrickles(bool trickles) { m_state->traceTrickles = trickles; }
+
+qint64 SpeedTestServer::traceBytesTrickled() const { return m_state->trickled; }
+
+int SpeedTestServer::tricklingTraces() const { return m_state->trickling; }
 
 int SpeedTestServer::openConnections() const { return m_state->open; }
 

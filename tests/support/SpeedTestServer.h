@@ -19,7 +19,8 @@
 //
 // Modes: a refusal status for every answer (403, 429), a delay before every
 // answer (the latency a test wants), a rate limit per connection for the
-// bytes it sends, and closing a download right after its headers.
+// bytes it sends, closing a download right after its headers, and a trace
+// that trickles (a byte every 50 ms, never ending while the client stays).
 class SpeedTestServer
 {
 public:
@@ -45,6 +46,10 @@ public:
     // Bytes per second and connection; 0 for no limit.
     void setRateLimit(qint64 bytesPerSecond);
     void setCloseAfterHeaders(bool close);
+    void setTraceTrickles(bool trickles);
+    // Trickled trace bytes sent, and the trickling answers under way.
+    qint64 traceBytesTrickled() const;
+    int tricklingTraces() const;
 
     // Connections open now, and the most open at once since the last reset.
     int openConnections() const;

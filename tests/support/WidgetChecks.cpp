@@ -65,7 +65,8 @@ namespace {
 
 // Whether a part of `widget` lies outside one of its parents up to `root`,
 // where the parent cuts it off. Inside a scroll area the walk ends at the
-// viewport: what lies beyond it is reached by scrolling.
+// viewport: what lies beyond it is reached by scrolling, except sideways in
+// an area that never scrolls sideways.
 bool cutByParent(const QWidget *widget, const QWidget *root)
 {
     const QWidget *child = widget;
@@ -76,8 +77,14 @@ bool cutByParent(const QWidget *widget, const QWidget *root)
             return false;
         rect.translate(child->pos());
         const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
-        if (area && area->viewport() == parent)
-            return false;
+        if (area && area->viewport() == parent) {
+            if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                return false;
+            QRect sideways = rect;
+            sideways.setTop(0);
+            sideways.setBottom(0);
+            return !parent->rect().adjusted(-1, -1, 1, 1).contains(sideways);
+        }
         if (!parent->rect().adjusted(-1, -1, 1, 1).contains(rect))
             return true;
         child = parent;

@@ -253,6 +253,21 @@ const QList<PlaceholderTemplate> &PlaceholderTemplate::additions()
         {u"Bestehende Verbindungen zwischen \"%@\" und \"%@\" trennen…"_s,
          u"Cutting existing connections between \"%@\" and \"%@\"…"_s,
          u"Encerrando conexões existentes entre \"%@\" e \"%@\"…"_s},
+        {u"%@ — bereits vorhanden, nach oben verschoben"_s,
+         u"%@ — already present, moved up"_s,
+         u"%@ — já existe, movido para cima"_s},
+        {u"über %@"_s,
+         u"via %@"_s,
+         u"via %@"_s},
+        {u"Gateway %@"_s,
+         u"Gateway %@"_s,
+         u"Gateway %@"_s},
+        {u"%@ Einträge"_s,
+         u"%@ entries"_s,
+         u"%@ entradas"_s},
+        {u"%@ · deaktiviert"_s,
+         u"%@ · disabled"_s,
+         u"%@ · desativado"_s},
     };
     return table;
 }

@@ -128,6 +128,15 @@ QString FirewallConfig::flushStepLabel(const SegmentPair &pair)
            + QStringLiteral("\" und \"") + pair.second.interfaceName + QStringLiteral("\" trennen…");
 }
 
+QStringList FirewallConfig::connectionRemovalLines(const QString &firstNetwork, const QString &secondNetwork)
+{
+    const auto removal = [](const QString &from, const QString &to) {
+        return QStringLiteral("/ip firewall connection remove [find where (src-address in ") + from
+               + QStringLiteral(") and (dst-address in ") + to + QStringLiteral(")]");
+    };
+    return {removal(firstNetwork, secondNetwork), removal(secondNetwork, firstNetwork)};
+}
+
 QStringList FirewallConfig::lockedOutInterfaceNames() const
 {
     QStringList names;

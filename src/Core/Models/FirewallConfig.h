@@ -75,6 +75,10 @@ struct FirewallConfig
     QList<SegmentPair> flushablePairs() const;
     // The step text of flushing one pair.
     static QString flushStepLabel(const SegmentPair &pair);
+    // The command lines that remove the router's tracked connections
+    // between two networks (a.b.c.d/n), one each way, as the command line
+    // runs them.
+    static QStringList connectionRemovalLines(const QString &firstNetwork, const QString &secondNetwork);
 
     // The isolated networks that lose access to the router's services. None
     // while it is unknown how this program reaches the router, and never

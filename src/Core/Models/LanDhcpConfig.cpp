@@ -1,5 +1,6 @@
 #include "Core/Models/LanDhcpConfig.h"
 
+#include "Core/Models/IPv4Network.h"
 #include "Core/Models/InputValidation.h"
 
 namespace {
@@ -17,16 +18,43 @@ bool LanDhcpConfig::hasInvalidPoolRangeStart() const { return isTypedButNotIPv4(
 
 bool LanDhcpConfig::hasInvalidPoolRangeEnd() const { return isTypedButNotIPv4(poolRangeEnd); }
 
+bool LanDhcpConfig::routerAddressOutsideNetwork() const
+{
+    return InputValidation::isIPv4WithPrefix(routerAddress)
+           && !IPv4Network::contains(networkAddress, routerAddress).value_or(true);
+}
+
+bool LanDhcpConfig::poolRangeStartOutsideNetwork() const
+{
+    return InputValidation::isIPv4(poolRangeStart) && !IPv4Network::contains(networkAddress, poolRangeStart).value_or(true);
+}
+
+bool LanDhcpConfig::poolRangeEndOutsideNetwork() const
+{
+    return InputValidation::isIPv4(poolRangeEnd) && !IPv4Network::contains(networkAddress, poolRangeEnd).value_or(true);
+}
+
+bool LanDhcpConfig::poolRangeEndsBeforeStart() const
+{
+    const std::optional<quint32> start = InputValidation::isIPv4(poolRangeStart) ? IPv4Network::value(poolRangeStart)
+                                                                                 : std::nullopt;
+    const std::optional<quint32> end = InputValidation::isIPv4(poolRangeEnd) ? IPv4Network::value(poolRangeEnd)
+                                                                             : std::nullopt;
+    return start && end && *end < *start;
+}
+
 bool LanDhcpConfig::hasInvalidInput() const
 {
     return isTypedButNoPrefix(routerAddress) || isTypedButNoPrefix(networkAddress)
            || hasInvalidPoolRangeStart() || hasInvalidPoolRangeEnd()
-           || !InputValidation::isDnsServerList(dnsServers);
+           || !InputValidation::isDnsServerList(dnsServers) || routerAddressOutsideNetwork()
+           || poolRangeStartOutsideNetwork() || poolRangeEndOutsideNetwork() || poolRangeEndsBeforeStart();
 }
 
 bool LanDhcpConfig::isComplete() const
 {
     return !interfaceName.isEmpty() && InputValidation::isIPv4WithPrefix(routerAddress)
            && InputValidation::isIPv4WithPrefix(networkAddress) && InputValidation::isIPv4(poolRangeStart)
-           && InputValidation::isIPv4(poolRangeEnd) && InputValidation::isDnsServerList(dnsServers);
+           && InputValidation::isIPv4(poolRangeEnd) && InputValidation::isDnsServerList(dnsServers)
+           && !hasInvalidInput();
 }

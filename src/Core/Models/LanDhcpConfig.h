@@ -22,9 +22,17 @@ struct LanDhcpConfig
     // A typed pool address that is not a dotted IPv4 address.
     bool hasInvalidPoolRangeStart() const;
     bool hasInvalidPoolRangeEnd() const;
+    // Valid addresses that cannot work together: the router's address or
+    // an end of the pool outside the network, or a pool that ends before it
+    // starts. Each is false while a field it needs is empty or invalid.
+    bool routerAddressOutsideNetwork() const;
+    bool poolRangeStartOutsideNetwork() const;
+    bool poolRangeEndOutsideNetwork() const;
+    bool poolRangeEndsBeforeStart() const;
     // A typed field that fails its test; empty fields are not reported.
     bool hasInvalidInput() const;
-    // Every field the DHCP server needs is filled and passes its test.
+    // Every field the DHCP server needs is filled, passes its test and
+    // fits the network.
     bool isComplete() const;
 
     bool operator==(const LanDhcpConfig &other) const = default;

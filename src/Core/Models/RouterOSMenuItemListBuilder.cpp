@@ -1,5 +1,7 @@
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -35,34 +37,83 @@ RouterOSMenuItemListBuilder::RouterOSMenuItemListBuilder()
 {
 }
 
-void RouterOSMenuItemListBuilder::startItem()
+RouterOSMenuItemListBuilder::OpenItemIndex &RouterOSMenuItemListBuilder::index()
 {
-    m_table->startRow();
-    m_seen = 0;
+    if (!m_index)
+        m_index = std::make_unique<OpenItemIndex>();
+    return *m_index;
+}
+
+void RouterOSMenuItemListBuilder::closeItem()
+{
+    std::vector<qsizetype> &replaced = m_index->replaced;
+    if (replaced.empty())
+        return;
+    std::sort(replaced.begin(), replaced.end());
+    m_table->removeFromLastRow(replaced);
+    replaced.clear();
+}
+
+void RouterOSMenuItemListBuilder::forgetPlaces()
+{
+    if (!m_index)
+        return;
+    m_index->replaced.clear();
+    ++m_index->epoch;
 }
 
 int RouterOSMenuItemListBuilder::key(QStringView name) { return m_table->key(name); }
 
 int RouterOSMenuItemListBuilder::key(QLatin1StringView name) { return m_table->key(name); }
 
-bool RouterOSMenuItemListBuilder::hasId() const
+void RouterOSMenuItemListBuilder::notePlace(quint16 key)
+{
+    OpenItemIndex &open = index();
+    const Place place{open.epoch, m_table->rowCount() - 1, m_table->entryCount() - 1};
+    if (key == RouterOSMenuItemTable::idKey) {
+        open.idPlace = place;
+        return;
+    }
+    if (key >= open.places.size())
+        open.places.resize(std::max<size_t>(size_t(key) + 1, 2 * open.places.size()));
+    open.places[key] = place;
+}
+
+qsizetype RouterOSMenuItemListBuilder::openEntry(quint16 key) const
 {
     const qsizetype row = m_table->rowCount() - 1;
-    if (row < 0 || !(m_seen & seenBit(RouterOSMenuItemTable::idKey)))
+    if (row < 0)
+        return -1;
+    if (m_index) {
+        const Place *place = key == RouterOSMenuItemTable::idKey ? &m_index->idPlace
+                             : key < m_index->places.size()       ? &m_index->places[key]
+                                                                  : nullptr;
+        if (place && place->epoch == m_index->epoch && place->row == row)
+            return place->entry;
+    }
+    // Not noted: among the first entries, if anywhere, and the last one
+    // there (the ones before it were replaced).
+    const qsizetype begin = m_table->rowBegin(row);
+    for (qsizetype entry = std::min(m_table->rowEnd(row), begin + wideItem); entry-- > begin;) {
+        ++m_searchedEntries;
+        if (m_table->entryKey(entry) == key)
+            return entry;
+    }
+    return -1;
+}
+
+bool RouterOSMenuItemListBuilder::hasId() const
+{
+    if (m_table->rowCount() == 0 || !(m_seen & seenBit(RouterOSMenuItemTable::idKey)))
         return false;
-    const qsizetype entry = m_table->find(row, RouterOSMenuItemTable::idKey);
+    const qsizetype entry = openEntry(RouterOSMenuItemTable::idKey);
     return entry >= 0 && !m_table->entryText(entry).isEmpty();
 }
 
-void RouterOSMenuItemListBuilder::removeFromOpenItem(quint16 key)
+void RouterOSMenuItemListBuilder::replace(quint16 key)
 {
-    const quint64 bit = seenBit(key);
-    if (m_seen & bit) {
-        const qsizetype entry = m_table->find(m_table->rowCount() - 1, key);
-        if (entry >= 0)
-            m_table->removeFromLastRow(entry);
-    }
-    m_seen |= bit;
+    if (const qsizetype entry = openEntry(key); entry >= 0)
+        index().replaced.push_back(entry);
 }
 
 bool RouterOSMenuItemListBuilder::write(quint16 key, QStringView value)
@@ -76,6 +127,7 @@ bool RouterOSMenuItemListBuilder::write(quint16 key, QStringView value)
     const qsizetype i = copyAscii(value.utf16(), size, at);
     char *end = i < size ? m_encoder.appendToBuffer(at + i, value.sliced(i)) : at + size;
     m_table->finishEntry(key, end);
+    noteEntry(key);
     return true;
 }
 
@@ -90,7 +142,7 @@ bool RouterOSMenuItemListBuilder::add(int key, QByteArrayView utf8)
 {
     Q_ASSERT(key >= 0 && key < RouterOSMenuItemTable::maxKeys);
     removeFromOpenItem(quint16(key));
-    return m_table->append(quint16(key), utf8);
+    return appendNoted(quint16(key), utf8);
 }
 
 bool RouterOSMenuItemListBuilder::setId(QStringView id)
@@ -102,18 +154,23 @@ bool RouterOSMenuItemListBuilder::setId(QStringView id)
 bool RouterOSMenuItemListBuilder::setId(QByteArrayView utf8)
 {
     removeFromOpenItem(RouterOSMenuItemTable::idKey);
-    return m_table->append(RouterOSMenuItemTable::idKey, utf8);
+    return appendNoted(RouterOSMenuItemTable::idKey, utf8);
 }
 
 void RouterOSMenuItemListBuilder::dropItem()
 {
     if (m_table->rowCount() > 0)
         m_table->dropLastRow();
+    forgetPlaces();
     m_seen = 0;
 }
 
 RouterOSMenuItemList RouterOSMenuItemListBuilder::finish()
 {
+    if (m_index)
+        closeItem();
+    forgetPlaces();
+    m_seen = 0;
     m_table->squeeze();
     QExplicitlySharedDataPointer<RouterOSMenuItemTable> table(new RouterOSMenuItemTable);
     table.swap(m_table);

@@ -114,20 +114,32 @@ int RouterOSMenuItemTable::key(QStringView name) { return findOrAddKey(name); }
 
 int RouterOSMenuItemTable::key(QLatin1StringView name) { return findOrAddKey(name); }
 
-void RouterOSMenuItemTable::removeFromLastRow(qsizetype entry)
+void RouterOSMenuItemTable::removeFromLastRow(const std::vector<qsizetype> &entries)
 {
-    const qsizetype begin = m_entryStart[entry];
-    const qsizetype end = entry + 1 < entryCount() ? qsizetype(m_entryStart[entry + 1]) : m_text.size();
-    const qsizetype length = end - begin;
-    std::memmove(m_text.data() + begin, m_text.data() + end, size_t(m_text.size() - end));
-    m_text.resize(m_text.size() - length);
-    const qsizetype last = entryCount() - 1;
-    for (qsizetype i = entry; i < last; ++i) {
-        m_entryStart[i] = quint32(m_entryStart[i + 1] - length);
-        m_entryKey[i] = m_entryKey[i + 1];
+    if (entries.empty())
+        return;
+    // Every entry behind the first removed one moves down over the gaps, its
+    // text with it; an entry is read before anything is written over it.
+    const qsizetype count = entryCount();
+    qsizetype to = entries.front();
+    qsizetype textTo = m_entryStart[to];
+    size_t removed = 0;
+    for (qsizetype entry = to; entry < count; ++entry) {
+        if (removed < entries.size() && entries[removed] == entry) {
+            ++removed;
+            continue;
+        }
+        const qsizetype begin = m_entryStart[entry];
+        const qsizetype end = entry + 1 < count ? qsizetype(m_entryStart[entry + 1]) : m_text.size();
+        std::memmove(m_text.data() + textTo, m_text.data() + begin, size_t(end - begin));
+        m_entryStart[to] = quint32(textTo);
+        m_entryKey[to] = m_entryKey[entry];
+        textTo += end - begin;
+        ++to;
     }
-    m_entryStart.resize(last);
-    m_entryKey.resize(last);
+    m_text.resize(textTo);
+    m_entryStart.resize(to);
+    m_entryKey.resize(to);
 }
 
 void RouterOSMenuItemTable::dropLastRow()

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 // The packed storage behind RouterOSMenuItemList and RouterOSMenuItem: rows
 // of entries, each entry a key (an index into one key table per list) and a
@@ -114,8 +115,9 @@ public:
         m_entryKey.appendInRoom(key);
         m_text.resizeInRoom(start + utf8.size());
     }
-    // Removes an entry of the last row with its text.
-    void removeFromLastRow(qsizetype entry);
+    // Removes entries of the last row with their texts, in one pass over
+    // the row; `entries` are ascending.
+    void removeFromLastRow(const std::vector<qsizetype> &entries);
     // Removes the last row with its entries.
     void dropLastRow();
     // Gives back the spare room of the buffers.

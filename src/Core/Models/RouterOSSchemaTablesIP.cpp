@@ -326,6 +326,8 @@ const QList<RouterOSMenuSchema> &RouterOSSchemaCatalog::ipFamily()
                       "Priorität bei mehreren passenden Routen zum selben Ziel — kleinere Zahl wird bevorzugt, z.B. 1."),
                 field("comment", "Kommentar", text, noDefault, plain,
                       "Nur zur eigenen Wiedererkennung."),
+                field("blackhole", "Blackhole", boolean, "no", plain,
+                      "Pakete an dieses Zielnetz verwerfen, statt sie weiterzuleiten; braucht kein Gateway."),
                 field("disabled", "Deaktiviert", boolean, "no", plain,
                       "Route inaktiv schalten, ohne sie zu löschen."),
             },

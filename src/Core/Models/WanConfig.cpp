@@ -1,5 +1,6 @@
 #include "Core/Models/WanConfig.h"
 
+#include "Core/Models/IPv4Network.h"
 #include "Core/Models/InputValidation.h"
 
 using Operation = RouterOSCommand::Operation;
@@ -53,6 +54,12 @@ QString WanConfig::internetInterfaceName() const
 bool WanConfig::hasInvalidStaticGateway() const
 {
     return !staticGateway.isEmpty() && !InputValidation::isIPv4(staticGateway);
+}
+
+bool WanConfig::staticGatewayOutsideSubnet() const
+{
+    return InputValidation::isIPv4(staticGateway)
+           && !IPv4Network::contains(staticAddress, staticGateway).value_or(true);
 }
 
 bool WanConfig::hasInvalidInput() const

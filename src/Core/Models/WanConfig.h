@@ -31,6 +31,9 @@ struct WanConfig
 
     // A non-empty gateway that is not a dotted IPv4 address, whatever the mode.
     bool hasInvalidStaticGateway() const;
+    // A valid gateway outside the subnet of a valid static address: unusual,
+    // though some providers hand out such a pair, so it only warns.
+    bool staticGatewayOutsideSubnet() const;
     // Only for staticIP: a typed address without prefix, or a bad gateway.
     // Empty fields are the page's business.
     bool hasInvalidInput() const;

@@ -67,7 +67,7 @@ void ConcurrentMenuReaderState::readQueued()
         qint64 length = -1;
         {
             std::lock_guard lock(mutex);
-            if (pieces.empty())
+            if (pieces.empty() || abandoned)
                 return;
             piece = std::move(pieces.front());
             pieces.pop_front();
@@ -109,6 +109,8 @@ void ConcurrentMenuReaderState::run()
         bool last = false;
         {
             std::lock_guard lock(mutex);
+            if (abandoned)
+                return;
             last = ended && pieces.empty();
         }
         if (last) {
@@ -188,9 +190,20 @@ qsizetype ConcurrentMenuReader::feed(const QByteArray &body, qint64 announced)
     return body.size();
 }
 
-QCoro::Task<ConcurrentMenuReader::Outcome> ConcurrentMenuReader::finish(QByteArray body)
+QCoro::Task<ConcurrentMenuReader::Outcome> ConcurrentMenuReader::finish(QByteArray body, CancelToken token)
 {
     const std::shared_ptr<ConcurrentMenuReaderState> state = m_state;
+    const auto abandon = [&state] {
+        {
+            std::lock_guard lock(state->mutex);
+            state->abandoned = true;
+        }
+        state->arrived.notify_one();
+    };
+    if (token.isCancelled()) {
+        abandon();
+        throw OperationCancelled();
+    }
     if (!state->started)
         co_return ConcurrentMenuReaderState::finishReading(state->reader, std::move(body));
     bool claimed = false;
@@ -211,6 +224,14 @@ QCoro::Task<ConcurrentMenuReader::Outcome> ConcurrentMenuReader::finish(QByteArr
         co_return ConcurrentMenuReaderState::finishReading(state->reader, std::exchange(state->kept, {}));
     }
     state->arrived.notify_one();
-    co_await state->done.wait();
+    {
+        // A cancel wakes this coroutine as the worker's end would.
+        const CancelRegistration wake = token.onCancel([state] { state->done.set(); });
+        co_await state->done.wait();
+    }
+    if (token.isCancelled()) {
+        abandon();
+        throw OperationCancelled();
+    }
     co_return std::move(state->outcome);
 }

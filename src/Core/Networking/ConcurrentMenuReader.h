@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuItemList.h"
+#include "Core/Async/CancelToken.h"
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
 
 #include <QByteArray>
@@ -47,7 +48,10 @@ public:
     ConcurrentMenuReader &operator=(const ConcurrentMenuReader &) = delete;
 
     qsizetype feed(const QByteArray &body, qint64 announced = -1);
-    QCoro::Task<Outcome> finish(QByteArray body);
+    // Cancelling `token` stops the worker and fails with OperationCancelled
+    // at once (what the caller reads itself, when the worker never began,
+    // ends first).
+    QCoro::Task<Outcome> finish(QByteArray body, CancelToken token = CancelToken());
     // Whether the worker has taken over.
     bool isConcurrent() const;
 

@@ -95,7 +95,10 @@ struct RestMenuReader::Parser
                 return Step::failed;
             skipBlanks();
             const bool atEnd = m_position == m_end;
-            if (atEnd && m_phase != Phase::end && !complete) {
+            // An item cut short is read again only once the text behind its
+            // start has doubled: a long one is then read a few times, not
+            // once for every piece (m_retryBytes is 0 otherwise: at the end).
+            if (!complete && m_phase != Phase::end && m_end - m_position <= m_retryBytes) {
                 commit(begin);
                 return Step::waiting;
             }
@@ -197,10 +200,12 @@ private:
 
     Step finishStep(Step step, const char *begin)
     {
-        if (step == Step::failed)
+        if (step == Step::failed) {
             m_phase = Phase::failed;
-        else
+        } else {
             commit(begin);
+            m_retryBytes = 2 * (m_end - m_position);
+        }
         return step;
     }
 
@@ -212,11 +217,13 @@ private:
         const qsizetype items = m_items.itemCount();
         if (compactObject()) {
             m_itemEnd = m_position - m_begin;
+            m_retryBytes = 0;
             return Step::done;
         }
         m_hitEnd = false;
         if (object()) {
             m_itemEnd = m_position - m_begin;
+            m_retryBytes = 0;
             return Step::done;
         }
         if (m_items.itemCount() > items)
@@ -607,6 +614,7 @@ private:
     static constexpr qint64 foreseeAfterBytes = 64 * 1024;
     Phase m_phase = Phase::start;
     bool m_hitEnd = false;  // the text ran out, rather than being wrong
+    qsizetype m_retryBytes = 0; // the text an item cut short waits for beyond, from its start
     RouterOSMenuItemListBuilder m_items;
     QByteArrayView m_value;
     QByteArray m_unescaped;

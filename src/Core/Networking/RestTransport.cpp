@@ -260,11 +260,13 @@ QCoro::Task<RouterDeviceInfo> RestTransport::fetchDeviceInfo()
 {
     const QString path = QStringLiteral("system/resource");
     const QJsonDocument document = co_await get(path);
-    const QJsonObject object = document.object();
+    // The record itself, or a list holding it alone, as some versions send.
+    const bool alone = document.isArray() && document.array().size() == 1 && document.array().first().isObject();
+    const QJsonObject object = alone ? document.array().first().toObject() : document.object();
     const QJsonValue board = object.value(QLatin1String("board-name"));
     const QJsonValue version = object.value(QLatin1String("version"));
     const QJsonValue architecture = object.value(QLatin1String("architecture-name"));
-    if (!document.isObject() || !board.isString() || !version.isString() || !architecture.isString())
+    if (!(document.isObject() || alone) || !board.isString() || !version.isString() || !architecture.isString())
         throw RouterOSError::invalidResponse(path);
     const QJsonValue uptime = object.value(QLatin1String("uptime"));
     co_return RouterDeviceInfo{board.toString(), version.toString(), architecture.toString(),
@@ -327,9 +329,28 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     BodyReader readAsItComes = [reader](const QByteArray &soFar, qint64 announced) {
         return reader->feed(soFar, announced);
     };
+    // Reading what arrived counts against the read's limit too: a reply
+    // that takes long to decode ends as one that takes long to arrive.
+    const std::chrono::milliseconds started = m_clock.now();
     QByteArray body = co_await send(path.split(QLatin1Char('/')), QByteArrayLiteral("GET"), std::nullopt,
                                     readAsItComes);
-    ConcurrentMenuReader::Outcome read = co_await reader->finish(std::move(body));
+    const auto timedOut = [] {
+        return RouterOSError::transportUnavailable(failurePrefix + RouterOSError::timedOut(readLimit).errorDescription());
+    };
+    const std::chrono::milliseconds left = readLimit - (m_clock.now() - started);
+    if (left <= std::chrono::milliseconds(0))
+        throw timedOut();
+    const auto finishing = [reader, body](CancelToken token) { return reader->finish(body, token); };
+    body = QByteArray();
+    QCoro::Task<ConcurrentMenuReader::Outcome> finished = withTimeout(m_clock, left, finishing);
+    ConcurrentMenuReader::Outcome read;
+    try {
+        read = co_await std::move(finished);
+    } catch (const RouterOSError &) {
+        throw timedOut(); // the only failure of the reading
+    }
+    if (m_clock.now() - started >= readLimit)
+        throw timedOut();
     if (read.list)
         co_return std::move(*read.list);
     // Once items are read and dropped, the rest of the text continues the
@@ -348,6 +369,8 @@ QCoro::Task<RouterOSMenuItemList> RestTransport::fetchMenuItems(QString menuPath
     } else {
         throw RouterOSError::invalidResponse(path);
     }
+    if (m_clock.now() - started >= readLimit)
+        throw timedOut();
     co_return items.finish();
 }
 

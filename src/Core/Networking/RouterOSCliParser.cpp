@@ -1,6 +1,7 @@
 #include "Core/Networking/RouterOSCliParser.h"
 
 #include "Core/Models/RouterOSMenuItemListBuilder.h"
+#include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Models/UnknownValue.h"
 
@@ -259,6 +260,28 @@ QString unquotedValue(const QString &line, qsizetype &pos)
     return value;
 }
 
+// Where the bare words naming yes/no properties begin that end `span`, the
+// value of a pair; span.size() when it ends in none. The first word is the
+// value itself, and a quoted value holds no such words.
+qsizetype bareBooleansStart(QStringView span, const QStringList &names)
+{
+    if (span.size() > 1 && span.front() == u'"' && span.back() == u'"')
+        return span.size();
+    qsizetype start = span.size();
+    qsizetype end = span.size();
+    while (true) {
+        qsizetype begin = end;
+        while (begin > 0 && span[begin - 1] != u' ')
+            --begin;
+        if (begin == 0 || !names.contains(span.sliced(begin, end - begin)))
+            return start;
+        start = begin;
+        end = begin;
+        while (end > 0 && span[end - 1] == u' ')
+            --end;
+    }
+}
+
 qsizetype wordEnd(const QString &line, qsizetype from)
 {
     const qsizetype blank = line.indexOf(QLatin1Char(' '), from);
@@ -339,12 +362,31 @@ QList<NetworkInterface> RouterOSCliParser::parseInterfaces(const QString &output
     return interfaces;
 }
 
-RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output, const QStringList &ids)
+QStringList RouterOSCliParser::bareBooleans(const QString &menuPath)
+{
+    QStringList names;
+    if (const RouterOSMenuSchema *schema = RouterOSSchemaCatalog::schema(menuPath)) {
+        for (const RouterOSFieldSchema &field : schema->fields) {
+            if (field.kind.type() == RouterOSFieldSchema::Kind::Type::boolean)
+                names << field.key;
+        }
+    }
+    return names;
+}
+
+RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output, const QStringList &ids,
+                                                          const QStringList &bareBooleans)
 {
     static const QString flagKeys[] = {QStringLiteral("disabled"), QStringLiteral("dynamic"),
                                        QStringLiteral("invalid"), QStringLiteral("default")};
     static const char16_t flagLetters[] = {u'X', u'D', u'I', u'*'};
     static const QByteArray yes = QByteArrayLiteral("yes");
+
+    // The flag column says these; as a word, they are part of a value
+    // ("comment=old route disabled").
+    QStringList bareWords = bareBooleans;
+    for (const QString &flag : flagKeys)
+        bareWords.removeAll(flag);
 
     RouterOSMenuItemListBuilder items;
     int flagKeyIndex[] = {-1, -1, -1, -1};
@@ -379,11 +421,28 @@ RouterOSMenuItemList RouterOSCliParser::parseGenericItems(const QString &output,
         bool hasPairs = false;
         forEachPair(rest, [&](QStringView key, QStringView span, bool hasWideGaps) {
             hasPairs = true;
+            QStringView words;
+            if (!bareWords.isEmpty() && findChar(span, u' ', 0) >= 0) {
+                const qsizetype start = bareBooleansStart(span, bareWords);
+                words = span.sliced(start);
+                span = span.first(start);
+                while (!span.isEmpty() && span.back() == u' ')
+                    span.chop(1);
+            }
             const QStringView value = valueOf(span, hasWideGaps, scratch);
             if (key == u".id") {
                 items.setId(value);
             } else if (const int keyIndex = items.key(key); keyIndex >= 0) {
                 items.add(keyIndex, value);
+            }
+            for (qsizetype at = 0; at < words.size();) {
+                const qsizetype blank = findChar(words, u' ', at);
+                const qsizetype end = blank < 0 ? words.size() : blank;
+                if (end > at) {
+                    if (const int keyIndex = items.key(words.sliced(at, end - at)); keyIndex >= 0)
+                        items.add(keyIndex, QByteArrayView(yes));
+                }
+                at = end + 1;
             }
         }, firstEquals);
         if (!hasPairs) {

@@ -32,7 +32,16 @@ QList<NetworkInterface> parseInterfaces(const QString &output);
 // The terse listing of any menu, with ids from ".id", a "*" prefix or the
 // line index ("row-<n>"); the n-th item takes the n-th of `ids` instead
 // where one is given. Built in one pass, straight into the packed list.
-RouterOSMenuItemList parseGenericItems(const QString &output, const QStringList &ids = {});
+// `bareBooleans` names the menu's yes/no properties, which RouterOS prints
+// as a bare word when set ("routing-table=main blackhole"): such words at
+// the end of an unquoted value are those properties set to "yes" (any other
+// word there belongs to the value, which may hold blanks: "name=br lan").
+// The flags of the flag column are not among them.
+RouterOSMenuItemList parseGenericItems(const QString &output, const QStringList &ids = {},
+                                       const QStringList &bareBooleans = {});
+
+// The yes/no properties the schema of `menuPath` knows, for parseGenericItems.
+QStringList bareBooleans(const QString &menuPath);
 
 // The plain listing of a menu without items: one item "singleton".
 RouterOSMenuItem parseSingletonItem(const QString &output);

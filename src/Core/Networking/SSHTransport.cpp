@@ -4,6 +4,7 @@
 #include "Core/Models/TextParsing.h"
 #include "Core/Models/PackageChangePlan.h"
 #include "Core/Models/ErrorDescription.h"
+#include "Core/Models/FirewallConfig.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Networking/Fingerprint.h"
@@ -23,9 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString refusedPasswordText = QStringLiteral(
-    "SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch "
-    "SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes");
 
 // RouterOS's boolean device-mode features; the change is only ever to switch
 // one of them on.
@@ -307,7 +305,7 @@ QCoro::Task<void> SSHTransport::connect()
         throw;
     } catch (const SSHError &error) {
         if (error.kind() == SSHError::Kind::authenticationRefused)
-            throw RouterOSError::transportUnavailable(refusedPasswordText);
+            throw RouterOSError::transportUnavailable(refusedPasswordText());
         throw RouterOSError::transportUnavailable(QStringLiteral("SSH-Verbindung fehlgeschlagen: ")
                                                   + error.errorDescription());
     } catch (const std::exception &error) {
@@ -462,7 +460,7 @@ QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
             throw;
     }
     if (withIds && !rejectsTerse(*withIds))
-        co_return RouterOSCliParser::parseGenericItems(*withIds);
+        co_return RouterOSCliParser::parseGenericItems(*withIds, {}, RouterOSCliParser::bareBooleans(menuPath));
 
     std::optional<QString> terse;
     try {
@@ -475,7 +473,7 @@ QCoro::Task<RouterOSMenuItemList> SSHTransport::fetchMenuItems(QString menuPath)
         const QString ids = co_await run(QStringLiteral(":put [") + menuPath + QStringLiteral(" find]"),
                                          commandLimit);
         co_return RouterOSCliParser::parseGenericItems(
-            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts));
+            *terse, ids.trimmed().split(QLatin1Char(';'), Qt::SkipEmptyParts), RouterOSCliParser::bareBooleans(menuPath));
     }
 
     // A menu without items.
@@ -547,17 +545,20 @@ QCoro::Task<void> SSHTransport::apply(RouterOSCommand command)
     refuseOnOutput(co_await run(command.cliLine(), commandLimit));
 }
 
+const QString &SSHTransport::refusedPasswordText()
+{
+    static const QString text = QStringLiteral(
+        "SSH-Anmeldung abgelehnt: Passwort falsch, oder der Router lässt für diesen Benutzer nur noch "
+        "SSH-Schlüssel zu. Abhilfe am Router: /ip ssh set password-authentication=yes");
+    return text;
+}
+
 QCoro::Task<void> SSHTransport::flushConnections(QString firstNetwork, QString secondNetwork)
 {
     if (!isPlainCIDR(firstNetwork) || !isPlainCIDR(secondNetwork))
         throw RouterOSError::invalidResponse(QStringLiteral("Ungültiges Netzwerkformat: ") + firstNetwork
                                              + QStringLiteral(" / ") + secondNetwork);
-    const auto removal = [](const QString &from, const QString &to) {
-        return QStringLiteral("/ip firewall connection remove [find where (src-address in ") + from
-               + QStringLiteral(") and (dst-address in ") + to + QStringLiteral(")]");
-    };
-    co_await runWrite(removal(firstNetwork, secondNetwork) + QLatin1Char('\n')
-                          + removal(secondNetwork, firstNetwork),
+    co_await runWrite(FirewallConfig::connectionRemovalLines(firstNetwork, secondNetwork).join(QLatin1Char('\n')),
                       false);
 }
 

@@ -34,6 +34,9 @@ public:
     static constexpr std::chrono::milliseconds commandLimit{30000};
     static constexpr std::chrono::milliseconds exportLimit{240000};
 
+    // The failure of a login the router refused: it was reached.
+    static const QString &refusedPasswordText();
+
     SSHTransport(RouterOSCredentials credentials, FingerprintTrustStore hostKeyTrust,
                  Clock &clock = Clock::steady());
     ~SSHTransport() override;

@@ -5,6 +5,7 @@
 #include "Core/Models/RouterOSSwitch.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Networking/RouterOSCliParser.h"
+#include "Core/Networking/SimulatedRouterRules.h"
 
 #include <QMutexLocker>
 #include <QStringList>
@@ -25,6 +26,38 @@ qsizetype itemIndex(const RouterOSMenuItemList &items, const QString &field, con
             return index;
     }
     throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+}
+
+// The list after "move": the items of "numbers" (ids, comma-separated) go
+// before the item of "destination", or to the end without one.
+RouterOSMenuItemList movedItems(const RouterOSMenuItemList &items, const QMap<QString, QString> &arguments)
+{
+    const QString destination = arguments.value(QStringLiteral("destination"));
+    const QStringList ids = arguments.value(QStringLiteral("numbers")).split(QLatin1Char(','));
+    QList<RouterOSMenuItem> moved;
+    QSet<QString> movedIds;
+    for (const QString &id : ids) {
+        if (id == destination)
+            throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+        moved.append(items.at(itemIndex(items, QStringLiteral(".id"), id)));
+        movedIds.insert(id);
+    }
+    if (!destination.isEmpty())
+        itemIndex(items, QStringLiteral(".id"), destination);
+    RouterOSMenuItemList result;
+    for (const RouterOSMenuItem &item : items) {
+        if (item.id == destination) {
+            for (const RouterOSMenuItem &each : std::as_const(moved))
+                result.append(each);
+        }
+        if (!movedIds.contains(item.id))
+            result.append(item);
+    }
+    if (destination.isEmpty()) {
+        for (const RouterOSMenuItem &each : std::as_const(moved))
+            result.append(each);
+    }
+    return result;
 }
 
 QString exportLine(const RouterOSMenuItem &item)
@@ -78,7 +111,10 @@ QList<RouterPackage> SimulatedRouterState::initialPackages()
     return {
         RouterPackage{QStringLiteral("wireless"), false, false, {}, 675942, version},
         RouterPackage{QStringLiteral("routeros"), false, false, {}, 7235174, version},
-        RouterPackage{QStringLiteral("hotspot"), true, true, {}, 135270, {}},
+        // Installed, so that the hotspot and MQTT screens have their menus;
+        // tr069-client is the one offered for installing.
+        RouterPackage{QStringLiteral("hotspot"), false, false, {}, 135270, version},
+        RouterPackage{QStringLiteral("iot"), false, false, {}, 393216, version},
         RouterPackage{QStringLiteral("tr069-client"), true, true, {}, 122982, {}},
     };
 }
@@ -98,6 +134,7 @@ QString SimulatedRouterState::uptime() const
 RouterOSMenuItemList SimulatedRouterState::menuItems(const QString &menuPath) const
 {
     QMutexLocker locker(&m_lock);
+    SimulatedRouterRules::checkServed(menuPath, m_packages);
     return m_menus.value(menuPath);
 }
 
@@ -146,11 +183,17 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
 {
     command.validate();
 
-    const RouterOSCommand::Operation &operation = command.operation();
-    if (operation.kind() == RouterOSCommand::Operation::Kind::run)
-        return;
-
     QMutexLocker locker(&m_lock);
+    SimulatedRouterRules::checkServed(command.menuPath(), m_packages);
+    const RouterOSCommand::Operation &operation = command.operation();
+    if (operation.kind() == RouterOSCommand::Operation::Kind::run) {
+        // Of the menu commands only "move" changes what the menus hold.
+        if (operation.name() != QLatin1String("move"))
+            return;
+        m_menus.insert(command.menuPath(), movedItems(m_menus.value(command.menuPath()), command.arguments()));
+        return;
+    }
+
     RouterOSMenuItemList items = m_menus.value(command.menuPath());
     switch (operation.kind()) {
     case RouterOSCommand::Operation::Kind::set: {
@@ -159,6 +202,7 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
             index = itemIndex(items, operation.matchField(), operation.matchValue());
         else if (items.isEmpty())
             throw RouterOSError::invalidResponse(QStringLiteral("no such item"));
+        SimulatedRouterRules::checkSet(m_menus, command.menuPath(), index, command.arguments());
         QMap<QString, QString> fields = items.at(index).toMap();
         for (auto it = command.arguments().cbegin(); it != command.arguments().cend(); ++it)
             fields.insert(it.key(), it.value());
@@ -180,6 +224,7 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
     case RouterOSCommand::Operation::Kind::add: {
         QMap<QString, QString> fields = command.arguments();
         fields.remove(QStringLiteral("place-before"));
+        SimulatedRouterRules::checkAdd(m_menus, command.menuPath(), fields);
         if (!fields.contains(QStringLiteral("disabled")))
             fields.insert(QStringLiteral("disabled"), QStringLiteral("false"));
         items.append(RouterOSMenuItem{nextItemId(), fields});
@@ -189,6 +234,68 @@ void SimulatedRouterState::apply(const RouterOSCommand &command)
         return;
     }
     m_menus.insert(command.menuPath(), items);
+    if (!SimulatedRouterRules::interfaceType(command.menuPath()).isEmpty())
+        followInterfaceMenus();
+}
+
+// Runs under the lock. A VLAN, a bridge or another interface made in its own
+// menu is also a row of "/interface", as on RouterOS: a new item gets its
+// row (after the ports), a removed or renamed one loses it, and the row's
+// switch follows the item's. The ports' rows stay as they are.
+void SimulatedRouterState::followInterfaceMenus()
+{
+    QSet<QString> madeTypes;
+    QMap<QString, std::pair<QString, RouterOSMenuItem>> made; // name -> type, item
+    for (const QString &menu : SimulatedRouterRules::interfaceMenus()) {
+        const QString type = SimulatedRouterRules::interfaceType(menu);
+        madeTypes.insert(type);
+        for (const RouterOSMenuItem &item : m_menus.value(menu)) {
+            if (const std::optional<QString> name = item.field(QStringLiteral("name")))
+                made.insert(*name, {type, item});
+        }
+    }
+    const RouterOSMenuItemList current = m_menus.value(interfaceMenu());
+    const auto row = [&current](const QString &name) -> std::optional<RouterOSMenuItem> {
+        for (const RouterOSMenuItem &interface : current) {
+            if (interface.field(QStringLiteral("name")) == name)
+                return interface;
+        }
+        return std::nullopt;
+    };
+    RouterOSMenuItemList rows;
+    QSet<QString> listed;
+    for (RouterOSMenuItem interface : current) {
+        const QString name = interface.value(QStringLiteral("name"));
+        const QString type = interface.value(QStringLiteral("type"));
+        if (madeTypes.contains(type)) {
+            const auto item = made.constFind(name);
+            if (item == made.cend() || item->first != type)
+                continue;
+            interface.insert(QStringLiteral("disabled"),
+                             normalizedSwitch(item->second.value(QStringLiteral("disabled"), QStringLiteral("false"))));
+        }
+        rows.append(interface);
+        listed.insert(name);
+    }
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+        if (listed.contains(it.key()))
+            continue;
+        const RouterOSMenuItem &item = it->second;
+        // A VLAN takes the address and the state of the port it rides on.
+        const std::optional<RouterOSMenuItem> parent = row(item.value(QStringLiteral("interface")));
+        QMap<QString, QString> fields{
+            {QStringLiteral("name"), it.key()},
+            {QStringLiteral("type"), it->first},
+            {QStringLiteral("mtu"), QStringLiteral("1500")},
+            {QStringLiteral("running"), parent ? parent->value(QStringLiteral("running")) : QStringLiteral("true")},
+            {QStringLiteral("disabled"), normalizedSwitch(item.value(QStringLiteral("disabled"), QStringLiteral("false")))},
+        };
+        if (const std::optional<QString> mac = parent ? parent->field(QStringLiteral("mac-address"))
+                                                      : item.field(QStringLiteral("admin-mac")))
+            fields.insert(QStringLiteral("mac-address"), *mac);
+        rows.append(RouterOSMenuItem{nextItemId(), fields});
+    }
+    m_menus.insert(interfaceMenu(), rows);
 }
 
 QString SimulatedRouterState::exportConfiguration(const QDateTime &now) const
@@ -228,6 +335,7 @@ void SimulatedRouterState::applyRestoreScript(const QString &remoteName)
     const QString contents = script.value();
     m_uploadedScripts.erase(script);
     m_menus = restoredMenus(contents);
+    followInterfaceMenus();
 }
 
 // Runs under the lock. Only "add" lines below a menu line count; values

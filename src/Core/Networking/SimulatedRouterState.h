@@ -21,7 +21,8 @@ class Clock;
 
 // The in-memory router of the test environment. Every operation runs at once
 // and holds the one lock throughout, so callers on any thread see whole
-// changes. Failures are RouterOSError::invalidResponse and change nothing.
+// changes. Failures are RouterOSError::invalidResponse and change nothing;
+// what RouterOS refuses, it refuses too (SimulatedRouterRules).
 class SimulatedRouterState
 {
 public:
@@ -70,6 +71,7 @@ private:
     QString nextItemId();
     Menus restoredMenus(const QString &script);
     QString resolvedName(const QString &command) const;
+    void followInterfaceMenus();
 
     Clock &m_clock;
     mutable QMutex m_lock;

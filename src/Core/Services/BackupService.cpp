@@ -8,7 +8,8 @@
 #include "Core/Models/SettingsStore.h"
 #include "Core/Models/TextLines.h"
 #include "Core/Services/BackupEncryption.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/ExclusiveFileWriter.h"
 #include "Core/Services/KeychainService.h"
 
@@ -181,13 +182,16 @@ QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials creden
     co_return record;
 }
 
-QCoro::Task<void> BackupService::ensureSessionBackup(ConnectionService *service)
+QCoro::Task<void> BackupService::ensureSessionBackup(RouterAccess *service)
 {
-    QPointer<ConnectionService> guard(service);
+    QPointer<RouterAccess> guard(service);
     if (!guard || !guard->sessionBackup().sessionBackupIsDue() || !guard->credentials())
         co_return;
+    const quint64 router = guard->routerGeneration();
     co_await createBackup(*guard->credentials());
-    if (guard)
+    // Only the router that was exported counts as backed up: a connection
+    // that reaches another one by now still owes that one its backup.
+    if (guard && guard->routerGeneration() == router)
         guard->sessionBackup().setHasExpertToolBackedUpThisSession(true);
 }
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Configuration backups of the connected router, kept as files on this
 // computer. Every operation that talks to the router opens a short
@@ -58,7 +58,7 @@ public:
     // On the GUI thread: when `service` says a session backup is due, makes
     // one and marks the session as backed up. A failing backup fails this
     // call and leaves the mark unset, so the next change tries again.
-    QCoro::Task<void> ensureSessionBackup(ConnectionService *service);
+    QCoro::Task<void> ensureSessionBackup(RouterAccess *service);
 
     // The backup folder's files (last extension "rsc" or "enc"), newest
     // first. An unreadable folder lists as empty.

@@ -3,6 +3,7 @@
 #include "Core/Async/AsyncEvent.h"
 #include "Core/Async/Clock.h"
 #include "Core/Async/RunOnOwnThread.h"
+#include "Core/Async/WithTimeout.h"
 #include "Core/Models/PlatformError.h"
 #include "Core/Models/TextLines.h"
 
@@ -118,24 +119,35 @@ QNetworkRequest CloudflareSpeedTest::request(const QString &path, const QString 
     return request;
 }
 
-QCoro::Task<QString> CloudflareSpeedTest::location() const
+QCoro::Task<QString> CloudflareSpeedTest::location(CancelToken cancel) const
 {
     const QNetworkRequest trace = request(QStringLiteral("/cdn-cgi/trace"));
-    const auto work = [trace]() -> QCoro::Task<QString> {
-        QNetworkAccessManager manager;
-        QNetworkReply *reply = manager.get(trace);
-        const auto release = qScopeGuard([reply] { reply->deleteLater(); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-            if (reply->bytesAvailable() > traceLimitBytes)
-                reply->abort();
-        });
-        const bool finished = co_await finishedOrCancelled(reply, CancelToken());
-        if (!finished || reply->error() != QNetworkReply::NoError || !isSuccess(*reply))
-            co_return QString();
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        co_return QString(decoder.decode(reply->readAll()));
+    // On the request's thread; `stop` (the deadline or `cancel`) aborts it.
+    const auto fetch = [trace](CancelToken stop) -> QCoro::Task<QString> {
+        const auto work = [trace, stop]() -> QCoro::Task<QString> {
+            QNetworkAccessManager manager;
+            QNetworkReply *reply = manager.get(trace);
+            const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+                if (reply->bytesAvailable() > traceLimitBytes)
+                    reply->abort();
+            });
+            const bool finished = co_await finishedOrCancelled(reply, stop);
+            if (!finished || reply->error() != QNetworkReply::NoError || !isSuccess(*reply))
+                co_return QString();
+            QStringDecoder decoder(QStringDecoder::Utf8);
+            co_return QString(decoder.decode(reply->readAll()));
+        };
+        co_return co_await runOnOwnThread(work);
     };
-    const QString text = co_await runOnOwnThread(work);
+    Clock &clock = m_environment.clock ? *m_environment.clock : Clock::steady();
+    QString text;
+    try {
+        auto fetching = withTimeout(clock, locationTimeout, fetch, cancel);
+        text = co_await fetching;
+    } catch (const std::exception &) {
+        // The deadline passed: the label is only a label.
+    }
     const QString label = location(text);
     co_return label.isEmpty() ? QStringLiteral("Cloudflare") : label;
 }

@@ -40,7 +40,8 @@ public:
         std::chrono::milliseconds sampleInterval{200};
         // The final rate leaves out what moved before this.
         std::chrono::milliseconds rampUp{2000};
-        // The time of the measuring window; the steady clock when empty.
+        // The time of the measuring window and of the location's deadline;
+        // the steady clock when empty.
         Clock *clock = nullptr;
     };
 
@@ -71,14 +72,19 @@ public:
     static constexpr qint64 downloadBytesPerRequest = 25000000;
     static constexpr qint64 uploadBytesPerRequest = 4000000;
     static constexpr std::chrono::milliseconds transferTimeout{15000};
+    // The whole location request: a server that sends a byte now and then
+    // never trips transferTimeout.
+    static constexpr std::chrono::milliseconds locationTimeout{5000};
     static constexpr qint64 traceLimitBytes = 64 * 1024;
 
     CloudflareSpeedTest();
     explicit CloudflareSpeedTest(Environment environment);
 
     // The label of the measuring location ("FRA, DE"), or "Cloudflare"
-    // when the service does not tell. Never fails.
-    QCoro::Task<QString> location() const;
+    // when the service does not tell, has not answered within
+    // locationTimeout (on the environment's clock) or `cancel` was
+    // cancelled. Never fails; returns only once the request has ended.
+    QCoro::Task<QString> location(CancelToken cancel = CancelToken()) const;
     // One untimed request, then `samples` timed ones, one after the other.
     // Fails with the first failed request, or Refusal.
     QCoro::Task<Latency> latency(int samples, CancelToken cancel = CancelToken()) const;

@@ -71,7 +71,7 @@ ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
 ConnectionService::ConnectionService(FingerprintTrustStore certificateTrust,
                                      FingerprintTrustStore sshHostKeyTrust, Environment environment,
                                      QObject *parent)
-    : QObject(parent),
+    : RouterAccess(parent),
       m_clock(environment.clock ? *environment.clock : Clock::steady()),
       m_activity(environment.activity ? environment.activity : &ApplicationActivity::system()),
       m_makeRestTransport(std::move(environment.makeRestTransport)),
@@ -96,24 +96,41 @@ ConnectionService::~ConnectionService()
 
 // --- Published fields ---------------------------------------------------
 
-void ConnectionService::setState(const State &state) { publish(m_state, state); }
+void ConnectionService::setState(const State &state) { publish(m_state, state, &ConnectionService::stateChanged); }
 
 void ConnectionService::setPendingSSHTrust(const std::optional<QString> &fingerprint, bool isKeyChange)
 {
-    publish(m_pendingSSHTrustFingerprint, fingerprint);
-    publish(m_pendingSSHTrustIsKeyChange, isKeyChange);
+    // Both before the announcement: the key and whether it is a change belong together.
+    m_pendingSSHTrustFingerprint = fingerprint;
+    publish(m_pendingSSHTrustIsKeyChange, isKeyChange, &ConnectionService::trustQuestionChanged);
 }
 
-void ConnectionService::setReconnectAttemptCount(int count) { publish(m_reconnectAttemptCount, count); }
+void ConnectionService::setReconnectAttemptCount(int count)
+{
+    publish(m_reconnectAttemptCount, count, &ConnectionService::reconnectChanged);
+}
 
 void ConnectionService::setSecondsUntilNextReconnectAttempt(std::optional<int> seconds)
 {
-    publish(m_secondsUntilNextReconnectAttempt, seconds);
+    publish(m_secondsUntilNextReconnectAttempt, seconds, &ConnectionService::reconnectChanged);
+}
+
+void ConnectionService::followRouter(const std::optional<QString> &serial)
+{
+    if (!m_credentials)
+        return;
+    if (!m_routerIdentity.follow(m_credentials->host, serial))
+        return;
+    // The backups of the session were the old router's.
+    m_sessionBackup.endSession();
+    m_sessionBackup.beginSession();
+    ++m_routerGeneration;
+    Q_EMIT routerChanged(m_routerGeneration);
 }
 
 void ConnectionService::setRestoreScriptError(const std::optional<QString> &text)
 {
-    publish(m_restoreScriptError, text);
+    publish(m_restoreScriptError, text, &ConnectionService::restoreScriptErrorChanged);
 }
 
 // --- Transports ---------------------------------------------------------
@@ -161,9 +178,12 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     const QPointer<ConnectionService> self(this);
     const quint64 attempt = ++m_attempt;
     stopReconnecting();
-    publish(m_replacedCertificateFingerprint, std::nullopt);
+    publish(m_replacedCertificateFingerprint, std::nullopt, &ConnectionService::trustQuestionChanged);
     setState(State::connecting());
-    publish(m_credentials, credentials);
+    publish(m_credentials, credentials, &ConnectionService::credentialsChanged);
+    // While connecting, the board information may still be the previous
+    // router's: only the host counts until this one is connected.
+    followRouter(std::nullopt);
     m_sessionBackup.beginSession();
     m_makeReconnectTransports = TransportFactories{makeRestTransport, makeSSHTransport};
 
@@ -203,8 +223,29 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
         setState(State::needsSSHHostKeyConfirmation(error->payload()));
         co_return;
     }
-    // The transport's own sentence, e.g. the SSH transport's refused login.
+    // Neither way reached the router: say that both were tried. Otherwise
+    // the transport's own sentence, e.g. the SSH transport's refused login.
+    const std::optional<RouterOSError> restError = routerError(rest.failure);
+    const std::optional<RouterOSError> sshError = routerError(ssh.failure);
+    if (restError && sshError && restError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->kind() == RouterOSError::Kind::transportUnavailable
+        && sshError->payload() != SSHTransport::refusedPasswordText()) {
+        setState(State::failed(unreachableText(describeError(rest.failure), describeError(ssh.failure))));
+        co_return;
+    }
     setState(State::failed(describeError(ssh.failure)));
+}
+
+QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)
+{
+    // One sentence a line, so that each is translated on its own.
+    return QStringList{QStringLiteral("Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH."),
+                       QStringLiteral("Zuerst REST (HTTPS, Port 443):"), restFailure,
+                       QStringLiteral("Dann SSH (Port 22):"), sshFailure,
+                       QStringLiteral("Prüfe die Adresse, ob der Router eingeschaltet und per Kabel oder WLAN "
+                                      "erreichbar ist und ob auf ihm der Dienst \"www-ssl\" oder \"ssh\" "
+                                      "eingeschaltet ist (IP > Services).")}
+        .join(QLatin1Char('\n'));
 }
 
 QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTransport> transport,
@@ -224,11 +265,11 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
         RouterDeviceInfo info = co_await transport->fetchDeviceInfo();
         if (!self || attempt != m_attempt)
             co_return false;
-        publish(m_deviceInfo, std::move(info));
+        publish(m_deviceInfo, std::move(info), &ConnectionService::routerDetailsChanged);
         QList<NetworkInterface> interfaces = co_await transport->fetchInterfaces();
         if (!self || attempt != m_attempt)
             co_return false;
-        publish(m_interfaces, std::move(interfaces));
+        publish(m_interfaces, std::move(interfaces), &ConnectionService::routerDetailsChanged);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -246,7 +287,9 @@ QCoro::Task<bool> ConnectionService::finishConnecting(std::shared_ptr<RouterOSTr
     }
     if (!self || attempt != m_attempt)
         co_return false;
-    publish(m_routerBoardInfo, std::move(board));
+    publish(m_routerBoardInfo, std::move(board), &ConnectionService::routerDetailsChanged);
+    // Screens learn of another router before they see it connected.
+    followRouter(m_routerBoardInfo ? std::optional(m_routerBoardInfo->serialNumber) : std::nullopt);
     setState(State::connected(transport->kind()));
     if (!m_healthMonitor)
         startHealthMonitoring();
@@ -303,14 +346,15 @@ QCoro::Task<void> ConnectionService::disconnect()
     if (attempt != m_attempt)
         co_return;
 
-    publish(m_deviceInfo, std::nullopt);
-    publish(m_routerBoardInfo, std::nullopt);
-    publish(m_interfaces, QList<NetworkInterface>());
-    publish(m_credentials, std::nullopt);
+    // The router's details go together, announced once.
+    m_deviceInfo.reset();
+    m_routerBoardInfo.reset();
+    publish(m_interfaces, QList<NetworkInterface>(), &ConnectionService::routerDetailsChanged);
+    publish(m_credentials, std::nullopt, &ConnectionService::credentialsChanged);
     m_sessionBackup.endSession();
     m_declinedSSHFingerprint.reset();
+    m_replacedCertificateFingerprint.reset();
     setPendingSSHTrust(std::nullopt, false);
-    publish(m_replacedCertificateFingerprint, std::nullopt);
     setState(State::idle());
 }
 
@@ -323,7 +367,7 @@ void ConnectionService::askForCertificateConfirmation(const QString &fingerprint
         trusted = m_certificateTrust.fingerprint(m_credentials->host);
     if (trusted == fingerprint)
         trusted.reset();
-    publish(m_replacedCertificateFingerprint, trusted);
+    publish(m_replacedCertificateFingerprint, trusted, &ConnectionService::trustQuestionChanged);
     setState(State::needsCertificateConfirmation(fingerprint));
 }
 
@@ -357,9 +401,10 @@ void ConnectionService::cancelPendingTrustConfirmation()
     if (m_state.is(State::Case::needsCertificateConfirmation)
         || m_state.is(State::Case::needsSSHHostKeyConfirmation))
         setState(State::idle());
-    publish(m_replacedCertificateFingerprint, std::nullopt);
     if (m_pendingSSHTrustFingerprint)
         m_declinedSSHFingerprint = m_pendingSSHTrustFingerprint;
+    // The whole question goes, announced once.
+    m_replacedCertificateFingerprint.reset();
     setPendingSSHTrust(std::nullopt, false);
 }
 
@@ -468,6 +513,7 @@ void ConnectionService::endWrite()
 {
     m_activeWriteCount = std::max(m_activeWriteCount - 1, 0);
     ++m_writeGeneration;
+    Q_EMIT writeGenerationChanged(m_writeGeneration);
 }
 
 // --- Health monitoring and reconnection -------------------------------------
@@ -526,7 +572,7 @@ QCoro::Task<void> ConnectionService::reconnectLoop(RouterOSCredentials credentia
     const QPointer<ConnectionService> self(this);
     const CancelToken token = m_reconnectToken;
     const quint64 loop = ++m_reconnectLoop;
-    publish(m_isReconnecting, true);
+    publish(m_isReconnecting, true, &ConnectionService::reconnectChanged);
     setReconnectAttemptCount(0);
     // A cancelled token means a connect, a disconnect or the end of the
     // service stopped the loop and reset the state itself.
@@ -611,8 +657,8 @@ QCoro::Task<void> ConnectionService::countdownToNextReconnectAttempt(CancelToken
 
 void ConnectionService::resetReconnectState()
 {
-    publish(m_isReconnecting, false);
-    setReconnectAttemptCount(0);
+    m_isReconnecting = false;
+    m_reconnectAttemptCount = 0;
     setSecondsUntilNextReconnectAttempt(std::nullopt);
 }
 
@@ -620,7 +666,10 @@ void ConnectionService::stopReconnecting()
 {
     m_reconnectToken.cancel();
     m_reconnectToken = CancelToken();
-    resetReconnectState();
+    // Without a reconnection there is nothing to reset (and nothing to
+    // announce): a connect or a disconnect leaves the reconnect group alone.
+    if (m_isReconnecting || m_reconnectAttemptCount != 0 || m_secondsUntilNextReconnectAttempt)
+        resetReconnectState();
 }
 
 QCoro::Task<void> ConnectionService::reconnectAfterRestart()

@@ -9,6 +9,8 @@
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RouterOSTransport.h"
 #include "Core/Services/ConnectionState.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterIdentity.h"
 #include "Core/Services/SessionBackupPolicy.h"
 
 #include <QCoroTask>
@@ -41,12 +43,17 @@ struct SSHHostKeyRejection;
 // TolerantWrites (writes that may meet what they create or remove) and
 // SideSessions (short command-line sessions beside this connection).
 //
-// Lives on the GUI thread and is used there only. Every change of a
-// published field (the getters in the first group) emits `changed`, also
-// when the value stays the same.
-class ConnectionService : public QObject
+// Lives on the GUI thread and is used there only. Every assignment of a
+// published field (the getters in the first group) emits the signal of its
+// group (listed with the signals), also when the value stays the same.
+// Which router it reaches is its router generation (RouterAccess), raised
+// with `routerChanged`.
+class ConnectionService : public RouterAccess
 {
     Q_OBJECT
+    Q_PROPERTY(bool reconnecting READ isReconnecting NOTIFY reconnectChanged)
+    Q_PROPERTY(int reconnectAttemptCount READ reconnectAttemptCount NOTIFY reconnectChanged)
+    Q_PROPERTY(bool pendingSSHTrustIsKeyChange READ pendingSSHTrustIsKeyChange NOTIFY trustQuestionChanged)
 
 public:
     using State = ConnectionState;
@@ -79,6 +86,11 @@ public:
     static constexpr std::chrono::milliseconds restoreCheckDelay{20000};
     static constexpr QLatin1String probeMenuPath{"/system identity"};
 
+    // The failure of a connect that reached the router neither way: both
+    // ways in the order they were tried, what each answered, and what to
+    // check. German, one sentence a line.
+    static QString unreachableText(const QString &restFailure, const QString &sshFailure);
+
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,
                       QObject *parent = nullptr);
     ConnectionService(FingerprintTrustStore certificateTrust, FingerprintTrustStore sshHostKeyTrust,
@@ -86,10 +98,10 @@ public:
     ~ConnectionService() override;
 
     // Published state.
-    const State &state() const { return m_state; }
+    const State &state() const override { return m_state; }
     const std::optional<RouterDeviceInfo> &deviceInfo() const { return m_deviceInfo; }
     const std::optional<RouterBoardInfo> &routerBoardInfo() const { return m_routerBoardInfo; }
-    const QList<NetworkInterface> &interfaces() const { return m_interfaces; }
+    const QList<NetworkInterface> &interfaces() const override { return m_interfaces; }
     const std::optional<QString> &pendingSSHTrustFingerprint() const { return m_pendingSSHTrustFingerprint; }
     bool pendingSSHTrustIsKeyChange() const { return m_pendingSSHTrustIsKeyChange; }
     // While a certificate waits for confirmation: the fingerprint trusted for
@@ -97,7 +109,7 @@ public:
     // certificate rather than a new one).
     const std::optional<QString> &replacedCertificateFingerprint() const { return m_replacedCertificateFingerprint; }
     // Set when connecting starts, kept when it fails, cleared by disconnect().
-    const std::optional<RouterOSCredentials> &credentials() const { return m_credentials; }
+    const std::optional<RouterOSCredentials> &credentials() const override { return m_credentials; }
     bool isReconnecting() const { return m_isReconnecting; }
     int reconnectAttemptCount() const { return m_reconnectAttemptCount; }
     std::optional<int> secondsUntilNextReconnectAttempt() const { return m_secondsUntilNextReconnectAttempt; }
@@ -108,23 +120,25 @@ public:
 
     // Session facts.
     std::shared_ptr<RouterOSTransport> activeTransport() const { return m_activeTransport; }
-    int activeWriteCount() const { return m_activeWriteCount; }
+    bool hasActiveTransport() const override { return m_activeTransport != nullptr; }
+    quint64 routerGeneration() const override { return m_routerGeneration; }
+    int activeWriteCount() const override { return m_activeWriteCount; }
     // Only grows; screens that cache router data reload when it changed.
-    qint64 writeGeneration() const { return m_writeGeneration; }
+    qint64 writeGeneration() const override { return m_writeGeneration; }
     // Whether a change needs a backup first (sessionBackupIsDue()), the
     // manual backup and the session backup of this session.
-    SessionBackupPolicy &sessionBackup() { return m_sessionBackup; }
+    SessionBackupPolicy &sessionBackup() override { return m_sessionBackup; }
     const SessionBackupPolicy &sessionBackup() const { return m_sessionBackup; }
     // Host whose restore result is fetched after the next connect to it.
     const std::optional<QString> &pendingRestoreCheckHost() const { return m_pendingRestoreCheckHost; }
     void setPendingRestoreCheckHost(const std::optional<QString> &host) { m_pendingRestoreCheckHost = host; }
-    Clock &clock() const { return m_clock; }
-    const FingerprintTrustStore &sshHostKeyTrust() const { return m_sshHostKeyTrust; }
+    Clock &clock() const override { return m_clock; }
+    const FingerprintTrustStore &sshHostKeyTrust() const override { return m_sshHostKeyTrust; }
 
     // A command-line session of its own for `credentials`, not yet
     // connected: the simulated router for the test environment's host, else
     // a new SSH transport on the stored host-key trust.
-    std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const;
+    std::shared_ptr<RouterOSShell> makeShell(const RouterOSCredentials &credentials) const override;
 
     // Connecting never fails; the outcome is state().
     QCoro::Task<void> connect(RouterOSCredentials credentials);
@@ -136,7 +150,7 @@ public:
     void noteUntrustedSSHHostKey(const QString &fingerprint);
     // After failed router work: when it failed on an untrusted SSH host key,
     // notes that key (the main window then asks) and returns true.
-    bool noteIfUntrustedSSHHostKey(std::exception_ptr failure);
+    bool noteIfUntrustedSSHHostKey(std::exception_ptr failure) override;
     void cancelPendingTrustConfirmation();
     QCoro::Task<void> trustCurrentCertificateAndRetry(QString fingerprint);
     void confirmSSHHostKeyTrust(const QString &fingerprint);
@@ -146,11 +160,11 @@ public:
     // Router calls through the transport queue: one at a time, in the order
     // they are made, each on the transport active when it was made. Without
     // an active transport they fail at once with notConnected.
-    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath);
+    QCoro::Task<RouterOSMenuItemList> fetchMenuItems(QString menuPath) override;
     QCoro::Task<QSet<QString>> fetchFieldValues(QString menuPath, QString whereField,
-                                                QString whereValue, QString returnField);
-    QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts();
-    QCoro::Task<void> apply(RouterOSCommand command);
+                                                QString whereValue, QString returnField) override;
+    QCoro::Task<FirewallRuleCounts> fetchFirewallRuleCounts() override;
+    QCoro::Task<void> apply(RouterOSCommand command) override;
     // Any other call of the active transport, queued the same way.
     template<typename Call,
              typename T = typename std::invoke_result_t<Call &, RouterOSTransport &>::value_type>
@@ -161,16 +175,29 @@ public:
     }
 
     // The write bracket around a whole change; health probes pause inside
-    // it. Every write of a screen runs inside one (see HACKING.md).
-    void beginWrite();
-    void endWrite();
+    // it. Only RouterChange opens and closes it.
+    void beginWrite() override;
+    void endWrite() override;
 
     // For a feature that has just restarted the router: waits until the
     // connection is back (or the user disconnected).
     QCoro::Task<void> reconnectAfterRestart();
 
 Q_SIGNALS:
-    void changed();
+    // The groups of published fields besides those of RouterAccess (state,
+    // router generation, write generation):
+    // credentials().
+    void credentialsChanged();
+    // deviceInfo(), routerBoardInfo() and interfaces().
+    void routerDetailsChanged();
+    // isReconnecting(), reconnectAttemptCount() and
+    // secondsUntilNextReconnectAttempt().
+    void reconnectChanged();
+    // pendingSSHTrustFingerprint(), pendingSSHTrustIsKeyChange() and
+    // replacedCertificateFingerprint().
+    void trustQuestionChanged();
+    // restoreScriptError().
+    void restoreScriptErrorChanged();
 
 private:
     template<typename T>
@@ -213,12 +240,19 @@ private:
     void setState(const State &state);
     void setPendingSSHTrust(const std::optional<QString> &fingerprint, bool isKeyChange);
     void setReconnectAttemptCount(int count);
+    // Follows the router the connection reaches now, with the serial number
+    // a connected router named; raises the router generation when it is
+    // another one.
+    void followRouter(const std::optional<QString> &serial);
     void setSecondsUntilNextReconnectAttempt(std::optional<int> seconds);
+    // Assigns a published field and announces its group. Fields of one
+    // group that change together are assigned first and announced once, by
+    // the last of them.
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void publish(Field &field, Value &&value, void (ConnectionService::*group)())
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT(this->*group)();
     }
 
     Clock &m_clock;
@@ -244,6 +278,8 @@ private:
     bool m_isHealthCheckInFlight = false;
     int m_activeWriteCount = 0;
     qint64 m_writeGeneration = 0;
+    RouterIdentity m_routerIdentity;
+    quint64 m_routerGeneration = 0;
     FingerprintTrustStore m_certificateTrust;
     FingerprintTrustStore m_sshHostKeyTrust;
     std::shared_ptr<RouterOSTransport> m_activeTransport;

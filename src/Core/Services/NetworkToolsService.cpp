@@ -1,7 +1,7 @@
 #include "Core/Services/NetworkToolsService.h"
 
 #include "Core/Networking/ShellFactory.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterSpeedTest.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ NetworkToolsService::ToolError NetworkToolsService::ToolError::unsafeInput(const
                                           "Ziffern, \".\", \"-\", \":\" erlaubt)."));
 }
 
-NetworkToolsService::NetworkToolsService(ConnectionService &connection, std::optional<SpeedTestEndpoint> speedTest)
+NetworkToolsService::NetworkToolsService(RouterAccess &connection, std::optional<SpeedTestEndpoint> speedTest)
     : m_connection(&connection), m_speedTest(std::move(speedTest))
 {
 }
@@ -133,10 +133,18 @@ NetworkToolsService::routerSpeedTest(RouterOSCredentials credentials) const
                 result.wanPortMbps = RouterSpeedTest::linkRateMbps(*monitor);
         }
 
-        // One download of `bytes` by the router, timed here.
+        // One download of `bytes` by the router, timed here. An endpoint the
+        // command may not carry measures nothing, as a failed download does.
         const auto timedDownload = [&](qint64 bytes) -> QCoro::Task<std::optional<double>> {
+            std::optional<QString> command;
+            try {
+                command = fetchCommand(endpoint, bytes);
+            } catch (const ToolError &) {
+            }
+            if (!command)
+                co_return std::nullopt;
             const std::chrono::milliseconds start = timer->now();
-            const std::optional<QString> output = co_await tryCommand(shell, fetchCommand(endpoint, bytes));
+            const std::optional<QString> output = co_await tryCommand(shell, *command);
             if (!output)
                 co_return std::nullopt;
             if (output->contains(deviceModeRefusal))

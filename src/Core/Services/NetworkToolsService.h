@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Diagnostics that the router runs itself, each in a command-line session of
 // its own that the connection makes beside the main connection (the
@@ -57,7 +57,7 @@ public:
 
     // `speedTest`: the speed-test service the router downloads from; empty
     // for the public one.
-    explicit NetworkToolsService(ConnectionService &connection,
+    explicit NetworkToolsService(RouterAccess &connection,
                                  std::optional<SpeedTestEndpoint> speedTest = std::nullopt);
 
     // `text` unchanged when it is not empty and holds only ASCII letters,
@@ -96,6 +96,6 @@ private:
     // after a failed command; a failed connect leaves nothing to close.
     QCoro::Task<QString> runOneShot(QString command, RouterOSCredentials credentials) const;
 
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
     std::optional<SpeedTestEndpoint> m_speedTest;
 };

@@ -4,7 +4,7 @@
 #include "Core/Models/IPv4Network.h"
 #include "Core/Models/TextParsing.h"
 #include "Core/Networking/ShellFactory.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
@@ -141,7 +141,7 @@ QCoro::Task<Settled<T>> settle(QCoro::Task<T> task)
 }
 
 // Starts the reads at once: each joins the transport queue in this order.
-std::vector<QCoro::Task<Items>> startReads(ConnectionService &service, const QStringList &menuPaths)
+std::vector<QCoro::Task<Items>> startReads(RouterAccess &service, const QStringList &menuPaths)
 {
     std::vector<QCoro::Task<Items>> reads;
     reads.reserve(std::size_t(menuPaths.size()));
@@ -274,7 +274,7 @@ bool takeUnit(QString &rest, QChar unit, qint64 hours, qint64 &total)
 QCoro::Task<std::optional<PortConflict>> RouterAnalyses::checkPortConflict(QString interfaceName,
                                                                           bool forNewNetwork) const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     // The LAN bridge of the default configuration is where LANs belong.
     if (!forNewNetwork && interfaceName == QLatin1String("bridge"))
         co_return std::nullopt;
@@ -322,21 +322,21 @@ QCoro::Task<std::optional<PortConflict>> RouterAnalyses::checkPortConflict(QStri
 
 QCoro::Task<QStringList> RouterAnalyses::fetchInterfaceNames() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const Items interfaces = co_await connection.fetchMenuItems(QStringLiteral("/interface"));
     co_return sorted(namesOf(interfaces));
 }
 
 QCoro::Task<RouterAnalyses::BridgeMemberPortsReport> RouterAnalyses::fetchBridgeMemberPortsReport() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const Items bridgePorts = co_await connection.fetchMenuItems(QStringLiteral("/interface bridge port"));
     co_return memberPortsReport(bridgePorts);
 }
 
 QCoro::Task<QStringList> RouterAnalyses::fetchWanInterfaceNames() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const Items rules = co_await connection.fetchMenuItems(QStringLiteral("/ip firewall nat"));
     const auto masquerade = std::find_if(rules.cbegin(), rules.cend(), [](const RouterOSMenuItem &rule) {
         return hasValue(rule, QStringLiteral("chain"), QStringLiteral("srcnat"))
@@ -388,7 +388,7 @@ QCoro::Task<QStringList> RouterAnalyses::fetchIsolatableInterfaceNames() const
 
 QCoro::Task<RouterAnalyses::BridgeRejoinChoices> RouterAnalyses::fetchBridgeRejoinChoices() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const RouterAnalyses analyses = *this;
     QCoro::Task<Items> interfacesRead = connection.fetchMenuItems(QStringLiteral("/interface"));
     QCoro::Task<Items> bridgesRead = connection.fetchMenuItems(QStringLiteral("/interface bridge"));
@@ -418,7 +418,7 @@ QCoro::Task<RouterAnalyses::BridgeRejoinChoices> RouterAnalyses::fetchBridgeRejo
 
 QCoro::Task<BridgeRejoinPlan> RouterAnalyses::fetchBridgeRejoinPlan(QString interfaceName, QString bridgeName) const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const QStringList menuPaths{QStringLiteral("/ip address"), QStringLiteral("/ip dhcp-server"),
                                 QStringLiteral("/ip pool"), QStringLiteral("/ip dhcp-server network"),
                                 QStringLiteral("/interface list member"), QStringLiteral("/ip firewall filter")};
@@ -431,7 +431,7 @@ QCoro::Task<BridgeRejoinPlan> RouterAnalyses::fetchBridgeRejoinPlan(QString inte
 
 QCoro::Task<std::optional<ExistingLanNetwork>> RouterAnalyses::fetchExistingLanNetwork(QString interfaceName) const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     QCoro::Task<Items> addressesRead = connection.fetchMenuItems(QStringLiteral("/ip address"));
     QCoro::Task<Items> serversRead = connection.fetchMenuItems(QStringLiteral("/ip dhcp-server"));
     QCoro::Task<Items> poolsRead = connection.fetchMenuItems(QStringLiteral("/ip pool"));
@@ -497,7 +497,7 @@ std::optional<qint64> RouterAnalyses::parseLeaseTimeHours(const QString &text)
 
 QCoro::Task<FirewallConfig::ManagementAccess> RouterAnalyses::fetchRouterManagementAccess() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const std::optional<RouterOSCredentials> credentials = connection.credentials();
     FirewallConfig::ManagementAccess access;
 
@@ -555,7 +555,7 @@ QCoro::Task<FirewallConfig::ManagementAccess> RouterAnalyses::fetchRouterManagem
 
 QCoro::Task<QMap<QString, QString>> RouterAnalyses::fetchInterfaceNetworks() const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const Items addresses = co_await connection.fetchMenuItems(QStringLiteral("/ip address"));
     QMap<QString, QString> networks;
     for (const RouterOSMenuItem &item : addresses) {
@@ -569,7 +569,7 @@ QCoro::Task<QMap<QString, QString>> RouterAnalyses::fetchInterfaceNetworks() con
 
 QCoro::Task<QStringList> RouterAnalyses::fetchBridgeHostMacAddresses(QString port) const
 {
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
     const Items hosts = co_await connection.fetchMenuItems(QStringLiteral("/interface bridge host"));
     QStringList addresses;
     for (const RouterOSMenuItem &host : hosts) {

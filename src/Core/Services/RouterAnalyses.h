@@ -12,7 +12,7 @@
 
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Read-only questions the setup wizard and the LAN tools ask before they
 // plan a change. They read through the connection's queue and never change
@@ -45,7 +45,7 @@ public:
         bool operator==(const BridgeRejoinChoices &other) const = default;
     };
 
-    explicit RouterAnalyses(ConnectionService &connection) : m_connection(&connection) {}
+    explicit RouterAnalyses(RouterAccess &connection) : m_connection(&connection) {}
 
     // Why `interfaceName` is not free for a LAN, or nothing when it is.
     // Every address (and, for a new network, every DHCP server) on the port
@@ -83,5 +83,5 @@ private:
     // Whole hours of a RouterOS duration ("1d12h30m" is 36), at most 52559;
     // nothing for less than an hour or an unreadable text.
     static std::optional<qint64> parseLeaseTimeHours(const QString &text);
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
 };

@@ -12,13 +12,13 @@ bool SessionBackupPolicy::sessionBackupIsDue() const
 void SessionBackupPolicy::setHasExpertToolBackedUpThisSession(bool value)
 {
     m_hasExpertToolBackedUpThisSession = value;
-    Q_EMIT changed();
+    Q_EMIT backupFactsChanged();
 }
 
 void SessionBackupPolicy::setLastManualBackupDate(std::optional<MonotonicTime> time)
 {
     m_lastManualBackupDate = time;
-    Q_EMIT changed();
+    Q_EMIT backupFactsChanged();
 }
 
 void SessionBackupPolicy::noteManualBackup() { setLastManualBackupDate(m_clock.now()); }
@@ -31,7 +31,7 @@ bool SessionBackupPolicy::hasRecentManualBackup() const
 void SessionBackupPolicy::beginSession()
 {
     m_inSession = true;
-    Q_EMIT changed();
+    Q_EMIT backupFactsChanged();
 }
 
 void SessionBackupPolicy::endSession()
@@ -39,5 +39,5 @@ void SessionBackupPolicy::endSession()
     m_inSession = false;
     m_hasExpertToolBackedUpThisSession = false;
     m_lastManualBackupDate.reset();
-    Q_EMIT changed();
+    Q_EMIT backupFactsChanged();
 }

@@ -13,7 +13,8 @@ class Clock;
 // the policy and opens and ends its session; screens reach it through
 // ConnectionService::sessionBackup().
 //
-// GUI thread only. Every change emits `changed`.
+// GUI thread only. Every change of its facts (the session, the session
+// backup, the manual backup) emits `backupFactsChanged`.
 class SessionBackupPolicy : public QObject
 {
     Q_OBJECT
@@ -49,7 +50,7 @@ public:
     void endSession();
 
 Q_SIGNALS:
-    void changed();
+    void backupFactsChanged();
 
 private:
     Clock &m_clock;

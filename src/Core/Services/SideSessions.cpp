@@ -3,14 +3,15 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/SSHTransport.h"
 #include "Core/Networking/ShellFactory.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 
 #include <exception>
 #include <memory>
 
 namespace {
 
-std::shared_ptr<RouterOSShell> shellFor(const ConnectionService &connection)
+std::shared_ptr<RouterOSShell> shellFor(const RouterAccess &connection)
 {
     if (!connection.credentials())
         throw RouterOSError::notConnected();
@@ -77,7 +78,10 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
                                                   std::function<void(const QString &)> didFlush)
 {
     // Taken before the first wait: this object may be gone when it resumes.
-    ConnectionService &connection = *m_connection;
+    RouterAccess &connection = *m_connection;
+    // Each flush opens a session to the router connected then: once that is
+    // another router, the rest of the flushes are not its.
+    const quint64 router = connection.routerGeneration();
     for (const FirewallConfig::SegmentPair &pair : std::as_const(pairs)) {
         const QString label = FirewallConfig::flushStepLabel(pair);
         if (willFlush)
@@ -88,19 +92,26 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
             co_await flush;
         } catch (...) {
         }
+        RouterChange::checkSameRouter(connection, router);
         if (didFlush)
             didFlush(label);
     }
 }
 
+QString SideSessions::testEnvironmentHasNoTerminalText()
+{
+    return QStringLiteral("Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine "
+                          "Befehlszeile. Das Terminal gibt es mit einem echten Router.");
+}
+
 QCoro::Task<void> SideSessions::runTerminal(int columns, int rows, TerminalInputStream input,
                                            std::function<void(QByteArray)> onOutput, CancelToken cancel)
 {
-    const ConnectionService &connection = *m_connection;
+    const RouterAccess &connection = *m_connection;
     if (!connection.credentials())
         throw RouterOSError::notConnected();
     if (ShellFactory::isTestEnvironment(connection.credentials()->host))
-        throw RouterOSError::invalidResponse(QStringLiteral("Die Testumgebung hat kein Terminal."));
+        throw RouterOSError::transportUnavailable(testEnvironmentHasNoTerminalText());
     RouterOSCredentials login = *connection.credentials();
     login.username += QStringLiteral("+t");
     const auto transport = std::make_shared<SSHTransport>(login, connection.sshHostKeyTrust(), connection.clock());

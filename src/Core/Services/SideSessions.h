@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Short command-line sessions of their own beside the main connection, for
 // the work only the command line does. Each call takes the connection's
@@ -29,7 +29,7 @@ class SideSessions
 public:
     using TerminalInputStream = AsyncQueue<SSHTerminalInput>;
 
-    explicit SideSessions(ConnectionService &connection) : m_connection(&connection) {}
+    explicit SideSessions(RouterAccess &connection) : m_connection(&connection) {}
 
     // A write to a menu whose changes need the command line.
     QCoro::Task<void> applyViaSSH(RouterOSCommand command);
@@ -44,9 +44,13 @@ public:
     // before the isolation rules only live on until they time out, and the
     // rules stand either way. `willFlush` gets each pair's step text
     // (FirewallConfig::flushStepLabel) before its flush, `didFlush` after it.
+    // Once the connection reaches another router than at the start, the
+    // flushes stop with RouterChange::routerChangedError().
     QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
                                          std::function<void(const QString &)> willFlush = {},
                                          std::function<void(const QString &)> didFlush = {});
+    // Why the test environment opens no terminal.
+    static QString testEnvironmentHasNoTerminalText();
     // An interactive terminal, logged in as the user name + "+t" (RouterOS
     // then does not probe the terminal's abilities); returns when the
     // session has ended. Cancelling `cancel` closes it. The test environment has none.
@@ -54,5 +58,5 @@ public:
                                   std::function<void(QByteArray)> onOutput, CancelToken cancel = CancelToken());
 
 private:
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
 };

@@ -12,14 +12,38 @@
 
 namespace {
 
+// The stored array, if the stored value is one.
+std::optional<QJsonArray> readableHistory(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(value.toByteArray());
+    if (!document.isArray())
+        return std::nullopt;
+    return document.array();
+}
+
 // The stored array, or an empty one when there is none or it is unreadable.
 QJsonArray storedHistory()
 {
-    const QVariant value = QSettings().value(QLatin1String(SpeedTestStore::historyKey));
-    if (value.typeId() != QMetaType::QByteArray && value.typeId() != QMetaType::QString)
-        return {};
-    const QJsonDocument document = QJsonDocument::fromJson(value.toByteArray());
-    return document.isArray() ? document.array() : QJsonArray();
+    return readableHistory(QSettings().value(QLatin1String(SpeedTestStore::historyKey))).value_or(QJsonArray());
+}
+
+// Before the history is written: a stored value that is no history this
+// version can read moves, unchanged, to the first free key beside it.
+SpeedTestStore::Outcome keepUnreadableHistoryAside(QSettings &settings)
+{
+    const QString key = QLatin1String(SpeedTestStore::historyKey);
+    const QVariant value = settings.value(key);
+    const bool isText = value.typeId() == QMetaType::QByteArray || value.typeId() == QMetaType::QString;
+    if (!value.isValid() || (isText && value.toByteArray().isEmpty()) || readableHistory(value))
+        return SpeedTestStore::Outcome::nothingElse;
+    const QString aside = QLatin1String(SpeedTestStore::unreadableHistoryKey);
+    QString target = aside;
+    for (int number = 2; settings.contains(target); ++number)
+        target = aside + QString::number(number);
+    settings.setValue(target, value);
+    return SpeedTestStore::Outcome::unreadableHistoryKeptAside;
 }
 
 bool isNumber(const QVariant &value)
@@ -100,19 +124,27 @@ QList<SpeedTestResult> SpeedTestStore::history() const
     return results;
 }
 
-void SpeedTestStore::add(const SpeedTestResult &result) const
+SpeedTestStore::Outcome SpeedTestStore::add(const SpeedTestResult &result) const
 {
     const std::optional<QJsonObject> object = result.toJson();
     if (!object)
-        return;
+        return Outcome::nothingElse;
+    QSettings settings;
+    const Outcome outcome = keepUnreadableHistoryAside(settings);
     QJsonArray entries = storedHistory();
     entries.prepend(*object);
     while (entries.size() > historyLimit)
         entries.removeLast();
-    QSettings().setValue(QLatin1String(historyKey), QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    settings.setValue(QLatin1String(historyKey), QJsonDocument(entries).toJson(QJsonDocument::Compact));
+    return outcome;
 }
 
-void SpeedTestStore::clearHistory() const { QSettings().remove(QLatin1String(historyKey)); }
+void SpeedTestStore::clearHistory() const
+{
+    QSettings settings;
+    keepUnreadableHistoryAside(settings);
+    settings.remove(QLatin1String(historyKey));
+}
 
 void SpeedTestStore::removeHistory(const QString &routerHost) const
 {

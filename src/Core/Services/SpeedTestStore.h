@@ -15,12 +15,17 @@
 // Nothing is kept in memory: every operation reads the settings afresh. An
 // entry this version cannot read is left out of history() but written back
 // unchanged, so one bad entry never costs the others; the same holds for the
-// plans of other routers. GUI thread only.
+// plans of other routers. A stored history this version cannot read at all
+// (another form, say of a newer version) is never overwritten: before the
+// first write it moves, unchanged, to "Kestrune.SpeedTestHistoryUnreadable"
+// (or the first of "…Unreadable2", "…Unreadable3", … that is free) and the
+// history starts anew. GUI thread only.
 class SpeedTestStore
 {
 public:
     static constexpr const char *historyKey = "Kestrune.SpeedTestHistory";
     static constexpr const char *plansKey = "Kestrune.SpeedTestPlans";
+    static constexpr const char *unreadableHistoryKey = "Kestrune.SpeedTestHistoryUnreadable";
     static constexpr int historyLimit = 200;
 
     struct Plan
@@ -31,11 +36,16 @@ public:
         bool operator==(const Plan &other) const = default;
     };
 
+    // What a write did besides its own work.
+    enum class Outcome { nothingElse, unreadableHistoryKeptAside };
+
     QList<SpeedTestResult> history() const;
     // Puts `result` in front; the oldest entries beyond 200 are dropped. A
-    // result with a number that is not finite is not stored.
-    void add(const SpeedTestResult &result) const;
-    // Removes the whole history, of every router.
+    // result with a number that is not finite is not stored (and nothing
+    // is moved).
+    Outcome add(const SpeedTestResult &result) const;
+    // Removes the whole history, of every router; an unreadable one is kept
+    // aside first.
     void clearHistory() const;
     // Removes the results of one router (an entry without host counts as the
     // empty host); every other entry stays as stored.

@@ -6,6 +6,7 @@
 #include "Core/Services/BackupService.h"
 #include "Core/Services/BackupStore.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterChange.h"
 
 namespace {
 
@@ -29,19 +30,6 @@ bool isPasswordFailure(std::exception_ptr failure)
     } catch (...) {
         return false;
     }
-}
-
-// The write bracket of a whole operation; nothing without a connection.
-void openWrite(const QPointer<ConnectionService> &connection)
-{
-    if (connection)
-        connection->beginWrite();
-}
-
-void closeWrite(const QPointer<ConnectionService> &connection)
-{
-    if (connection)
-        connection->endWrite();
 }
 
 // The model of the connected router, or none: without a connection, when
@@ -101,7 +89,10 @@ BackupViewModel::BackupViewModel(BackupStore &store, ConnectionService *connecti
     connect(&m_store, &BackupStore::directoryChanged, this, &BackupViewModel::directoryChanged);
     connect(&m_store, &BackupStore::passwordStateChanged, this, &BackupViewModel::passwordStateChanged);
     if (connection) {
-        connect(connection, &ConnectionService::changed, this, &BackupViewModel::followConnection);
+        // The host, the serial number and whether connected say which connection this is.
+        connect(connection, &ConnectionService::stateChanged, this, &BackupViewModel::followConnection);
+        connect(connection, &ConnectionService::credentialsChanged, this, &BackupViewModel::followConnection);
+        connect(connection, &ConnectionService::routerDetailsChanged, this, &BackupViewModel::followConnection);
         m_routerHost = connection->credentials() ? std::optional(connection->credentials()->host) : std::nullopt;
         forgetRunsOfAnotherConnection();
     }
@@ -242,16 +233,12 @@ QCoro::Task<void> BackupViewModel::removePassword()
 
 // --- Progress ----------------------------------------------------------------
 
-void BackupViewModel::setCurrentStep(const QString &step)
+RouterChange::Publish BackupViewModel::showProgress()
 {
-    m_progress.currentStep = step;
-    Q_EMIT progressChanged();
-}
-
-void BackupViewModel::completeStep(const std::optional<QString> &label)
-{
-    m_progress.complete(label);
-    Q_EMIT progressChanged();
+    return [this](const RouterChange::State &state) {
+        m_progress = state.progress;
+        Q_EMIT progressChanged();
+    };
 }
 
 // --- The manual backup -------------------------------------------------------
@@ -293,25 +280,28 @@ QCoro::Task<void> BackupViewModel::createBackup(RouterOSCredentials credentials,
     m_isCreatingBackup = true;
     m_errorMessage.reset();
     Q_EMIT creationChanged();
-    openWrite(connection);
-
     // The service is copied: the backup runs to its end even when the
     // screen that started it is gone. The store lists what it writes.
     BackupService service = m_store.service();
+    RouterChange change(connection.data(), service);
+    change.start(1, RouterChange::Backup::none);
     std::exception_ptr failure;
     try {
         co_await service.createBackup(credentials);
     } catch (...) {
         failure = std::current_exception();
     }
-    closeWrite(connection);
+    // A backup of the router that was exported: a connection that reaches
+    // another one by now is not backed up by it.
+    const bool sameRouter = change.reachesSameRouter();
+    change.finish(failure);
     if (!self)
         co_return;
     if (failure) {
         m_errorMessage = describeError(failure);
     } else {
         m_didCreateBackup = true;
-        if (onSuccess)
+        if (onSuccess && sameRouter)
             onSuccess();
     }
     m_isCreatingBackup = false;
@@ -372,26 +362,34 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     m_didSendRestore = false;
     m_didSendFactoryReset = false;
     m_lastRun = Run::restore;
-    m_progress = ApplyProgress{2, 0, uploadStep, std::nullopt, {}};
     Q_EMIT restoreChanged();
-    Q_EMIT progressChanged();
-    openWrite(connection);
+    RouterChange change(connection.data(), m_store.service(), this, showProgress());
+    change.start(2, RouterChange::Backup::none);
+    change.setStep(uploadStep);
 
-    const std::function<void()> onUploaded = [self] {
+    RouterChange *steps = &change;
+    const std::function<void()> onUploaded = [self, steps] {
         if (!self)
             return;
-        self->completeStep(QStringLiteral("Sicherung übertragen"));
-        self->setCurrentStep(QStringLiteral("Router spielt die Sicherung ein und startet neu…"));
+        steps->completeStep(QStringLiteral("Sicherung übertragen"));
+        steps->setStep(QStringLiteral("Router spielt die Sicherung ein und startet neu…"));
     };
     const RestoreAction restoreAction = m_environment.restoreAction;
     std::exception_ptr failure;
     try {
+        if (connection)
+            change.check();
         co_await restoreAction(record, credentials, onUploaded, password);
     } catch (...) {
         failure = std::current_exception();
     }
-    closeWrite(connection);
-    if (!failure && connection) {
+    // The restore went to the router of `credentials`; what follows is for
+    // that router only.
+    const bool sameRouter = change.reachesSameRouter();
+    if (!failure)
+        change.completeStep(QStringLiteral("Wiederherstellung an den Router gesendet"));
+    change.finish(failure);
+    if (!failure && connection && sameRouter) {
         // The router resets itself: this connection is over, and the next
         // one to this router fetches the restore script's result.
         connection->setPendingRestoreCheckHost(credentials.host);
@@ -400,16 +398,13 @@ QCoro::Task<void> BackupViewModel::restore(BackupRecord record, RouterOSCredenti
     if (!self)
         co_return;
     if (failure) {
-        m_progress.fail();
         m_restoreError = describeError(failure);
         if (isPasswordFailure(failure))
             m_restoreNeedsPassword = record;
     } else {
-        m_progress.complete(QStringLiteral("Wiederherstellung an den Router gesendet"));
         m_didSendRestore = true;
     }
     m_isRestoring = false;
-    Q_EMIT progressChanged();
     Q_EMIT restoreChanged();
 }
 
@@ -437,10 +432,11 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
     m_didSendFactoryReset = false;
     m_didSendRestore = false;
     m_lastRun = Run::factoryReset;
-    m_progress = ApplyProgress{2, 0, std::nullopt, std::nullopt, {}};
     Q_EMIT resetChanged();
-    Q_EMIT progressChanged();
-    openWrite(connection);
+    // Its backup is a step of its own, made whether or not the session's is
+    // due: without it the reset would lose the configuration for good.
+    RouterChange change(connection.data(), m_store.service(), this, showProgress());
+    change.start(2, RouterChange::Backup::none);
 
     const BackupAction backupAction = m_environment.backupAction;
     const FactoryResetAction resetAction = m_environment.factoryResetAction;
@@ -448,47 +444,49 @@ QCoro::Task<void> BackupViewModel::resetToFactoryDefaults(RouterOSCredentials cr
     bool backupFailed = false;
 
     if (skipBackup) {
-        setCurrentStep(QStringLiteral("Sicherung übersprungen (manuelle Sicherung von eben)"));
-        completeStep();
+        change.setStep(QStringLiteral("Sicherung übersprungen (manuelle Sicherung von eben)"));
+        change.completeStep();
     } else {
-        setCurrentStep(backupStep);
+        change.setStep(backupStep);
         try {
+            if (connection)
+                change.check();
             co_await backupAction(credentials);
         } catch (...) {
-            // Without a backup the reset would lose the configuration for
-            // good: it does not go ahead.
             failure = std::current_exception();
             backupFailed = true;
         }
-        if (self && !failure)
-            completeStep(QStringLiteral("Aktuelle Konfiguration gesichert"));
+        if (!failure)
+            change.completeStep(QStringLiteral("Aktuelle Konfiguration gesichert"));
     }
 
     if (!failure) {
-        if (self)
-            setCurrentStep(resetStep);
+        change.setStep(resetStep);
         try {
+            // A router that changed during the backup gets no reset.
+            if (connection)
+                change.check();
             co_await resetAction(credentials, options);
         } catch (...) {
             failure = std::current_exception();
         }
     }
-    closeWrite(connection);
+    const bool sameRouter = change.reachesSameRouter();
+    if (!failure)
+        change.completeStep(QStringLiteral("Zurücksetzen an den Router gesendet"));
+    change.finish(failure);
     // The router resets itself: this connection is over.
-    if (!failure && connection)
+    if (!failure && connection && sameRouter)
         connection->disconnect();
     if (!self)
         co_return;
     if (failure) {
-        m_progress.fail();
         const QString reason = describeError(failure);
         m_resetError = backupFailed ? backupBeforeResetFailed(reason) : reason;
     } else {
         m_lastResetPowersOff = options.shutdown;
-        m_progress.complete(QStringLiteral("Zurücksetzen an den Router gesendet"));
         m_didSendFactoryReset = true;
     }
     m_isResettingToFactoryDefaults = false;
-    Q_EMIT progressChanged();
     Q_EMIT resetChanged();
 }

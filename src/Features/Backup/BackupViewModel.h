@@ -4,6 +4,7 @@
 #include "Core/Models/BackupRecord.h"
 #include "Core/Models/FactoryResetOptions.h"
 #include "Core/Models/RouterOSCredentials.h"
+#include "Core/Services/RouterChange.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -199,8 +200,8 @@ Q_SIGNALS:
     void progressChanged();
 
 private:
-    void completeStep(const std::optional<QString> &label = std::nullopt);
-    void setCurrentStep(const QString &step);
+    // Where a restore's or reset's RouterChange shows its steps.
+    RouterChange::Publish showProgress();
     void followConnection();
     void forgetRunsOfAnotherConnection();
 

@@ -48,30 +48,15 @@ QFont pixelFont(int pixels, bool monospaced = false, QFont::Weight weight = QFon
     return font;
 }
 
-// The fixed fonts of the rows: they keep their size at every text size.
-const QFont &nameFont()
-{
-    static const QFont font = pixelFont(12);
-    return font;
-}
+// The fonts of the rows, at the text size of the program: the columns
+// widen with them, so that they still line up in every card.
+QFont nameFont() { return pixelFont(AppFont::scaled(12)); }
+QFont macFont() { return pixelFont(AppFont::scaled(11), true); }
+QFont statusFont() { return pixelFont(AppFont::scaled(10)); }
+QFont columnFont() { return pixelFont(AppFont::scaled(10), false, QFont::Bold); }
 
-const QFont &macFont()
-{
-    static const QFont font = pixelFont(11, true);
-    return font;
-}
-
-const QFont &statusFont()
-{
-    static const QFont font = pixelFont(10);
-    return font;
-}
-
-const QFont &columnFont()
-{
-    static const QFont font = pixelFont(9, false, QFont::Bold);
-    return font;
-}
+// A slot's width at the current text size.
+int slot(int width) { return AppFont::scaled(width); }
 
 QFont headerFont() { return appFontFor(AppFontStyle::body, AppFont::currentScale()); }
 QFont captionFont() { return appFontFor(AppFontStyle::caption, AppFont::currentScale()); }
@@ -129,13 +114,13 @@ QRect DeviceListDelegate::symbolRect(const QStyleOptionViewItem &option, const Q
     if (kindOf(index) != RowKind::device)
         return {};
     const QRect row = contentRect(option).adjusted(stripeInsetX, 0, -stripeInsetX, 0);
-    return QRect(row.left(), option.rect.top(), symbolWidth, option.rect.height());
+    return QRect(row.left(), option.rect.top(), slot(symbolWidth), option.rect.height());
 }
 
 QSize DeviceListDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    const int width = 2 * screenInset + 2 * panelPadding + 2 * stripeInsetX + symbolWidth + nameWidth + addressWidth
-                      + macWidth + statusWidth + 5 * slotSpacing + buttonSide;
+    const int width = 2 * screenInset + 2 * panelPadding + 2 * stripeInsetX + slot(symbolWidth) + slot(nameWidth)
+                      + slot(addressWidth) + slot(macWidth) + slot(statusWidth) + 5 * slot(slotSpacing) + buttonSide;
     switch (kindOf(index)) {
     case RowKind::groupHeader: {
         const int top = index.data(DeviceListModel::groupRole).toInt() == 0 ? screenInset : cardGap;
@@ -189,15 +174,15 @@ void DeviceListDelegate::paintColumnHeader(QPainter *painter, const QStyleOption
 {
     const QRect content = contentRect(option).adjusted(stripeInsetX, panelPadding, -stripeInsetX, 0);
     const QColor color = secondary(option.palette);
-    int x = content.left() + symbolWidth + slotSpacing;
-    const QList<std::pair<QString, int>> columns{{QStringLiteral("Name"), nameWidth},
-                                                 {QStringLiteral("IP-Adresse"), addressWidth},
-                                                 {QStringLiteral("MAC-Adresse"), macWidth},
-                                                 {QStringLiteral("Status"), statusWidth}};
+    int x = content.left() + slot(symbolWidth) + slot(slotSpacing);
+    const QList<std::pair<QString, int>> columns{{QStringLiteral("Name"), slot(nameWidth)},
+                                                 {QStringLiteral("IP-Adresse"), slot(addressWidth)},
+                                                 {QStringLiteral("MAC-Adresse"), slot(macWidth)},
+                                                 {QStringLiteral("Status"), slot(statusWidth)}};
     for (const auto &[title, width] : columns) {
         drawText(painter, QRect(x, content.top(), width, content.height()), columnFont(), color,
                  L10n::t(title, m_language));
-        x += width + slotSpacing;
+        x += width + slot(slotSpacing);
     }
 }
 
@@ -224,18 +209,18 @@ void DeviceListDelegate::paintDevice(QPainter *painter, const QStyleOptionViewIt
     const int glyph = 12;
     const QPixmap symbol = SymbolIcon::pixmap(DeviceStatus::symbol(lease), QSize(glyph, glyph), statusColor, ratio);
     int x = row.left();
-    painter->drawPixmap(QRect(x + (symbolWidth - glyph) / 2, row.center().y() - glyph / 2 + 1, glyph, glyph), symbol);
-    x += symbolWidth + slotSpacing;
+    painter->drawPixmap(QRect(x + (slot(symbolWidth) - glyph) / 2, row.center().y() - glyph / 2 + 1, glyph, glyph), symbol);
+    x += slot(symbolWidth) + slot(slotSpacing);
 
     const QColor text = palette.color(QPalette::WindowText);
-    drawText(painter, QRect(x, row.top(), nameWidth, row.height()), nameFont(), text,
+    drawText(painter, QRect(x, row.top(), slot(nameWidth), row.height()), nameFont(), text,
              device->shownHostName().value_or(QStringLiteral("-")));
-    x += nameWidth + slotSpacing;
-    drawText(painter, QRect(x, row.top(), addressWidth, row.height()), nameFont(), text, device->ipAddress);
-    x += addressWidth + slotSpacing;
-    drawText(painter, QRect(x, row.top(), macWidth, row.height()), macFont(), text, device->macAddress);
-    x += macWidth + slotSpacing;
-    drawText(painter, QRect(x, row.top(), statusWidth, row.height()), statusFont(), secondary(palette),
+    x += slot(nameWidth) + slot(slotSpacing);
+    drawText(painter, QRect(x, row.top(), slot(addressWidth), row.height()), nameFont(), text, device->ipAddress);
+    x += slot(addressWidth) + slot(slotSpacing);
+    drawText(painter, QRect(x, row.top(), slot(macWidth), row.height()), macFont(), text, device->macAddress);
+    x += slot(macWidth) + slot(slotSpacing);
+    drawText(painter, QRect(x, row.top(), slot(statusWidth), row.height()), statusFont(), secondary(palette),
              L10n::t(DeviceStatus::text(lease), m_language));
 
     const QRect button = actionsRect(option, index);

@@ -9,14 +9,16 @@
 // header above each card, the tinted card (tint by the group's position),
 // the column header, the striped device rows with status symbol, name,
 // addresses, status and actions button, and the note of an empty port.
-// Device rows use fixed sizes so that the columns line up in every card.
+// Device rows use the same slot widths in every card, so that the columns
+// line up; fonts and widths follow the program's text size.
 // Text from the router or a device is drawn as plain text, elided.
 class DeviceListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 
 public:
-    // The widths of the row's slots, left to right.
+    // The widths of the row's slots, left to right, at the standard text
+    // size; they grow with it.
     static constexpr int symbolWidth = 16;
     static constexpr int nameWidth = 130;
     static constexpr int addressWidth = 110;

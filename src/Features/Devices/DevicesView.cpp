@@ -41,6 +41,9 @@ namespace {
 constexpr int cardMaximumWidth = 420;
 constexpr int overlayBottomGap = 12;
 
+const QString internetPortUnknownText =
+    QStringLiteral("Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an ihm zeigen.");
+
 // The panel under the progress card and the capsule: opaque, since rows
 // showing through made the card's lines hard to read.
 class FloatingPanel : public QWidget
@@ -81,7 +84,7 @@ QMessageBox *withPlainMessage(QMessageBox *box)
 
 DevicesView::DevicesView(ConnectionService *connectionService, BackupService backupService,
                          ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_viewModel(new DevicesViewModel(*connectionService, std::move(backupService), this)),
+    : QWidget(parent), m_viewModel(new DevicesViewModel(*ConnectionViewModel::routerAccess(connectionService), std::move(backupService), this)),
       m_connection(new ConnectionViewModel(connectionService, this)), m_texts(new TranslatedTexts(this))
 {
     m_language = AppPreferences::instance().language();
@@ -122,20 +125,38 @@ DevicesView::DevicesView(ConnectionService *connectionService, BackupService bac
     layout->addWidget(m_stack, 1);
     buildOverlay();
 
-    connect(m_viewModel, &DevicesViewModel::listChanged, this, &DevicesView::refreshList);
-    connect(m_viewModel, &DevicesViewModel::changed, this, &DevicesView::refresh);
+    // Each part follows the groups it shows: the page the list and its
+    // loading, the floating card and capsule the lease change and the
+    // diagnostics, the alerts and sheets their outcomes.
+    connect(m_viewModel, &DevicesViewModel::listChanged, this, [this] {
+        refreshList();
+        refreshPage();
+    });
+    connect(m_viewModel, &DevicesViewModel::loadingChanged, this, &DevicesView::refreshPage);
+    connect(m_viewModel, &DevicesViewModel::changeStateChanged, this, [this] {
+        refreshOverlay();
+        refreshChangeAlert();
+    });
+    connect(m_viewModel, &DevicesViewModel::diagnosticsChanged, this, [this] {
+        refreshOverlay();
+        refreshDiagnosticSheets();
+    });
     connect(m_connection, &ConnectionViewModel::stateChanged, this, [this] {
         // Connected while the tab is shown: the list is read at once.
         const bool connected = m_connection->isConnected();
         if (connected && !m_wasConnected && isVisible())
             loadWhenEmpty();
         m_wasConnected = connected;
-        refresh();
+        refreshPage();
     });
-    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &DevicesView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &DevicesView::refreshPage);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_delegate->setTheme(DeviceStatus::currentTheme());
+            m_list->viewport()->update();
+        } else if (key == QLatin1String(AppPreferences::textSizeKey)) {
+            // The rows' heights and columns follow the text size.
+            m_list->doItemsLayout();
             m_list->viewport()->update();
         }
     });
@@ -184,6 +205,13 @@ QWidget *DevicesView::buildListPage()
     appFont(m_staleLine->textLabel(), AppFontStyle::caption);
     m_staleLine->hide();
     top->addWidget(m_staleLine);
+    m_internetPortLine = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_internetPortLine->setTone(TextTone::secondary);
+    m_internetPortLine->setWordWrap(true);
+    appFont(m_internetPortLine->textLabel(), AppFontStyle::caption);
+    m_texts->bind(m_internetPortLine->textLabel(), internetPortUnknownText);
+    m_internetPortLine->hide();
+    top->addWidget(m_internetPortLine);
     auto *glossary = new BlockSection(std::nullopt, static_cast<QWidget *>(nullptr));
     glossary->addWidget(new GlossaryTermsRow({GlossaryTerm::ipAddress, GlossaryTerm::macAddress, GlossaryTerm::dhcpLease,
                                               GlossaryTerm::staticLease, GlossaryTerm::ping, GlossaryTerm::traceroute,
@@ -297,6 +325,14 @@ void DevicesView::refreshList()
 
 void DevicesView::refresh()
 {
+    refreshPage();
+    refreshOverlay();
+    refreshChangeAlert();
+    refreshDiagnosticSheets();
+}
+
+void DevicesView::refreshPage()
+{
     const DevicesViewModel &model = *m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     if (!m_connection->hasCredentials())
@@ -323,8 +359,7 @@ void DevicesView::refresh()
     if (stale)
         m_staleLine->setText(t(QStringLiteral("Liste nicht aktuell — Neu scannen fehlgeschlagen:")) + QLatin1Char(' ')
                              + t(*model.loadError()));
-    refreshOverlay();
-    refreshDialogs();
+    m_internetPortLine->setVisible(model.isInternetPortUnknown());
 }
 
 void DevicesView::refreshOverlay()
@@ -364,7 +399,7 @@ void DevicesView::placeOverlay()
     }
 }
 
-void DevicesView::refreshDialogs()
+void DevicesView::refreshChangeAlert()
 {
     DevicesViewModel *model = m_viewModel;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
@@ -373,6 +408,12 @@ void DevicesView::refreshDialogs()
                                                          t(QStringLiteral("OK")),
                                                          [model] { model->setApplyError(std::nullopt); }));
     }
+}
+
+void DevicesView::refreshDiagnosticSheets()
+{
+    DevicesViewModel *model = m_viewModel;
+    const auto t = [this](const QString &text) { return L10n::t(text, m_language); };
     if (model->networkToolError() && !m_toolErrorAlert) {
         m_toolErrorAlert = withPlainMessage(AlertBox::inform(this, t(QStringLiteral("Netzwerk-Test fehlgeschlagen")),
                                                              t(*model->networkToolError()), t(QStringLiteral("OK")),

@@ -56,6 +56,8 @@ public:
     QLabel *searchingLabel() const { return m_searchingLabel; }
     // The line over a list that a failed rescan left standing.
     IconLabel *staleLine() const { return m_staleLine; }
+    // The line over a list read without knowing the internet port.
+    IconLabel *internetPortLine() const { return m_internetPortLine; }
     QWidget *progressCard() const { return m_card; }
     ApplyProgressBlock *progressBlock() const { return m_progress; }
     IconLabel *reconnectNote() const { return m_reconnectNote; }
@@ -87,9 +89,16 @@ private:
     QWidget *buildListPage();
     void buildOverlay();
     void refresh();
+    // The page (not connected, searching, failed, no ports, the list), the
+    // rescan button and the lines over the list.
+    void refreshPage();
     void refreshList();
+    // The floating progress card of a lease change, or the capsule of a diagnostic.
     void refreshOverlay();
-    void refreshDialogs();
+    // The alert of a failed lease change.
+    void refreshChangeAlert();
+    // The alert of a failed diagnostic and the sheets of results.
+    void refreshDiagnosticSheets();
     void placeOverlay();
     void loadWhenEmpty();
     void confirmStaticAssignment();
@@ -111,6 +120,7 @@ private:
     ContentUnavailableView *m_loadFailed = nullptr;
     ContentUnavailableView *m_noPorts = nullptr;
     IconLabel *m_staleLine = nullptr;
+    IconLabel *m_internetPortLine = nullptr;
     QListView *m_list = nullptr;
     DeviceListModel *m_model = nullptr;
     DeviceListDelegate *m_delegate = nullptr;

@@ -7,7 +7,8 @@
 #include "Core/Models/RouterOSSwitch.h"
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Networking/SimulatedRouter.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/PortScanner.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Features/Devices/DeviceListBuilder.h"
@@ -25,8 +26,6 @@ const QString stillDynamicText = QStringLiteral(
 const QString stillPresentText = QStringLiteral(
     "Befehl lief ohne Fehlermeldung, aber der Lease-Eintrag ist weiterhin vorhanden. Bitte manuell mit "
     "\"/ip dhcp-server lease print\" kontrollieren.");
-const QString otherRouterText = QStringLiteral(
-    "Die Verbindung gilt inzwischen einem anderen Router; die Änderung wurde nicht fortgesetzt.");
 
 // RouterOS leaves a false flag out of a command-line listing.
 bool isDynamic(const RouterOSMenuItem &lease)
@@ -37,44 +36,48 @@ bool isDynamic(const RouterOSMenuItem &lease)
 
 } // namespace
 
-DevicesViewModel::DevicesViewModel(ConnectionService &connection, BackupService backupService, QObject *parent)
+DevicesViewModel::DevicesViewModel(RouterAccess &connection, BackupService backupService, QObject *parent)
     : QObject(parent), m_connection(connection), m_backupService(std::move(backupService)), m_networkTools(connection)
 {
-    m_routerWatch.update(m_connection);
-    connect(&m_connection, &ConnectionService::changed, this, &DevicesViewModel::followConnection);
+    connect(&m_connection, &RouterAccess::routerChanged, this, &DevicesViewModel::forgetRouter);
+    connect(&m_connection, &RouterAccess::stateChanged, this, &DevicesViewModel::followConnection);
 }
 
 void DevicesViewModel::setPendingStaticAssignment(const std::optional<LanDevice> &device)
 {
-    publish(m_pendingStaticAssignment, device);
+    publish(m_pendingStaticAssignment, device, &DevicesViewModel::pendingChangeChanged);
 }
 
 void DevicesViewModel::setPendingStaticRemoval(const std::optional<LanDevice> &device)
 {
-    publish(m_pendingStaticRemoval, device);
+    publish(m_pendingStaticRemoval, device, &DevicesViewModel::pendingChangeChanged);
 }
 
-void DevicesViewModel::setApplyError(const std::optional<QString> &text) { publish(m_applyError, text); }
+void DevicesViewModel::setApplyError(const std::optional<QString> &text)
+{
+    publish(m_change.error, text, &DevicesViewModel::changeStateChanged);
+}
 
 void DevicesViewModel::setNetworkToolResult(const std::optional<NetworkToolResult> &result)
 {
-    publish(m_networkToolResult, result);
+    publish(m_networkToolResult, result, &DevicesViewModel::diagnosticsChanged);
 }
 
-void DevicesViewModel::setNetworkToolError(const std::optional<QString> &text) { publish(m_networkToolError, text); }
+void DevicesViewModel::setNetworkToolError(const std::optional<QString> &text)
+{
+    publish(m_networkToolError, text, &DevicesViewModel::diagnosticsChanged);
+}
 
 void DevicesViewModel::setPortScanResult(const std::optional<PortScanResult> &result)
 {
-    publish(m_portScanResult, result);
+    publish(m_portScanResult, result, &DevicesViewModel::diagnosticsChanged);
 }
 
 // --- Router changes ----------------------------------------------------------
 
 void DevicesViewModel::followConnection()
 {
-    if (m_routerWatch.update(m_connection))
-        forgetRouter();
-    if (m_reloadWhenConnected && m_connection.state().isConnected() && m_connection.activeTransport()) {
+    if (m_reloadWhenConnected && m_connection.state().isConnected() && m_connection.hasActiveTransport()) {
         m_reloadWhenConnected = false;
         // Not inside the connection's own signal.
         QMetaObject::invokeMethod(
@@ -84,10 +87,10 @@ void DevicesViewModel::followConnection()
 
 void DevicesViewModel::forgetRouter()
 {
-    ++m_routerGeneration;
     ++m_loadGeneration;
     m_devices.clear();
     m_portGroups.clear();
+    m_isInternetPortUnknown = false;
     m_isLoading = false;
     m_loadError.reset();
     m_pendingStaticAssignment.reset();
@@ -96,14 +99,18 @@ void DevicesViewModel::forgetRouter()
     m_networkToolError.reset();
     m_portScanResult.reset();
     // A change that still runs reports its own end.
-    if (!m_isApplying) {
-        m_progress = ApplyProgress();
+    const bool changeEnded = !m_change.isRunning;
+    if (changeEnded) {
+        m_change = RouterChange::State();
         m_needsDeviceReconnect = false;
-        m_applyError.reset();
     }
     m_reloadWhenConnected = m_hasLoaded;
     Q_EMIT listChanged();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
+    Q_EMIT pendingChangeChanged();
+    Q_EMIT diagnosticsChanged();
+    if (changeEnded)
+        Q_EMIT changeStateChanged();
 }
 
 // --- Loading -------------------------------------------------------------------
@@ -111,13 +118,13 @@ void DevicesViewModel::forgetRouter()
 QCoro::Task<void> DevicesViewModel::load()
 {
     QPointer<DevicesViewModel> self(this);
-    ConnectionService &connection = m_connection;
+    RouterAccess &connection = m_connection;
     const quint64 generation = ++m_loadGeneration;
     const auto current = [self, generation] { return self && self->m_loadGeneration == generation; };
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
 
     DeviceListBuilder::Tables tables;
     std::exception_ptr failure;
@@ -145,7 +152,7 @@ QCoro::Task<void> DevicesViewModel::load()
     if (failure) {
         m_loadError = describeError(failure);
         m_isLoading = false;
-        Q_EMIT changed();
+        Q_EMIT loadingChanged();
         co_return;
     }
 
@@ -161,23 +168,19 @@ QCoro::Task<void> DevicesViewModel::load()
     if (!current())
         co_return;
 
-    // The provider's gateway must not be listed as a device of the LAN; an
-    // uplink that cannot be read fails the load rather than show it.
+    // The provider's gateway must not be listed as a device of the LAN. When
+    // the internet port cannot be read, the devices still stand, with every
+    // ARP row, and the screen says that the port is unknown.
+    bool internetPortUnknown = false;
     try {
         const RouterAnalyses analyses(connection);
         const QStringList wan = co_await analyses.fetchWanInterfaceNames();
         tables.wanInterfaces = QSet<QString>(wan.cbegin(), wan.cend());
     } catch (...) {
-        failure = std::current_exception();
+        internetPortUnknown = true;
     }
     if (!current())
         co_return;
-    if (failure) {
-        m_loadError = describeError(failure);
-        m_isLoading = false;
-        Q_EMIT changed();
-        co_return;
-    }
 
     // Tens of thousands of rows take a while: merged off the GUI thread.
     const auto build = [tables] {
@@ -190,16 +193,17 @@ QCoro::Task<void> DevicesViewModel::load()
         co_return;
     m_devices = std::move(built.first);
     m_portGroups = std::move(built.second);
+    m_isInternetPortUnknown = internetPortUnknown;
     m_isLoading = false;
     Q_EMIT listChanged();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
 }
 
 void DevicesViewModel::dismissProgress()
 {
-    m_progress = ApplyProgress();
+    m_change.progress = ApplyProgress();
     m_needsDeviceReconnect = false;
-    Q_EMIT changed();
+    Q_EMIT changeStateChanged();
 }
 
 // --- Static leases -------------------------------------------------------------
@@ -245,7 +249,7 @@ QCoro::Task<void> DevicesViewModel::confirmStaticRemoval()
 
 QCoro::Task<void> DevicesViewModel::confirmStaticLease(QString leaseID) const
 {
-    ConnectionService &connection = m_connection;
+    RouterAccess &connection = m_connection;
     const RouterOSMenuItemList leases = co_await connection.fetchMenuItems(leaseMenu);
     const auto lease = std::find_if(leases.cbegin(), leases.cend(),
                                     [&leaseID](const RouterOSMenuItem &item) { return item.id == leaseID; });
@@ -255,7 +259,7 @@ QCoro::Task<void> DevicesViewModel::confirmStaticLease(QString leaseID) const
 
 QCoro::Task<void> DevicesViewModel::confirmLeaseRemoved(QString leaseID) const
 {
-    ConnectionService &connection = m_connection;
+    RouterAccess &connection = m_connection;
     const RouterOSMenuItemList leases = co_await connection.fetchMenuItems(leaseMenu);
     const bool present = std::any_of(leases.cbegin(), leases.cend(),
                                      [&leaseID](const RouterOSMenuItem &item) { return item.id == leaseID; });
@@ -263,84 +267,62 @@ QCoro::Task<void> DevicesViewModel::confirmLeaseRemoved(QString leaseID) const
         throw PlatformError(stillPresentText);
 }
 
-QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange change)
+QCoro::Task<void> DevicesViewModel::runStaticChange(StaticChange kind)
 {
     // One change at a time; the device is the one pending when it starts.
-    if (m_isApplying)
+    if (m_change.isRunning)
         co_return;
-    const bool assigning = change == StaticChange::assign;
+    const bool assigning = kind == StaticChange::assign;
     const std::optional<LanDevice> device = assigning ? m_pendingStaticAssignment : m_pendingStaticRemoval;
     const std::optional<RouterOSCommand> command = assigning ? pendingCommand() : pendingRemovalCommand();
     if (!device || !command)
         co_return;
 
     QPointer<DevicesViewModel> self(this);
-    QPointer<ConnectionService> connection(&m_connection);
-    const quint64 router = m_routerGeneration;
     // Only the device this change works on; another one chosen meanwhile stays.
     const auto clearPending = [this, assigning, device] {
         std::optional<LanDevice> &pending = assigning ? m_pendingStaticAssignment : m_pendingStaticRemoval;
         if (pending == device)
             pending.reset();
     };
-    // Stops the change when the view model is gone or the router changed.
-    const auto ensureSameRouter = [self, router] {
-        if (!self)
-            throw PlatformError(otherRouterText);
-        if (self->m_routerGeneration != router)
-            throw PlatformError(otherRouterText);
-    };
-    const bool backupDue = m_connection.sessionBackup().sessionBackupIsDue();
-    m_isApplying = true;
-    m_applyError.reset();
-    m_progress = ApplyProgress{backupDue ? 3 : 2, 0, std::nullopt, std::nullopt, {}};
     m_needsDeviceReconnect = false;
-    Q_EMIT changed();
-    m_connection.beginWrite();
+    RouterChange change(&m_connection, m_backupService, this, [this](const RouterChange::State &state) {
+        m_change = state;
+        Q_EMIT changeStateChanged();
+    });
+    change.start(2);
 
     std::exception_ptr failure;
     try {
-        if (backupDue) {
-            publish(m_progress.currentStep, backupStepText());
-            BackupService backups = m_backupService;
-            co_await backups.ensureSessionBackup(connection.data());
-            ensureSameRouter();
-            m_progress.complete(backupDoneText());
-        }
-        publish(m_progress.currentStep, command->summary());
-        co_await m_connection.apply(*command);
-        ensureSameRouter();
-        m_progress.complete();
-        publish(m_progress.currentStep, assigning ? confirmStaticStepText() : confirmRemovalStepText());
+        co_await change.backUpIfDue(backupStepText(), backupDoneText());
+        change.setStep(command->summary());
+        co_await change.send(*command);
+        change.completeStep();
+        change.setStep(assigning ? confirmStaticStepText() : confirmRemovalStepText());
         if (assigning)
             co_await confirmStaticLease(*device->leaseID);
         else
             co_await confirmLeaseRemoved(*device->leaseID);
-        ensureSameRouter();
-        m_progress.complete(assigning ? confirmStaticDoneText() : confirmRemovalDoneText());
+        change.check();
+        change.completeStep(assigning ? confirmStaticDoneText() : confirmRemovalDoneText());
         clearPending();
-        if (!assigning)
+        Q_EMIT pendingChangeChanged();
+        if (!assigning) {
             m_needsDeviceReconnect = true;
-        Q_EMIT changed();
+            Q_EMIT changeStateChanged();
+        }
+        // The closing reload runs inside the change: screens that watch
+        // writes read again only once it is done.
         co_await load();
+        change.check();
     } catch (...) {
         failure = std::current_exception();
     }
-    // Closed on every path, after the closing reload and before the
-    // outcome shows: screens that watch writes read again.
-    if (connection)
-        connection->endWrite();
-    if (!self)
-        co_return;
-    if (failure) {
+    if (self && failure) {
         clearPending();
-        m_progress.fail();
-        if (connection)
-            connection->noteIfUntrustedSSHHostKey(failure);
-        m_applyError = describeError(failure);
+        Q_EMIT pendingChangeChanged();
     }
-    m_isApplying = false;
-    Q_EMIT changed();
+    change.finish(failure);
 }
 
 // --- Diagnostics -----------------------------------------------------------------
@@ -352,14 +334,14 @@ void DevicesViewModel::runNetworkTool(const QString &title, NetworkToolAction ac
         return;
     m_isRunningNetworkTool = true;
     m_networkToolError.reset();
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
     runTool(title, std::move(action), *credentials);
 }
 
 QCoro::Task<void> DevicesViewModel::runTool(QString title, NetworkToolAction action, RouterOSCredentials credentials)
 {
     QPointer<DevicesViewModel> self(this);
-    const quint64 router = m_routerGeneration;
+    const quint64 router = m_connection.routerGeneration();
     std::optional<QString> output;
     std::exception_ptr failure;
     try {
@@ -370,14 +352,14 @@ QCoro::Task<void> DevicesViewModel::runTool(QString title, NetworkToolAction act
     if (!self)
         co_return;
     // What the old router answered is no answer about the new one's devices.
-    if (m_routerGeneration == router) {
+    if (m_connection.routerGeneration() == router) {
         if (failure)
             m_networkToolError = describeError(failure);
         else
             m_networkToolResult = NetworkToolResult{QUuid::createUuid(), title, *output};
     }
     m_isRunningNetworkTool = false;
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
 }
 
 void DevicesViewModel::runPing(const LanDevice &device)
@@ -425,14 +407,14 @@ void DevicesViewModel::runPortScan(const LanDevice &device)
         return;
     m_isRunningNetworkTool = true;
     m_networkToolError.reset();
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
     scanPorts(device);
 }
 
 QCoro::Task<void> DevicesViewModel::scanPorts(LanDevice device)
 {
     QPointer<DevicesViewModel> self(this);
-    const quint64 router = m_routerGeneration;
+    const quint64 router = m_connection.routerGeneration();
     const std::optional<RouterOSCredentials> credentials = m_connection.credentials();
     QList<PortScanner::PortResult> ports;
     if (credentials && ShellFactory::isTestEnvironment(credentials->host)) {
@@ -443,7 +425,7 @@ QCoro::Task<void> DevicesViewModel::scanPorts(LanDevice device)
     }
     if (!self)
         co_return;
-    if (self->m_routerGeneration == router) {
+    if (self->m_connection.routerGeneration() == router) {
         PortScanResult result;
         result.deviceLabel = deviceLabel(device);
         for (const PortScanner::PortResult &port : std::as_const(ports))
@@ -451,5 +433,5 @@ QCoro::Task<void> DevicesViewModel::scanPorts(LanDevice device)
         m_portScanResult = std::move(result);
     }
     m_isRunningNetworkTool = false;
-    Q_EMIT changed();
+    Q_EMIT diagnosticsChanged();
 }

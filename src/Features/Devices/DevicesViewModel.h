@@ -9,7 +9,7 @@
 #include "Core/Models/RouterOSCredentials.h"
 #include "Core/Services/BackupService.h"
 #include "Core/Services/NetworkToolsService.h"
-#include "Core/Services/RouterChangeWatch.h"
+#include "Core/Services/RouterChange.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -19,7 +19,7 @@
 #include <functional>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // State and logic of the "LAN-Scanner" tab: the devices on the router's
 // local networks read from its leases, ARP table and bridge hosts, grouped
@@ -27,13 +27,19 @@ class ConnectionService;
 // traceroute and a DNS lookup run by the router; the port scan from this
 // computer. Shows and translates nothing. GUI thread only.
 //
-// Every change of a published field emits `changed`. When the connection
+// Every change of a published field emits the signal of its group (listed
+// with the signals). When the connection
 // turns to another router, everything read from the old one is dropped and
 // the list is read again from the new one. The operations that wait return
 // their task; the screen lets it run on its own.
 class DevicesViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool internetPortUnknown READ isInternetPortUnknown NOTIFY listChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
+    Q_PROPERTY(bool applying READ isApplying NOTIFY changeStateChanged)
+    Q_PROPERTY(bool needsDeviceReconnect READ needsDeviceReconnect NOTIFY changeStateChanged)
+    Q_PROPERTY(bool runningNetworkTool READ isRunningNetworkTool NOTIFY diagnosticsChanged)
 
 public:
     // Step texts of the static-lease changes.
@@ -44,19 +50,22 @@ public:
     static QString confirmRemovalStepText() { return QStringLiteral("Prüfe, ob der Router den Eintrag entfernt hat…"); }
     static QString confirmRemovalDoneText() { return QStringLiteral("Eintrag beim Router entfernt"); }
 
-    DevicesViewModel(ConnectionService &connection, BackupService backupService, QObject *parent = nullptr);
+    DevicesViewModel(RouterAccess &connection, BackupService backupService, QObject *parent = nullptr);
 
     // Published state.
     const QList<LanDevice> &devices() const { return m_devices; }
     const QList<DevicePortGroup> &portGroups() const { return m_portGroups; }
     bool isLoading() const { return m_isLoading; }
+    // The list was read without knowing the internet port (its NAT rule or
+    // interface list could not be read): the ARP rows of every port are in it.
+    bool isInternetPortUnknown() const { return m_isInternetPortUnknown; }
     // Why the last load failed; the list it left is the one before.
     const std::optional<QString> &loadError() const { return m_loadError; }
     const std::optional<LanDevice> &pendingStaticAssignment() const { return m_pendingStaticAssignment; }
     const std::optional<LanDevice> &pendingStaticRemoval() const { return m_pendingStaticRemoval; }
-    bool isApplying() const { return m_isApplying; }
-    const std::optional<QString> &applyError() const { return m_applyError; }
-    const ApplyProgress &progress() const { return m_progress; }
+    bool isApplying() const { return m_change.isRunning; }
+    const std::optional<QString> &applyError() const { return m_change.error; }
+    const ApplyProgress &progress() const { return m_change.progress; }
     bool needsDeviceReconnect() const { return m_needsDeviceReconnect; }
     const std::optional<NetworkToolResult> &networkToolResult() const { return m_networkToolResult; }
     // A diagnostic or a port scan runs; only one at a time.
@@ -81,7 +90,8 @@ public:
     static std::optional<RouterOSCommand> removeStaticCommand(const LanDevice &device);
 
     // Reads the router's tables one after another and replaces both lists;
-    // a failed read leaves them as they were and sets loadError. Never fails.
+    // a failed read of a device table leaves them as they were and sets
+    // loadError, one of the internet port sets isInternetPortUnknown. Never fails.
     QCoro::Task<void> load();
 
     // The static-lease changes for the pending device: the session backup
@@ -115,9 +125,18 @@ public:
     static QString deviceLabel(const LanDevice &device);
 
 Q_SIGNALS:
-    void changed();
-    // Before `changed`, when devices and portGroups were replaced or cleared.
+    // devices(), portGroups() and isInternetPortUnknown(): replaced or cleared.
     void listChanged();
+    // isLoading() and loadError().
+    void loadingChanged();
+    // pendingStaticAssignment() and pendingStaticRemoval().
+    void pendingChangeChanged();
+    // The static-lease change: isApplying(), applyError(), progress() and
+    // needsDeviceReconnect().
+    void changeStateChanged();
+    // The diagnostics and the port scan: isRunningNetworkTool(),
+    // networkToolResult(), networkToolError() and portScanResult().
+    void diagnosticsChanged();
 
 private:
     enum class StaticChange { assign, remove };
@@ -131,18 +150,15 @@ private:
     void forgetRouter();
 
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void publish(Field &field, Value &&value, void (DevicesViewModel::*group)())
     {
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        Q_EMIT(this->*group)();
     }
 
-    ConnectionService &m_connection;
+    RouterAccess &m_connection;
     BackupService m_backupService;
     NetworkToolsService m_networkTools;
-    RouterChangeWatch m_routerWatch;
-    // Raised when the router changes: work for the old one publishes nothing.
-    quint64 m_routerGeneration = 0;
     // Raised by every load: only the latest one publishes.
     quint64 m_loadGeneration = 0;
     // The list was read at least once; a new router gets it read again.
@@ -151,13 +167,13 @@ private:
 
     QList<LanDevice> m_devices;
     QList<DevicePortGroup> m_portGroups;
+    bool m_isInternetPortUnknown = false;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;
     std::optional<LanDevice> m_pendingStaticAssignment;
     std::optional<LanDevice> m_pendingStaticRemoval;
-    bool m_isApplying = false;
-    std::optional<QString> m_applyError;
-    ApplyProgress m_progress;
+    // The running or last static-lease change.
+    RouterChange::State m_change;
     bool m_needsDeviceReconnect = false;
     std::optional<NetworkToolResult> m_networkToolResult;
     bool m_isRunningNetworkTool = false;

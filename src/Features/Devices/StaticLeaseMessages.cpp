@@ -25,7 +25,7 @@ QString StaticLeaseMessages::assignment(const LanDevice &device, const QString &
     return device.ipAddress + QLatin1Char(' ') + t(QStringLiteral("wird dauerhaft an")) + QLatin1Char(' ')
            + device.macAddress + hostPart(device)
            + t(QStringLiteral(" gebunden — die Adresse ändert sich für dieses Gerät nicht mehr automatisch."))
-           + t(QStringLiteral("\n\nRückgängig machen: hier im LAN-Scanner-Tab über den \"Aktionen\"-Button beim Gerät"))
+           + t(QStringLiteral("\n\nRückgängig machen: hier im LAN-Scanner-Tab über das Menü \"⋯\" rechts beim Gerät"))
            + t(QStringLiteral(" → \"Feste Zuweisung entfernen\". Das Gerät bekommt danach aber nicht sofort"))
            + t(QStringLiteral(" automatisch eine neue Adresse — dafür muss es die Verbindung kurz trennen und"))
            + t(QStringLiteral(" neu aufbauen (Netzwerkkabel kurz ziehen/stecken, WLAN aus/an, oder neu starten)."))

@@ -178,6 +178,9 @@ ExpertItemEditView::ExpertItemEditView(ExpertViewModel *viewModel, const RouterO
     texts->onRetranslate([this](const QString &) { refresh(); });
 
     setMinimumSize(sheetWidth, minimumHeight);
+    // What the form held when it opened: closing asks only after a change.
+    m_openedValues = viewModel->formValues();
+    m_openedExtraFields = viewModel->extraFields();
     refresh();
 }
 
@@ -195,17 +198,56 @@ void ExpertItemEditView::showEvent(QShowEvent *event)
     std::optional<int> screenHeight;
     if (const QScreen *shown = screen())
         screenHeight = shown->availableGeometry().height();
+    // A sheet stands inside the window it belongs to, a little shorter than
+    // it (fittedHeight takes nine tenths of the height it is given).
+    if (const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible()) {
+        const int windowHeight = int((owner->height() - 40) / 0.9);
+        screenHeight = screenHeight ? std::min(*screenHeight, windowHeight) : windowHeight;
+    }
     const qsizetype extra = m_viewModel ? m_viewModel->extraFields().size() : 0;
     resize(sheetWidth, std::max(minimumHeight, fittedHeight(m_schema.fields.size(), extra, screenHeight)));
     QDialog::showEvent(event);
 }
 
+bool ExpertItemEditView::hasTypedInput() const
+{
+    if (!m_viewModel)
+        return false;
+    return m_viewModel->formValues() != m_openedValues || m_viewModel->extraFields() != m_openedExtraFields
+           || (m_upload && m_upload->folder());
+}
+
 void ExpertItemEditView::reject()
 {
+    // The hotspot profile's form with what was typed in it (or a chosen
+    // login page) is closed only once the user agrees to lose it.
+    if (m_upload && m_viewModel && m_viewModel->editingItem() && hasTypedInput()) {
+        if (!m_discardBox)
+            askToDiscard();
+        return;
+    }
     // Closing drops every unsaved edit.
     if (m_viewModel && m_viewModel->editingItem())
         m_viewModel->cancelEditing();
     QDialog::reject();
+}
+
+void ExpertItemEditView::askToDiscard()
+{
+    const QString lang = language();
+    const QPointer<ExpertItemEditView> self(this);
+    m_discardBox = AlertBox::confirm(
+        this, L10n::t(QStringLiteral("Eingaben verwerfen?"), lang),
+        L10n::t(QStringLiteral("Was du in diesem Formular eingegeben hast, wird nicht gespeichert."), lang),
+        L10n::t(QStringLiteral("Verwerfen"), lang), L10n::t(QStringLiteral("Weiter bearbeiten"), lang), true,
+        [self] {
+            if (!self)
+                return;
+            if (self->m_viewModel && self->m_viewModel->editingItem())
+                self->m_viewModel->cancelEditing();
+            if (self)
+                self->QDialog::reject();
+        });
 }
 
 void ExpertItemEditView::refresh()

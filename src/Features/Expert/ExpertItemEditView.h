@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuSchema.h"
+#include "Features/Expert/ExpertExtraField.h"
 
 #include <QDialog>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 
 #include <optional>
@@ -58,6 +60,10 @@ public:
     QLabel *portCheckLabel() const { return m_portCheckText; }
     PortConflictWarningView *portWarning() const { return m_portWarning; }
     HotspotLoginPageUploadView *hotspotUpload() const { return m_upload; }
+    // The question before typed input is dropped (hotspot profiles).
+    QMessageBox *discardConfirmation() const { return m_discardBox; }
+    // The form differs from how it opened, or a login page is chosen.
+    bool hasTypedInput() const;
     QMessageBox *applyConfirmation() const { return m_confirmation; }
 
 protected:
@@ -69,6 +75,7 @@ private:
     void refreshPortConflict();
     void askToApply();
     void apply();
+    void askToDiscard();
 
     QPointer<ExpertViewModel> m_viewModel;
     RouterOSMenuSchema m_schema;
@@ -91,4 +98,7 @@ private:
     QLabel *m_progressText = nullptr;
     QPushButton *m_apply = nullptr;
     QPointer<QMessageBox> m_confirmation;
+    QPointer<QMessageBox> m_discardBox;
+    QMap<QString, QString> m_openedValues;
+    QList<ExpertExtraField> m_openedExtraFields;
 };

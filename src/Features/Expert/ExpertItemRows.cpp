@@ -1,5 +1,6 @@
 #include "Features/Expert/ExpertItemRows.h"
 
+#include "Core/Models/RouterOSCommand.h"
 #include "Core/Models/TextParsing.h"
 
 namespace {
@@ -24,7 +25,9 @@ QString ExpertItemRows::rowLabel(const RouterOSMenuSchema &schema, const RouterO
             continue;
         if (!label.isEmpty())
             label += separator;
-        label += column + QLatin1Char('=') + *value;
+        // A secret (password, passphrase, key) is masked here as in the command
+        // preview: the row, its tooltip and the removal question all show this.
+        label += column + QLatin1Char('=') + RouterOSCommand::displayValue(column, *value);
     }
     return label.isEmpty() ? item.id : label;
 }

@@ -27,7 +27,8 @@ public:
 
     // "name=lan  ·  address=10.0.0.1/24": the schema's list columns (all of
     // the item's fields, sorted, when it names none) the item has; its id
-    // when it has none of them. Router text, shown verbatim.
+    // when it has none of them. Router text, shown verbatim, except that a
+    // secret field's value is masked (RouterOSCommand::displayValue).
     static QString rowLabel(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item);
 
     static bool offersNewItem(const RouterOSMenuSchema &schema);

@@ -154,7 +154,10 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     };
     if (m_schema.menuPath == ExpertItemRows::brokersMenuPath) {
         m_publishButton = headerButton(QStringLiteral("Nachricht senden…"));
-        connect(m_publishButton, &QPushButton::clicked, this, [this] { m_viewModel->setPublishingMQTT(true); });
+        connect(m_publishButton, &QPushButton::clicked, this, [this] {
+            m_sentNote->hide();
+            m_viewModel->setPublishingMQTT(true);
+        });
     }
     if (m_schema.menuPath == ExpertItemRows::receivedMenuPath) {
         m_refreshButton = headerButton(QStringLiteral("Aktualisieren"));
@@ -179,6 +182,11 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     block->contentLayout()->setAlignment(Qt::Alignment());
     m_actionError = wrappingLabel(TextTone::error);
     block->addWidget(m_actionError);
+    m_sentNote = new IconLabel(QStringLiteral("checkmark.circle.fill"));
+    m_sentNote->setTone(TextTone::success);
+    m_sentNote->setWordWrap(true);
+    m_sentNote->hide();
+    block->addWidget(m_sentNote);
     m_applyError = wrappingLabel(TextTone::error);
     block->addWidget(m_applyError);
 
@@ -345,10 +353,26 @@ void ExpertMenuDetailView::refreshSheets()
         m_editSheet->deleteLater();
         m_editSheet.clear();
     }
-    if (vm.isPublishingMQTT() && !m_publishSheet) {
+    // Only the brokers' own list opens the sheet, over the window it is in,
+    // with the brokers it shows.
+    if (vm.isPublishingMQTT() && !m_publishSheet && m_publishButton && !vm.items().isEmpty()) {
         m_publishSheet = new MQTTPublishView(m_viewModel, ExpertItemRows::brokerNames(vm.items()), window());
+        // However it closes (its own button, Escape, after sending), the
+        // next "Nachricht senden…" opens it again.
+        connect(m_publishSheet, &QDialog::finished, this, [this] {
+            if (m_viewModel)
+                m_viewModel->setPublishingMQTT(false);
+        });
+        connect(m_publishSheet, &MQTTPublishView::sent, this, [this](const QString &topic) {
+            m_sentNote->setText(L10n::t(QStringLiteral("Nachricht gesendet, Topic:"), language()) + QLatin1Char(' ')
+                                + topic);
+            m_sentNote->show();
+        });
         m_publishSheet->open();
-    } else if (!vm.isPublishingMQTT() && m_publishSheet) {
+    } else if (m_publishSheet && !vm.items().isEmpty()) {
+        m_publishSheet->setBrokers(ExpertItemRows::brokerNames(vm.items()));
+    }
+    if (!vm.isPublishingMQTT() && m_publishSheet) {
         m_publishSheet->close();
         m_publishSheet->deleteLater();
         m_publishSheet.clear();

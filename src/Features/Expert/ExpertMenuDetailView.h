@@ -12,6 +12,7 @@ class ExpertItemDelegate;
 class ExpertItemEditView;
 class ExpertItemListModel;
 class ExpertViewModel;
+class IconLabel;
 class ManualNavigator;
 class MQTTPublishView;
 class QLabel;
@@ -55,6 +56,8 @@ public:
     QLabel *emptyLabel() const { return m_empty; }
     QLabel *loadErrorLabel() const { return m_loadError; }
     QLabel *actionErrorLabel() const { return m_actionError; }
+    // "Nachricht gesendet" after a publish the router took.
+    IconLabel *sentNote() const { return m_sentNote; }
     QLabel *applyErrorLabel() const { return m_applyError; }
     QLabel *progressLabel() const { return m_progressText; }
     DeviceModeUnlockBanner *banner() const { return m_banner; }
@@ -82,6 +85,7 @@ private:
     QPushButton *m_clearButton = nullptr;
     QPushButton *m_newButton = nullptr;
     QLabel *m_actionError = nullptr;
+    IconLabel *m_sentNote = nullptr;
     QLabel *m_applyError = nullptr;
     QStackedWidget *m_content = nullptr;
     BusyIndicator *m_loading = nullptr;

@@ -36,6 +36,9 @@ ExpertSidebarView::ExpertSidebarView(ExpertViewModel *viewModel, QWidget *parent
     connect(m_customPath, &ExpertCustomPathBlock::opened, this, &ExpertSidebarView::customPathOpened);
     column->addWidget(m_customPath);
     column->addStretch(1);
+    // As wide as the area, never wider: it cannot scroll sideways, so the
+    // blocks' right edges were cut off under the scroll bar. Titles wrap.
+    content->setMinimumWidth(1);
     setWidget(content);
     texts->onRetranslate([this](const QString &language) {
         for (ExpertCategoryBlock *block : std::as_const(m_blocks))

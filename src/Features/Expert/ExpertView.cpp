@@ -29,7 +29,7 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
                        QWidget *parent)
     : QWidget(parent), m_connectionService(connectionService),
       m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
-      m_viewModel(ExpertViewModel::make(connectionService, backupService))
+      m_viewModel(ExpertViewModel::make(ConnectionViewModel::routerAccess(connectionService), backupService))
 {
     auto *texts = new TranslatedTexts(this);
     auto *outer = new QVBoxLayout(this);

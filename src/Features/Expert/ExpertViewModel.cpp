@@ -2,8 +2,9 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertMenuPath.h"
@@ -55,23 +56,23 @@ QString ExpertViewModel::backupStep() { return QStringLiteral("Erstelle Sicherun
 QString ExpertViewModel::sendStep() { return QStringLiteral("Sende Befehl an den Router…"); }
 QString ExpertViewModel::removeStep() { return QStringLiteral("Lösche Eintrag…"); }
 
-ExpertViewModel::ExpertViewModel(ConnectionService *connectionService, BackupService backupService)
+ExpertViewModel::ExpertViewModel(RouterAccess *connectionService, BackupService backupService)
     : m_connectionService(connectionService), m_backupService(std::move(backupService))
 {
-    if (m_connectionService) {
-        connect(m_connectionService, &ConnectionService::changed, this, &ExpertViewModel::followRouter);
-        followRouter();
-    }
+    // Another router: the old state does not show for it. A disconnect
+    // alone keeps it, for the same router coming back.
+    if (m_connectionService)
+        connect(m_connectionService, &RouterAccess::routerChanged, this, &ExpertViewModel::forgetRouterData);
 }
 
-ExpertViewModel::Owner ExpertViewModel::make(ConnectionService *connectionService, BackupService backupService)
+ExpertViewModel::Owner ExpertViewModel::make(RouterAccess *connectionService, BackupService backupService)
 {
     return Owner(new ExpertViewModel(connectionService, std::move(backupService)));
 }
 
 ExpertViewModel::~ExpertViewModel() = default;
 
-ConnectionService *ExpertViewModel::connectionService() const { return m_connectionService; }
+RouterAccess *ExpertViewModel::connectionService() const { return m_connectionService; }
 
 void ExpertViewModel::release()
 {
@@ -89,29 +90,10 @@ void ExpertViewModel::taskEnded()
 
 // --- Router changes ----------------------------------------------------------
 
-void ExpertViewModel::followRouter()
-{
-    const auto &credentials = m_connectionService->credentials();
-    if (!credentials)
-        return; // the old state shows again when the same router returns
-    const auto &board = m_connectionService->routerBoardInfo();
-    const QString serial = board ? board->serialNumber : QString();
-    const bool otherHost = !m_routerHost.isEmpty() && credentials->host != m_routerHost;
-    const bool otherSerial = !otherHost && !serial.isEmpty() && !m_routerSerial.isEmpty() && serial != m_routerSerial;
-    m_routerHost = credentials->host;
-    if (otherHost)
-        m_routerSerial.clear();
-    else if (!serial.isEmpty())
-        m_routerSerial = serial;
-    if (otherHost || otherSerial)
-        forgetRouterData();
-}
-
 // Another router: nothing read from the previous one stays, not even the
 // menu, whose list the user would take for this router's.
 void ExpertViewModel::forgetRouterData()
 {
-    ++m_routerGeneration;
     ++m_menuGeneration;
     m_selectedSchema.reset();
     m_items.clear();
@@ -186,6 +168,8 @@ void ExpertViewModel::open(const RouterOSMenuSchema &schema)
     ++m_itemsRevision;
     m_loadError.reset();
     m_actionError.reset();
+    // A publish sheet belongs to the brokers' list it was opened from.
+    m_isPublishingMQTT = false;
     hotspotUnlock()->setIsBlocked(false);
     Q_EMIT changed();
     auto task = reloadItems();
@@ -206,7 +190,7 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     const TaskGuard guard(this);
     const RouterOSMenuSchema schema = *m_selectedSchema;
     const quint64 generation = m_menuGeneration;
-    const QPointer<ConnectionService> service = m_connectionService;
+    const QPointer<RouterAccess> service = m_connectionService;
     m_isLoading = true;
     m_loadError.reset();
     Q_EMIT changed();
@@ -245,7 +229,6 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
 
 QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema schema, quint64 generation)
 {
-    const quint64 router = m_routerGeneration;
     for (const RouterOSFieldSchema &field : schema.fields) {
         if (field.kind.type() != RouterOSFieldSchema::Kind::Type::menuItemPick || field.kind.menuPath().isEmpty()
             || field.kind.valueField().isEmpty())
@@ -254,7 +237,11 @@ QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema 
         try {
             if (!m_connectionService)
                 throw RouterOSError::notConnected();
-            const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(field.kind.menuPath());
+            const std::optional<RouterOSMenuItemList> read =
+                co_await m_connectionService->fetchMenuItemsOfThisRouter(field.kind.menuPath());
+            if (!read)
+                co_return; // read from another router
+            const RouterOSMenuItemList &items = *read;
             QSet<QString> seen;
             for (const RouterOSMenuItem &item : items) {
                 const std::optional<QString> value = item.field(field.kind.valueField());
@@ -267,7 +254,7 @@ QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema 
         } catch (...) {
             options.clear();
         }
-        if (generation != m_menuGeneration || router != m_routerGeneration)
+        if (generation != m_menuGeneration)
             co_return;
         m_crossReferenceOptions.insert(field.kind.menuPath(), options);
         Q_EMIT changed();
@@ -281,13 +268,15 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     });
     if (!hasInterfaceField)
         co_return;
-    const quint64 router = m_routerGeneration;
     QStringList names;
     try {
         if (!m_connectionService)
             throw RouterOSError::notConnected();
-        const RouterOSMenuItemList items = co_await m_connectionService->fetchMenuItems(QStringLiteral("/interface"));
-        for (const RouterOSMenuItem &item : items) {
+        const std::optional<RouterOSMenuItemList> items =
+            co_await m_connectionService->fetchMenuItemsOfThisRouter(QStringLiteral("/interface"));
+        if (!items)
+            co_return; // read from another router
+        for (const RouterOSMenuItem &item : *items) {
             if (const std::optional<QString> name = item.field(QStringLiteral("name")))
                 names << *name;
         }
@@ -295,14 +284,14 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     } catch (...) {
         names.clear();
     }
-    if (generation != m_menuGeneration || router != m_routerGeneration)
+    if (generation != m_menuGeneration)
         co_return;
     publish(m_liveInterfaceNames, names);
 }
 
 QCoro::Task<std::optional<RouterOSMenuItem>> ExpertViewModel::fetchItem(QString menuPath, QString itemID)
 {
-    const QPointer<ConnectionService> service = m_connectionService;
+    const QPointer<RouterAccess> service = m_connectionService;
     if (!service)
         throw RouterOSError::notConnected();
     const RouterOSMenuItemList items = co_await service->fetchMenuItems(menuPath);
@@ -315,42 +304,66 @@ QCoro::Task<std::optional<RouterOSMenuItem>> ExpertViewModel::fetchItem(QString 
 
 QCoro::Task<QString> ExpertViewModel::uploadHotspotLoginPage(QList<HotspotLoginPage::File> files, QString folder)
 {
-    const QPointer<ConnectionService> service = m_connectionService;
-    if (!service)
-        throw RouterOSError::notConnected();
-    co_return co_await SideSessions(*service).uploadHotspotLoginPage(std::move(files), std::move(folder));
+    const TaskGuard guard(this);
+    // Files beside the configuration: no backup, but the bracket and the
+    // check that they reach the router the user chose.
+    RouterChange change(m_connectionService.data(), m_backupService);
+    change.start(1, RouterChange::Backup::none);
+    QString placed;
+    std::exception_ptr failure;
+    try {
+        SideSessions sessions(change.router());
+        placed = co_await sessions.uploadHotspotLoginPage(std::move(files), std::move(folder));
+        change.check();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    change.finish(failure);
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return placed;
 }
 
 QCoro::Task<bool> ExpertViewModel::runMQTT(QString action, QMap<QString, QString> arguments, QString menuPath)
 {
     const TaskGuard guard(this);
-    const QPointer<ConnectionService> service = m_connectionService;
-    m_isApplying = true;
-    m_applyStep = sendStep();
-    m_actionError.reset();
-    Q_EMIT changed();
-    if (service)
-        service->beginWrite();
-
     const RouterOSCommand command(menuPath, RouterOSCommand::Operation::run(action), arguments,
                                   QStringLiteral("MQTT ") + action);
-    bool accepted = true;
-    try {
-        if (!service)
-            throw RouterOSError::notConnected();
-        co_await service->apply(command);
-    } catch (...) {
-        accepted = false;
-        failWrite(std::current_exception(), m_actionError);
-    }
+    QCoro::Task<bool> write = writeToRouter({command}, false, sendStep(), Outcome::action);
+    const bool accepted = co_await write;
     if (accepted)
         co_await reloadItems();
-    m_applyStep.reset();
-    m_isApplying = false;
-    if (service)
-        service->endWrite();
-    Q_EMIT changed();
     co_return accepted;
+}
+
+QCoro::Task<bool> ExpertViewModel::writeToRouter(QList<RouterOSCommand> commands, bool lastViaSSH, QString step,
+                                                 Outcome outcome)
+{
+    const TaskGuard guard(this);
+    const bool changesConfiguration = outcome == Outcome::apply;
+    RouterChange change(m_connectionService.data(), m_backupService, this,
+                        [this, outcome](const RouterChange::State &state) {
+                            m_isApplying = state.isRunning;
+                            m_applyStep = state.progress.currentStep;
+                            (outcome == Outcome::apply ? m_applyError : m_actionError) = state.error;
+                            Q_EMIT changed();
+                        });
+    change.start(1, changesConfiguration ? RouterChange::Backup::whenDue : RouterChange::Backup::none);
+    std::exception_ptr failure;
+    try {
+        co_await change.backUpIfDue(backupStep(), backupStep());
+        change.setStep(step);
+        for (qsizetype index = 0; index < commands.size(); ++index) {
+            if (lastViaSSH && index == commands.size() - 1)
+                co_await change.sendViaSSH(commands.at(index));
+            else
+                co_await change.send(commands.at(index));
+        }
+        change.completeStep();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    co_return change.finish(failure) && !failure;
 }
 
 // --- The form -------------------------------------------------------------------
@@ -515,60 +528,23 @@ QCoro::Task<void> ExpertViewModel::watchPortConflict(QString interfaceName, qint
     Q_EMIT changed();
 }
 
-void ExpertViewModel::failWrite(std::exception_ptr failure, std::optional<QString> &errorField)
-{
-    if (m_connectionService)
-        m_connectionService->noteIfUntrustedSSHHostKey(failure);
-    errorField = describeError(failure);
-}
-
 QCoro::Task<void> ExpertViewModel::saveEditingItem()
 {
     const std::optional<RouterOSCommand> command = pendingCommand();
     if (!command || !invalidExtraFieldIds().isEmpty())
         co_return;
     const TaskGuard guard(this);
-    const QPointer<ConnectionService> service = m_connectionService;
     const bool viaSSH = m_selectedSchema && m_selectedSchema->writesRequireSSH;
-    QList<RouterOSCommand> resolution;
+    QList<RouterOSCommand> commands;
     if (m_interfacePortConflict && m_acknowledgedInterfacePortConflict)
-        resolution = m_interfacePortConflict->resolutionCommandsIncludingBridgeDetach();
-
-    m_isApplying = true;
-    m_applyError.reset();
-    Q_EMIT changed();
-    if (!service) {
-        failWrite(std::make_exception_ptr(RouterOSError::notConnected()), m_applyError);
-        publish(m_isApplying, false);
+        commands = m_interfacePortConflict->resolutionCommandsIncludingBridgeDetach();
+    commands.append(*command);
+    QCoro::Task<bool> write = writeToRouter(commands, viaSSH, sendStep(), Outcome::apply);
+    const bool written = co_await write;
+    if (!written)
         co_return;
-    }
-    service->beginWrite();
-
-    bool written = true;
-    try {
-        if (service->sessionBackup().sessionBackupIsDue())
-            publish(m_applyStep, backupStep());
-        co_await m_backupService.ensureSessionBackup(service.data());
-        publish(m_applyStep, sendStep());
-        for (const RouterOSCommand &step : std::as_const(resolution))
-            co_await service->apply(step);
-        if (viaSSH)
-            co_await SideSessions(*service).applyViaSSH(*command);
-        else
-            co_await service->apply(*command);
-    } catch (...) {
-        written = false;
-        failWrite(std::current_exception(), m_applyError);
-    }
-    if (written) {
-        cancelEditing();
-        co_await reloadItems();
-    }
-    m_isApplying = false;
-    m_applyStep.reset();
-    if (service)
-        service->endWrite();
-    Q_EMIT changed();
+    cancelEditing();
+    co_await reloadItems();
 }
 
 QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
@@ -581,35 +557,11 @@ QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
         publish(m_applyError, problem);
         co_return;
     }
-    const QPointer<ConnectionService> service = m_connectionService;
-    m_isApplying = true;
-    m_applyError.reset();
-    Q_EMIT changed();
-    if (!service) {
-        failWrite(std::make_exception_ptr(RouterOSError::notConnected()), m_applyError);
-        publish(m_isApplying, false);
+    QCoro::Task<bool> write = writeToRouter({ExpertItemCommand::removal(schema, item)}, false, removeStep(),
+                                            Outcome::apply);
+    const bool removed = co_await write;
+    if (!removed)
         co_return;
-    }
-    service->beginWrite();
-
-    bool removed = true;
-    try {
-        if (service->sessionBackup().sessionBackupIsDue())
-            publish(m_applyStep, backupStep());
-        co_await m_backupService.ensureSessionBackup(service.data());
-        publish(m_applyStep, removeStep());
-        co_await service->apply(ExpertItemCommand::removal(schema, item));
-    } catch (...) {
-        removed = false;
-        failWrite(std::current_exception(), m_applyError);
-    }
-    if (removed) {
-        m_pendingRemoval.reset();
-        co_await reloadItems();
-    }
-    m_isApplying = false;
-    m_applyStep.reset();
-    if (service)
-        service->endWrite();
-    Q_EMIT changed();
+    m_pendingRemoval.reset();
+    co_await reloadItems();
 }

@@ -21,7 +21,7 @@
 #include <memory>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 class DeviceModeUnlock;
 
 // The state of expert mode: the menu shown, its items as the router lists
@@ -58,10 +58,10 @@ public:
     static QString sendStep();
     static QString removeStep();
 
-    ExpertViewModel(ConnectionService *connectionService, BackupService backupService);
-    static Owner make(ConnectionService *connectionService, BackupService backupService = BackupService());
+    ExpertViewModel(RouterAccess *connectionService, BackupService backupService);
+    static Owner make(RouterAccess *connectionService, BackupService backupService = BackupService());
 
-    ConnectionService *connectionService() const;
+    RouterAccess *connectionService() const;
     // Deletes the view model now, or when its last running task has ended.
     void release();
 
@@ -168,8 +168,16 @@ private:
     QCoro::Task<void> loadLiveInterfaceNames(RouterOSMenuSchema schema, quint64 generation);
     QCoro::Task<void> watchPortConflict(QString interfaceName, qint64 generation);
     void resetPortConflictWatch();
-    void failWrite(std::exception_ptr failure, std::optional<QString> &errorField);
-    void followRouter();
+    // Where a write's error shows: the form's and the removal's, or the
+    // MQTT actions'.
+    enum class Outcome { apply, action };
+    // One write on the road of every write (RouterChange): the session
+    // backup for a change of the configuration, then the commands in order,
+    // the last one over the command line when `lastViaSSH`. The bracket is
+    // closed and the outcome shown before this returns; true when the router
+    // took every command.
+    QCoro::Task<bool> writeToRouter(QList<RouterOSCommand> commands, bool lastViaSSH, QString step,
+                                    Outcome outcome);
     void forgetRouterData();
 
     template<typename Field, typename Value>
@@ -179,7 +187,7 @@ private:
         Q_EMIT changed();
     }
 
-    QPointer<ConnectionService> m_connectionService;
+    QPointer<RouterAccess> m_connectionService;
     BackupService m_backupService;
     DeviceModeUnlock *m_hotspotUnlock = nullptr;
 
@@ -208,11 +216,6 @@ private:
 
     // Raised by every open(): lists read for another menu are dropped.
     quint64 m_menuGeneration = 0;
-    // Raised when the connected router changes: nothing read from the
-    // previous one is kept.
-    quint64 m_routerGeneration = 0;
-    QString m_routerHost;
-    QString m_routerSerial;
     int m_runningTasks = 0;
     bool m_released = false;
 };

@@ -62,7 +62,6 @@ MQTTPublishView::MQTTPublishView(ExpertViewModel *viewModel, const QStringList &
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->setLabelAlignment(Qt::AlignLeft);
     m_broker = new QComboBox;
-    m_broker->addItems(brokers);
     m_broker->setAccessibleName(QStringLiteral("broker"));
     form->addRow(texts->label(QStringLiteral("Broker")), m_broker);
     m_topic = new QLineEdit;
@@ -121,7 +120,7 @@ MQTTPublishView::MQTTPublishView(ExpertViewModel *viewModel, const QStringList &
     column->addLayout(buttons);
 
     // The first broker is chosen whenever the sheet appears.
-    m_form.broker = brokers.value(0);
+    setBrokers(brokers);
     connect(m_broker, &QComboBox::activated, this, [this](int index) {
         m_form.broker = m_broker->itemText(index);
         refresh();
@@ -148,6 +147,24 @@ MQTTPublishView::MQTTPublishView(ExpertViewModel *viewModel, const QStringList &
     refresh();
 }
 
+void MQTTPublishView::setBrokers(const QStringList &brokers)
+{
+    QStringList shown;
+    for (int i = 0; i < m_broker->count(); ++i)
+        shown << m_broker->itemText(i);
+    if (shown == brokers)
+        return;
+    const QString chosen = brokers.contains(m_form.broker) ? m_form.broker : brokers.value(0);
+    {
+        const QSignalBlocker blocker(m_broker);
+        m_broker->clear();
+        m_broker->addItems(brokers);
+        m_broker->setCurrentIndex(int(brokers.indexOf(chosen)));
+    }
+    m_form.broker = chosen;
+    refresh();
+}
+
 void MQTTPublishView::refresh()
 {
     if (!m_viewModel)
@@ -170,7 +187,10 @@ void MQTTPublishView::send()
             co_return;
         const bool accepted = co_await model->runMQTT(QStringLiteral("publish"), form.arguments(),
                                                       QString::fromLatin1("/iot mqtt"));
-        if (accepted && sheet)
-            sheet->accept();
+        if (accepted && sheet) {
+            Q_EMIT sheet->sent(form.topic);
+            if (sheet)
+                sheet->accept();
+        }
     }(self, m_viewModel, m_form);
 }

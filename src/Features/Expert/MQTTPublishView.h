@@ -28,6 +28,9 @@ public:
     MQTTPublishView(ExpertViewModel *viewModel, const QStringList &brokers, QWidget *parent = nullptr);
 
     const MQTTPublishForm &form() const { return m_form; }
+    // The brokers of the list as it is now; the chosen one stays while it
+    // is among them, else the first is chosen.
+    void setBrokers(const QStringList &brokers);
     // For tests: the controls.
     QComboBox *brokerPicker() const { return m_broker; }
     QLineEdit *topicField() const { return m_topic; }
@@ -38,6 +41,10 @@ public:
     QLabel *errorLabel() const { return m_error; }
     QPushButton *sendButton() const { return m_send; }
     QToolButton *closeButton() const { return m_close; }
+
+Q_SIGNALS:
+    // The router took the message; the sheet closes right after.
+    void sent(const QString &topic);
 
 private:
     void refresh();

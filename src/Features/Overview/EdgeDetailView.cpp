@@ -65,7 +65,7 @@ void EdgeDetailView::setContent(const OverviewEdge &edge, const OverviewGraph &g
     column->addWidget(m_explanation);
     m_label = nullptr;
     if (edge.label) {
-        m_label = OverviewPanelParts::text(*edge.label, AppFontStyle::callout);
+        m_label = OverviewPanelParts::text(L10n::t(*edge.label, language), AppFontStyle::callout);
         TextTone::set(m_label, TextTone::secondary);
         column->addWidget(m_label);
     }

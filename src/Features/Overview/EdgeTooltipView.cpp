@@ -52,7 +52,7 @@ void EdgeTooltipView::showEdge(const OverviewEdge &edge, const OverviewGraph &gr
     m_kind->setText(L10n::t(edge.kind.rawValue(), language));
     m_ends->setText(endTitle(graph, edge.from) + QStringLiteral(" → ") + endTitle(graph, edge.to));
     m_label->setVisible(edge.label.has_value());
-    m_label->setText(edge.label.value_or(QString()));
+    m_label->setText(edge.label ? L10n::t(*edge.label, language) : QString());
     m_border = theme.color(edge.kind, AppPalette::currentIsDark());
     adjustSize();
     QFrame::show();

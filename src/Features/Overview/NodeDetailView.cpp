@@ -43,6 +43,13 @@ void NodeDetailView::setContent(const OverviewNode &node, const OverviewGraph &g
                                       theme.color(node.category, AppPalette::currentIsDark()),
                                       m_title->fontMetrics().height()));
     header->addWidget(m_title, 1);
+    // A long name without breaks may still be wider than the panel.
+    m_title->setToolTip(node.title);
+    column->addLayout(header);
+    m_category = OverviewPanelParts::secondary(L10n::t(node.category.rawValue(), language));
+    column->addWidget(m_category);
+    // On a line of its own: beside the title it left the title too little
+    // room in the narrow panel, and was cut itself at larger text sizes.
     m_edit = nullptr;
     if (node.editTarget && professionalNetworkerEnabled) {
         m_edit = new QPushButton(SymbolIcon::icon(QStringLiteral("pencil")), L10n::t(QStringLiteral("Bearbeiten"), language));
@@ -50,11 +57,8 @@ void NodeDetailView::setContent(const OverviewNode &node, const OverviewGraph &g
                                                   "Änderungen direkt an den Router."),
                                    language));
         connect(m_edit, &QPushButton::clicked, this, [this] { Q_EMIT editRequested(m_node); });
-        header->addWidget(m_edit, 0, Qt::AlignTop);
+        column->addWidget(m_edit, 0, Qt::AlignLeft);
     }
-    column->addLayout(header);
-    m_category = OverviewPanelParts::secondary(L10n::t(node.category.rawValue(), language));
-    column->addWidget(m_category);
 
     m_details = nullptr;
     m_detailModel->setRows(node.detail);

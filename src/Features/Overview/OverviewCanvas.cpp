@@ -195,6 +195,12 @@ void OverviewCanvas::retranslate()
     m_headers.clear();
     for (const OverviewNode::Category &category : OverviewLayout::columnOrder())
         m_headers << L10n::t(category.rawValue(), language);
+    // The cards' subtitles are the program's words, in the new language.
+    if (!m_faces.isEmpty()) {
+        forgetCardPictures();
+        for (qsizetype i = 0; i < m_faces.size() && i < m_graph.nodes.size(); ++i)
+            m_faces[i] = OverviewNodeCard::face(m_graph.nodes.at(i));
+    }
     if (m_reset) {
         m_reset->setText(L10n::t(QStringLiteral("Ansicht zurücksetzen"), language));
         m_reset->setToolTip(L10n::t(QStringLiteral("Anordnung zurücksetzen — setzt manuell verschobene Kästchen auf "
@@ -298,10 +304,14 @@ void OverviewCanvas::placeResetButton()
     if (m_reset) {
         // The button's spot beside the last column's header would leave the
         // canvas and, zoomed out, cover the headers: it gets a row of its
-        // own above them, at the canvas's right edge, always inside it.
+        // own above them, at the right edge of what the scroll area shows
+        // of the canvas, always inside both.
         const QSize size = m_reset->sizeHint();
         m_buttonBand = size.height() + 4;
-        const int x = std::max(margin, sizeHint().width() - margin - size.width());
+        int right = sizeHint().width();
+        if (const QWidget *viewport = parentWidget())
+            right = std::min(right, viewport->width() - pos().x());
+        const int x = std::max(margin, right - margin - size.width());
         m_reset->setGeometry(x, 6, size.width(), size.height());
     }
     if (m_buttonBand != oldBand) {
@@ -666,5 +676,8 @@ bool OverviewCanvas::event(QEvent *event)
     // A window passes its activation on to its children as these events.
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
         QTimer::singleShot(0, this, &OverviewCanvas::updateAnimation);
+    // The scroll area moves the canvas as it scrolls.
+    if (event->type() == QEvent::Move && m_reset)
+        placeResetButton();
     return QWidget::event(event);
 }

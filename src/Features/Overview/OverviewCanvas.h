@@ -98,6 +98,9 @@ public:
     void paintDiagram(QPainter &painter, const QRect &exposed, const QRect &view) const;
     // How often the still edges were drawn anew into their kept picture.
     int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
+    // Puts the reset button at the right edge of the part of the canvas
+    // its scroll area shows; called when that part changes.
+    void placeResetButton();
 
 Q_SIGNALS:
     void nodeClicked(const QString &id);
@@ -126,7 +129,6 @@ private:
     void hover(QPointF canvasPoint);
     void setHovered(const std::optional<OverviewEdge> &edge, QPointF point);
     void placeTooltip();
-    void placeResetButton();
     void updateAnimation();
     void retranslate();
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }

@@ -5,22 +5,34 @@
 #include "Features/Overview/EdgeDetailView.h"
 #include "Features/Overview/EdgeTooltipView.h"
 
+#include <QSet>
+
 OverviewConnectionsModel::OverviewConnectionsModel(QObject *parent) : QAbstractListModel(parent) {}
 
 QList<OverviewConnectionsModel::Row> OverviewConnectionsModel::rowsFor(const OverviewNode &node,
                                                                         const OverviewGraph &graph)
 {
+    const QString language = AppPreferences::instance().language();
     QList<Row> rows;
+    // Two edges of one kind between the same nodes (an address the router
+    // lists twice) are one connection.
+    QSet<QString> seen;
     for (const OverviewEdge &edge : graph.edges) {
         if (edge.from != node.id && edge.to != node.id)
             continue;
         Row row;
         row.outgoing = edge.from == node.id;
         row.otherID = row.outgoing ? edge.to : edge.from;
+        row.kind = edge.kind;
+        const QString key = row.otherID + QLatin1Char('\n') + QLatin1Char(row.outgoing ? '>' : '<')
+                            + QString::number(int(edge.kind.value())) + QLatin1Char('\n')
+                            + edge.label.value_or(QString());
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
         row.text = EdgeTooltipView::endTitle(graph, row.otherID);
         if (edge.label)
-            row.text += QStringLiteral(" (") + *edge.label + QLatin1Char(')');
-        row.kind = edge.kind;
+            row.text += QStringLiteral(" (") + L10n::t(*edge.label, language) + QLatin1Char(')');
         rows.append(row);
     }
     return rows;

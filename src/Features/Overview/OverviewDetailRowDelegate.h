@@ -25,7 +25,6 @@ public:
 
     static QFont rowFont();
 
-private:
     // The key's width and the value's box at a row width.
     struct Geometry
     {
@@ -34,5 +33,6 @@ private:
     };
     static Geometry geometry(const QString &key, const QString &value, int width);
 
+private:
     QPointer<QAbstractItemView> m_view;
 };

@@ -6,7 +6,7 @@
 
 #include <QMap>
 
-OverviewEditor::OverviewEditor(ConnectionService *connectionService, BackupService backupService, QObject *parent)
+OverviewEditor::OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent)
     : QObject(parent), m_expert(ExpertViewModel::make(connectionService, std::move(backupService)))
 {
     connect(m_expert.get(), &ExpertViewModel::changed, this, &OverviewEditor::followExpert);
@@ -50,16 +50,19 @@ void OverviewEditor::edit(const OverviewNode &node)
     if (!node.editTarget)
         return;
     const quint64 generation = ++m_generation;
-    m_error.reset();
+    if (m_error) {
+        m_error.reset();
+        Q_EMIT errorChanged();
+    }
     const RouterOSMenuSchema menu = schema(*node.editTarget);
     if (const std::optional<RouterOSMenuItem> item = itemFromDetail(node)) {
         m_isReadingItem = false;
-        Q_EMIT changed();
+        Q_EMIT readingChanged();
         startEditing(menu, *item);
         return;
     }
     m_isReadingItem = true;
-    Q_EMIT changed();
+    Q_EMIT readingChanged();
     auto task = readAndEdit(node, menu, generation);
     Q_UNUSED(task);
 }
@@ -79,8 +82,12 @@ QCoro::Task<void> OverviewEditor::readAndEdit(OverviewNode node, RouterOSMenuSch
     if (!self || generation != m_generation)
         co_return;
     m_isReadingItem = false;
-    m_error = failure;
-    Q_EMIT changed();
+    Q_EMIT readingChanged();
+    // edit() has cleared the error of the edit before.
+    if (failure) {
+        m_error = failure;
+        Q_EMIT errorChanged();
+    }
     if (found)
         startEditing(schema, *found);
 }

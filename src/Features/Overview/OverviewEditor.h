@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Editing the router item behind an overview node in expert mode's item
 // form, with an expert view model of the overview's own. A node's detail
@@ -21,13 +21,14 @@ class ConnectionService;
 // are read by id from their menu first, through the expert view model.
 //
 // Every close of the form, saved or not, is announced once by
-// `editingClosed`.
+// `editingClosed`; the read of an item and the error each have a signal.
 class OverviewEditor : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool readingItem READ isReadingItem NOTIFY readingChanged)
 
 public:
-    OverviewEditor(ConnectionService *connectionService, BackupService backupService, QObject *parent = nullptr);
+    OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent = nullptr);
     ~OverviewEditor() override;
 
     ExpertViewModel *expertViewModel() const { return m_expert.get(); }
@@ -49,7 +50,10 @@ public:
 
 Q_SIGNALS:
     void editingClosed();
-    void changed();
+    // isReadingItem().
+    void readingChanged();
+    // error().
+    void errorChanged();
 
 private:
     QCoro::Task<void> readAndEdit(OverviewNode node, RouterOSMenuSchema schema, quint64 generation);

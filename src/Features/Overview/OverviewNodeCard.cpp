@@ -1,5 +1,7 @@
 #include "Features/Overview/OverviewNodeCard.h"
 
+#include "Core/Localization/L10n.h"
+#include "Core/Services/AppPreferences.h"
 #include "Features/Overview/OverviewStyle.h"
 #include "Features/Shared/ReadableColor.h"
 #include "Features/Shared/SymbolIcon.h"
@@ -58,8 +60,12 @@ OverviewNodeCard::Face OverviewNodeCard::face(const OverviewNode &node)
     result.symbol = OverviewStyle::icon(node.kind);
     const double inner = width - 2 * padding;
     result.title = QFontMetricsF(titleFont()).elidedText(node.title, Qt::ElideRight, inner - iconSize - iconSpacing);
+    // A subtitle is the program's word ("DHCP-Server", "über 10.0.0.1") or a
+    // value of the router, which no translation table holds.
     if (node.subtitle && !node.subtitle->isEmpty())
-        result.subtitle = QFontMetricsF(subtitleFont()).elidedText(*node.subtitle, Qt::ElideRight, inner);
+        result.subtitle = QFontMetricsF(subtitleFont())
+                              .elidedText(L10n::t(*node.subtitle, AppPreferences::instance().language()),
+                                          Qt::ElideRight, inner);
     return result;
 }
 

@@ -66,8 +66,8 @@ QToolButton *toolButton(const QString &symbol)
 } // namespace
 
 OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : QWidget(parent), m_viewModel(new OverviewViewModel(connectionService, this)),
-      m_editor(new OverviewEditor(connectionService, BackupService(), this)),
+    : QWidget(parent), m_viewModel(new OverviewViewModel(ConnectionViewModel::routerAccess(connectionService), this)),
+      m_editor(new OverviewEditor(ConnectionViewModel::routerAccess(connectionService), BackupService(), this)),
       m_connection(new ConnectionViewModel(connectionService, this))
 {
     auto *outer = new QVBoxLayout(this);
@@ -93,15 +93,20 @@ OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator
     m_screen->addWidget(m_splitter);
     outer->addWidget(m_screen, 1);
 
-    connect(m_viewModel, &OverviewViewModel::changed, this, &OverviewView::refresh);
-    connect(m_editor, &OverviewEditor::changed, this, &OverviewView::refreshDetail);
+    // Each part follows what it shows: the page the loading and the graph,
+    // the diagram the graph, the highlight and the panels the selection.
+    connect(m_viewModel, &OverviewViewModel::graphChanged, this, &OverviewView::refresh);
+    connect(m_viewModel, &OverviewViewModel::loadingChanged, this, &OverviewView::refreshPage);
+    connect(m_viewModel, &OverviewViewModel::selectionChanged, this, &OverviewView::refreshSelection);
+    connect(m_editor, &OverviewEditor::readingChanged, this, &OverviewView::refreshEditState);
+    connect(m_editor, &OverviewEditor::errorChanged, this, &OverviewView::refreshEditState);
     connect(m_editor->expertViewModel(), &ExpertViewModel::changed, this, &OverviewView::refreshSheet);
     // However the form closes, the graph is read again.
     connect(m_editor, &OverviewEditor::editingClosed, this, [this] {
         auto task = m_viewModel->load();
         Q_UNUSED(task);
     });
-    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &OverviewView::refresh);
+    connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &OverviewView::refreshPage);
     connect(&AppPreferences::instance(), &AppPreferences::changed, this, [this](const QString &key) {
         if (key == QLatin1String(AppPreferences::colorThemeKey)) {
             m_canvas->setTheme(theme());
@@ -152,8 +157,10 @@ QWidget *OverviewView::buildToolbar(ManualNavigator *navigator)
     texts->bindToolTip(m_zoomOut, QStringLiteral("Verkleinern"));
     connect(m_zoomOut, &QToolButton::clicked, this, &OverviewView::zoomOut);
     row->addWidget(m_zoomOut);
+    // Shows the zoom; a click goes back to 100%.
     m_actualSize = new QPushButton(QStringLiteral("100%"));
     m_actualSize->setFlat(true);
+    texts->bindToolTip(m_actualSize, QStringLiteral("Zurück auf 100%"));
     connect(m_actualSize, &QPushButton::clicked, this, &OverviewView::resetZoom);
     row->addWidget(m_actualSize);
     m_zoomIn = toolButton(QStringLiteral("plus.magnifyingglass"));
@@ -209,6 +216,7 @@ QWidget *OverviewView::buildDiagramArea()
     m_focusPanel->canvas()->setTheme(theme());
     m_focusPanel->hide();
     m_diagram->installEventFilter(this);
+    m_scroll->viewport()->installEventFilter(this);
     m_diagramStack->addWidget(m_diagram);
 
     connect(m_canvas, &OverviewCanvas::nodeClicked, this, [this](const QString &id) { clickNode(id, false); });
@@ -245,6 +253,9 @@ QWidget *OverviewView::buildDetailPanel()
     m_detailStack->addWidget(m_edgeDetail);
     m_detailStack->addWidget(m_nodeDetail);
     m_detailStack->addWidget(m_legend);
+    // As wide as the panel, never wider: it cannot scroll sideways, so what
+    // stood out to the right was cut off. The parts wrap or elide instead.
+    m_detailStack->setMinimumWidth(1);
     scroll->setWidget(m_detailStack);
     layout->addWidget(scroll, 1);
     m_editError = captionLabel(TextTone::error);
@@ -285,6 +296,7 @@ void OverviewView::setScale(double scale)
     // Steps of 0.15 from 1.0, without the float error creeping in.
     m_scale = std::round(std::clamp(scale, minimumScale, maximumScale) * 100) / 100;
     m_canvas->setScale(m_scale);
+    m_actualSize->setText(QString::number(std::lround(m_scale * 100)) + QLatin1Char('%'));
 }
 
 void OverviewView::zoomOut() { setScale(std::max(minimumScale, m_scale - scaleStep)); }
@@ -389,6 +401,13 @@ void OverviewView::dropNode(const QString &id, QPointF translation)
 
 void OverviewView::refresh()
 {
+    refreshPage();
+    refreshDiagram();
+}
+
+void OverviewView::refreshPage()
+{
+    const bool showedDiagram = m_diagramStack->currentWidget() == m_diagram;
     const bool connected = m_connection->hasCredentials();
     m_screen->setCurrentWidget(connected ? static_cast<QWidget *>(m_splitter) : m_notConnected);
     m_spinner->setVisible(m_viewModel->isLoading());
@@ -406,7 +425,9 @@ void OverviewView::refresh()
     } else {
         m_diagramStack->setCurrentWidget(m_diagram);
     }
-    refreshDiagram();
+    // The focus panel floats over the diagram only.
+    if (showedDiagram != (m_diagramStack->currentWidget() == m_diagram))
+        refreshSelection();
 }
 
 void OverviewView::refreshDiagram()
@@ -472,12 +493,17 @@ void OverviewView::refreshDetail()
         const bool professional = AppPreferences::instance().flag(
             QLatin1String(AppPreferences::professionalNetworkerEnabledKey), false);
         m_nodeDetail->setContent(*node, graph, colors, professional);
-        if (QPushButton *edit = m_nodeDetail->editButton())
-            edit->setEnabled(!m_editor->isReadingItem());
         m_detailStack->setCurrentWidget(m_nodeDetail);
     } else {
         m_detailStack->setCurrentWidget(m_legend);
     }
+    refreshEditState();
+}
+
+void OverviewView::refreshEditState()
+{
+    if (QPushButton *edit = m_nodeDetail->editButton())
+        edit->setEnabled(!m_editor->isReadingItem());
     const std::optional<QString> &error = m_editor->error();
     m_editError->setVisible(error.has_value());
     m_editError->setText(L10n::t(error.value_or(QString()), AppPreferences::instance().language()));
@@ -523,6 +549,8 @@ bool OverviewView::eventFilter(QObject *watched, QEvent *event)
         m_overlay->setGeometry(m_diagram->rect());
         if (m_focusPanel->isVisible())
             placeFocusPanel();
+    } else if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        m_canvas->placeResetButton();
     } else if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange) {
         refreshFullscreenWidth();
     }

@@ -110,10 +110,15 @@ private:
     QWidget *buildToolbar(ManualNavigator *navigator);
     QWidget *buildDiagramArea();
     QWidget *buildDetailPanel();
+    // Everything that shows the graph: the page, the diagram and what follows it.
     void refresh();
+    // Which page shows: not connected, loading, failed, empty or the diagram.
+    void refreshPage();
     void refreshDiagram();
     void refreshSelection();
     void refreshDetail();
+    // The node panel's edit button and the line under the panel (the editor's state).
+    void refreshEditState();
     void refreshSheet();
     void setScale(double scale);
     ColorTheme theme() const;

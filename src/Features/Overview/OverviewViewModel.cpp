@@ -3,17 +3,15 @@
 #include "Core/Async/Clock.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
 #include "Features/Overview/OverviewLayout.h"
 
-OverviewViewModel::OverviewViewModel(ConnectionService *connectionService, QObject *parent)
+OverviewViewModel::OverviewViewModel(RouterAccess *connectionService, QObject *parent)
     : QObject(parent), m_connectionService(connectionService)
 {
-    if (m_connectionService) {
-        connect(m_connectionService, &ConnectionService::changed, this, &OverviewViewModel::followRouter);
-        m_router.update(*m_connectionService);
-    }
+    if (m_connectionService)
+        connect(m_connectionService, &RouterAccess::routerChanged, this, &OverviewViewModel::forgetRouterData);
 }
 
 OverviewViewModel::~OverviewViewModel() = default;
@@ -28,13 +26,7 @@ void OverviewViewModel::setSelectedNodeID(const std::optional<QString> &id)
     if (id == m_selectedNodeID)
         return;
     m_selectedNodeID = id;
-    Q_EMIT changed();
-}
-
-void OverviewViewModel::followRouter()
-{
-    if (m_connectionService && m_router.update(*m_connectionService))
-        forgetRouterData();
+    Q_EMIT selectionChanged();
 }
 
 // Another router: its graph must not stand for this one, and loads still
@@ -49,7 +41,9 @@ void OverviewViewModel::forgetRouterData()
     m_selectedNodeID.reset();
     m_lastLoadedAt.reset();
     m_lastLoadedWriteGeneration = 0;
-    Q_EMIT changed();
+    Q_EMIT graphChanged();
+    Q_EMIT loadingChanged();
+    Q_EMIT selectionChanged();
 }
 
 bool OverviewViewModel::isStale() const
@@ -72,11 +66,11 @@ QCoro::Task<void> OverviewViewModel::loadIfNeeded()
 QCoro::Task<void> OverviewViewModel::load()
 {
     const QPointer<OverviewViewModel> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
+    const QPointer<RouterAccess> service = m_connectionService;
     const quint64 generation = ++m_loadGeneration;
     m_isLoading = true;
     m_loadError.reset();
-    Q_EMIT changed();
+    Q_EMIT loadingChanged();
     // Taken before the first read: a write that ends while this load runs
     // leaves its graph stale.
     const qint64 startGeneration = service ? service->writeGeneration() : 0;
@@ -109,7 +103,10 @@ QCoro::Task<void> OverviewViewModel::load()
         m_lastLoadedWriteGeneration = startGeneration;
     }
     m_isLoading = false;
-    Q_EMIT changed();
+    // Loading ends with the new graph in place.
+    if (!failure)
+        Q_EMIT graphChanged();
+    Q_EMIT loadingChanged();
 }
 
 OverviewGraph OverviewViewModel::buildGraph(const OverviewMenus &menus) { return OverviewGraphBuilder::build(menus); }

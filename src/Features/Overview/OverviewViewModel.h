@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Core/Models/OverviewGraph.h"
-#include "Core/Services/ConnectionService.h"
-#include "Core/Services/RouterIdentityWatch.h"
+#include "Core/Services/RouterAccess.h"
 #include "Features/Overview/OverviewLayoutResult.h"
 #include "Features/Overview/OverviewMenus.h"
 
@@ -16,29 +15,32 @@
 #include <optional>
 
 class Clock;
-class ConnectionService;
+class RouterAccess;
 
 // The state of the network overview: the graph of the router's
 // configuration, its loading and staleness, and the selected node. A load
 // reads the thirteen menus of OverviewMenus one after another through the
 // connection's queue and publishes a new graph only when all of them
 // arrived; a failed load keeps the previous graph. GUI thread only; every
-// change of its state emits `changed`.
+// change of its state emits the signal of its group (listed with the
+// signals).
 //
 // Only the newest of overlapping loads publishes anything. Everything read
 // from one router is dropped when another router is connected.
 class OverviewViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(quint64 graphRevision READ graphRevision NOTIFY graphChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged)
 
 public:
     // A graph this old is read again when the tab comes into view.
     static constexpr std::chrono::milliseconds maximumAge{120000};
 
-    explicit OverviewViewModel(ConnectionService *connectionService, QObject *parent = nullptr);
+    explicit OverviewViewModel(RouterAccess *connectionService, QObject *parent = nullptr);
     ~OverviewViewModel() override;
 
-    ConnectionService *connectionService() const { return m_connectionService; }
+    RouterAccess *connectionService() const { return m_connectionService; }
 
     const OverviewGraph &graph() const { return m_graph; }
     // Grows with every published graph.
@@ -75,15 +77,20 @@ public:
     const OverviewLayoutResult &focusLayout() const;
 
 Q_SIGNALS:
-    void changed();
+    // graph() and graphRevision(), with lastLoadedAt() and
+    // lastLoadedWriteGeneration().
+    void graphChanged();
+    // isLoading() and loadError().
+    void loadingChanged();
+    // selectedNodeID().
+    void selectionChanged();
 
 private:
-    void followRouter();
     void forgetRouterData();
     Clock &clock() const;
     void updateFocusCache() const;
 
-    QPointer<ConnectionService> m_connectionService;
+    QPointer<RouterAccess> m_connectionService;
     OverviewGraph m_graph;
     quint64 m_graphRevision = 0;
     bool m_isLoading = false;
@@ -95,7 +102,6 @@ private:
     // Raised by every load and by a change of router: an older load's
     // answers are dropped.
     quint64 m_loadGeneration = 0;
-    RouterIdentityWatch m_router;
 
     // Caches of what the screen asks for on every paint and pointer move.
     mutable std::optional<std::pair<quint64, std::optional<double>>> m_layoutKey;

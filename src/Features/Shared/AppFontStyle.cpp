@@ -76,6 +76,11 @@ QFont appFontFor(const AppFontStyle &style, double scale, std::optional<QFont::W
     }
     font.setPixelSize(std::max(1, int(std::lround(style.baseSize() * scale))));
     font.setWeight(weight.value_or(style.baseWeight()));
+    // With the default hinting the dots of capital umlauts rise a pixel
+    // above the ascent of a 10-point caption, where a label's edge cuts them
+    // ("Änderungen" read "Anderungen"); full hinting keeps them inside.
+    if (style.kind() == AppFontStyle::caption)
+        font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -2,62 +2,61 @@
 
 #include "Core/Services/ConnectionService.h"
 
-#include <utility>
-
-namespace {
-
-// Takes `value` into `field`; true when that changed it.
-template<typename Field>
-bool take(Field &field, const Field &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-} // namespace
+RouterAccess *ConnectionViewModel::routerAccess(ConnectionService *connection) { return connection; }
 
 ConnectionViewModel::ConnectionViewModel(ConnectionService *connection, QObject *parent)
     : QObject(parent), m_connection(connection)
 {
     if (!connection)
         return;
-    QObject::connect(connection, &ConnectionService::changed, this, &ConnectionViewModel::follow);
-    follow();
+    // Each group as the service announces it; its fields are taken first.
+    const auto pass = [this, connection](auto serviceSignal, void (ConnectionViewModel::*take)(),
+                                         void (ConnectionViewModel::*signal)()) {
+        QObject::connect(connection, serviceSignal, this, [this, take, signal] {
+            (this->*take)();
+            Q_EMIT(this->*signal)();
+        });
+        (this->*take)();
+    };
+    pass(&ConnectionService::stateChanged, &ConnectionViewModel::takeState, &ConnectionViewModel::stateChanged);
+    pass(&ConnectionService::credentialsChanged, &ConnectionViewModel::takeCredentials,
+         &ConnectionViewModel::credentialsChanged);
+    pass(&ConnectionService::routerDetailsChanged, &ConnectionViewModel::takeRouterDetails,
+         &ConnectionViewModel::routerDetailsChanged);
+    pass(&ConnectionService::reconnectChanged, &ConnectionViewModel::takeReconnect,
+         &ConnectionViewModel::reconnectChanged);
+    pass(&ConnectionService::trustQuestionChanged, &ConnectionViewModel::takeTrustQuestion,
+         &ConnectionViewModel::trustQuestionChanged);
+    pass(&ConnectionService::restoreScriptErrorChanged, &ConnectionViewModel::takeRestoreScriptError,
+         &ConnectionViewModel::restoreScriptErrorChanged);
 }
 
-void ConnectionViewModel::follow()
+void ConnectionViewModel::takeState() { m_state = m_connection->state(); }
+
+void ConnectionViewModel::takeCredentials() { m_credentials = m_connection->credentials(); }
+
+void ConnectionViewModel::takeRouterDetails()
 {
-    if (!m_connection)
-        return;
-    const ConnectionService &connection = *m_connection;
-    const bool state = take(m_state, connection.state());
-    const bool credentials = take(m_credentials, connection.credentials());
-    const bool device = take(m_deviceInfo, connection.deviceInfo());
-    const bool board = take(m_routerBoardInfo, connection.routerBoardInfo());
-    const bool interfaces = take(m_interfaces, connection.interfaces());
-    const bool reconnecting = take(m_isReconnecting, connection.isReconnecting());
-    const bool attempts = take(m_reconnectAttemptCount, connection.reconnectAttemptCount());
-    const bool countdown = take(m_secondsUntilNextReconnectAttempt, connection.secondsUntilNextReconnectAttempt());
-    const bool fingerprint = take(m_pendingSSHTrustFingerprint, connection.pendingSSHTrustFingerprint());
-    const bool keyChange = take(m_pendingSSHTrustIsKeyChange, connection.pendingSSHTrustIsKeyChange());
-    const bool restoreError = take(m_restoreScriptError, connection.restoreScriptError());
-    const bool replaced = take(m_replacedCertificateFingerprint, connection.replacedCertificateFingerprint());
-
-    if (state || replaced)
-        Q_EMIT stateChanged();
-    if (credentials)
-        Q_EMIT credentialsChanged();
-    if (device || board || interfaces)
-        Q_EMIT routerChanged();
-    if (reconnecting || attempts || countdown)
-        Q_EMIT reconnectChanged();
-    if (state || fingerprint || keyChange)
-        Q_EMIT hostKeyQuestionChanged();
-    if (restoreError)
-        Q_EMIT restoreScriptErrorChanged();
+    m_deviceInfo = m_connection->deviceInfo();
+    m_routerBoardInfo = m_connection->routerBoardInfo();
+    m_interfaces = m_connection->interfaces();
 }
+
+void ConnectionViewModel::takeReconnect()
+{
+    m_isReconnecting = m_connection->isReconnecting();
+    m_reconnectAttemptCount = m_connection->reconnectAttemptCount();
+    m_secondsUntilNextReconnectAttempt = m_connection->secondsUntilNextReconnectAttempt();
+}
+
+void ConnectionViewModel::takeTrustQuestion()
+{
+    m_pendingSSHTrustFingerprint = m_connection->pendingSSHTrustFingerprint();
+    m_pendingSSHTrustIsKeyChange = m_connection->pendingSSHTrustIsKeyChange();
+    m_replacedCertificateFingerprint = m_connection->replacedCertificateFingerprint();
+}
+
+void ConnectionViewModel::takeRestoreScriptError() { m_restoreScriptError = m_connection->restoreScriptError(); }
 
 std::optional<QString> ConnectionViewModel::hostKeyInQuestion() const
 {

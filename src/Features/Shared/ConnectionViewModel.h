@@ -14,12 +14,16 @@
 #include <optional>
 
 class ConnectionService;
+class RouterAccess;
 
-// The connection as the screens see it: the connection service's published
-// fields, each group with its own signal, so that a view updates only what
-// changed, and the few actions the screens start on the connection itself.
-// A view makes its own from the one connection service (cheap: it only
-// follows the service's announcements). QtCore only; GUI thread only.
+// The connection as the screens see it, without including the service: the
+// connection service's groups of published fields, each passed on with the
+// service's own signal of that group as it comes (so a group is announced
+// whenever the service assigns it), and the few actions the screens start on
+// the connection itself. It keeps the fields of the last announcement, so a
+// screen still reads them when the service is gone. A view makes its own
+// from the one connection service (cheap: it only follows the service's
+// announcements). QtCore only; GUI thread only.
 class ConnectionViewModel : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,10 @@ public:
     // then stays empty and every action does nothing.
     explicit ConnectionViewModel(ConnectionService *connection, QObject *parent = nullptr);
 
+    // The connection as the view models of a screen reach the router; a
+    // screen hands it on without including the service.
+    static RouterAccess *routerAccess(ConnectionService *connection);
+
     const ConnectionState &state() const { return m_state; }
     bool isConnected() const { return m_state.isConnected(); }
     // Set while connecting and connected, kept after a failed attempt.
@@ -45,12 +53,13 @@ public:
     int reconnectAttemptCount() const { return m_reconnectAttemptCount; }
     std::optional<int> secondsUntilNextReconnectAttempt() const { return m_secondsUntilNextReconnectAttempt; }
     // The SSH host key waiting for the user's decision: the one the state
-    // asks about, else one met by a session beside the connection.
+    // asks about, else one met by a session beside the connection (so it
+    // follows both stateChanged and trustQuestionChanged).
     std::optional<QString> hostKeyInQuestion() const;
     bool hostKeyIsChange() const { return m_pendingSSHTrustIsKeyChange; }
     const std::optional<QString> &restoreScriptError() const { return m_restoreScriptError; }
     // While a certificate waits for the user's decision: the one trusted
-    // before it, when it replaces one (announced with stateChanged).
+    // before it, when it replaces one. Set before the state that asks.
     const std::optional<QString> &replacedCertificateFingerprint() const { return m_replacedCertificateFingerprint; }
 
     void disconnect();
@@ -59,16 +68,28 @@ public:
     void clearRestoreScriptError();
 
 Q_SIGNALS:
+    // The service's groups, as ConnectionService names them.
+    // state().
     void stateChanged();
+    // credentials().
     void credentialsChanged();
-    // Device information, RouterBOARD or interfaces.
-    void routerChanged();
+    // deviceInfo(), routerBoardInfo() and interfaces().
+    void routerDetailsChanged();
+    // isReconnecting(), reconnectAttemptCount() and secondsUntilNextReconnectAttempt().
     void reconnectChanged();
-    void hostKeyQuestionChanged();
+    // The pending SSH host key, whether it is a key change, and
+    // replacedCertificateFingerprint().
+    void trustQuestionChanged();
+    // restoreScriptError().
     void restoreScriptErrorChanged();
 
 private:
-    void follow();
+    void takeState();
+    void takeCredentials();
+    void takeRouterDetails();
+    void takeReconnect();
+    void takeTrustQuestion();
+    void takeRestoreScriptError();
 
     QPointer<ConnectionService> m_connection;
     ConnectionState m_state;

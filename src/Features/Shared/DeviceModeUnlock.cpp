@@ -1,7 +1,8 @@
 #include "Features/Shared/DeviceModeUnlock.h"
 
 #include "Core/Models/ErrorDescription.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/SideSessions.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ QString DeviceModeUnlock::notBackMessage()
     return QStringLiteral("Der Router ist nach dem Neustart nicht wieder erreichbar.");
 }
 
-DeviceModeUnlock::DeviceModeUnlock(const QString &feature, ConnectionService *connectionService,
+DeviceModeUnlock::DeviceModeUnlock(const QString &feature, RouterAccess *connectionService,
                                    BackupService backupService, QObject *parent)
     : QObject(parent), m_feature(feature), m_connectionService(connectionService),
       m_backupService(std::move(backupService))
@@ -38,20 +39,20 @@ DeviceModeUnlock::~DeviceModeUnlock()
 void DeviceModeUnlock::setIsBlocked(bool blocked)
 {
     m_isBlocked = blocked;
-    Q_EMIT changed();
+    Q_EMIT blockedChanged();
 }
 
 void DeviceModeUnlock::setState(const State &state)
 {
     m_state = state;
-    Q_EMIT changed();
+    Q_EMIT stateChanged();
 }
 
 QCoro::Task<bool> DeviceModeUnlock::check()
 {
     const QPointer<DeviceModeUnlock> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
-    if (!service || !service->activeTransport())
+    const QPointer<RouterAccess> service = m_connectionService;
+    if (!service || !service->hasActiveTransport())
         co_return false;
     RouterOSMenuItemList items;
     bool read = true;
@@ -96,9 +97,6 @@ void DeviceModeUnlock::showRouterLine(const QString &line, const CancelToken &to
 QCoro::Task<void> DeviceModeUnlock::run(CancelToken token)
 {
     const QPointer<DeviceModeUnlock> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
-    // Kept in this frame: the flow may outlive a holder that goes away.
-    BackupService backups = m_backupService;
     const QString setting = m_feature + QStringLiteral("=yes");
     // Output arrives on the session's thread; it is shown on this one.
     const auto onOutput = [self, token](QString line) {
@@ -108,22 +106,26 @@ QCoro::Task<void> DeviceModeUnlock::run(CancelToken token)
         });
     };
 
+    // The backup and the request; the bracket closes before the router
+    // restarts, so that the connection's watch brings it back.
+    RouterChange change(m_connectionService.data(), m_backupService, this);
+    change.start(1);
     std::exception_ptr failure;
     bool confirmed = false;
     try {
-        if (!service)
-            throw RouterOSError::notConnected();
-        co_await backups.ensureSessionBackup(service);
+        co_await change.backUpIfDue();
         // Cancelled while the backup ran: nothing is sent to the router.
-        if (!token.isCancelled() && service) {
-            SideSessions sessions(*service);
+        if (!token.isCancelled()) {
+            SideSessions sessions(change.router());
             confirmed = co_await sessions.requestDeviceModeChange(setting, onOutput, token);
+            change.check();
         }
     } catch (...) {
         failure = std::current_exception();
     }
+    const bool here = change.finish(failure);
     // A cancelled flow publishes nothing more; cancel() has shown idle.
-    if (!self || token.isCancelled())
+    if (!here || !self || token.isCancelled())
         co_return;
     if (failure) {
         setState(State::failed(describeError(failure)));
@@ -140,7 +142,7 @@ QCoro::Task<void> DeviceModeUnlock::run(CancelToken token)
 QCoro::Task<void> DeviceModeUnlock::waitForRouterAndRecheck(CancelToken token)
 {
     const QPointer<DeviceModeUnlock> self(this);
-    const QPointer<ConnectionService> service = m_connectionService;
+    const QPointer<RouterAccess> service = m_connectionService;
     if (!service)
         co_return;
     Clock &clock = service->clock();

@@ -12,17 +12,18 @@
 #include <functional>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // Switches on one RouterOS device-mode feature ("hotspot", "fetch"): tells
 // whether the router blocks it, makes a session backup, sends the change,
 // passes on what the router prints while it waits for the press of its
 // reset button, and checks again once the router is back from its restart.
-// Used on the GUI thread; every change of `isBlocked` or `state` emits
-// `changed`.
+// Used on the GUI thread; every change of `isBlocked` emits `blockedChanged`,
+// every change of `state` emits `stateChanged`.
 class DeviceModeUnlock : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool blocked READ isBlocked WRITE setIsBlocked NOTIFY blockedChanged)
 
 public:
     class State
@@ -58,7 +59,7 @@ public:
     static QString stillBlockedMessage();
     static QString notBackMessage();
 
-    DeviceModeUnlock(const QString &feature, ConnectionService *connectionService,
+    DeviceModeUnlock(const QString &feature, RouterAccess *connectionService,
                      BackupService backupService, QObject *parent = nullptr);
     ~DeviceModeUnlock() override;
 
@@ -79,7 +80,10 @@ public:
     void cancel();
 
 Q_SIGNALS:
-    void changed();
+    // isBlocked().
+    void blockedChanged();
+    // state(): the flow's step, the router's latest line or the failure.
+    void stateChanged();
 
 private:
     QCoro::Task<void> run(CancelToken token);
@@ -90,7 +94,7 @@ private:
     QString m_feature;
     bool m_isBlocked = false;
     State m_state = State::idle();
-    QPointer<ConnectionService> m_connectionService;
+    QPointer<RouterAccess> m_connectionService;
     BackupService m_backupService;
     std::optional<CancelToken> m_task;
     std::function<QCoro::Task<void>()> m_onUnlocked;

@@ -79,7 +79,8 @@ DeviceModeUnlockBanner::DeviceModeUnlockBanner(DeviceModeUnlock *unlock, const Q
     appFont(m_help, AppFontStyle::caption);
     m_layout->addWidget(m_help);
 
-    QObject::connect(unlock, &DeviceModeUnlock::changed, this, &DeviceModeUnlockBanner::render);
+    QObject::connect(unlock, &DeviceModeUnlock::blockedChanged, this, &DeviceModeUnlockBanner::renderBox);
+    QObject::connect(unlock, &DeviceModeUnlock::stateChanged, this, &DeviceModeUnlockBanner::renderFlow);
     AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
         render();
     });
@@ -88,13 +89,23 @@ DeviceModeUnlockBanner::DeviceModeUnlockBanner(DeviceModeUnlock *unlock, const Q
 
 void DeviceModeUnlockBanner::render()
 {
+    renderBox();
+    renderFlow();
+}
+
+void DeviceModeUnlockBanner::showWhenNeeded()
+{
+    const bool restarting = m_unlock->state().is(DeviceModeUnlock::State::Case::restarting);
+    setVisible(m_unlock->isBlocked() || restarting);
+}
+
+void DeviceModeUnlockBanner::renderBox()
+{
     if (!m_unlock)
         return;
     const QString language = AppPreferences::instance().language();
-    const bool blocked = m_unlock->isBlocked();
-    const bool restarting = m_unlock->state().is(DeviceModeUnlock::State::Case::restarting);
-    m_boxed = blocked;
-    setVisible(blocked || restarting);
+    m_boxed = m_unlock->isBlocked();
+    showWhenNeeded();
 
     m_header->setVisible(m_boxed);
     m_help->setVisible(m_boxed);
@@ -102,12 +113,19 @@ void DeviceModeUnlockBanner::render()
     m_title->setText(L10n::t(m_titleSource, language));
     m_help->setText(L10n::t(m_helpSource, language));
     m_lock->setPixmap(symbol(QStringLiteral("lock.fill"), m_title, m_title->palette().color(QPalette::WindowText)));
-    buildControls(language);
     if (m_confirmation) {
         AlertBox::setTexts(m_confirmation, L10n::t(m_confirmTitleSource, language),
                            L10n::t(confirmationMessage, language));
     }
     update();
+}
+
+void DeviceModeUnlockBanner::renderFlow()
+{
+    if (!m_unlock)
+        return;
+    showWhenNeeded();
+    buildControls(AppPreferences::instance().language());
 }
 
 QLabel *DeviceModeUnlockBanner::addLabel(QLayout *layout, const QString &text, Qt::TextFormat format)

@@ -39,6 +39,12 @@ protected:
 
 private:
     void render();
+    // The box, shown while the feature is blocked (isBlocked()).
+    void renderBox();
+    // The controls of the flow (state()).
+    void renderFlow();
+    // Shown while blocked or while the router restarts.
+    void showWhenNeeded();
     void buildControls(const QString &language);
     void askForConfirmation();
     QLabel *addLabel(QLayout *layout, const QString &text, Qt::TextFormat format = Qt::PlainText);

@@ -24,6 +24,7 @@ InvalidFieldHint::InvalidFieldHint(const QString &message, QWidget *parent) : QL
     setWordWrap(true);
     appFont(this, AppFontStyle::caption);
     TextTone::set(this, TextTone::error);
+    setReservesRoom(true);
     setVisible(false);
     retranslate();
     AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { retranslate(); });
@@ -40,8 +41,22 @@ void InvalidFieldHint::setMessage(const QString &message)
 void InvalidFieldHint::setInvalid(bool invalid)
 {
     m_isInvalid = invalid;
-    // Hidden widgets take no room in their layout.
     setVisible(invalid);
+}
+
+void InvalidFieldHint::setWarning(bool warning)
+{
+    if (warning == m_isWarning)
+        return;
+    m_isWarning = warning;
+    TextTone::set(this, warning ? TextTone::warning : TextTone::error);
+}
+
+void InvalidFieldHint::setReservesRoom(bool reserves)
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(reserves);
+    setSizePolicy(policy);
 }
 
 void InvalidFieldHint::retranslate() { setText(L10n::t(m_message, AppPreferences::instance().language())); }

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QString>
 
-// The red line under a field that says what is wrong with it. Hidden, and
-// taking no room, while the field is valid. The message is a German source
-// text, shown in the current language.
+// The red line under a field that says what is wrong with it. Hidden while
+// the field is valid, but keeping its room, so that the rows below stay
+// where they are when it appears while the user types (a hint that comes
+// with a choice rather than with typing may give its room up). The message
+// is a German source text, shown in the current language. A warning is the
+// same line in the warning colour, for values that are unusual but may work.
 class InvalidFieldHint : public QLabel
 {
     Q_OBJECT
@@ -22,10 +25,16 @@ public:
     void setMessage(const QString &message);
     bool isInvalid() const { return m_isInvalid; }
     void setInvalid(bool invalid);
+    bool isWarning() const { return m_isWarning; }
+    // The warning colour instead of the error colour.
+    void setWarning(bool warning);
+    // Whether the hidden hint keeps its room; on by default.
+    void setReservesRoom(bool reserves);
 
 private:
     void retranslate();
 
     QString m_message;
     bool m_isInvalid = false;
+    bool m_isWarning = false;
 };

@@ -11,7 +11,9 @@
 SSHHostKeyAlert::SSHHostKeyAlert(ConnectionService *connectionService, QWidget *window)
     : QObject(window), m_connection(new ConnectionViewModel(connectionService, this)), m_window(window)
 {
-    QObject::connect(m_connection, &ConnectionViewModel::hostKeyQuestionChanged, this, &SSHHostKeyAlert::render);
+    // The key in question is the state's, else the one a side session met.
+    for (auto signal : {&ConnectionViewModel::stateChanged, &ConnectionViewModel::trustQuestionChanged})
+        QObject::connect(m_connection, signal, this, &SSHHostKeyAlert::render);
     AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] {
         if (m_box)
             fill(m_shownFingerprint);

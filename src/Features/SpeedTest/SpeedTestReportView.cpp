@@ -144,6 +144,18 @@ protected:
     }
 };
 
+// Empties `layout`: its widgets and those of the layouts in it go too. An
+// inner layout is its own item, deleted once.
+void clear(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QLayout *inner = item->layout())
+            clear(inner);
+        delete item->widget();
+        delete item;
+    }
+}
+
 } // namespace
 
 SpeedTestReportView::SpeedTestReportView(const SpeedTestResult &result, const QString &language, bool forExport,
@@ -186,13 +198,7 @@ QString SpeedTestReportView::titleLine(const SpeedTestResult &result, const QStr
 
 void SpeedTestReportView::build()
 {
-    while (QLayoutItem *item = m_layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
-        else if (QLayout *inner = item->layout())
-            delete inner;
-        delete item;
-    }
+    clear(m_layout);
     m_barTitles.clear();
     m_note = nullptr;
     const auto t = [this](const QString &text) { return L10n::t(text, m_language); };

@@ -12,6 +12,7 @@
 #include "Features/Shared/DeviceModeUnlock.h"
 #include "Features/Shared/DeviceModeUnlockBanner.h"
 #include "Features/Shared/HelpLine.h"
+#include "Features/Shared/InvalidFieldHint.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/SymbolIcon.h"
 #include "Features/Shared/TextTone.h"
@@ -96,7 +97,8 @@ SpeedTestView::SpeedTestView(ConnectionService *connectionService, SpeedTestView
     connect(m_viewModel.get(), &SpeedTestViewModel::runChanged, this, &SpeedTestView::refreshRun);
     connect(m_viewModel.get(), &SpeedTestViewModel::planChanged, this, &SpeedTestView::refreshPlan);
     connect(m_viewModel.get(), &SpeedTestViewModel::historyChanged, this, &SpeedTestView::refreshHistory);
-    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::changed, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::blockedChanged, this, &SpeedTestView::refreshRun);
+    connect(m_viewModel->fetchUnlock(), &DeviceModeUnlock::stateChanged, this, &SpeedTestView::refreshRun);
     m_texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -233,6 +235,8 @@ BlockSection *SpeedTestView::buildPlan()
     block->addWidget(row({row({plainLabel(QStringLiteral("Download")), m_planDown, unit()}, 6),
                           row({plainLabel(QStringLiteral("Upload")), m_planUp, unit()}, 6), m_applyPlan},
                          16));
+    m_planHint = new InvalidFieldHint(QStringLiteral("Bitte eine Zahl über 0 eingeben, z.B. 250 oder 5,5."));
+    block->addWidget(m_planHint);
     return block;
 }
 
@@ -281,6 +285,12 @@ BlockSection *SpeedTestView::buildHistory()
 {
     auto *block = new BlockSection(RouterOSMenuCategory::firewallNat, QString());
     m_texts->bind(block->headerLabel(), QStringLiteral("Verlauf"));
+    m_historyNotice = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_historyNotice->setTone(TextTone::secondary);
+    m_historyNotice->setWordWrap(true);
+    appFont(m_historyNotice->textLabel(), AppFontStyle::caption);
+    m_historyNotice->hide();
+    block->addWidget(m_historyNotice);
     m_emptyHistory = m_texts->label(QStringLiteral("Noch keine Messungen mit diesem Router."));
     TextTone::set(m_emptyHistory, TextTone::secondary);
     block->addWidget(m_emptyHistory);
@@ -399,12 +409,17 @@ void SpeedTestView::refreshPlan()
         m_planDown->setText(model.planDown());
     if (!m_planUp->hasFocus() && m_planUp->text() != model.planUp())
         m_planUp->setText(model.planUp());
+    m_planHint->setInvalid(model.hasInvalidPlan());
+    m_applyPlan->setEnabled(!model.hasInvalidPlan());
 }
 
 void SpeedTestView::refreshHistory()
 {
     const QList<SpeedTestResult> history = m_viewModel->routerHistory();
     m_historyModel->show(history, language());
+    const std::optional<QString> &notice = m_viewModel->historyNotice();
+    m_historyNotice->setVisible(notice.has_value());
+    m_historyNotice->setText(notice ? L10n::t(*notice, language()) : QString());
     m_emptyHistory->setVisible(history.isEmpty());
     m_historyTable->setVisible(!history.isEmpty());
     m_historyButtons->setVisible(!history.isEmpty());

@@ -18,6 +18,7 @@ class IconLabel;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class InvalidFieldHint;
 class QPushButton;
 class QScrollArea;
 class QTableView;
@@ -88,8 +89,10 @@ public:
     QLineEdit *planDownField() const { return m_planDown; }
     QLineEdit *planUpField() const { return m_planUp; }
     QPushButton *applyPlanButton() const { return m_applyPlan; }
+    InvalidFieldHint *planHint() const { return m_planHint; }
     QTableView *historyTable() const { return m_historyTable; }
     QLabel *emptyHistoryLabel() const { return m_emptyHistory; }
+    IconLabel *historyNoticeLabel() const { return m_historyNotice; }
     SpeedTestHistoryModel *historyModel() const { return m_historyModel; }
 
 protected:
@@ -127,6 +130,7 @@ private:
     QLineEdit *m_planDown = nullptr;
     QLineEdit *m_planUp = nullptr;
     QPushButton *m_applyPlan = nullptr;
+    InvalidFieldHint *m_planHint = nullptr;
     QWidget *m_resultSection = nullptr;
     QVBoxLayout *m_resultLayout = nullptr;
     SpeedTestReportView *m_report = nullptr;
@@ -137,6 +141,7 @@ private:
     QLabel *m_exportMessageLabel = nullptr;
     QTableView *m_historyTable = nullptr;
     SpeedTestHistoryModel *m_historyModel = nullptr;
+    IconLabel *m_historyNotice = nullptr;
     QLabel *m_emptyHistory = nullptr;
     QWidget *m_historyButtons = nullptr;
     QPushButton *m_csvButton = nullptr;

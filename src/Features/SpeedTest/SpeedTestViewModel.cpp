@@ -57,6 +57,12 @@ void SpeedTestViewModel::setPlanUp(const QString &text)
     Q_EMIT planChanged();
 }
 
+QString SpeedTestViewModel::unreadableHistoryKeptAsideText()
+{
+    return QStringLiteral("Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren "
+                          "Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu.");
+}
+
 void SpeedTestViewModel::publishHistory()
 {
     m_history = m_store.history();
@@ -150,8 +156,21 @@ void SpeedTestViewModel::loadPlanAndHistory()
     publishHistory();
 }
 
+bool SpeedTestViewModel::isInvalidPlanText(const QString &text)
+{
+    return !TextParsing::trimmedBlanks(text).isEmpty() && !planValue(text);
+}
+
+bool SpeedTestViewModel::hasInvalidPlan() const
+{
+    return isInvalidPlanText(m_planDown) || isInvalidPlanText(m_planUp);
+}
+
 void SpeedTestViewModel::savePlan()
 {
+    // What was typed stays in the fields to be mended; the stored plan stays too.
+    if (hasInvalidPlan())
+        return;
     const std::optional<double> down = planValue(m_planDown);
     const std::optional<double> up = planValue(m_planUp);
     m_store.setPlan(down, up, routerKey());
@@ -229,7 +248,8 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
         co_return;
 
     const CloudflareSpeedTest speedTest(self->m_environment.measurement);
-    const QString server = co_await speedTest.location();
+    auto locating = speedTest.location(cancel);
+    const QString server = co_await locating;
     if (!self->isCurrent(generation, cancel))
         co_return;
 
@@ -324,7 +344,8 @@ QCoro::Task<void> SpeedTestViewModel::run(std::shared_ptr<SpeedTestViewModel> se
 
     if (!self->isCurrent(generation, cancel))
         co_return;
-    self->m_store.add(result);
+    if (self->m_store.add(result) == SpeedTestStore::Outcome::unreadableHistoryKeptAside)
+        self->m_historyNotice = unreadableHistoryKeptAsideText();
     self->m_result = result;
     self->m_liveMbps = 0;
     // The history first: whoever sees the run done finds it stored.

@@ -31,7 +31,7 @@ class LinkProbe;
 // GUI thread only. Made through create(): a running measurement keeps its
 // view model alive until it ends, also when the window has gone. Each group
 // of published fields has its signal: the run (phase, rates, result, error,
-// router note), the plan texts, and the history.
+// router note), the plan texts, and the history (with its notice).
 class SpeedTestViewModel : public QObject, public std::enable_shared_from_this<SpeedTestViewModel>
 {
     Q_OBJECT
@@ -66,6 +66,10 @@ public:
     const std::optional<SpeedTestResult> &result() const { return m_result; }
     // Every router's results, newest first.
     const QList<SpeedTestResult> &history() const { return m_history; }
+    // Said once, when storing a result set aside a stored history this
+    // version could not read (German; the window translates it).
+    const std::optional<QString> &historyNotice() const { return m_historyNotice; }
+    static QString unreadableHistoryKeptAsideText();
     // German texts; the window translates them.
     const std::optional<QString> &error() const { return m_error; }
     const std::optional<QString> &routerNote() const { return m_routerNote; }
@@ -105,6 +109,11 @@ public:
     // The plan text rule: blanks at both ends dropped, "," read as ".", only
     // a whole finite number above 0 counts.
     static std::optional<double> planValue(const QString &text);
+    // A typed plan text that is no such number ("ab-5,5"); an empty one is
+    // no plan, not a mistake.
+    static bool isInvalidPlanText(const QString &text);
+    // Either plan text is invalid: savePlan() refuses to store it.
+    bool hasInvalidPlan() const;
     // No decimals from 100 up, one below; empty for no plan.
     static QString planText(const std::optional<double> &value);
 
@@ -148,6 +157,7 @@ private:
     std::optional<double> m_uploadMbps;
     std::optional<SpeedTestResult> m_result;
     QList<SpeedTestResult> m_history;
+    std::optional<QString> m_historyNotice;
     std::optional<QString> m_error;
     std::optional<QString> m_routerNote;
     QString m_planDown;

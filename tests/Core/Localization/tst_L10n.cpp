@@ -160,6 +160,10 @@ private Q_SLOTS:
         row("value is a summary pt", u"pt"_s,
             u"DHCP-Server dhcp-lan aktivieren — bereits vorhanden, übersprungen"_s,
             u"Ativar servidor DHCP dhcp-lan — já existe, ignorado"_s);
+        row("moved rule", u"en"_s, u"Bestehende Verbindungen zum Router erlauben — bereits vorhanden, nach oben verschoben"_s,
+            u"Allow established connections to the router — already present, moved up"_s);
+        row("moved rule pt", u"pt"_s, u"Bestehende Verbindungen zum Router erlauben — bereits vorhanden, nach oben verschoben"_s,
+            u"Permitir conexões existentes com o roteador — já existe, movido para cima"_s);
         row("value is a key", u"en"_s,
             u"MAC-Winbox aus isolierten Netzen sperren — bereits vorhanden, übersprungen"_s,
             u"Block MAC Winbox from isolated networks — already present, skipped"_s);

@@ -150,6 +150,65 @@ private Q_SLOTS:
         QCOMPARE(RouterOSMenuItemList(items.toList()), items);
     }
 
+    // An item with very many properties: every value is found again and
+    // replaced in place of the old one, and no call looks at more than a few
+    // dozen of the item's entries (a search through the whole item made
+    // reading one of 60,000 names take seconds).
+    void aWideItemIsBuiltInLinearWork_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::newRow("narrow") << 40;
+        QTest::newRow("wide") << 60000;
+    }
+    void aWideItemIsBuiltInLinearWork()
+    {
+        QFETCH(int, names);
+        RouterOSMenuItemListBuilder builder;
+        builder.startItem();
+        builder.add(builder.key(QStringView(u"dropped")), QStringView(u"x"));
+        builder.dropItem();
+        builder.startItem();
+        QList<int> keys;
+        qint64 calls = 0;
+        for (int i = 0; i < names; ++i) {
+            keys.append(builder.key(QLatin1StringView(QByteArray("name-") + QByteArray::number(i))));
+            QVERIFY(!builder.contains(keys.last()));
+            QVERIFY(builder.add(keys.last(), QStringView(u"first")));
+            calls += 2;
+        }
+        QVERIFY(builder.setId(QStringView(u"*1")));
+        // Replaced from the last to the first, then every third again, the
+        // id among them.
+        for (int i = names - 1; i >= 0; --i) {
+            QVERIFY(builder.contains(keys[i]));
+            QVERIFY(builder.add(keys[i], QString(QStringLiteral("second ") + QString::number(i))));
+            calls += 2;
+        }
+        QVERIFY(builder.setId(QStringView(u"*2")));
+        for (int i = 0; i < names; i += 3) {
+            QVERIFY(builder.add(keys[i], QString(QStringLiteral("third ") + QString::number(i))));
+            ++calls;
+        }
+        QVERIFY(builder.hasId());
+        calls += 3;
+        QVERIFY(builder.searchedEntries() <= 64 * calls);
+
+        builder.startItem();
+        QVERIFY(!builder.contains(keys.last()));
+        builder.add(keys.last(), QStringView(u"next"));
+        const RouterOSMenuItemList items = builder.finish();
+        QCOMPARE(items.size(), 2);
+        const RouterOSMenuItem wide = items[0];
+        QCOMPARE(wide.id, QStringLiteral("*2"));
+        Fields expected;
+        for (int i = 0; i < names; ++i)
+            expected.insert(QStringLiteral("name-") + QString::number(i),
+                            (i % 3 == 0 ? QStringLiteral("third ") : QStringLiteral("second ")) + QString::number(i));
+        QCOMPARE(wide.keys().size(), qsizetype(names));
+        QCOMPARE(wide.toMap(), expected);
+        QCOMPARE(items[1], (RouterOSMenuItem{QString(), {{QStringLiteral("name-") + QString::number(names - 1), "next"}}}));
+    }
+
     // Names beyond the key table's size are refused, not mixed up.
     void theKeyTableHasALimit()
     {

@@ -84,8 +84,8 @@ private Q_SLOTS:
                 notClearable += !field.clearable;
             }
         }
-        QCOMPARE(fields, 316);
-        QCOMPARE(byKind, (QMap<QString, int>{{"text", 171}, {"bool", 53}, {"enumPick", 29},
+        QCOMPARE(fields, 317);
+        QCOMPARE(byKind, (QMap<QString, int>{{"text", 171}, {"bool", 54}, {"enumPick", 29},
                                               {"menuItemPick", 17}, {"int", 17}, {"interfacePick", 14},
                                               {"duration", 11}, {"dataVolume", 4}}));
         QCOMPARE(required, 84);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         const QList<int> fieldCounts = {
         14, 12, 13, 9, 4, 3, 3, 3, 4, 4, 6, 5, 3,
         3, 2, 5, 3, 4, 2, 4, 7, 7, 6, 9, 0, 7,
-        7, 5, 0, 0, 7, 4, 0, 0, 4, 4, 5, 0, 5,
+        7, 6, 0, 0, 7, 4, 0, 0, 4, 4, 5, 0, 5,
         5, 1, 1, 3, 12, 2, 3, 0, 5, 2, 4, 5, 5,
         4, 7, 0, 0, 0, 2, 0, 0, 4, 6, 7, 0, 5,
         9, 6, 2, 7, 0, 14, 4, 0, 4, 4, 0, 0,

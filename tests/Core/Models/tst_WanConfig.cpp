@@ -106,6 +106,33 @@ private Q_SLOTS:
         QCOMPARE(commands.first().arguments().value(QStringLiteral("password"), QStringLiteral("missing")), QString());
     }
 
+    void aGatewayOutsideTheSubnetOnlyWarns_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("inside") << "203.0.113.5/24" << "203.0.113.1" << false;
+        QTest::newRow("outside") << "203.0.113.5/24" << "198.51.100.1" << true;
+        QTest::newRow("inside a /30") << "100.64.0.2/30" << "100.64.0.1" << false;
+        QTest::newRow("outside a /30") << "100.64.0.2/30" << "100.64.0.5" << true;
+        QTest::newRow("no gateway") << "203.0.113.5/24" << "" << false;
+        QTest::newRow("gateway invalid: its own hint") << "203.0.113.5/24" << "198.51.100" << false;
+        QTest::newRow("address without prefix") << "203.0.113.5" << "198.51.100.1" << false;
+    }
+
+    void aGatewayOutsideTheSubnetOnlyWarns()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, gateway);
+        QFETCH(bool, outside);
+        WanConfig config = wan(WanConnectionMode::staticIP);
+        config.staticAddress = address;
+        config.staticGateway = gateway;
+        QCOMPARE(config.staticGatewayOutsideSubnet(), outside);
+        if (outside)
+            QVERIFY(!config.hasInvalidInput());
+    }
+
     void invalidInputLooksOnlyAtStaticMode_data()
     {
         QTest::addColumn<int>("mode");

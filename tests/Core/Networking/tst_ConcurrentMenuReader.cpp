@@ -1,5 +1,6 @@
 #include "Core/Networking/ConcurrentMenuReader.h"
 #include "Core/Networking/RestMenuReader.h"
+#include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -105,6 +106,26 @@ private Q_SLOTS:
         QVERIFY(!outcome.list);
         QVERIFY(!outcome.dropped);
         QCOMPARE(outcome.rest, body);
+    }
+
+    // A read whose time is up: finish() fails at once instead of waiting
+    // for the worker, which stops, for a worker still busy and for one done.
+    void aCancelledFinishDoesNotWaitForTheWorker()
+    {
+        const QByteArray body = listing(4000);
+        for (int round = 0; round < 20; ++round) {
+            ConcurrentMenuReader reader(1024);
+            QByteArray kept;
+            for (qsizetype at = 0; at < body.size(); at += 2048) {
+                kept += body.mid(at, 2048);
+                kept.remove(0, reader.feed(kept, body.size()));
+            }
+            QVERIFY(reader.isConcurrent());
+            CancelToken token;
+            token.cancel();
+            const std::exception_ptr failure = awaitFailure(reader.finish(kept, token));
+            QVERIFY(exceptionAs<OperationCancelled>(failure));
+        }
     }
 
     // Dropped in the middle of a reply (the connection failed) while its

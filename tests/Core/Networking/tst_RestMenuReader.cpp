@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 // What the general JSON parser makes of the same text, for the form the
@@ -44,6 +46,24 @@ QJsonArray slice(const QJsonArray &array, qsizetype from, qsizetype to)
 QByteArray compact(const QJsonArray &array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
 
 QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
+
+// One item with `names` properties "name-0" ... in that order, each with
+// the value "value <n>", and after them `tail`.
+QByteArray wideItem(int names, const QByteArray &tail = {})
+{
+    QByteArray item = "{\".id\":\"*1\"";
+    for (int i = 0; i < names; ++i)
+        item += ",\"name-" + QByteArray::number(i) + "\":\"value " + QByteArray::number(i) + '"';
+    return item + tail + '}';
+}
+
+QMap<QString, QString> wideFields(int names)
+{
+    QMap<QString, QString> fields;
+    for (int i = 0; i < names; ++i)
+        fields.insert(QStringLiteral("name-") + QString::number(i), QStringLiteral("value ") + QString::number(i));
+    return fields;
+}
 
 } // namespace
 
@@ -243,6 +263,43 @@ private Q_SLOTS:
             QCOMPARE(compact(slice(rest.array(), 1, rest.array().size())),
                      compact(slice(expected.array(), read.size(), expected.array().size())));
         }
+    }
+
+    // An item with very many names (a name met again among them is left
+    // to the general parser), read whole or in pieces, and the usual items
+    // around it.
+    void aWideItemIsRead_data()
+    {
+        QTest::addColumn<qsizetype>("piece");
+        QTest::newRow("whole") << qsizetype(0);
+        QTest::newRow("in pieces") << qsizetype(16 * 1024);
+    }
+    void aWideItemIsRead()
+    {
+        QFETCH(qsizetype, piece);
+        constexpr int names = 60000;
+        const QByteArray json = q("[{'.id':'*0','name-7':'x'},") + wideItem(names) + q(",{'.id':'*2','name-7':'y'}]");
+        std::optional<RouterOSMenuItemList> items;
+        if (piece == 0) {
+            items = RestMenuReader::read(json);
+        } else {
+            RestMenuReader reader;
+            QByteArray kept;
+            for (qsizetype at = 0; at < json.size(); at += piece) {
+                kept += json.mid(at, piece);
+                kept.remove(0, reader.feed(kept, json.size()));
+            }
+            items = reader.finish(kept);
+        }
+        QVERIFY(items);
+        QCOMPARE(items->size(), 3);
+        QCOMPARE(items->at(1).id, QStringLiteral("*1"));
+        QCOMPARE(items->at(1).toMap(), wideFields(names));
+        QCOMPARE(items->at(0), (RouterOSMenuItem{"*0", {{"name-7", "x"}}}));
+        QCOMPARE(items->at(2), (RouterOSMenuItem{"*2", {{"name-7", "y"}}}));
+
+        QVERIFY(!RestMenuReader::read("[" + wideItem(names, ",\"name-59999\":\"again\"") + "]"));
+        QVERIFY(!RestMenuReader::read("[" + wideItem(names, ",\".id\":\"*2\"") + "]"));
     }
 
     void namesAreShared()

@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 
 Q_DECLARE_METATYPE(RouterOSCommand)
@@ -65,6 +66,18 @@ QCoro::Task<void> discardResult(QCoro::Task<T> task)
 }
 
 QJsonObject jsonObject(const QByteArray &body) { return QJsonDocument::fromJson(body).object(); }
+
+// A manual clock whose time can also move on without waking a sleeper, as
+// it does while the thread that would wake it is busy.
+class StallingClock : public ManualClock
+{
+public:
+    std::chrono::milliseconds now() const override { return ManualClock::now() + std::chrono::milliseconds(m_stalled); }
+    void stall(std::chrono::milliseconds by) { m_stalled += by.count(); }
+
+private:
+    std::atomic<qint64> m_stalled = 0;
+};
 
 } // namespace
 
@@ -132,6 +145,35 @@ private Q_SLOTS:
         server->on("GET", "/rest/system/resource",
                    Response::json(q("{'board-name':'x','version':'7','architecture-name':'a','uptime':5}")));
         QCOMPARE(QCoro::waitFor(rest->fetchDeviceInfo()).uptime, QStringLiteral("-"));
+    }
+
+    // The record alone in a list, as the router's manual shows it, is the
+    // record; any other list is not.
+    void deviceInfoInAListOfOne_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("one record") << "[" + resourceBody + "]" << true;
+        QTest::newRow("with blanks") << "\r\n[ " + resourceBody + " ]\r\n" << true;
+        QTest::newRow("two records") << "[" + resourceBody + "," + resourceBody + "]" << false;
+        QTest::newRow("empty list") << QByteArray("[]") << false;
+        QTest::newRow("a text") << QByteArray("[\"x\"]") << false;
+    }
+    void deviceInfoInAListOfOne()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, read);
+        server->on("GET", "/rest/system/resource", Response::json(body));
+        trustServer();
+        auto rest = transport();
+        const std::exception_ptr failure = awaitFailure(rest->connect());
+        if (!read) {
+            QCOMPARE(routerError(failure), RouterOSError::invalidResponse("system/resource"));
+            return;
+        }
+        QVERIFY(!failure);
+        const RouterDeviceInfo info = QCoro::waitFor(rest->fetchDeviceInfo());
+        QCOMPARE(info, (RouterDeviceInfo{"hAP ax2", "7.15 (stable)", "arm64", "1d2h3m"}));
     }
 
     void untrustedCertificateSendsNothing()
@@ -701,6 +743,45 @@ private Q_SLOTS:
         const RouterOSError error = routerError(call.failure);
         QCOMPARE(error.kind(), Kind::transportUnavailable);
         QCOMPARE(error.errorDescription(), description);
+    }
+
+    // The time a reply takes to read after its last byte counts against the
+    // limit of the read: the clock passes the limit while the reply is on
+    // its way, without the timer getting to run.
+    void decodingCountsAgainstTheReadLimit_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("usual form") << q("[{'.id':'*1','name':'P'}]") << "P";
+        QTest::newRow("general parser") << q("[{'.id':'*1','name':'P','size':5}]") << "P";
+        QByteArray worker = "[";
+        for (int i = 0; i < 8000; ++i)
+            worker += q("{'.id':'*") + QByteArray::number(i) + q("','name':'pool") + QByteArray::number(i) + q("'},");
+        worker.chop(1);
+        QTest::newRow("long, on the worker") << worker + "]" << "pool0";
+    }
+    void decodingCountsAgainstTheReadLimit()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, firstName);
+        StallingClock clock;
+        server->setHandler([&clock, body](const TestHttpsServer::Request &) {
+            clock.stall(RestTransport::readLimit);
+            return Response::json(body);
+        });
+        trustServer();
+        auto rest = transport(clock);
+        const RouterOSError error = routerError(awaitFailure(rest->fetchMenuItems(QStringLiteral("/ip pool"))));
+        QCOMPARE(error, RouterOSError::transportUnavailable(
+                            "REST-Verbindung fehlgeschlagen: Zeitüberschreitung (5s) — Router antwortet nicht."));
+
+        // Within the limit the same reply is read.
+        server->setHandler([&clock, body](const TestHttpsServer::Request &) {
+            clock.stall(RestTransport::readLimit - std::chrono::milliseconds(1));
+            return Response::json(body);
+        });
+        const RouterOSMenuItemList items = QCoro::waitFor(rest->fetchMenuItems(QStringLiteral("/ip pool")));
+        QCOMPARE(items.first().value("name"), firstName);
     }
 
     void refusedConnection()

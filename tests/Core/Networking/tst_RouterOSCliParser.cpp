@@ -165,6 +165,71 @@ private Q_SLOTS:
         QCOMPARE(renamed.at(0).toMap(), items.at(0).toMap());
     }
 
+    // A line with very many keys, each given twice: the last value of each
+    // stays, the flags come on top, and the next line is an item of its own.
+    void genericItemsWithVeryManyKeys()
+    {
+        constexpr int keys = 30000;
+        QString line = QStringLiteral("*1 X ");
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < keys; ++i)
+                line += QStringLiteral("key-%1=%2 %1 ").arg(i).arg(round == 0 ? QStringLiteral("first") : QStringLiteral("last"));
+        }
+        const RouterOSMenuItemList items =
+            RouterOSCliParser::parseGenericItems(line + QStringLiteral("\r\n*2 key-5=next\r\n"));
+        Map expected{{"disabled", "yes"}};
+        for (int i = 0; i < keys; ++i)
+            expected.insert(QStringLiteral("key-%1").arg(i), QStringLiteral("last %1").arg(i));
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).id, QStringLiteral("*1"));
+        QCOMPARE(items.at(0).keys().size(), qsizetype(keys + 1));
+        QCOMPARE(items.at(0).toMap(), expected);
+        QCOMPARE(items.at(1), (RouterOSMenuItem{"*2", {{"key-5", "next"}}}));
+    }
+
+    // A set yes/no property of the menu printed as a bare word is that
+    // property; every other word belongs to the value before it, and so
+    // does a flag of the flag column written out.
+    void genericItemsWithBareYesNoWords_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<Map>("fields");
+        QTest::newRow("route") << "/ip route"
+                               << "*80000003  As dst-address=10.98.0.0/16 routing-table=main blackhole immediate-gw= "
+                                  "distance=1\r\n"
+                               << Map{{"dst-address", "10.98.0.0/16"}, {"routing-table", "main"}, {"blackhole", "yes"},
+                                      {"immediate-gw", ""}, {"distance", "1"}};
+        QTest::newRow("at the end, wide gap") << "/ip route"
+                                              << "*1 X  dst-address=10.0.0.0/8 distance=1   blackhole\r\n"
+                                              << Map{{"dst-address", "10.0.0.0/8"}, {"distance", "1"},
+                                                     {"blackhole", "yes"}, {"disabled", "yes"}};
+        QTest::newRow("the value itself") << "/ip route" << "*1 comment=blackhole\r\n"
+                                          << Map{{"comment", "blackhole"}};
+        QTest::newRow("quoted") << "/ip route" << "*1 comment=\"a blackhole\" distance=1\r\n"
+                                << Map{{"comment", "a blackhole"}, {"distance", "1"}};
+        QTest::newRow("followed by other words") << "/ip route" << "*1 comment=a blackhole here\r\n"
+                                                 << Map{{"comment", "a blackhole here"}};
+        QTest::newRow("flag word") << "/ip route" << "*1 comment=old route disabled\r\n"
+                                   << Map{{"comment", "old route disabled"}};
+        QTest::newRow("name with blanks") << "/interface bridge" << "*2 R name=br lan mtu=auto\r\n"
+                                          << Map{{"name", "br lan"}, {"mtu", "auto"}};
+        QTest::newRow("menu without the word") << "/ip address"
+                                               << "*3 address=10.0.0.1/8 comment=main blackhole\r\n"
+                                               << Map{{"address", "10.0.0.1/8"}, {"comment", "main blackhole"}};
+    }
+    void genericItemsWithBareYesNoWords()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, line);
+        QFETCH(Map, fields);
+        const RouterOSMenuItemList items =
+            RouterOSCliParser::parseGenericItems(line, {}, RouterOSCliParser::bareBooleans(menu));
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toMap(), fields);
+        QCOMPARE(items.at(0).id, line.section(u' ', 0, 0));
+    }
+
     void genericItemsWithoutPairs()
     {
         QVERIFY(RouterOSCliParser::parseGenericItems(QStringLiteral("no such item\nfailure\n")).isEmpty());

@@ -89,6 +89,21 @@ private Q_SLOTS:
                                        {"row-1", Fields{{"dst-address", "192.168.88.0/24"},
                                                         {"gateway", "bridge"},
                                                         {"dynamic", "yes"}}}};
+        // RouterOS 7 prints a set yes/no property of the menu as a bare word.
+        const QByteArray route = "*80000003  As dst-address=10.98.0.0/16 routing-table=main blackhole immediate-gw= "
+                                 "comment=old route disabled\r\n";
+        const Fields blackhole{{"dst-address", "10.98.0.0/16"},
+                               {"routing-table", "main"},
+                               {"blackhole", "yes"},
+                               {"immediate-gw", ""},
+                               {"comment", "old route disabled"}};
+        QTest::newRow("bare yes/no word, with ids")
+            << QList<Reply>{{a, route}} << QStringList{a}
+            << RouterOSMenuItemList{{"*80000003", blackhole}};
+        QTest::newRow("bare yes/no word, ids from find")
+            << QList<Reply>{{a, "bad parameter\r\n", 1}, {b, route}, {ids, "*80000003\r\n"}}
+            << QStringList{a, b, ids}
+            << RouterOSMenuItemList{{"*80000003", blackhole}};
         QTest::newRow("terse refused in both forms: one item")
             << QList<Reply>{{a, "expected end of command\r\n", 1}, {b, "expected end of command\r\n", 1},
                             {c, "        mode: home\r\n    scheduler: no\r\n  at: 12:30:00\r\n"}}

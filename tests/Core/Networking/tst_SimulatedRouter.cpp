@@ -19,10 +19,11 @@ Q_DECLARE_METATYPE(Operation)
 
 namespace {
 
+// A refusal fails the test (QCoro::waitFor would wait forever for it).
 template<typename T>
 T await(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    return awaitValue(std::move(task));
 }
 
 RouterOSCommand command(const QString &path, const Operation &operation, const Fields &arguments = {})
@@ -150,7 +151,7 @@ private Q_SLOTS:
     {
         SimulatedRouter router;
         add(router, "/ip address", {{"address", "10.1.1.1/24"}, {"interface", "ether2"}});
-        add(router, "/ip pool", {{"name", "guest"}});
+        add(router, "/ip pool", {{"name", "guest"}, {"ranges", "10.1.1.10-10.1.1.20"}});
         QCOMPARE(await(router.fetchMenuItems("/ip address")).last().id, QStringLiteral("*65"));
         QCOMPARE(await(router.fetchMenuItems("/ip pool")).last().id, QStringLiteral("*66"));
 
@@ -173,12 +174,43 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // "move" takes the items of "numbers" before the one of "destination",
+    // to the end without one; an id the menu does not hold changes nothing.
+    void moveTakesItemsBeforeTheDestination()
+    {
+        SimulatedRouter router;
+        const QString filter = QStringLiteral("/ip firewall filter");
+        const Operation move = Operation::run("move");
+        QStringList expected = ids(await(router.fetchMenuItems(filter)));
+        QVERIFY(expected.size() >= 4);
+        const RouterOSMenuItem last = await(router.fetchMenuItems(filter)).last();
+        await(router.apply(command(filter, move, {{"numbers", expected.last()}, {"destination", expected.at(1)}})));
+        expected.move(expected.size() - 1, 1);
+        QCOMPARE(ids(await(router.fetchMenuItems(filter))), expected);
+        QCOMPARE(await(router.fetchMenuItems(filter)).at(1), last);
+
+        await(router.apply(command(filter, move, {{"numbers", expected.at(0) + QLatin1Char(',') + expected.at(2)}})));
+        expected = QStringList{expected.at(1)} + expected.mid(3) + QStringList{expected.at(0), expected.at(2)};
+        QCOMPARE(ids(await(router.fetchMenuItems(filter))), expected);
+
+        const Menus before = snapshot(router);
+        for (const Fields &arguments : {Fields{{"numbers", "*FFFF"}, {"destination", expected.at(0)}},
+                                        Fields{{"numbers", expected.at(1)}, {"destination", "*FFFF"}},
+                                        Fields{{"numbers", expected.at(1)}, {"destination", expected.at(1)}}}) {
+            const std::optional<RouterOSError> error = routerError(awaitFailure(router.apply(command(filter, move, arguments))));
+            QVERIFY(error);
+            QCOMPARE(*error, RouterOSError::invalidResponse("no such item"));
+        }
+        QCOMPARE(snapshot(router), before);
+    }
+
     void addCreatesAMenu()
     {
         SimulatedRouter router;
-        add(router, "/interface vlan", {{"name", "vlan20"}, {"vlan-id", "20"}});
+        add(router, "/interface vlan", {{"name", "vlan20"}, {"vlan-id", "20"}, {"interface", "ether2"}});
         QCOMPARE(await(router.fetchMenuItems("/interface vlan")),
-                 (RouterOSMenuItemList{{"*65", {{"name", "vlan20"}, {"vlan-id", "20"}, {"disabled", "false"}}}}));
+                 (RouterOSMenuItemList{{"*65",
+                                        {{"name", "vlan20"}, {"vlan-id", "20"}, {"interface", "ether2"}, {"disabled", "false"}}}}));
     }
 
     void setChangesTheMatchedItem_data()
@@ -257,8 +289,181 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), RouterOSError::Kind::invalidResponse);
         QVERIFY(error->payload().startsWith("Kein gültiges RouterOS-Wort"));
         QCOMPARE(snapshot(router), SimulatedRouter::factoryMenus());
-        add(router, "/ip pool", {{"name", "x"}});
+        add(router, "/ip pool", {{"name", "x"}, {"ranges", "10.9.9.9"}});
         QCOMPARE(await(router.fetchMenuItems("/ip pool")).last().id, QStringLiteral("*65"));
+    }
+
+    // What RouterOS refuses to add, with its text; nothing changes.
+    void refusesAddsAsRouterOSDoes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fields>("arguments");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("address already on the interface")
+            << "/ip address" << Fields{{"address", "192.168.88.1/24"}, {"interface", "bridge"}}
+            << "failure: already have such address";
+        QTest::newRow("the same address with another prefix")
+            << "/ip address" << Fields{{"address", "192.168.88.1/16"}, {"interface", "bridge"}}
+            << "failure: already have such address";
+        QTest::newRow("a second DHCP server on one interface")
+            << "/ip dhcp-server" << Fields{{"name", "dhcp_bridge"}, {"interface", "bridge"}, {"address-pool", "default-dhcp"}}
+            << "failure: dhcp-server on this interface already exists";
+        QTest::newRow("a DHCP network that exists")
+            << "/ip dhcp-server network" << Fields{{"address", "192.168.88.0/24"}, {"gateway", "192.168.88.1"}}
+            << "failure: already have such network";
+        QTest::newRow("a second DHCP client on one interface")
+            << "/ip dhcp-client" << Fields{{"interface", "ether1"}} << "failure: dhcp-client on this interface already exists";
+        QTest::newRow("a pool name that exists")
+            << "/ip pool" << Fields{{"name", "default-dhcp"}, {"ranges", "10.0.0.10-10.0.0.20"}}
+            << "failure: already have such name";
+        QTest::newRow("an interface name that exists")
+            << "/interface vlan" << Fields{{"name", "ether2"}, {"vlan-id", "5"}, {"interface", "ether3"}}
+            << "failure: already have interface with such name";
+        QTest::newRow("a port already in a bridge")
+            << "/interface bridge port" << Fields{{"bridge", "bridge"}, {"interface", "ether3"}}
+            << "failure: device already added as bridge port";
+        QTest::newRow("a list member that exists")
+            << "/interface list member" << Fields{{"list", "LAN"}, {"interface", "bridge"}} << "failure: already have such entry";
+        QTest::newRow("every field empty")
+            << "/ip address" << Fields{{"disabled", "no"}} << "missing value(s) of argument(s) address, interface";
+        QTest::newRow("one field missing")
+            << "/ip address" << Fields{{"address", "10.0.0.1/24"}, {"interface", ""}}
+            << "missing value(s) of argument(s) interface";
+        QTest::newRow("a VLAN without id and port")
+            << "/interface vlan" << Fields{{"name", "vlan30"}} << "missing value(s) of argument(s) vlan-id, interface";
+        QTest::newRow("no address")
+            << "/ip address" << Fields{{"address", "192.168.89.300/24 ä"}, {"interface", "bridge"}}
+            << "invalid value for argument address";
+        QTest::newRow("a prefix too long")
+            << "/ip address" << Fields{{"address", "10.0.0.1/33"}, {"interface", "ether3"}}
+            << "invalid value for argument address";
+        QTest::newRow("a range that ends in nothing")
+            << "/ip pool" << Fields{{"name", "x"}, {"ranges", "10.0.0.1-10.0.0"}} << "invalid value for argument ranges";
+        QTest::newRow("a DNS server that is a name")
+            << "/ip dhcp-server network" << Fields{{"address", "10.9.0.0/24"}, {"dns-server", "10.9.0.1,dns.lan"}}
+            << "invalid value for argument dns-server";
+        QTest::newRow("a menu of a package not installed")
+            << "/user-manager user" << Fields{{"name", "gast"}} << "no such command prefix";
+    }
+    void refusesAddsAsRouterOSDoes()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fields, arguments);
+        QFETCH(QString, refusal);
+        SimulatedRouter router;
+        const std::optional<RouterOSError> error = routerError(awaitFailure(router.apply(command(path, Operation::add(), arguments))));
+        QVERIFY(error);
+        QCOMPARE(*error, RouterOSError::invalidResponse(refusal));
+        QCOMPARE(snapshot(router), SimulatedRouter::factoryMenus());
+        QVERIFY(awaitFailure(router.fetchMenuItems("/user-manager user")));
+        // Ids are not used up by a refusal.
+        add(router, "/ip pool", {{"name", "guest"}, {"ranges", "10.5.0.0/24"}});
+        QCOMPARE(await(router.fetchMenuItems("/ip pool")).last().id, QStringLiteral("*65"));
+    }
+
+    // What RouterOS takes: the same address on another port, values
+    // RouterOS fills in itself, every form of an address field.
+    void acceptsWhatRouterOSTakes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fields>("arguments");
+        QTest::newRow("the same address on another port")
+            << "/ip address" << Fields{{"address", "192.168.88.1/24"}, {"interface", "ether3"}};
+        QTest::newRow("an address alone") << "/ip address" << Fields{{"address", "10.0.0.1"}, {"interface", "ether3"}};
+        QTest::newRow("a route without destination") << "/ip route" << Fields{{"gateway", "10.0.0.1"}};
+        QTest::newRow("the default route") << "/ip route" << Fields{{"dst-address", "0.0.0.0/0"}, {"gateway", "10.0.0.1"}};
+        QTest::newRow("a filter rule without action") << "/ip firewall filter" << Fields{{"chain", "input"}};
+        QTest::newRow("ranges of every form")
+            << "/ip pool" << Fields{{"name", "p"}, {"ranges", "10.0.0.10-10.0.0.20,10.1.0.0/24,10.2.0.1"}};
+        QTest::newRow("a network without gateway, DNS servers empty")
+            << "/ip dhcp-server network" << Fields{{"address", "10.9.0.0/24"}, {"dns-server", ""}};
+        QTest::newRow("a server for relayed requests beside the port's own")
+            << "/ip dhcp-server" << Fields{{"name", "relayed"}, {"interface", "bridge"}, {"relay", "10.0.0.1"}};
+        QTest::newRow("a menu the catalogue does not know") << "/ip ipsec peer" << Fields{{"name", "x"}};
+    }
+    void acceptsWhatRouterOSTakes()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fields, arguments);
+        SimulatedRouter router;
+        const qsizetype before = await(router.fetchMenuItems(path)).size();
+        add(router, path, arguments);
+        QCOMPARE(await(router.fetchMenuItems(path)).size(), before + 1);
+    }
+
+    // A set is checked like an add, against the other items.
+    void refusesSetsAsRouterOSDoes()
+    {
+        SimulatedRouter router;
+        add(router, "/ip address", {{"address", "10.0.0.1/24"}, {"interface", "ether3"}});
+        const Menus before = snapshot(router);
+        const auto refusal = [&router](const Operation &operation, const Fields &arguments) {
+            return routerError(awaitFailure(router.apply(command("/ip address", operation, arguments))));
+        };
+        QCOMPARE(refusal(Operation::set(".id", "*65"), {{"address", "192.168.88.1/24"}, {"interface", "bridge"}}),
+                 RouterOSError::invalidResponse("failure: already have such address"));
+        QCOMPARE(refusal(Operation::set(".id", "*65"), {{"address", "10.0.0.300/24"}}),
+                 RouterOSError::invalidResponse("invalid value for argument address"));
+        QCOMPARE(snapshot(router), before);
+        // Its own values are no conflict.
+        await(router.apply(command("/ip address", Operation::set(".id", "*65"),
+                                   {{"address", "10.0.0.1/24"}, {"comment", "Gäste"}})));
+        await(router.apply(command("/ip dhcp-server", Operation::set("interface", "bridge"),
+                                   {{"interface", "bridge"}, {"name", "dhcp_bridge"}})));
+        QCOMPARE(await(router.fetchMenuItems("/ip dhcp-server")).constFirst().value("name"), QStringLiteral("dhcp_bridge"));
+    }
+
+    // A VLAN (like every interface made in its own menu) is also an interface.
+    void aVlanIsAnInterface()
+    {
+        SimulatedRouter router;
+        add(router, "/interface vlan", {{"name", "vlan20"}, {"vlan-id", "20"}, {"interface", "ether2"}});
+        RouterOSMenuItemList interfaces = await(router.fetchMenuItems("/interface"));
+        QCOMPARE(interfaces.size(), 8);
+        QCOMPARE(interfaces.last(), (RouterOSMenuItem{"*66",
+                                                      {{"name", "vlan20"},
+                                                       {"type", "vlan"},
+                                                       {"mac-address", "48:A9:8A:00:00:02"},
+                                                       {"running", "true"},
+                                                       {"disabled", "false"},
+                                                       {"mtu", "1500"}}}));
+        QCOMPARE(await(router.fetchInterfaces()).last(),
+                 (NetworkInterface{"vlan20", "vlan", true, false, QStringLiteral("48:A9:8A:00:00:02")}));
+
+        await(router.apply(command("/interface vlan", Operation::set("name", "vlan20"), {{"disabled", "yes"}})));
+        QCOMPARE(await(router.fetchMenuItems("/interface")).last().value("disabled"), QStringLiteral("true"));
+        await(router.apply(command("/interface vlan", Operation::set("name", "vlan20"), {{"name", "gast"}})));
+        interfaces = await(router.fetchMenuItems("/interface"));
+        QCOMPARE(interfaces.size(), 8);
+        QCOMPARE(interfaces.last().value("name"), QStringLiteral("gast"));
+        QCOMPARE(interfaces.last().value("disabled"), QStringLiteral("true"));
+
+        await(router.apply(command("/interface vlan", Operation::remove("name", "gast"))));
+        QCOMPARE(await(router.fetchMenuItems("/interface")), SimulatedRouter::factoryMenus().value("/interface"));
+        // The bridge of the factory configuration is one such interface too.
+        await(router.apply(command("/interface bridge", Operation::remove("name", "bridge"))));
+        QCOMPARE(await(router.fetchMenuItems("/interface")).size(), 6);
+    }
+
+    // The menus served are those of the installed packages.
+    void menusFollowThePackages()
+    {
+        SimulatedRouter router;
+        QVERIFY(await(router.fetchMenuItems("/ip hotspot profile")).isEmpty());
+        QVERIFY(await(router.fetchMenuItems("/iot mqtt brokers")).isEmpty());
+        add(router, "/iot mqtt brokers", {{"name", "home"}, {"address", "10.0.0.5"}});
+        const RouterOSError missing = RouterOSError::invalidResponse("no such command prefix");
+        QCOMPARE(routerError(awaitFailure(router.fetchMenuItems("/tr069-client"))), missing);
+        QCOMPARE(routerError(awaitFailure(router.fetchFieldValues("/tr069-client", "name", "x", "name"))), missing);
+
+        await(router.runPackageAction(RouterPackageAction::enable, "tr069-client"));
+        await(router.runPackageAction(RouterPackageAction::uninstall, "iot"));
+        await(router.applyPackageChanges());
+        QVERIFY(await(router.fetchMenuItems("/tr069-client")).isEmpty());
+        QCOMPARE(routerError(awaitFailure(router.fetchMenuItems("/iot mqtt brokers"))), missing);
+        QCOMPARE(routerError(awaitFailure(router.apply(command("/iot mqtt", Operation::run("publish"),
+                                                                {{"broker", "home"}, {"topic", "t"}, {"message", "m"}})))),
+                 missing);
     }
 
     void removeTakesTheFirstMatchOnly()
@@ -324,13 +529,13 @@ private Q_SLOTS:
     {
         SimulatedRouter router;
         const QString comment = QStringLiteral("Büro \"Nord\" $net\\x\nzweite Zeile");
-        add(router, "/ip pool", {{"name", "guest"}, {"comment", comment}});
+        add(router, "/ip pool", {{"name", "guest"}, {"ranges", "10.5.0.0/24"}, {"comment", comment}});
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*20"))));
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*21"))));
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*22"))));
         const QStringList lines = QString::fromUtf8(await(router.exportConfiguration())).split('\n');
         QVERIFY(lines.contains("add comment=" + RouterOSCommand::quoted(comment)
-                               + " disabled=\"false\" name=\"guest\""));
+                               + " disabled=\"false\" name=\"guest\" ranges=\"10.5.0.0/24\""));
         QVERIFY(!lines.contains("/ip dhcp-server lease")); // an emptied menu is left out
     }
 
@@ -364,9 +569,10 @@ private Q_SLOTS:
         newIds.insert(vlans.constFirst().id);
 
         // 58 factory items without the 9 read-only ones, one added rule, one VLAN;
-        // numbered on from the two additions.
+        // numbered on from the three additions (the VLAN's row under
+        // "/interface" is one; that menu is kept, so the row stays).
         QSet<QString> expectedIds;
-        for (int number = 0x67; number < 0x67 + 51; ++number)
+        for (int number = 0x68; number < 0x68 + 51; ++number)
             expectedIds.insert(hexId(number));
         QCOMPARE(newIds, expectedIds);
     }
@@ -393,6 +599,11 @@ private Q_SLOTS:
         Menus expected;
         for (const QString &path : SimulatedRouterState::readOnlyMenus())
             expected.insert(path, SimulatedRouter::factoryMenus().value(path));
+        // The script makes no bridge, so the bridge is no interface any more.
+        RouterOSMenuItemList ports = expected.value("/interface");
+        QCOMPARE(ports.last().value("name"), QStringLiteral("bridge"));
+        ports.removeAt(ports.size() - 1);
+        expected.insert("/interface", ports);
         expected.insert("/ip pool", {{"*65", {{"name", "second"}, {"ranges", "10.0.0.1-10.0.0.9"}}},
                                      {"*66", {{"name", "still-pool"}}}});
         Menus after = snapshot(router);
@@ -400,7 +611,7 @@ private Q_SLOTS:
         QCOMPARE(after, expected);
 
         // The script is consumed: a second restore changes nothing.
-        add(router, "/ip address", {{"address", "10.0.0.1/24"}});
+        add(router, "/ip address", {{"address", "10.0.0.1/24"}, {"interface", "ether3"}});
         const Menus beforeSecond = snapshot(router);
         await(router.applyRestoreScript("r.rsc"));
         QCOMPARE(snapshot(router), beforeSecond);
@@ -409,7 +620,7 @@ private Q_SLOTS:
     void factoryResetKeepsIdsScriptsAndPackages()
     {
         SimulatedRouter router;
-        add(router, "/ip pool", {{"name", "guest"}});
+        add(router, "/ip pool", {{"name", "guest"}, {"ranges", "10.5.0.0/24"}});
         await(router.apply(command("/ip service", Operation::remove("name", "www"))));
         await(router.uploadScript("keep.rsc", "/ip pool\nadd name=kept\n"));
         await(router.runPackageAction(RouterPackageAction::uninstall, "wireless"));
@@ -422,7 +633,7 @@ private Q_SLOTS:
         QCOMPARE(await(router.fetchPackages()).packages.constFirst().scheduled,
                  QStringLiteral("scheduled for uninstall"));
 
-        add(router, "/ip pool", {{"name", "again"}});
+        add(router, "/ip pool", {{"name", "again"}, {"ranges", "10.6.0.0/24"}});
         QCOMPARE(await(router.fetchMenuItems("/ip pool")).last().id, QStringLiteral("*66"));
         await(router.applyRestoreScript("keep.rsc"));
         QCOMPARE(ids(await(router.fetchMenuItems("/ip pool"))), QStringList{"*67"});
@@ -471,23 +682,28 @@ private Q_SLOTS:
         QCOMPARE(initial.packages,
                  (QList<RouterPackage>{{"wireless", false, false, "", 675942, "7.24.5"},
                                        {"routeros", false, false, "", 7235174, "7.24.5"},
-                                       {"hotspot", true, true, "", 135270, ""},
+                                       {"hotspot", false, false, "", 135270, "7.24.5"},
+                                       {"iot", false, false, "", 393216, "7.24.5"},
                                        {"tr069-client", true, true, "", 122982, ""}}));
 
-        await(router.runPackageAction(RouterPackageAction::enable, "hotspot"));
-        await(router.runPackageAction(RouterPackageAction::uninstall, "wireless"));
-        await(router.runPackageAction(RouterPackageAction::disable, "routeros")); // installed: unchanged
         await(router.runPackageAction(RouterPackageAction::enable, "tr069-client"));
         await(router.runPackageAction(RouterPackageAction::disable, "tr069-client")); // offered: cleared
-        QCOMPARE(await(router.fetchPackages()).packages.at(2).scheduled,
+        QCOMPARE(await(router.fetchPackages()).packages.at(4).scheduled, QString());
+        await(router.runPackageAction(RouterPackageAction::enable, "tr069-client"));
+        await(router.runPackageAction(RouterPackageAction::uninstall, "wireless"));
+        await(router.runPackageAction(RouterPackageAction::disable, "routeros")); // installed: unchanged
+        await(router.runPackageAction(RouterPackageAction::enable, "hotspot"));   // installed: nothing to do
+        QCOMPARE(await(router.fetchPackages()).packages.at(4).scheduled,
                  QStringLiteral("Use \"apply-changes\" to proceed with install"));
+        QCOMPARE(await(router.fetchPackages()).packages.at(2).scheduled, QString());
 
         await(router.applyPackageChanges());
         QCOMPARE(await(router.fetchPackages()).packages,
                  (QList<RouterPackage>{{"wireless", true, true, "", 675942, ""},
                                        {"routeros", false, false, "", 7235174, "7.24.5"},
                                        {"hotspot", false, false, "", 135270, "7.24.5"},
-                                       {"tr069-client", true, true, "", 122982, ""}}));
+                                       {"iot", false, false, "", 393216, "7.24.5"},
+                                       {"tr069-client", false, false, "", 122982, "7.24.5"}}));
 
         await(router.runPackageAction(RouterPackageAction::uninstall, "routeros"));
         await(router.runPackageAction(RouterPackageAction::enable, "routeros")); // installed: cleared
@@ -563,13 +779,13 @@ private Q_SLOTS:
         QVERIFY(transport.get() == SimulatedRouter::shared().get());
 
         // What one holder changes, the other sees; resetAll starts over.
-        await(shell->apply(command("/ip pool", Operation::add(), {{"name", "guest"}})));
+        await(shell->apply(command("/ip pool", Operation::add(), {{"name", "guest"}, {"ranges", "10.5.0.0/24"}})));
         await(shell->uploadScript("s.rsc", "/ip pool\nadd name=x\n"));
         QCOMPARE(await(transport->fetchMenuItems("/ip pool")).size(), 2);
         SimulatedRouter::shared()->resetAll();
         await(shell->applyRestoreScript("s.rsc"));
         QCOMPARE(snapshot(*SimulatedRouter::shared()), SimulatedRouter::factoryMenus());
-        await(shell->apply(command("/ip pool", Operation::add(), {{"name", "guest"}})));
+        await(shell->apply(command("/ip pool", Operation::add(), {{"name", "guest"}, {"ranges", "10.5.0.0/24"}})));
         QCOMPARE(await(transport->fetchMenuItems("/ip pool")).last().id, QStringLiteral("*65"));
         SimulatedRouter::shared()->resetAll();
     }

@@ -95,6 +95,22 @@ private Q_SLOTS:
                  QStringList{record.id});
     }
 
+    // The program died between writing a backup and giving it its name: the
+    // hidden temporary file (maybe an unencrypted export) goes with the next
+    // backup.
+    void aBackupLeftUnnamedIsRemovedByTheNext()
+    {
+        const QString folder = BackupService::backupsDirectory();
+        const QString leftover = QDir(folder).filePath(QStringLiteral(".kestrune-Q7xZpA"));
+        QFile file(leftover);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        file.write("# an export that never got its name\n");
+        file.close();
+        const BackupRecord record = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{record.id});
+    }
+
     void twoBackupsInOneSecondAreKeptBoth()
     {
         const BackupRecord first = awaitValue(service().createBackup(credentialsFor(QStringLiteral("192.168.88.1"))));

@@ -1,3 +1,4 @@
+#include "Core/Async/ManualClock.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Services/CloudflareSpeedTest.h"
 #include "support/AsyncTestSupport.h"
@@ -98,6 +99,43 @@ private Q_SLOTS:
         CloudflareSpeedTest::Environment environment;
         environment.endpoint = endpoint;
         QCOMPARE(awaitValue(CloudflareSpeedTest(environment).location()), QStringLiteral("Cloudflare"));
+    }
+
+    // A service that sends a byte now and then never trips the transfer
+    // timeout: the whole request has a deadline, and a cancel ends it too.
+    void aTricklingLocationEnds_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("at its deadline") << false;
+        QTest::newRow("when cancelled") << true;
+    }
+    void aTricklingLocationEnds()
+    {
+        QFETCH(bool, cancelled);
+        ManualClock clock;
+        CloudflareSpeedTest::Environment environment;
+        environment.endpoint = m_server->endpoint();
+        environment.testAuthorities = {m_server->authority().certificate};
+        environment.clock = &clock;
+        const CloudflareSpeedTest speedTest(environment);
+        m_server->setTraceTrickles(true);
+        CancelToken cancel;
+        const auto located = startInBackground(speedTest.location(cancel));
+        // Well under way, and still going.
+        QVERIFY(waitUntil([&] { return m_server->traceBytesTrickled() >= 3 && clock.pendingSleepCount() == 1; }));
+        QVERIFY(!located->done);
+        if (cancelled) {
+            cancel.cancel();
+        } else {
+            clock.advance(CloudflareSpeedTest::locationTimeout - std::chrono::milliseconds(1));
+            drainPostedEvents();
+            QVERIFY(!located->done);
+            clock.advance(std::chrono::milliseconds(1));
+        }
+        QVERIFY(waitUntil([&] { return located->done; }));
+        QCOMPARE(located->value, std::optional<QString>(QStringLiteral("Cloudflare")));
+        // The request is over, not left running.
+        QVERIFY(waitUntil([&] { return m_server->tricklingTraces() == 0; }));
     }
 
     void latencyWithoutSamplesOnlyWarmsUp()

@@ -6,6 +6,7 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -397,6 +398,77 @@ private Q_SLOTS:
         QVERIFY(sshBuilt.isEmpty());
     }
 
+    // Steps: "<host>/<serial>" connects (serial "-": the router names none),
+    // "off" disconnects. The generation moves for another host, or for
+    // another serial number at the same host where both are known.
+    void theRouterGenerationMovesOnlyForAnotherRouter_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("generation");
+        QTest::newRow("the first router") << QStringList{"192.0.2.1/S1"} << 0;
+        QTest::newRow("another host") << QStringList{"192.0.2.1/S1", "192.0.2.2/S2"} << 1;
+        QTest::newRow("another host with the same serial") << QStringList{"192.0.2.1/S1", "192.0.2.2/S1"} << 1;
+        QTest::newRow("the same router after a disconnect") << QStringList{"192.0.2.1/S1", "off", "192.0.2.1/S1"} << 0;
+        QTest::newRow("another serial at the same host") << QStringList{"192.0.2.1/S1", "192.0.2.1/S2"} << 1;
+        QTest::newRow("the same host naming no serial") << QStringList{"192.0.2.1/S1", "192.0.2.1/-"} << 0;
+        QTest::newRow("a serial named later") << QStringList{"192.0.2.1/-", "192.0.2.1/S1"} << 0;
+        QTest::newRow("back and forth") << QStringList{"192.0.2.1/S1", "192.0.2.2/S2", "192.0.2.1/S1"} << 2;
+    }
+
+    void theRouterGenerationMovesOnlyForAnotherRouter()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, generation);
+        QSignalSpy changes(service.get(), &RouterAccess::routerChanged);
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("off")) {
+                awaitValue(service->disconnect());
+                continue;
+            }
+            const QString host = step.section(u'/', 0, 0);
+            const QString serial = step.section(u'/', 1, 1);
+            prepareRest = [serial](FakeRouter &router, const FingerprintTrustStore &) {
+                if (serial != QLatin1String("-"))
+                    router.menus.insert(QStringLiteral("/system routerboard"),
+                                        RouterOSMenuItemList{item(QStringLiteral("singleton"),
+                                                                  {{QStringLiteral("model"), QStringLiteral("RB5009")},
+                                                                   {QStringLiteral("serial-number"), serial}})});
+            };
+            connectTo(host);
+            QCOMPARE(service->state(), State::connected(RouterOSTransportKind::rest));
+        }
+        QCOMPARE(service->routerGeneration(), quint64(generation));
+        QCOMPARE(changes.size(), generation);
+        if (generation > 0)
+            QCOMPARE(changes.last().first().toULongLong(), quint64(generation));
+    }
+
+    // Screens learn of another router before they see it connected, and
+    // that router owes its own session backup.
+    void anotherSerialIsAnnouncedBeforeTheConnectedState()
+    {
+        const auto serialNumber = [](const QString &serial) {
+            return [serial](FakeRouter &router, const FingerprintTrustStore &) {
+                router.menus.insert(QStringLiteral("/system routerboard"),
+                                    RouterOSMenuItemList{item(QStringLiteral("singleton"),
+                                                              {{QStringLiteral("serial-number"), serial}})});
+            };
+        };
+        prepareRest = serialNumber(QStringLiteral("S1"));
+        connectTo(QStringLiteral("192.0.2.1"));
+        service->sessionBackup().setHasExpertToolBackedUpThisSession(true);
+        QStringList seen;
+        QObject watch;
+        QObject::connect(service.get(), &RouterAccess::routerChanged, &watch, [&] { seen << "router"; });
+        QObject::connect(service.get(), &RouterAccess::stateChanged, &watch, [&] {
+            seen << (service->state().isConnected() ? "connected" : "other");
+        });
+        prepareRest = serialNumber(QStringLiteral("S2"));
+        connectTo(QStringLiteral("192.0.2.1"));
+        QCOMPARE(seen.mid(seen.indexOf("router")), (QStringList{"router", "connected"}));
+        QVERIFY(service->sessionBackup().sessionBackupIsDue());
+    }
+
     void aConnectOpensTheBackupSession()
     {
         QVERIFY(!service->sessionBackup().sessionBackupIsDue());
@@ -459,12 +531,60 @@ private Q_SLOTS:
         QVERIFY(!service->restoreScriptError());
     }
 
+    // One step, and the groups it announces: every assignment of a field
+    // announces the field's group, also when the value stays the same, and
+    // no other group is announced.
+    void everyAssignmentIsAnnounced_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("no trust question to cancel") << QStringLiteral("cancel") << QStringList{"trustQuestionChanged()"};
+        QTest::newRow("a host key to decide on") << QStringLiteral("hostKey") << QStringList{"trustQuestionChanged()"};
+        QTest::newRow("no restore-script error, again")
+            << QStringLiteral("restoreError") << QStringList{"restoreScriptErrorChanged()"};
+        QTest::newRow("a write") << QStringLiteral("write") << QStringList{"writeGenerationChanged(qint64)"};
+        QTest::newRow("a connect") << QStringLiteral("connect")
+                                   << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                                  "trustQuestionChanged()"};
+        QTest::newRow("a connect to another router")
+            << QStringLiteral("otherRouter")
+            << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()", "trustQuestionChanged()",
+                           "routerChanged(quint64)"};
+        QTest::newRow("a disconnect") << QStringLiteral("disconnect")
+                                      << QStringList{"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                                     "trustQuestionChanged()"};
+    }
+
     void everyAssignmentIsAnnounced()
     {
-        // A spy: its connection ends with it, before the cleanup's disconnect.
-        const QSignalSpy changes(service.get(), &ConnectionService::changed);
-        service->cancelPendingTrustConfirmation();
-        QVERIFY(changes.size() > 0);
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        if (step == QLatin1String("disconnect") || step == QLatin1String("otherRouter"))
+            connectTo(QStringLiteral("192.0.2.1"));
+        // In this order; spies: their connections end with them, before the cleanup's disconnect.
+        const SignalGroupSpy groups(service.get(),
+                                    {"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                     "reconnectChanged()", "trustQuestionChanged()", "restoreScriptErrorChanged()",
+                                     "routerChanged(quint64)", "writeGenerationChanged(qint64)"});
+        QVERIFY2(groups.isValid(), qPrintable(groups.missing().join(QLatin1Char(' '))));
+
+        if (step == QLatin1String("cancel")) {
+            service->cancelPendingTrustConfirmation();
+        } else if (step == QLatin1String("hostKey")) {
+            service->noteUntrustedSSHHostKey(fingerprintA);
+        } else if (step == QLatin1String("restoreError")) {
+            service->setRestoreScriptError(std::nullopt);
+        } else if (step == QLatin1String("write")) {
+            service->beginWrite();
+            service->endWrite();
+        } else if (step == QLatin1String("connect")) {
+            connectTo(QStringLiteral("192.0.2.1"));
+        } else if (step == QLatin1String("otherRouter")) {
+            connectTo(QStringLiteral("192.0.2.2"));
+        } else {
+            awaitValue(service->disconnect());
+        }
+        QCOMPARE(groups.emitted(), announced);
     }
 };
 

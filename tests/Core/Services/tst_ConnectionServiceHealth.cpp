@@ -96,7 +96,7 @@ private Q_SLOTS:
         progress.clear();
         activity.setActive(true);
         service = testConnectionService(clock, activity);
-        QObject::connect(service.get(), &ConnectionService::changed, this, [this] {
+        QObject::connect(service.get(), &ConnectionService::reconnectChanged, this, [this] {
             const std::optional<int> seconds = service->secondsUntilNextReconnectAttempt();
             const QString entry = QStringLiteral("%1/%2").arg(service->reconnectAttemptCount())
                                       .arg(seconds ? QString::number(*seconds) : QStringLiteral("-"));

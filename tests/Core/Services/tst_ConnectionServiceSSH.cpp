@@ -218,8 +218,8 @@ private Q_SLOTS:
         awaitValue(service->connect(simulated));
         const RouterOSError error = routerErrorOf(
             awaitFailure(SideSessions(*service).runTerminal(80, 24, SSHTransport::TerminalInputStream(), [](QByteArray) {})));
-        QCOMPARE(error.errorDescription(),
-                 QStringLiteral("Unerwartete Antwort vom Router: Die Testumgebung hat kein Terminal."));
+        QCOMPARE(error.kind(), RouterOSError::Kind::transportUnavailable);
+        QCOMPARE(error.errorDescription(), SideSessions::testEnvironmentHasNoTerminalText());
     }
 
     void theRestoreResultIsReadFromTheRoutersLog()

@@ -404,6 +404,38 @@ private Q_SLOTS:
                  QStringLiteral(":put [/tool fetch url=\"http://127.0.0.1:8080/__down?bytes=5000000\" output=none as-value]"));
     }
 
+    // The router-side test takes what the endpoint allows into a router
+    // command: every endpoint there can be passes the sanitiser (one it
+    // refused would only leave the download unmeasured), and what it would
+    // refuse is no endpoint.
+    void everyEndpointFitsTheFetchCommand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("endpoint");
+        QTest::newRow("the public service") << QStringLiteral("speed.cloudflare.com") << true;
+        QTest::newRow("address and port") << QStringLiteral("127.0.0.1:1") << true;
+        QTest::newRow("hyphens, highest port") << QStringLiteral("a-b.example:65535") << true;
+        QTest::newRow("longest host") << (QString(63, u'a') + u'.' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.'
+                                          + QString(61, u'd'))
+                                      << true;
+        QTest::newRow("IPv6") << QStringLiteral("[::1]:443") << false;
+        QTest::newRow("a command") << QStringLiteral("host;/system reboot") << false;
+        QTest::newRow("a quote") << QStringLiteral("host\"") << false;
+        QTest::newRow("a blank") << QStringLiteral("a b") << false;
+        QTest::newRow("a path") << QStringLiteral("host/x") << false;
+        QTest::newRow("not ASCII") << QStringLiteral("gr\u00fcn.de") << false;
+        QTest::newRow("port 0") << QStringLiteral("host:0") << false;
+    }
+    void everyEndpointFitsTheFetchCommand()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, endpoint);
+        const std::optional<SpeedTestEndpoint> parsed = SpeedTestEndpoint::fromText(text);
+        QCOMPARE(parsed.has_value(), endpoint);
+        if (parsed)
+            QVERIFY(NetworkToolsService::fetchCommand(*parsed, 1).contains(QStringLiteral("http://") + text + QStringLiteral("/__down")));
+    }
+
     void overSSH()
     {
         SSHTestServer server;

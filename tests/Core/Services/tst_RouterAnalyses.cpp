@@ -140,9 +140,12 @@ private Q_SLOTS:
                 {{"address", "10.5.0.1/24"}, {"interface", "ether4"}});
         prepare(QStringLiteral("/ip dhcp-client"), Operation::add(), {{"interface", "ether4"}});
         prepare(QStringLiteral("/interface pppoe-client"), Operation::add(),
-                {{"name", "pppoe-out1"}, {"interface", "ether4"}});
+                {{"name", "pppoe-out1"}, {"interface", "ether4"}, {"user", "kunde"}, {"password", "geheim"}});
         prepare(QStringLiteral("/ip dhcp-server"), Operation::add(), {{"name", "lan4"}, {"interface", "ether4"}});
-        prepare(QStringLiteral("/ip dhcp-server"), Operation::add(), {{"name", "gast4"}, {"interface", "ether4"}});
+        // A second server on the port answers relayed requests (RouterOS
+        // refuses a second one for the port's own).
+        prepare(QStringLiteral("/ip dhcp-server"), Operation::add(),
+                {{"name", "gast4"}, {"interface", "ether4"}, {"relay", "10.4.0.254"}});
 
         const std::optional<PortConflict> conflict
             = awaitValue(analyses().checkPortConflict(QStringLiteral("ether4"), true));

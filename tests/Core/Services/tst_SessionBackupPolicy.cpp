@@ -54,7 +54,7 @@ private Q_SLOTS:
         policy.beginSession();
         policy.setHasExpertToolBackedUpThisSession(true);
         policy.noteManualBackup();
-        QSignalSpy changes(&policy, &SessionBackupPolicy::changed);
+        QSignalSpy changes(&policy, &SessionBackupPolicy::backupFactsChanged);
         policy.endSession();
         QCOMPARE(changes.size(), 1);
         QVERIFY(!policy.hasExpertToolBackedUpThisSession());

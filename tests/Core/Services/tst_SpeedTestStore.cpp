@@ -38,6 +38,11 @@ QByteArray entryWithoutServer()
            R"("downloadMbps":2,"uploadMbps":3})";
 }
 
+QByteArray newerHistory()
+{
+    return R"({"version":2,"entries":[{"id":"5D1F2C4E-7A3B-4C2D-9E8F-0A1B2C3D4E5F","downloadMbps":2}]})";
+}
+
 QString expectedCsv()
 {
     return QStringLiteral(
@@ -59,8 +64,7 @@ class TestSpeedTestStore : public QObject
 private Q_SLOTS:
     void init()
     {
-        QSettings().remove(QLatin1String(SpeedTestStore::historyKey));
-        QSettings().remove(QLatin1String(SpeedTestStore::plansKey));
+        QSettings().clear();
     }
 
     void addPutsTheNewestFirst()
@@ -109,12 +113,58 @@ private Q_SLOTS:
         QVERIFY(!m_store.history().first().routerHost);
     }
 
-    void anUnreadableHistoryReadsEmptyAndIsReplaced()
+    // A history this version cannot read at all reads as empty; the next
+    // result starts a new one, and the old value is kept, unchanged, beside it.
+    void anUnreadableHistoryReadsEmptyAndIsKeptAside_data()
     {
-        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), QByteArray("not json"));
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("not JSON") << QVariant(QByteArray("not json"));
+        QTest::newRow("a newer version's object") << QVariant(newerHistory());
+        QTest::newRow("a number") << QVariant(42);
+        QTest::newRow("a list") << QVariant(QVariantList{1, 2});
+    }
+    void anUnreadableHistoryReadsEmptyAndIsKeptAside()
+    {
+        QFETCH(QVariant, stored);
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), stored);
         QVERIFY(m_store.history().isEmpty());
-        m_store.add(make(1));
+        QCOMPARE(m_store.add(make(1)), SpeedTestStore::Outcome::unreadableHistoryKeptAside);
         QCOMPARE(m_store.history().size(), 1);
+        QCOMPARE(QSettings().value(QLatin1String(SpeedTestStore::unreadableHistoryKey)), stored);
+        // Said once: the history is readable again.
+        QCOMPARE(m_store.add(make(2)), SpeedTestStore::Outcome::nothingElse);
+        QCOMPARE(m_store.history().size(), 2);
+        QCOMPARE(QSettings().value(QLatin1String(SpeedTestStore::unreadableHistoryKey)), stored);
+    }
+
+    void aSecondUnreadableHistoryDoesNotReplaceTheFirst()
+    {
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), newerHistory());
+        QCOMPARE(m_store.add(make(1)), SpeedTestStore::Outcome::unreadableHistoryKeptAside);
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), QByteArray("{\"version\":3}"));
+        m_store.clearHistory();
+        const QString aside = QLatin1String(SpeedTestStore::unreadableHistoryKey);
+        QCOMPARE(QSettings().value(aside), QVariant(newerHistory()));
+        QCOMPARE(QSettings().value(aside + QStringLiteral("2")), QVariant(QByteArray("{\"version\":3}")));
+        QVERIFY(!QSettings().contains(QLatin1String(SpeedTestStore::historyKey)));
+    }
+
+    void aReadableHistoryIsNotKeptAside()
+    {
+        m_store.add(make(1));
+        QCOMPARE(m_store.add(make(2)), SpeedTestStore::Outcome::nothingElse);
+        m_store.clearHistory();
+        QVERIFY(!QSettings().contains(QLatin1String(SpeedTestStore::unreadableHistoryKey)));
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), QByteArray());
+        QCOMPARE(m_store.add(make(3)), SpeedTestStore::Outcome::nothingElse);
+        QVERIFY(!QSettings().contains(QLatin1String(SpeedTestStore::unreadableHistoryKey)));
+    }
+
+    void removingARoutersHistoryLeavesAnUnreadableOneAlone()
+    {
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), newerHistory());
+        m_store.removeHistory(QStringLiteral("192.168.88.1"));
+        QCOMPARE(QSettings().value(QLatin1String(SpeedTestStore::historyKey)), QVariant(newerHistory()));
     }
 
     void aResultThatCannotBeStoredLeavesTheHistoryAlone()

@@ -86,10 +86,14 @@ private Q_SLOTS:
                                                         {{QStringLiteral("vlan-id"), QStringLiteral("20")}});
         const QString addLine = QStringLiteral("apply ") + addAddress.cliLine();
 
-        QTest::newRow("add on /ip address, refused: already there")
-            << addAddress << refusal() << true << QStringList{addLine};
+        // The menus are empty: a refused add finds nothing, a refused remove
+        // finds the item gone.
+        QTest::newRow("add on /ip address, refused, nothing there")
+            << addAddress << refusal() << false << QStringList{addLine, QStringLiteral("fetchMenuItems /ip address")};
         QTest::newRow("remove on /interface bridge port, refused: already gone")
-            << removePort << refusal() << true << QStringList{QStringLiteral("apply ") + removePort.cliLine()};
+            << removePort << refusal() << true
+            << QStringList{QStringLiteral("apply ") + removePort.cliLine(),
+                           QStringLiteral("fetchMenuItems /interface bridge port")};
         QTest::newRow("remove elsewhere, refused")
             << removeAddress << refusal() << false << QStringList{QStringLiteral("apply ") + removeAddress.cliLine()};
         QTest::newRow("set, refused") << setAddress << refusal() << false
@@ -118,6 +122,104 @@ private Q_SLOTS:
         QCOMPARE(failure == nullptr, succeeds);
         if (!succeeds)
             QCOMPARE(routerErrorOf(failure), firstError);
+        QCOMPARE(callsStarted(*router), calls);
+    }
+
+    // A refused add counts as done only when a read of the menu shows an
+    // item with the add's key values, a refused remove only when the read
+    // shows no item it would match; otherwise, and when the read fails, the
+    // router's first error stands, whatever its words.
+    void aRefusalCountsAsDoneOnlyWhenAReadShowsIt_data()
+    {
+        QTest::addColumn<RouterOSCommand>("write");
+        QTest::addColumn<QString>("refusalText");
+        QTest::addColumn<QList<Fields>>("menu");
+        QTest::addColumn<bool>("readFails");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<bool>("reads");
+        const QString address = QStringLiteral("address");
+        const QString interface = QStringLiteral("interface");
+        const QString name = QStringLiteral("name");
+        const QString list = QStringLiteral("list");
+        const RouterOSCommand addAddress = command(QStringLiteral("/ip address"), Operation::add(),
+                                                   {{address, QStringLiteral("192.168.88.1/24")}, {interface, QStringLiteral("bridge")}});
+        const RouterOSCommand addAddressWithoutInterface = command(QStringLiteral("/ip address"), Operation::add(),
+                                                                   {{address, QStringLiteral("192.168.88.1/24")}});
+        const RouterOSCommand addList = command(QStringLiteral("/interface list"), Operation::add(),
+                                                {{name, QStringLiteral("LAN")}, {QStringLiteral("comment"), QStringLiteral("neu")}});
+        const RouterOSCommand addMember = command(QStringLiteral("/interface list member"), Operation::add(),
+                                                  {{list, QStringLiteral("LAN")}, {interface, QStringLiteral("ether2")}});
+        const RouterOSCommand removePort = command(QStringLiteral("/interface bridge port"),
+                                                   Operation::remove(interface, QStringLiteral("ether2")), {});
+        const RouterOSCommand removePortById = command(QStringLiteral("/interface bridge port"),
+                                                       Operation::remove(QStringLiteral(".id"), QStringLiteral("*7")), {});
+        const Fields theAddress{{address, QStringLiteral("192.168.88.1/24")}, {interface, QStringLiteral("bridge")},
+                                {QStringLiteral("network"), QStringLiteral("192.168.88.0")}};
+        const Fields theMember{{list, QStringLiteral("LAN")}, {interface, QStringLiteral("ether2")}};
+        const Fields thePort{{interface, QStringLiteral("ether2")}, {QStringLiteral("bridge"), QStringLiteral("bridge")}};
+        const auto row = [](const char *title, const RouterOSCommand &write, const char *text, const QList<Fields> &menu,
+                            bool readFails, bool succeeds, bool reads = true) {
+            QTest::newRow(title) << write << QString::fromUtf8(text) << menu << readFails << succeeds << reads;
+        };
+
+        // The item is there: the refusal only said so.
+        row("address there", addAddress, "failure: already have such address", {theAddress}, false, true);
+        row("list there", addList, "failure: list with such name exists", {{{name, QStringLiteral("WAN")}}, {{name, QStringLiteral("LAN")}}},
+            false, true);
+        row("member there", addMember, "failure: already have such item", {{{list, QStringLiteral("WAN")}, {interface, QStringLiteral("ether1")}}, theMember},
+            false, true);
+        row("port gone", removePort, "no such item", {{{interface, QStringLiteral("ether3")}}}, false, true);
+        row("port gone, by id", removePortById, "no such item", {thePort}, false, true);
+        // Another refusal: nothing was created, or the item is still there.
+        row("address: no such interface", addAddress, "input does not match any value of interface", {}, false, false);
+        row("address: invalid address", addAddress, "invalid value for argument address", {}, false, false);
+        row("address: same address, other interface", addAddress, "failure: already have such address",
+            {{{address, QStringLiteral("192.168.88.1/24")}, {interface, QStringLiteral("ether2")}}}, false, false);
+        row("address: other address, same interface", addAddress, "expected end of command",
+            {{{address, QStringLiteral("10.0.0.1/24")}, {interface, QStringLiteral("bridge")}}}, false, false);
+        // An add that leaves a key out: no item could prove it.
+        row("address without its interface", addAddressWithoutInterface, "failure: already have such address",
+            {theAddress}, false, false, false);
+        row("list: expected end of command", addList, "expected end of command", {{{name, QStringLiteral("WAN")}}}, false, false);
+        row("member: no such list", addMember, "input does not match any value of list",
+            {{{list, QStringLiteral("WAN")}, {interface, QStringLiteral("ether2")}}}, false, false);
+        row("member: no such interface", addMember, "input does not match any value of interface", {}, false, false);
+        row("port still there", removePort, "failure: can not remove dynamic port", {thePort}, false, false);
+        row("port by id still there", removePortById, "failure: can not remove dynamic port",
+            {{{QStringLiteral(".id"), QStringLiteral("*7")}, {interface, QStringLiteral("ether2")}}}, false, false);
+        // A read that fails shows nothing.
+        row("address there, read fails", addAddress, "failure: already have such address", {theAddress}, true, false);
+        row("port, read fails", removePort, "no such item", {}, true, false);
+    }
+
+    void aRefusalCountsAsDoneOnlyWhenAReadShowsIt()
+    {
+        QFETCH(RouterOSCommand, write);
+        QFETCH(QString, refusalText);
+        QFETCH(QList<Fields>, menu);
+        QFETCH(bool, readFails);
+        QFETCH(bool, succeeds);
+        QFETCH(bool, reads);
+        connectRouter(router);
+        RouterOSMenuItemList items;
+        for (Fields fields : menu) {
+            const QString id = fields.take(QStringLiteral(".id"));
+            items.append(RouterOSMenuItem{id.isEmpty() ? QStringLiteral("*%1").arg(items.size() + 1) : id, fields});
+        }
+        router->menus.insert(write.menuPath(), items);
+        if (readFails)
+            router->failingMenus.insert(write.menuPath(), RouterOSError::timedOut(5s));
+        const RouterOSError firstError = RouterOSError::invalidResponse(refusalText);
+        router->refuse = [firstError](const RouterOSCommand &) { return std::optional(firstError); };
+
+        const std::exception_ptr failure = awaitFailure(writes->applyIdempotently(write));
+        QCOMPARE(failure == nullptr, succeeds);
+        if (!succeeds)
+            QCOMPARE(routerErrorOf(failure), firstError);
+        // The write, then the one read; nothing else is sent.
+        QStringList calls{QStringLiteral("apply ") + write.cliLine()};
+        if (reads)
+            calls.append(QStringLiteral("fetchMenuItems ") + write.menuPath());
         QCOMPARE(callsStarted(*router), calls);
     }
 
@@ -199,6 +301,9 @@ private Q_SLOTS:
                                                         {QStringLiteral("action"), QStringLiteral("drop")},
                                                         {QStringLiteral("comment"), QStringLiteral("alt")},
                                                         {QStringLiteral("bytes"), QStringLiteral("1200")}}}});
+        router->menus.insert(QStringLiteral("/interface list member"),
+                             {RouterOSMenuItem{QStringLiteral("*9"), {{QStringLiteral("list"), QStringLiteral("ISOLATED")},
+                                                                      {QStringLiteral("interface"), QStringLiteral("vlan20")}}}});
         router->refuse = [](const RouterOSCommand &sent) {
             return sent.menuPath() == QLatin1String("/interface list member") ? std::optional(refusal()) : std::nullopt;
         };
@@ -209,6 +314,8 @@ private Q_SLOTS:
                               {QStringLiteral("place-before"), QStringLiteral("0")}};
         Fields other = existing;
         other.insert(QStringLiteral("in-interface"), QStringLiteral("vlan30"));
+        // To the end: the second copy's place is not the first copy's.
+        other.remove(QStringLiteral("place-before"));
         const QList<RouterOSCommand> commands{
             command(QStringLiteral("/interface list member"), Operation::add(),
                     {{QStringLiteral("list"), QStringLiteral("ISOLATED")}, {QStringLiteral("interface"), QStringLiteral("vlan20")}},
@@ -233,6 +340,55 @@ private Q_SLOTS:
         // Both copies of the new rule are sent: the snapshot does not grow.
         QCOMPARE(router->applied.size(), 2);
         QCOMPARE(callsStarted(*router).count(QStringLiteral("fetchMenuItems /ip firewall filter")), 1);
+    }
+
+    // A placed rule counts as there only at its place: an equal rule lower
+    // in the list is moved up to it (filter and NAT alike), the next rule
+    // goes right below it.
+    void filterCommandsGoToTheirPlaces()
+    {
+        connectRouter(router);
+        const QString filter = QStringLiteral("/ip firewall filter");
+        const QString nat = QStringLiteral("/ip firewall nat");
+        const Fields accept{{QStringLiteral("chain"), QStringLiteral("input")},
+                            {QStringLiteral("connection-state"), QStringLiteral("established,related")},
+                            {QStringLiteral("action"), QStringLiteral("accept")}};
+        const Fields masquerade{{QStringLiteral("chain"), QStringLiteral("srcnat")},
+                                {QStringLiteral("out-interface"), QStringLiteral("ether1")},
+                                {QStringLiteral("action"), QStringLiteral("masquerade")}};
+        Fields otherMasquerade = masquerade;
+        otherMasquerade.insert(QStringLiteral("out-interface"), QStringLiteral("ether2"));
+        router->menus.insert(filter, {RouterOSMenuItem{QStringLiteral("*1"), {{QStringLiteral("chain"), QStringLiteral("input")},
+                                                                              {QStringLiteral("dst-port"), QStringLiteral("8291")},
+                                                                              {QStringLiteral("action"), QStringLiteral("accept")}}},
+                                      RouterOSMenuItem{QStringLiteral("*2"), accept}});
+        router->menus.insert(nat, {RouterOSMenuItem{QStringLiteral("*3"), otherMasquerade},
+                                   RouterOSMenuItem{QStringLiteral("*4"), masquerade}});
+        const auto at = [](Fields fields, const char *position) {
+            fields.insert(QStringLiteral("place-before"), QString::fromLatin1(position));
+            return fields;
+        };
+        const Fields drop{{QStringLiteral("chain"), QStringLiteral("input")},
+                          {QStringLiteral("connection-state"), QStringLiteral("invalid")},
+                          {QStringLiteral("action"), QStringLiteral("drop")}};
+        const QStringList lines = awaitValue(writes->applyFilterCommandsSkippingDuplicates(
+            {command(nat, Operation::add(), at(masquerade, "0"), QStringLiteral("NAT")),
+             command(filter, Operation::add(), at(accept, "0"), QStringLiteral("Regel A")),
+             command(filter, Operation::add(), at(drop, "1"), QStringLiteral("Regel B"))}));
+        QCOMPARE(lines, (QStringList{QStringLiteral("NAT — bereits vorhanden, nach oben verschoben"),
+                                     QStringLiteral("Regel A — bereits vorhanden, nach oben verschoben"),
+                                     QStringLiteral("Regel B")}));
+        const Operation move = Operation::run(QStringLiteral("move"));
+        QCOMPARE(router->applied,
+                 (QList<RouterOSCommand>{
+                     command(nat, move, {{QStringLiteral("numbers"), QStringLiteral("*4")}, {QStringLiteral("destination"), QStringLiteral("*3")}},
+                             QStringLiteral("NAT")),
+                     command(filter, move, {{QStringLiteral("numbers"), QStringLiteral("*2")}, {QStringLiteral("destination"), QStringLiteral("*1")}},
+                             QStringLiteral("Regel A")),
+                     command(filter, Operation::add(), at(drop, "*1"), QStringLiteral("Regel B"))}));
+        QCOMPARE(callsStarted(*router).mid(0, 2),
+                 (QStringList{QStringLiteral("fetchMenuItems /ip firewall filter"), QStringLiteral("fetchMenuItems /ip firewall nat")}));
+        QCOMPARE(callsStarted(*router).size(), 5);
     }
 
     void filterCommandsOnAnEmptyTableAreApplied()

@@ -261,6 +261,28 @@ private Q_SLOTS:
         QVERIFY(!view->staleLine()->isVisible());
     }
 
+    void anUnknownInternetPortIsNotedOverTheList()
+    {
+        router->failingMenus.insert(QStringLiteral("/ip firewall nat"),
+                                    RouterOSError::transportUnavailable(QStringLiteral("Router antwortet nicht.")));
+        connectToFake();
+        showView();
+        waitForList();
+        QVERIFY(!view->staleLine()->isVisible());
+        QVERIFY(view->internetPortLine()->isVisible());
+        QCOMPARE(view->internetPortLine()->text(),
+                 QStringLiteral("Der Internet-Anschluss konnte nicht bestimmt werden; die Liste kann auch Geräte an "
+                                "ihm zeigen."));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(view->internetPortLine()->text(),
+                 QStringLiteral("The internet port could not be determined; the list may also show devices on it."));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+        router->failingMenus.clear();
+        view->rescanButton()->click();
+        QVERIFY(waitUntil([&] { return !view->viewModel()->isLoading(); }));
+        QVERIFY(!view->internetPortLine()->isVisible());
+    }
+
     void makingALeaseStaticAsksFirstAndShowsTheResult()
     {
         connectToTestEnvironment();

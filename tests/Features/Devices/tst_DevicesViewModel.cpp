@@ -11,13 +11,16 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+
 
 using Response = TestHttpsServer::Response;
 using Fields = QMap<QString, QString>;
@@ -247,6 +250,112 @@ private Q_SLOTS:
         QCOMPARE(model.devices(), shown);
         QCOMPARE(model.portGroups().size(), 3);
         QVERIFY(!model.isLoading());
+    }
+
+    // The five device tables were read; only the internet port is unknown:
+    // the devices stand, with the ARP rows of every port, and the model says
+    // that the port is unknown. A later load that reads it leaves them out.
+    void anUnreadableInternetPortStillListsTheDevices_data()
+    {
+        QTest::addColumn<QString>("failingMenu");
+        QTest::addColumn<QString>("natRule");
+        QTest::newRow("NAT") << "/ip firewall nat" << "out-interface";
+        QTest::newRow("interface list") << "/interface list member" << "out-interface-list";
+    }
+    void anUnreadableInternetPortStillListsTheDevices()
+    {
+        QFETCH(QString, failingMenu);
+        QFETCH(QString, natRule);
+        router->menus.insert(QStringLiteral("/interface"), menuItems({{{"name", "ether1"}, {"type", "ether"}},
+                                                                      {{"name", "ether2"}, {"type", "ether"}}}));
+        router->menus.insert(QStringLiteral("/ip arp"),
+                             menuItems({{{"address", "10.0.0.1"}, {"mac-address", "02:00:00:00:00:99"},
+                                         {"interface", "ether1"}}}));
+        router->menus.insert(
+            QStringLiteral("/ip firewall nat"),
+            menuItems({{{"chain", "srcnat"}, {"action", "masquerade"},
+                        {natRule, natRule == QLatin1String("out-interface") ? "ether1" : "WAN"}}}));
+        router->menus.insert(QStringLiteral("/interface list member"),
+                             menuItems({{{"list", "WAN"}, {"interface", "ether1"}}}));
+        router->failingMenus.insert(failingMenu, RouterOSError::transportUnavailable(QStringLiteral("weg")));
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        QSignalSpy changed(&model, &DevicesViewModel::listChanged);
+        awaitValue(model.load());
+        QVERIFY(!model.loadError());
+        QVERIFY(model.isInternetPortUnknown());
+        QCOMPARE(describe(model.devices()), QStringList({"10.0.0.1 - dynamic ether1", "192.168.88.50 - dynamic ?",
+                                                          "192.168.88.51 - dynamic ?"}));
+        QVERIFY(!changed.isEmpty());
+
+        router->failingMenus.clear();
+        awaitValue(model.load());
+        QVERIFY(!model.loadError());
+        QVERIFY(!model.isInternetPortUnknown());
+        QCOMPARE(describe(model.devices()), QStringList({"192.168.88.50 - dynamic ?", "192.168.88.51 - dynamic ?"}));
+
+        // Another router: nothing read from this one stands, the note neither.
+        router->failingMenus.insert(failingMenu, RouterOSError::transportUnavailable(QStringLiteral("weg")));
+        awaitValue(model.load());
+        QVERIFY(model.isInternetPortUnknown());
+        connectToTestEnvironment();
+        QVERIFY(!model.isInternetPortUnknown());
+        QVERIFY(waitUntil([&] { return !model.devices().isEmpty() && !model.isLoading(); }));
+        QVERIFY(!model.isInternetPortUnknown());
+    }
+
+    // Each group of the published fields is announced by its own signal;
+    // another router clears them all.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("a device chosen for a fixed address")
+            << QStringLiteral("pending") << QStringList{"pendingChangeChanged()"};
+        QTest::newRow("a load") << QStringLiteral("load") << QStringList{"listChanged()", "loadingChanged()"};
+        QTest::newRow("a failed load") << QStringLiteral("failedLoad") << QStringList{"loadingChanged()"};
+        QTest::newRow("a diagnostic") << QStringLiteral("diagnostic") << QStringList{"diagnosticsChanged()"};
+        QTest::newRow("the progress card closed") << QStringLiteral("dismiss") << QStringList{"changeStateChanged()"};
+        QTest::newRow("another router") << QStringLiteral("otherRouter")
+                                        << QStringList{"listChanged()", "loadingChanged()", "pendingChangeChanged()",
+                                                       "changeStateChanged()", "diagnosticsChanged()"};
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        connectToFake(router);
+        DevicesViewModel model(*service, BackupService());
+        awaitValue(model.load());
+        QCOMPARE(model.devices().size(), 2);
+        const SignalGroupSpy groups(&model, {"listChanged()", "loadingChanged()", "pendingChangeChanged()",
+                                             "changeStateChanged()", "diagnosticsChanged()"});
+        QVERIFY(groups.isValid());
+
+        if (step == QLatin1String("pending")) {
+            model.setPendingStaticAssignment(model.devices().first());
+        } else if (step == QLatin1String("load")) {
+            awaitValue(model.load());
+        } else if (step == QLatin1String("failedLoad")) {
+            router->failingMenus.insert(QStringLiteral("/ip arp"), RouterOSError::transportUnavailable(QStringLiteral("weg")));
+            awaitValue(model.load());
+            QVERIFY(model.loadError());
+        } else if (step == QLatin1String("diagnostic")) {
+            model.runNetworkTool(QStringLiteral("Test"), [](RouterOSCredentials) -> QCoro::Task<QString> {
+                co_return QStringLiteral("ok");
+            });
+            QVERIFY(waitUntil([&] { return !model.isRunningNetworkTool(); }));
+            QCOMPARE(model.networkToolResult()->output, QStringLiteral("ok"));
+        } else if (step == QLatin1String("dismiss")) {
+            model.dismissProgress();
+        } else {
+            auto other = std::make_shared<FakeRouter>();
+            connectToFake(other, QStringLiteral("10.0.0.2"));
+            QVERIFY(model.devices().isEmpty());
+        }
+
+        QCOMPARE(groups.emitted(), announced);
     }
 
     void withoutAConnectionTheLoadFailsAndKeepsTheList()

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QCOMPARE(StaticLeaseMessages::assignment(device(QStringLiteral("Drucker")), QStringLiteral("de"), line),
                  QStringLiteral("192.168.88.20 wird dauerhaft an AA:BB:CC:DD:EE:01 (Drucker) gebunden — die Adresse "
                                 "ändert sich für dieses Gerät nicht mehr automatisch.\n\nRückgängig machen: hier im "
-                                "LAN-Scanner-Tab über den \"Aktionen\"-Button beim Gerät → \"Feste Zuweisung entfernen\". "
+                                "LAN-Scanner-Tab über das Menü \"⋯\" rechts beim Gerät → \"Feste Zuweisung entfernen\". "
                                 "Das Gerät bekommt danach aber nicht sofort automatisch eine neue Adresse — dafür muss es "
                                 "die Verbindung kurz trennen und neu aufbauen (Netzwerkkabel kurz ziehen/stecken, WLAN "
                                 "aus/an, oder neu starten).\n\nBefehl: ")

@@ -1,5 +1,7 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Models/RouterOSError.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
+#include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/DataVolumeFieldEditor.h"
 #include "Features/Expert/DurationFieldEditor.h"
@@ -374,6 +376,36 @@ private Q_SLOTS:
         QVERIFY(!viewModel->editingItem());
         QVERIFY(waitUntil([this] { return !viewModel->isApplying(); }));
         QCOMPARE(viewModel->items().first().value("comment"), QStringLiteral("Büro"));
+    }
+
+    // A new item the test environment refuses, as RouterOS would: the form
+    // stays open with the router's answer, and nothing is created.
+    void aRefusedNewItemOnTheTestEnvironment_data()
+    {
+        QTest::addColumn<Fields>("values");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("every field empty") << Fields{} << "missing value(s) of argument(s) address, interface";
+        QTest::newRow("no address") << Fields{{"address", "192.168.89.300/24 ä"}} << "invalid value for argument address";
+    }
+    void aRefusedNewItemOnTheTestEnvironment()
+    {
+        QFETCH(Fields, values);
+        QFETCH(QString, refusal);
+        SimulatedRouter::shared()->resetAll();
+        awaitValue(service->connect(RouterOSCredentials{"testumgebung.invalid", "admin", {}, 443, 22}));
+        service->sessionBackup().noteManualBackup();
+        openMenu(catalogued("/ip address"));
+        const RouterOSMenuItemList before = viewModel->items();
+        viewModel->startNewItem();
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            viewModel->setFormValue(it.key(), it.value());
+        auto form = sheet(catalogued("/ip address"));
+        confirmApply(*form, QStringLiteral("Anlegen"));
+        QVERIFY(waitUntil([this] { return viewModel->applyError().has_value(); }));
+        QCOMPARE(*viewModel->applyError(), RouterOSError::invalidResponse(refusal).errorDescription());
+        QVERIFY(form->isVisible());
+        QCOMPARE(awaitValue(service->fetchMenuItems("/ip address")), before);
+        SimulatedRouter::shared()->resetAll();
     }
 
     // The same against the loopback REST server: the request the router gets.

@@ -55,6 +55,48 @@ private Q_SLOTS:
         QCOMPARE(ExpertItemRows::rowLabel(menu(columns), RouterOSMenuItem{QStringLiteral("*9"), fields}), label);
     }
 
+    // A secret field never shows its value in a row (nor in the tooltip and
+    // the removal question, which show the row's label); an empty one stays
+    // empty, and other fields stay verbatim.
+    void secretsMasked_data()
+    {
+        QTest::addColumn<QString>("menuPath");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("l2tp client password")
+            << "/interface l2tp-client" << Fields{{"name", "x"}, {"password", "TopSecret-123"}}
+            << QStringLiteral("name=x  \u00b7  password=********");
+        QTest::newRow("ipsec identity secret")
+            << "/ip ipsec identity" << Fields{{"peer", "office"}, {"secret", "s3cr3t"}}
+            << QStringLiteral("peer=office  \u00b7  secret=********");
+        QTest::newRow("wifi security passphrase")
+            << "/interface wifi security" << Fields{{"name", "home"}, {"passphrase", "Haus-WLAN-2024"}}
+            << QStringLiteral("name=home  \u00b7  passphrase=********");
+        QTest::newRow("pre-shared key")
+            << "/interface wireguard peers" << Fields{{"preshared-key", "abc="}}
+            << QStringLiteral("preshared-key=********");
+        QTest::newRow("empty secret stays empty")
+            << "/interface l2tp-client" << Fields{{"name", "x"}, {"password", ""}}
+            << QStringLiteral("name=x  \u00b7  password=");
+        QTest::newRow("not a secret")
+            << "/interface l2tp-client" << Fields{{"comment", "password=abc"}}
+            << QStringLiteral("comment=password=abc");
+    }
+    void secretsMasked()
+    {
+        QFETCH(QString, menuPath);
+        QFETCH(Fields, fields);
+        QFETCH(QString, label);
+        const RouterOSMenuSchema *known = RouterOSSchemaCatalog::schema(menuPath);
+        RouterOSMenuSchema schema = known ? *known : menu();
+        // As a menu without list columns shows every field, and as one that
+        // names the secret among its columns.
+        schema.listColumns.clear();
+        QCOMPARE(ExpertItemRows::rowLabel(schema, RouterOSMenuItem{QStringLiteral("*9"), fields}), label);
+        schema.listColumns = fields.keys();
+        QCOMPARE(ExpertItemRows::rowLabel(schema, RouterOSMenuItem{QStringLiteral("*9"), fields}), label);
+    }
+
     void flags_data()
     {
         QTest::addColumn<QString>("value");

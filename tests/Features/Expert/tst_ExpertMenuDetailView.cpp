@@ -7,6 +7,7 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
+#include "Features/Shared/IconLabel.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 
 using Fields = QMap<QString, QString>;
 
@@ -244,6 +246,64 @@ private Q_SLOTS:
         pane->publishSheet()->reject();
         viewModel->setPublishingMQTT(false);
         QVERIFY(waitUntil([this] { return pane->publishSheet() == nullptr; }));
+    }
+
+    // Closed with its own button, the publish sheet opens again at once,
+    // every time, over the pane's window and with the brokers of the list;
+    // once sent, the pane says so.
+    void thePublishSheetOpensAgainAfterItsOwnClose()
+    {
+        const RouterOSMenuSchema schema = *RouterOSSchemaCatalog::schema("/iot mqtt brokers");
+        router->menus[schema.menuPath] = {item("*1", {{"name", "home"}, {"connected", "yes"}}),
+                                          item("*3", {{"name", "office"}, {"connected", "no"}})};
+        show(schema);
+        for (int round = 0; round < 3; ++round) {
+            pane->publishButton()->click();
+            QVERIFY2(waitUntil([this] { return pane->publishSheet() && pane->publishSheet()->isVisible(); }),
+                     qPrintable(QString::number(round)));
+            MQTTPublishView *sheet = pane->publishSheet();
+            QCOMPARE(sheet->parentWidget(), window.get());
+            QCOMPARE(sheet->brokerPicker()->count(), 2);
+            QCOMPARE(sheet->brokerPicker()->currentText(), QStringLiteral("home"));
+            QCOMPARE(sheet->form().broker, QStringLiteral("home"));
+            sheet->closeButton()->click();
+            QVERIFY(waitUntil([this] { return pane->publishSheet() == nullptr; }));
+            QVERIFY(!viewModel->isPublishingMQTT());
+        }
+
+        pane->publishButton()->click();
+        QVERIFY(waitUntil([this] { return pane->publishSheet() && pane->publishSheet()->isVisible(); }));
+        QVERIFY(!pane->sentNote()->isVisible());
+        QTest::keyClicks(pane->publishSheet()->topicField(), QStringLiteral("haus/licht"));
+        QVERIFY(pane->publishSheet()->sendButton()->isEnabled());
+        pane->publishSheet()->sendButton()->click();
+        QVERIFY(waitUntil([this] { return pane->publishSheet() == nullptr && !viewModel->isApplying(); }));
+        QVERIFY(router->applied.last().cliLine().startsWith(QStringLiteral("/iot mqtt publish broker=\"home\"")));
+        QVERIFY(pane->sentNote()->isVisible());
+        QCOMPARE(pane->sentNote()->text(), QStringLiteral("Nachricht gesendet, Topic: haus/licht"));
+        // And again after sending.
+        pane->publishButton()->click();
+        QVERIFY(waitUntil([this] { return pane->publishSheet() && pane->publishSheet()->isVisible(); }));
+        QVERIFY(!pane->sentNote()->isVisible());
+        pane->publishSheet()->reject();
+        QVERIFY(waitUntil([this] { return pane->publishSheet() == nullptr; }));
+    }
+
+    // Another menu's list never shows a publish sheet left pending.
+    void aPendingPublishEndsWithItsMenu()
+    {
+        const RouterOSMenuSchema brokers = *RouterOSSchemaCatalog::schema("/iot mqtt brokers");
+        router->menus[brokers.menuPath] = {item("*1", {{"name", "home"}})};
+        show(brokers);
+        viewModel->setPublishingMQTT(true);
+        QVERIFY(waitUntil([this] { return pane->publishSheet() != nullptr; }));
+        delete pane;
+        pane = nullptr;
+        const RouterOSMenuSchema received = *RouterOSSchemaCatalog::schema("/iot mqtt subscriptions recv");
+        show(received);
+        QVERIFY(!viewModel->isPublishingMQTT());
+        QVERIFY(!pane->publishSheet());
+        QVERIFY(!window->findChild<MQTTPublishView *>());
     }
 
     void missingPackageWithoutPackage()

@@ -164,6 +164,43 @@ private Q_SLOTS:
         QVERIFY(!editor->error());
     }
 
+    // Reading the item and the error are announced each by its own signal.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("nodeID");
+        QTest::addColumn<bool>("vanished");
+        QTest::addColumn<bool>("errorBefore");
+        QTest::addColumn<bool>("errorAnnounced");
+        QTest::newRow("an item from its rows") << QStringLiteral("IP-Adressen:192.168.88.1/24") << false << false << false;
+        QTest::newRow("an item read first") << QStringLiteral("Interfaces:vlan10") << false << false << false;
+        QTest::newRow("a vanished item") << QStringLiteral("Interfaces:vlan10") << true << false << true;
+        QTest::newRow("an item after an error") << QStringLiteral("IP-Adressen:192.168.88.1/24") << false << true << true;
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, nodeID);
+        QFETCH(bool, vanished);
+        QFETCH(bool, errorBefore);
+        QFETCH(bool, errorAnnounced);
+        if (errorBefore) {
+            router->menus["/interface vlan"] = {};
+            editor->edit(node("Interfaces:vlan10"));
+            QVERIFY(waitUntil([this] { return !editor->isReadingItem(); }));
+            QVERIFY(editor->error());
+        }
+        if (vanished)
+            router->menus["/interface vlan"] = {};
+        const QSignalSpy reading(editor.get(), &OverviewEditor::readingChanged);
+        const QSignalSpy error(editor.get(), &OverviewEditor::errorChanged);
+        editor->edit(node(nodeID));
+        QVERIFY(waitUntil([this] { return !editor->isReadingItem(); }));
+        QVERIFY(!reading.isEmpty());
+        QCOMPARE(!error.isEmpty(), errorAnnounced);
+        QCOMPARE(editor->error().has_value(), vanished);
+        expert().cancelEditing();
+    }
+
     void nodesWithoutTargetOpenNothing()
     {
         editor->edit(node("Firewall & NAT:addrlist:bad"));

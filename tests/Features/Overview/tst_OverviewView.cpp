@@ -21,13 +21,18 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetChecks.h"
+#include "Features/Overview/OverviewDetailRowDelegate.h"
+#include "Features/Overview/OverviewFittedListView.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTest>
@@ -371,6 +376,131 @@ private Q_SLOTS:
         view->viewModel()->setSelectedNodeID(QStringLiteral("Firewall & NAT:addrlist:bad"));
         QVERIFY(!view->nodeDetail()->editButton());
         QCOMPARE(view->nodeDetail()->detailModel()->rows().first().key, QStringLiteral("Adresse 1"));
+    }
+
+    void nodePanelShowsItsValuesAndButtonWhole_data()
+    {
+        QTest::addColumn<QString>("textSize");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("standard") << QStringLiteral("standard") << QStringLiteral("de");
+        QTest::newRow("largest") << QStringLiteral("extraLarge") << QStringLiteral("de");
+        QTest::newRow("largest, English") << QStringLiteral("extraLarge") << QStringLiteral("en");
+    }
+
+    // The panel cannot scroll sideways: every value, down to the last one,
+    // and "Bearbeiten" lie inside it, at every text size.
+    void nodePanelShowsItsValuesAndButtonWhole()
+    {
+        QFETCH(QString, textSize);
+        QFETCH(QString, language);
+        AppPreferences::instance().setValue(AppPreferences::textSizeKey, textSize);
+        AppPreferences::instance().setValue(AppPreferences::appLanguageKey, language);
+        AppPreferences::instance().setValue(AppPreferences::professionalNetworkerEnabledKey, true);
+        router->menus["/ip dhcp-server"] = {item("*9", {{"address-pool", "default-dhcp"}, {"disabled", "false"},
+                                                        {"interface", "bridge"}, {"lease-time", "30m"},
+                                                        {"name", "defconf"}, {"server-address", "192.168.88.1/24"}})};
+        showLoaded();
+        // The panel as narrow as the splitter lets it be.
+        auto *splitter = view->findChild<QSplitter *>();
+        QVERIFY(splitter);
+        splitter->setSizes({view->width(), OverviewView::detailPanelMinimumWidth});
+        view->viewModel()->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:defconf"));
+        waitForLayout();
+        QCOMPARE(splitter->sizes().last(), OverviewView::detailPanelMinimumWidth);
+        NodeDetailView *panel = view->nodeDetail();
+        QVERIFY(panel->editButton());
+        auto *scroll = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        const QRect shown = scroll->viewport()->rect();
+        const auto inside = [&](const QWidget *widget) {
+            return shown.contains(QRect(widget->mapTo(scroll->viewport(), QPoint(0, 0)), widget->size()));
+        };
+        const QStringList clipped = clippedTexts(scroll->parentWidget());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        QVERIFY(inside(panel->editButton()));
+        QVERIFY(panel->editButton()->width() >= panel->editButton()->sizeHint().width());
+        QVERIFY(inside(panel->titleLabel()));
+
+        // The last row's value, as its delegate draws it, within the list and the panel.
+        OverviewFittedListView *list = panel->detailList();
+        QVERIFY(list);
+        QVERIFY(inside(list));
+        const int last = panel->detailModel()->rowCount() - 1;
+        const QModelIndex lastIndex = panel->detailModel()->index(last);
+        QCOMPARE(lastIndex.data(OverviewDetailRowsModel::valueRole).toString(), QStringLiteral("192.168.88.1/24"));
+        const QRect row = list->visualRect(lastIndex);
+        const OverviewDetailRowDelegate::Geometry shape = OverviewDetailRowDelegate::geometry(
+            lastIndex.data(OverviewDetailRowsModel::keyRole).toString(), lastIndex.data(OverviewDetailRowsModel::valueRole).toString(),
+            row.width());
+        QVERIFY(row.right() < list->viewport()->width());
+        QVERIFY(row.bottom() < list->viewport()->height());
+        QVERIFY(shape.value.height() + 2 * OverviewDetailRowDelegate::verticalMargin <= row.height());
+        AppPreferences::instance().setValue(AppPreferences::textSizeKey, QStringLiteral("standard"));
+        AppPreferences::instance().setValue(AppPreferences::appLanguageKey, QStringLiteral("de"));
+    }
+
+    // An address the router lists twice is one connection; the program's
+    // own words in a connection are translated.
+    void eachConnectionIsListedOnceAndTranslated()
+    {
+        router->menus["/ip address"] = {item("*7", {{"address", "192.168.88.1/24"}, {"interface", "bridge"},
+                                                    {"network", "192.168.88.0"}}),
+                                        item("*A", {{"address", "192.168.88.1/24"}, {"interface", "bridge"},
+                                                    {"network", "192.168.88.0"}})};
+        showLoaded();
+        view->viewModel()->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
+        QStringList texts;
+        for (const OverviewConnectionsModel::Row &row : view->nodeDetail()->connectionModel()->rows())
+            texts << row.text;
+        QCOMPARE(texts.count(QStringLiteral("192.168.88.1/24")), 1);
+        QCOMPARE(texts.removeDuplicates(), 0);
+
+        view->viewModel()->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:dhcp1"));
+        AppPreferences::instance().setValue(AppPreferences::appLanguageKey, QStringLiteral("en"));
+        view->viewModel()->setSelectedNodeID(std::nullopt);
+        view->viewModel()->setSelectedNodeID(QStringLiteral("Pools & DHCP:dhcp:dhcp1"));
+        QStringList english;
+        for (const OverviewConnectionsModel::Row &row : view->nodeDetail()->connectionModel()->rows())
+            english << row.text;
+        QVERIFY2(english.contains(QStringLiteral("lan (uses pool)")), qPrintable(english.join(QStringLiteral(" | "))));
+        AppPreferences::instance().setValue(AppPreferences::appLanguageKey, QStringLiteral("de"));
+    }
+
+    // The zoom button shows the zoom and goes back to 100%.
+    void theZoomButtonShowsTheZoom()
+    {
+        showLoaded();
+        QCOMPARE(view->actualSizeButton()->text(), QStringLiteral("100%"));
+        view->zoomOut();
+        QCOMPARE(view->actualSizeButton()->text(), QStringLiteral("85%"));
+        view->zoomIn();
+        view->zoomIn();
+        QCOMPARE(view->actualSizeButton()->text(), QStringLiteral("115%"));
+        view->actualSizeButton()->click();
+        QCOMPARE(view->actualSizeButton()->text(), QStringLiteral("100%"));
+    }
+
+    // A canvas wider than its scroll area keeps the reset button in view.
+    void resetButtonStaysInView()
+    {
+        showLoaded();
+        for (int i = 0; i < 7; ++i)
+            view->zoomIn();
+        waitForLayout();
+        QWidget *viewport = view->canvasScroll()->viewport();
+        QVERIFY(canvas()->width() > viewport->width());
+        const auto shown = [&] {
+            const QRect button(canvas()->resetButton()->mapTo(viewport, QPoint(0, 0)), canvas()->resetButton()->size());
+            return viewport->rect().contains(QRect(button.left(), 0, button.width(), 1));
+        };
+        QVERIFY(shown());
+        view->canvasScroll()->horizontalScrollBar()->setValue(view->canvasScroll()->horizontalScrollBar()->maximum() / 2);
+        waitForLayout();
+        QVERIFY(shown());
+        view->resize(900, 800);
+        waitForLayout();
+        QVERIFY(shown());
+        view->resetZoom();
     }
 
     void routerTextIsPlain()

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -228,18 +229,67 @@ private Q_SLOTS:
         router->menus["/interface"] = {item("*7", {{"name", "ether7"}, {"type", "ether"}})};
         router->menus.remove("/ip address");
         int published = 0;
-        connect(viewModel.get(), &OverviewViewModel::changed, this, [&] {
+        connect(viewModel.get(), &OverviewViewModel::loadingChanged, this, [&] {
             if (!viewModel->isLoading())
                 ++published;
         });
+        const QSignalSpy graphs(viewModel.get(), &OverviewViewModel::graphChanged);
         router->openGate("fetchMenuItems");
         QVERIFY(waitUntil([&] { return first->done && second->done; }));
         // The older load gave up after its first read.
         QCOMPARE(menuReads(router->log).size(), 1 + 13);
         QCOMPARE(published, 1);
+        QCOMPARE(graphs.size(), 1);
         QCOMPARE(viewModel->graph().nodes.size(), 1);
         QCOMPARE(viewModel->graph().nodes.first().id, QStringLiteral("Interfaces:ether7"));
         QVERIFY(!viewModel->isLoading());
+    }
+
+    // The graph, its loading and the selection are announced each by its
+    // own signal; another router clears all three.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("graph");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("selection");
+        QTest::newRow("a node selected") << QStringLiteral("select") << false << false << true;
+        QTest::newRow("the same node again") << QStringLiteral("selectAgain") << false << false << false;
+        QTest::newRow("a load") << QStringLiteral("load") << true << true << false;
+        QTest::newRow("a failed load") << QStringLiteral("failedLoad") << false << true << false;
+        QTest::newRow("another router") << QStringLiteral("otherRouter") << true << true << true;
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, graph);
+        QFETCH(bool, loading);
+        QFETCH(bool, selection);
+        connectTo();
+        fillRouter();
+        viewModel->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
+        const QSignalSpy graphs(viewModel.get(), &OverviewViewModel::graphChanged);
+        const QSignalSpy loads(viewModel.get(), &OverviewViewModel::loadingChanged);
+        const QSignalSpy selections(viewModel.get(), &OverviewViewModel::selectionChanged);
+        if (step == QLatin1String("select")) {
+            viewModel->setSelectedNodeID(QStringLiteral("Interfaces:ether1"));
+        } else if (step == QLatin1String("selectAgain")) {
+            viewModel->setSelectedNodeID(QStringLiteral("Interfaces:bridge"));
+        } else if (step == QLatin1String("load")) {
+            awaitValue(viewModel->load());
+            QVERIFY(!viewModel->graph().isEmpty());
+        } else if (step == QLatin1String("failedLoad")) {
+            router->failingMenus.insert("/interface", RouterOSError::invalidResponse("kaputt"));
+            awaitValue(viewModel->load());
+            QVERIFY(viewModel->loadError());
+        } else {
+            connectTo(QStringLiteral("192.0.2.2"));
+            QVERIFY(!viewModel->selectedNodeID());
+        }
+        QCOMPARE(!graphs.isEmpty(), graph);
+        QCOMPARE(!loads.isEmpty(), loading);
+        QCOMPARE(!selections.isEmpty(), selection);
     }
 
     void selectionSurvivesLoads()

@@ -6,10 +6,12 @@
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
 
 namespace {
 
@@ -68,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(!model.isConnected());
         QSignalSpy state(&model, &ConnectionViewModel::stateChanged);
         QSignalSpy credentialsSpy(&model, &ConnectionViewModel::credentialsChanged);
-        QSignalSpy router(&model, &ConnectionViewModel::routerChanged);
+        QSignalSpy router(&model, &ConnectionViewModel::routerDetailsChanged);
         QSignalSpy restoreError(&model, &ConnectionViewModel::restoreScriptErrorChanged);
         QSignalSpy reconnect(&model, &ConnectionViewModel::reconnectChanged);
         connectToRouter();
@@ -88,8 +90,8 @@ private Q_SLOTS:
         ConnectionViewModel model(m_service.get());
         QSignalSpy state(&model, &ConnectionViewModel::stateChanged);
         QSignalSpy credentialsSpy(&model, &ConnectionViewModel::credentialsChanged);
-        QSignalSpy router(&model, &ConnectionViewModel::routerChanged);
-        QSignalSpy hostKey(&model, &ConnectionViewModel::hostKeyQuestionChanged);
+        QSignalSpy router(&model, &ConnectionViewModel::routerDetailsChanged);
+        QSignalSpy hostKey(&model, &ConnectionViewModel::trustQuestionChanged);
         QSignalSpy restoreError(&model, &ConnectionViewModel::restoreScriptErrorChanged);
 
         m_service->setRestoreScriptError(QStringLiteral("line 3: bad command"));
@@ -100,14 +102,63 @@ private Q_SLOTS:
         QCOMPARE(router.size(), 0);
         QCOMPARE(hostKey.size(), 0);
 
-        // The same value again: the service may announce, the field did not change.
+        // The same value again: the service announces the assignment, and
+        // it is passed on as it comes, still in its own group alone.
         m_service->setRestoreScriptError(QStringLiteral("line 3: bad command"));
-        QCOMPARE(restoreError.size(), 1);
+        QCOMPARE(restoreError.size(), 2);
+        QCOMPARE(model.restoreScriptError(), std::optional<QString>(QStringLiteral("line 3: bad command")));
+        QCOMPARE(state.size() + credentialsSpy.size() + router.size() + hostKey.size(), 0);
 
         model.clearRestoreScriptError();
-        QCOMPARE(restoreError.size(), 2);
+        QCOMPARE(restoreError.size(), 3);
         QCOMPARE(m_service->restoreScriptError(), std::nullopt);
+        QCOMPARE(model.restoreScriptError(), std::nullopt);
         QCOMPARE(state.size(), 0);
+    }
+
+    // Each of the service's groups reaches the screens as that group only,
+    // with its fields already taken.
+    void eachGroupIsPassedOnAlone_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("restore-script error") << QStringLiteral("restoreError") << QStringLiteral("restoreScriptErrorChanged()");
+        QTest::newRow("a host key met beside the connection")
+            << QStringLiteral("hostKey") << QStringLiteral("trustQuestionChanged()");
+        QTest::newRow("the question cancelled") << QStringLiteral("cancel") << QStringLiteral("trustQuestionChanged()");
+    }
+
+    void eachGroupIsPassedOnAlone()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, announced);
+        connectToRouter();
+        ConnectionViewModel model(m_service.get());
+        SignalGroupSpy groups(&model, {"stateChanged()", "credentialsChanged()", "routerDetailsChanged()",
+                                       "reconnectChanged()", "trustQuestionChanged()", "restoreScriptErrorChanged()"});
+        QVERIFY(groups.isValid());
+        const QString fingerprint = QStringLiteral("SHA256:pending-key");
+        std::optional<QString> seen;
+        if (step == QLatin1String("restoreError")) {
+            QObject::connect(&model, &ConnectionViewModel::restoreScriptErrorChanged, this,
+                             [&] { seen = model.restoreScriptError(); });
+            m_service->setRestoreScriptError(QStringLiteral("line 1: x"));
+            QCOMPARE(seen, std::optional<QString>(QStringLiteral("line 1: x")));
+        } else if (step == QLatin1String("hostKey")) {
+            QObject::connect(&model, &ConnectionViewModel::trustQuestionChanged, this,
+                             [&] { seen = model.hostKeyInQuestion(); });
+            m_service->noteUntrustedSSHHostKey(fingerprint);
+            QCOMPARE(seen, std::optional<QString>(fingerprint));
+        } else {
+            m_service->noteUntrustedSSHHostKey(fingerprint);
+            groups.clear();
+            QObject::connect(&model, &ConnectionViewModel::trustQuestionChanged, this,
+                             [&] { seen = model.hostKeyInQuestion().value_or(QStringLiteral("none")); });
+            model.cancelPendingTrustConfirmation();
+            QCOMPARE(seen, std::optional<QString>(QStringLiteral("none")));
+        }
+        QCOMPARE(groups.emitted(), QStringList{announced});
+        QCOMPARE(groups.count(announced), 1);
     }
 
     void aDisconnectEmptiesTheFields()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -108,7 +109,7 @@ private Q_SLOTS:
         unlock = std::make_unique<DeviceModeUnlock>(QStringLiteral("hotspot"), service.get(), backups());
         states.clear();
         unlockedCalls = 0;
-        QObject::connect(unlock.get(), &DeviceModeUnlock::changed, this, [this] {
+        QObject::connect(unlock.get(), &DeviceModeUnlock::stateChanged, this, [this] {
             const QString entry = describe(unlock->state());
             if (states.isEmpty() || states.last() != entry)
                 states.append(entry);
@@ -148,6 +149,37 @@ private Q_SLOTS:
         router->menus.insert(QString(DeviceModeUnlock::menuPath), deviceMode(fields));
         QVERIFY(awaitValue(unlock->check()));
         QCOMPARE(unlock->isBlocked(), blocked);
+    }
+
+    // Whether the feature is blocked and where the flow stands are
+    // announced each by its own signal.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("blockedAnnounced");
+        QTest::addColumn<bool>("stateAnnounced");
+        QTest::newRow("set blocked") << QStringLiteral("setBlocked") << true << false;
+        QTest::newRow("read from the router") << QStringLiteral("check") << true << false;
+        QTest::newRow("cancelled") << QStringLiteral("cancel") << false << true;
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, blockedAnnounced);
+        QFETCH(bool, stateAnnounced);
+        const QSignalSpy blocked(unlock.get(), &DeviceModeUnlock::blockedChanged);
+        const QSignalSpy state(unlock.get(), &DeviceModeUnlock::stateChanged);
+        if (step == QLatin1String("setBlocked")) {
+            unlock->setIsBlocked(true);
+        } else if (step == QLatin1String("check")) {
+            QVERIFY(awaitValue(unlock->check()));
+            QVERIFY(unlock->isBlocked());
+        } else {
+            unlock->cancel();
+        }
+        QCOMPARE(blocked.size() > 0, blockedAnnounced);
+        QCOMPARE(state.size() > 0, stateAnnounced);
     }
 
     void anUnreadableDeviceModeKeepsTheLastAnswer()

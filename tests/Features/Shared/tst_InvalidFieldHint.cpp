@@ -19,12 +19,47 @@ class TestInvalidFieldHint : public QObject
 private Q_SLOTS:
     void init() { setLanguage(QStringLiteral("de")); }
 
-    void aValidFieldLeavesNoGap()
+    // By default the hint keeps its room while hidden: the field below
+    // stays where it is when the hint appears under the one being typed in.
+    void aHintKeepsItsRoomSoTheFieldBelowStays()
     {
         QWidget page;
         auto *layout = new QVBoxLayout(&page);
         auto *above = new QLineEdit;
         auto *hint = new InvalidFieldHint(InvalidFieldHint::ipv4Message());
+        auto *below = new QLineEdit;
+        layout->addWidget(above);
+        layout->addWidget(hint);
+        layout->addWidget(below);
+        layout->addStretch();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!hint->isVisible());
+        const int top = below->geometry().top();
+        QVERIFY(top - above->geometry().bottom() > hint->sizeHint().height());
+
+        hint->setInvalid(true);
+        QApplication::processEvents();
+        layout->activate();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(below->geometry().top(), top);
+        QVERIFY(hint->geometry().bottom() < top);
+
+        hint->setInvalid(false);
+        QApplication::processEvents();
+        layout->activate();
+        QCOMPARE(below->geometry().top(), top);
+    }
+
+    // A hint that gives its room up (one that comes with a choice, not with
+    // typing) leaves no gap while the field is valid.
+    void aHintWithoutReservedRoomLeavesNoGap()
+    {
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        auto *above = new QLineEdit;
+        auto *hint = new InvalidFieldHint(InvalidFieldHint::ipv4Message());
+        hint->setReservesRoom(false);
         auto *below = new QLineEdit;
         layout->addWidget(above);
         layout->addWidget(hint);
@@ -46,6 +81,17 @@ private Q_SLOTS:
         QApplication::processEvents();
         layout->activate();
         QCOMPARE(below->geometry().top() - above->geometry().bottom(), gapWithoutHint);
+    }
+
+    void aWarningIsDrawnInTheWarningTone()
+    {
+        InvalidFieldHint hint(InvalidFieldHint::ipv4Message());
+        const QColor error = hint.palette().color(hint.foregroundRole());
+        hint.setWarning(true);
+        QVERIFY(hint.isWarning());
+        QVERIFY(hint.palette().color(hint.foregroundRole()) != error);
+        hint.setWarning(false);
+        QCOMPARE(hint.palette().color(hint.foregroundRole()), error);
     }
 
     void theMessageFollowsTheLanguage()

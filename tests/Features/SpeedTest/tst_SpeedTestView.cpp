@@ -119,6 +119,7 @@ private Q_SLOTS:
     {
         QSettings().remove(QLatin1String(SpeedTestStore::historyKey));
         QSettings().remove(QLatin1String(SpeedTestStore::plansKey));
+        QSettings().remove(QLatin1String(SpeedTestStore::unreadableHistoryKey));
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
         m_server = std::make_unique<SpeedTestServer>();
         QVERIFY(m_server->listen());
@@ -245,6 +246,38 @@ private Q_SLOTS:
         for (const QString &value : window->metricValues())
             QVERIFY2(value != QStringLiteral("\u2013"), qPrintable(value));
         QVERIFY2(clippedTexts(window.get()).isEmpty(), qPrintable(clippedTexts(window.get()).join(QStringLiteral("; "))));
+
+        // Another language builds the report anew, in place of the old one.
+        const qsizetype parts = window->report()->findChildren<QWidget *>().size();
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(window->report()->barTitles().value(0), QStringLiteral("Plan"));
+        QCOMPARE(window->report()->findChildren<QWidget *>().size(), parts);
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+        QCOMPARE(window->report()->barTitles().value(0), QStringLiteral("Tarif"));
+    }
+
+    void anUnreadableHistoryIsSaidOverTheHistory()
+    {
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), QByteArray("{\"version\":2,\"entries\":[]}"));
+        const auto window = view();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(!window->historyNoticeLabel()->isVisible());
+        window->actionButton()->click();
+        SpeedTestViewModel *model = window->viewModel();
+        QVERIFY(waitUntil([&] { return model->phase() == Phase::done || model->error(); }, 30000));
+        QVERIFY2(!model->error(), qPrintable(model->error().value_or(QString())));
+        QVERIFY(window->historyNoticeLabel()->isVisible());
+        QCOMPARE(window->historyNoticeLabel()->text(),
+                 QStringLiteral("Der bisherige Verlauf ließ sich nicht lesen (vielleicht stammt er von einer neueren "
+                                "Version). Er wurde unverändert aufbewahrt, der Verlauf beginnt neu."));
+        QCOMPARE(window->historyModel()->rowCount(), 1);
+        QVERIFY2(clippedTexts(window.get()).isEmpty(), qPrintable(clippedTexts(window.get()).join(QStringLiteral("; "))));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
+        QCOMPARE(window->historyNoticeLabel()->text(),
+                 QStringLiteral("The previous history could not be read (it may come from a newer version). It has "
+                                "been kept unchanged; the history starts anew."));
+        AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
     }
 
     void theRouterPhaseShowsItsRow()

@@ -97,6 +97,7 @@ private Q_SLOTS:
     {
         QSettings().remove(QLatin1String(SpeedTestStore::historyKey));
         QSettings().remove(QLatin1String(SpeedTestStore::plansKey));
+        QSettings().remove(QLatin1String(SpeedTestStore::unreadableHistoryKey));
         m_server = std::make_unique<SpeedTestServer>();
         QVERIFY(m_server->listen());
         // The router's side sessions.
@@ -384,6 +385,52 @@ private Q_SLOTS:
         QVERIFY(viewModel->pingMs());
         viewModel->cancel();
         QVERIFY(waitUntil([&] { return viewModel->downloadMbps().has_value(); }, 5000));
+    }
+
+    // A service that trickles its location answer holds the run in "ping"
+    // only until the user cancels: the next start measures at once.
+    void aCancelEndsATricklingLocation()
+    {
+        const auto viewModel = model();
+        m_server->setTraceTrickles(true);
+        viewModel->start();
+        QVERIFY(waitUntil([&] { return m_server->traceBytesTrickled() >= 2; }));
+        QCOMPARE(viewModel->phase(), Phase::ping);
+        viewModel->cancel();
+        QVERIFY(waitUntil([&] { return m_server->tricklingTraces() == 0; }));
+        m_server->setTraceTrickles(false);
+        viewModel->start();
+        QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
+        QVERIFY2(!viewModel->error(), qPrintable(viewModel->error().value_or(QString())));
+        QCOMPARE(viewModel->result()->server, QStringLiteral("FRA, DE"));
+        QCOMPARE(SpeedTestStore().history().size(), 1);
+    }
+
+    // A stored history this version cannot read is kept aside by the first
+    // result, and the window is told so, once.
+    void anUnreadableHistoryIsKeptAsideAndSaidOnce()
+    {
+        const QByteArray newer = "{\"version\":2,\"entries\":[]}";
+        QSettings().setValue(QLatin1String(SpeedTestStore::historyKey), newer);
+        const auto viewModel = model();
+        QVERIFY(viewModel->history().isEmpty());
+        QVERIFY(!viewModel->historyNotice());
+        QSignalSpy historyChanges(viewModel.get(), &SpeedTestViewModel::historyChanged);
+        viewModel->start();
+        QVERIFY(waitUntil([&] { return finished(*viewModel); }, 30000));
+        QVERIFY2(!viewModel->error(), qPrintable(viewModel->error().value_or(QString())));
+        QCOMPARE(viewModel->historyNotice(), std::optional<QString>(SpeedTestViewModel::unreadableHistoryKeptAsideText()));
+        QCOMPARE(historyChanges.count(), 1);
+        QCOMPARE(viewModel->history().size(), 1);
+        QCOMPARE(QSettings().value(QLatin1String(SpeedTestStore::unreadableHistoryKey)).toByteArray(), newer);
+
+        // A window opened later has nothing more to say.
+        const auto later = model();
+        QVERIFY(!later->historyNotice());
+        later->start();
+        QVERIFY(waitUntil([&] { return finished(*later); }, 30000));
+        QVERIFY(!later->historyNotice());
+        QCOMPARE(later->history().size(), 2);
     }
 
     void theRunOutlivesTheWindow()

@@ -61,16 +61,34 @@ void LanToolPage::addOutcomeAndAction(const LanToolOutcomeView::Texts &texts, co
 
 void LanToolPage::startRefreshing()
 {
-    connect(m_tool, &LanToolViewModel::changed, this, &LanToolPage::refresh);
-    texts().onRetranslate([this](const QString &) { refresh(); });
-    refresh();
+    connect(m_tool, &LanToolViewModel::changeStateChanged, this, [this] { refresh(Part::change); });
+    connect(m_tool, &LanToolViewModel::choicesChanged, this, [this] { refresh(Part::choices); });
+    connect(m_tool, &LanToolViewModel::planChanged, this, [this] { refresh(Part::plan); });
+    connect(m_tool, &LanToolViewModel::checkChanged, this, [this] { refresh(Part::check); });
+    texts().onRetranslate([this](const QString &) { refreshAll(); });
+    refreshAll();
 }
 
-void LanToolPage::refresh()
+void LanToolPage::refresh(Part part)
 {
     const QString language = AppPreferences::instance().language();
-    refreshTool(language);
+    refreshTool(part, language);
+    if (part == Part::change)
+        m_outcome->showState(*m_tool, language);
+    refreshAction(language);
+}
+
+void LanToolPage::refreshAll()
+{
+    const QString language = AppPreferences::instance().language();
+    for (const Part part : {Part::change, Part::choices, Part::plan, Part::check})
+        refreshTool(part, language);
     m_outcome->showState(*m_tool, language);
+    refreshAction(language);
+}
+
+void LanToolPage::refreshAction(const QString &language)
+{
     const bool applying = m_tool->isApplying();
     m_action->setIdle(m_buttonSymbol, L10n::t(m_buttonTitle, language));
     m_action->setBusy(applying, L10n::t(m_buttonTitle, language) + QStringLiteral("…"));

@@ -13,8 +13,9 @@ class QLabel;
 // The page of a guided LAN tool in expert mode's detail column: the card
 // that says what the tool does, the tool's own cards, then the run and its
 // outcome and the card of the action button. The tool's view model belongs
-// to expert mode and outlives the page; the page reads it after every
-// change and reads the router again each time it is shown.
+// to expert mode and outlives the page; the page redraws the part that shows
+// a group of the tool's state when that group changes, and reads the router
+// again each time it is shown.
 class LanToolPage : public CardColumnPage
 {
     Q_OBJECT
@@ -36,12 +37,15 @@ protected:
     // while a change runs.
     void addOutcomeAndAction(const LanToolOutcomeView::Texts &texts, const QString &symbol,
                              const QString &buttonTitle, const QString &patience);
-    // Refreshes on every change of the tool and of the language; call at
-    // the end of the subclass's constructor.
+    // Follows every change of the tool and of the language; call at the
+    // end of the subclass's constructor.
     void startRefreshing();
 
-    // Shows the tool's own cards in `language`.
-    virtual void refreshTool(const QString &language) = 0;
+    // The parts of a tool's own cards, one per group of its view model's
+    // state (LanToolViewModel's signals).
+    enum class Part { change, choices, plan, check };
+    // Shows the part of the tool's own cards in `language`.
+    virtual void refreshTool(Part part, const QString &language) = 0;
     // Whether the action button may be pressed now (it never may while a change runs).
     virtual bool canPressAction() const = 0;
     virtual void pressAction() = 0;
@@ -51,7 +55,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void refresh();
+    void refresh(Part part);
+    void refreshAll();
+    // The button follows every part: what it may do depends on all of them.
+    void refreshAction(const QString &language);
 
     LanToolViewModel *m_tool;
     LanToolOutcomeView *m_outcome = nullptr;

@@ -8,9 +8,11 @@
 #include "Features/Expert/LanTools/NewLanViewModel.h"
 #include "Features/Expert/LanTools/RejoinBridgeView.h"
 #include "Features/Expert/LanTools/RejoinBridgeViewModel.h"
+#include "Features/Shared/ConnectionViewModel.h"
 
-void LanToolPages::install(ExpertView &expert, ConnectionService *connection, const BackupService &backups)
+void LanToolPages::install(ExpertView &expert, ConnectionService *connectionService, const BackupService &backups)
 {
+    RouterAccess *connection = ConnectionViewModel::routerAccess(connectionService);
     // Each view model is its page's child: it lives as long as the page.
     auto *rejoin = new RejoinBridgeView(new RejoinBridgeViewModel(connection, backups));
     rejoin->viewModel()->setParent(rejoin);

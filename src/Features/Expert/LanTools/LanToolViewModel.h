@@ -2,7 +2,7 @@
 
 #include "Core/Models/ApplyProgress.h"
 #include "Core/Services/BackupService.h"
-#include "Core/Services/RouterIdentity.h"
+#include "Core/Services/RouterChange.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,20 +10,24 @@
 
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // What the guided LAN tools of expert mode share: the outcome of the change
-// they run (see LanToolRun) and the router they read from. When the
-// connection moves to another router (another host, or another serial
-// number), everything read from the old one is dropped (clearRouterResults)
-// and answers still on their way are discarded by the router generation.
+// they run (a RouterChange, see showChange()) and the router they read from.
+// When the connection moves to another router, everything read from the old
+// one is dropped (clearRouterResults) and answers still on their way are
+// discarded by the router generation.
 //
-// GUI thread only. Every change of state emits `changed`. The tools' tasks
-// check a QPointer to the view model after every wait, so a view model may
-// be deleted while one runs; a running change still closes its write bracket.
+// GUI thread only. Every change of state emits the signal of its group
+// (listed with the signals; each tool says which of its fields belong to
+// which). The tools' tasks check a QPointer to the view model after every
+// wait, so a view model may be deleted while one runs; a running change
+// still closes its write bracket.
 class LanToolViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool applying READ isApplying NOTIFY changeStateChanged)
+    Q_PROPERTY(bool appliedSuccessfully READ didApplySuccessfully NOTIFY changeStateChanged)
 
 public:
     // The step texts of the session backup, while it runs and once done.
@@ -32,44 +36,53 @@ public:
     // The run stops when the connection has moved to another router.
     static QString routerChangedMessage();
 
-    ConnectionService *connectionService() const;
+    RouterAccess *connectionService() const;
 
-    bool isApplying() const { return m_isApplying; }
+    bool isApplying() const { return m_change.isRunning; }
     // The description of the error that stopped the last change.
-    const std::optional<QString> &applyError() const { return m_applyError; }
-    bool didApplySuccessfully() const { return m_didApplySuccessfully; }
+    const std::optional<QString> &applyError() const { return m_change.error; }
+    bool didApplySuccessfully() const { return m_change.succeeded; }
     // The running or last change; its texts are German source texts.
-    const ApplyProgress &progress() const { return m_progress; }
+    const ApplyProgress &progress() const { return m_change.progress; }
 
 Q_SIGNALS:
-    void changed();
+    // The running or last change: isApplying(), applyError(),
+    // didApplySuccessfully() and progress().
+    void changeStateChanged();
+    // What the tool read from the router to choose from, its loading and
+    // its error, and what is chosen among it.
+    void choicesChanged();
+    // What the tool would send now (its plan, or the form it is made of).
+    void planChanged();
+    // A check the tool runs in the background on what was chosen.
+    void checkChanged();
 
 protected:
-    LanToolViewModel(ConnectionService *connectionService, BackupService backupService, QObject *parent);
+    LanToolViewModel(RouterAccess *router, BackupService backupService, QObject *parent);
 
     // The connected router is another one now: forget what was read.
     virtual void clearRouterResults() = 0;
     // The other router answers now; a tool that had read from the old one
     // reads again.
     virtual void reloadForNewRouter() {}
-    // Raised by every change of router; a read started before compares it.
-    quint64 routerGeneration() const { return m_routerGeneration; }
-    const BackupService &backupService() const { return m_backupService; }
-    void notify() { Q_EMIT changed(); }
+    // The connection's router generation; a read started before compares it.
+    quint64 routerGeneration() const;
+    // Where a tool's RouterChange shows its steps and outcome.
+    RouterChange::Publish showChange();
+    // A change of the tool on the road of every write; start() it.
+    RouterChange makeChange();
+    // Forgets the outcome of the last change, if there is one, unless a
+    // change runs (it reports its own end).
+    void clearOutcome();
 
-    bool m_isApplying = false;
-    std::optional<QString> m_applyError;
-    bool m_didApplySuccessfully = false;
-    ApplyProgress m_progress;
+    // The running or last change, as the tool shows it.
+    RouterChange::State m_change;
 
 private:
-    friend class LanToolRun;
+    void followRouter();
+    void followState();
 
-    void followConnection();
-
-    QPointer<ConnectionService> m_connection;
+    QPointer<RouterAccess> m_router;
     BackupService m_backupService;
-    RouterIdentity m_router;
-    quint64 m_routerGeneration = 0;
     bool m_reloadPending = false;
 };

@@ -60,7 +60,30 @@ NetworkIsolationView::NetworkIsolationView(NetworkIsolationViewModel *viewModel,
     startRefreshing();
 }
 
-void NetworkIsolationView::refreshTool(const QString &language)
+void NetworkIsolationView::refreshTool(Part part, const QString &language)
+{
+    const NetworkIsolationViewModel &model = *m_viewModel;
+    switch (part) {
+    case Part::change:
+        m_rowsView->setEnabled(!model.isApplying());
+        return;
+    case Part::choices:
+        refreshRows(language);
+        return;
+    case Part::plan: {
+        const QList<RouterOSCommand> pending = model.pendingCommands();
+        m_preview->setVisible(!pending.isEmpty());
+        m_previewModel->setLanguage(language);
+        m_previewModel->setCommands(pending);
+        m_markHint->setVisible(pending.isEmpty());
+        return;
+    }
+    case Part::check:
+        return;
+    }
+}
+
+void NetworkIsolationView::refreshRows(const QString &language)
 {
     const NetworkIsolationViewModel &model = *m_viewModel;
     const bool loading = model.isLoading();
@@ -72,14 +95,7 @@ void NetworkIsolationView::refreshTool(const QString &language)
     m_empty->setText(L10n::t(QStringLiteral("Keine Einträge unter"), language) + QStringLiteral(" /interface."));
     m_rowsModel->setRows(model.interfaces());
     m_rowsView->setVisible(!loading && !model.interfaces().isEmpty());
-    m_rowsView->setEnabled(!model.isApplying());
     m_rowsView->fitRows();
-
-    const QList<RouterOSCommand> pending = model.pendingCommands();
-    m_preview->setVisible(!pending.isEmpty());
-    m_previewModel->setLanguage(language);
-    m_previewModel->setCommands(pending);
-    m_markHint->setVisible(pending.isEmpty());
 }
 
 bool NetworkIsolationView::canPressAction() const

@@ -33,12 +33,14 @@ public:
     QLabel *markHint() const { return m_markHint; }
 
 protected:
-    void refreshTool(const QString &language) override;
+    void refreshTool(Part part, const QString &language) override;
     bool canPressAction() const override;
     void pressAction() override;
     void startLoading() override;
 
 private:
+    // The rows with their marks, their loading and error (choices).
+    void refreshRows(const QString &language);
     NetworkIsolationViewModel *m_viewModel;
     BlockSection *m_networks;
     BusyIndicator *m_loading;

@@ -2,20 +2,19 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Expert/LanTools/LanToolRun.h"
 
 #include <QPointer>
 #include <QSet>
 
 #include <algorithm>
 
-NetworkIsolationViewModel::NetworkIsolationViewModel(ConnectionService *connectionService,
+NetworkIsolationViewModel::NetworkIsolationViewModel(RouterAccess *router,
                                                      BackupService backupService, QObject *parent)
-    : LanToolViewModel(connectionService, std::move(backupService), parent)
+    : LanToolViewModel(router, std::move(backupService), parent)
 {
 }
 
@@ -27,7 +26,8 @@ void NetworkIsolationViewModel::toggle(const QString &name)
         return;
     row->isolated = !row->isolated;
     m_pendingCommands.reset();
-    notify();
+    Q_EMIT choicesChanged();
+    Q_EMIT planChanged();
 }
 
 FirewallConfig NetworkIsolationViewModel::plannedFirewall(const QList<InterfaceOption> &rows,
@@ -73,11 +73,14 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    if (!m_isApplying) {
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
+    // The progress and the success of the last change go; its error stays.
+    RouterChange::State kept;
+    kept.error = m_change.error;
+    if (!m_change.isRunning && m_change != kept) {
+        m_change = kept;
+        Q_EMIT changeStateChanged();
     }
-    notify();
+    Q_EMIT choicesChanged();
 
     QStringList names;
     QMap<QString, QString> networks;
@@ -117,7 +120,7 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_isLoading = false;
     if (failure) {
         m_loadError = describeError(failure);
-        notify();
+        Q_EMIT choicesChanged();
         co_return;
     }
     QSet<QString> marked;
@@ -132,30 +135,32 @@ QCoro::Task<void> NetworkIsolationViewModel::load()
     m_interfaceNetworks = networks;
     m_managementAccess = access;
     m_pendingCommands.reset();
-    notify();
+    Q_EMIT choicesChanged();
+    Q_EMIT planChanged();
 }
 
 QCoro::Task<void> NetworkIsolationViewModel::apply()
 {
     const QList<RouterOSCommand> commands = pendingCommands();
-    if (commands.isEmpty() || m_isApplying)
+    if (commands.isEmpty() || m_change.isRunning)
         co_return;
     const QList<FirewallConfig::SegmentPair> flushes = pendingFlushes();
-    LanToolRun run(*this, commands.size() + flushes.size());
-    LanToolRun *progress = &run;
+    RouterChange run = makeChange();
+    run.start(commands.size() + flushes.size());
+    RouterChange *progress = &run;
     std::exception_ptr failure;
     try {
-        co_await run.backUp();
+        co_await run.backUpIfDue();
         run.check();
-        TolerantWrites writes(run.connection());
+        TolerantWrites writes(run.router());
         QCoro::Task<QStringList> rules = writes.applyFilterCommandsSkippingDuplicates(
-            commands, [progress](const RouterOSCommand &command) { progress->setCurrentStep(command.summary()); },
+            commands, [progress](const RouterOSCommand &command) { progress->setStep(command.summary()); },
             [progress](const QString &line) { progress->completeStep(line); });
         co_await rules;
         run.check();
-        SideSessions sessions(run.connection());
+        SideSessions sessions(run.router());
         QCoro::Task<void> flushed = sessions.flushIsolatedPairs(
-            flushes, [progress](const QString &label) { progress->setCurrentStep(label); },
+            flushes, [progress](const QString &label) { progress->setStep(label); },
             [progress](const QString &label) { progress->completeStep(label); });
         co_await flushed;
     } catch (...) {
@@ -174,11 +179,7 @@ void NetworkIsolationViewModel::clearRouterResults()
     m_managementAccess = FirewallConfig::ManagementAccess();
     m_isLoading = false;
     m_loadError.reset();
-    if (!m_isApplying) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void NetworkIsolationViewModel::reloadForNewRouter()

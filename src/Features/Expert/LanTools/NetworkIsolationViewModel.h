@@ -19,9 +19,14 @@
 // program out. The rules go to the end of the filter list; rules the router
 // already has are skipped. Open connections between the separated networks
 // are flushed afterwards. Marks stay on their names across loads.
+//
+// The groups: the rows with their marks, their networks, the management
+// access, the loading and its error (choicesChanged); the commands and
+// flushes that follow from them (planChanged). A mark changes both.
 class NetworkIsolationViewModel : public LanToolViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(bool loading READ isLoading NOTIFY choicesChanged)
 
 public:
     struct InterfaceOption
@@ -32,7 +37,7 @@ public:
         bool operator==(const InterfaceOption &other) const = default;
     };
 
-    explicit NetworkIsolationViewModel(ConnectionService *connectionService,
+    explicit NetworkIsolationViewModel(RouterAccess *router,
                                        BackupService backupService = BackupService(), QObject *parent = nullptr);
 
     const QList<InterfaceOption> &interfaces() const { return m_interfaces; }

@@ -114,22 +114,55 @@ NewLanView::NewLanView(NewLanViewModel *viewModel, QWidget *parent)
     startRefreshing();
 }
 
-void NewLanView::refreshTool(const QString &language)
+void NewLanView::refreshTool(Part part, const QString &language)
+{
+    switch (part) {
+    case Part::change:
+        // Taken as a whole when the change starts: locked while it runs.
+        m_form->panel()->setEnabled(!m_viewModel->isApplying());
+        return;
+    case Part::choices:
+        refreshPortNames(language);
+        return;
+    case Part::plan:
+        refreshForm(language);
+        return;
+    case Part::check:
+        refreshPortTest(language);
+        return;
+    }
+}
+
+void NewLanView::refreshPortNames(const QString &language)
 {
     const NewLanViewModel &model = *m_viewModel;
-    const LanDhcpConfig &form = model.config();
-    m_form->headerLabel()->setText(L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
-                                   + form.interfaceName);
-    // Taken as a whole when the change starts: locked while it runs.
-    m_form->panel()->setEnabled(!model.isApplying());
-
     m_port->setNames(model.liveInterfaceNames());
-    m_port->setCurrentName(form.interfaceName);
+    m_port->setEmptyText(L10n::t(QStringLiteral("Anschluss wählen…"), language));
+    m_port->setCurrentName(model.config().interfaceName);
     m_interfacesError->setVisible(model.interfacesError().has_value());
     if (model.interfacesError())
         m_interfacesError->setText(L10n::t(QStringLiteral("Konnte die Anschlüsse des Routers nicht lesen:"), language)
                                    + QLatin1Char(' ') + L10n::t(*model.interfacesError(), language));
+}
 
+void NewLanView::refreshForm(const QString &language)
+{
+    const LanDhcpConfig &form = m_viewModel->config();
+    m_form->headerLabel()->setText(form.interfaceName.isEmpty()
+                                       ? L10n::t(QStringLiteral("Neues Netzwerk"), language)
+                                       : L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ')
+                                             + form.interfaceName);
+    m_port->setCurrentName(form.interfaceName);
+    m_addresses->showLan(form);
+    if (m_isolated->isChecked() != form.isolated) {
+        const QSignalBlocker blocker(m_isolated);
+        m_isolated->setChecked(form.isolated);
+    }
+}
+
+void NewLanView::refreshPortTest(const QString &language)
+{
+    const NewLanViewModel &model = *m_viewModel;
     const bool checking = model.isCheckingPortConflict();
     m_checking->setVisible(checking);
     m_checkFailed->setVisible(!checking && model.portConflictCheckFailed());
@@ -152,12 +185,6 @@ void NewLanView::refreshTool(const QString &language)
         m_hostTableError->setText(
             L10n::t(QStringLiteral("Konnte nicht prüfen, ob dieser Computer über diesen Port verbunden ist:"), language)
             + QLatin1Char(' ') + L10n::t(*model.hostTableError(), language));
-
-    m_addresses->showLan(form);
-    if (m_isolated->isChecked() != form.isolated) {
-        const QSignalBlocker blocker(m_isolated);
-        m_isolated->setChecked(form.isolated);
-    }
 }
 
 bool NewLanView::canPressAction() const { return m_viewModel->isFormValid() && !m_viewModel->isApplying(); }

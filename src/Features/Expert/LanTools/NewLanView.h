@@ -38,12 +38,18 @@ public:
     ToggleSwitch *isolationSwitch() const { return m_isolated; }
 
 protected:
-    void refreshTool(const QString &language) override;
+    void refreshTool(Part part, const QString &language) override;
     bool canPressAction() const override;
     void pressAction() override;
     void startLoading() override;
 
 private:
+    // The router's port names in the picker (choices).
+    void refreshPortNames(const QString &language);
+    // The form (plan).
+    void refreshForm(const QString &language);
+    // The port test and its warnings (check).
+    void refreshPortTest(const QString &language);
     NewLanViewModel *m_viewModel;
     BlockSection *m_form;
     InterfacePicker *m_port;

@@ -5,35 +5,36 @@
 #include "Core/Models/FirewallConfig.h"
 #include "Core/Models/IPv4Network.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Expert/LanTools/LanToolRun.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
-NewLanViewModel::NewLanViewModel(ConnectionService *connectionService, BackupService backupService,
+NewLanViewModel::NewLanViewModel(RouterAccess *router, BackupService backupService,
                                  ComputerMacAddresses::Source computerMacAddresses, QObject *parent)
-    : LanToolViewModel(connectionService, std::move(backupService), parent),
+    : LanToolViewModel(router, std::move(backupService), parent),
       m_computerMacAddresses(std::move(computerMacAddresses))
 {
+    // No port is offered at first: the main bridge or the internet port
+    // taken by mistake would cut this computer or the internet off.
+    m_config.interfaceName.clear();
 }
 
 QString NewLanViewModel::isolationStep() { return QStringLiteral("Netzwerk isolieren"); }
 
 void NewLanViewModel::setConfig(const LanDhcpConfig &config)
 {
-    if (m_isApplying || config == m_config)
+    if (m_change.isRunning || config == m_config)
         return;
     const bool otherPort = config.interfaceName != m_config.interfaceName;
     m_config = config;
+    Q_EMIT planChanged();
     if (otherPort)
         checkPortConflict();
-    else
-        notify();
 }
 
 void NewLanViewModel::setAcknowledgedPortConflict(bool acknowledged)
@@ -41,7 +42,7 @@ void NewLanViewModel::setAcknowledgedPortConflict(bool acknowledged)
     if (acknowledged == m_acknowledgedPortConflict || (acknowledged && !m_portConflict))
         return;
     m_acknowledgedPortConflict = acknowledged;
-    notify();
+    Q_EMIT checkChanged();
 }
 
 bool NewLanViewModel::isFormValid() const
@@ -76,7 +77,7 @@ QCoro::Task<void> NewLanViewModel::loadInterfaces()
     m_hasLoaded = true;
     m_isLoadingInterfaces = true;
     m_interfacesError.reset();
-    notify();
+    Q_EMIT choicesChanged();
 
     QStringList names;
     std::exception_ptr failure;
@@ -96,8 +97,8 @@ QCoro::Task<void> NewLanViewModel::loadInterfaces()
         m_interfacesError = describeError(failure);
     else
         m_liveInterfaceNames = names;
-    notify();
-    if (!m_isApplying)
+    Q_EMIT choicesChanged();
+    if (!m_change.isRunning)
         checkPortConflict();
 }
 
@@ -113,20 +114,18 @@ void NewLanViewModel::resetPortTest()
 
 void NewLanViewModel::checkPortConflict()
 {
-    if (m_isApplying)
+    if (m_change.isRunning)
         return;
     resetPortTest();
-    m_applyError.reset();
-    m_progress = ApplyProgress();
-    m_didApplySuccessfully = false;
+    clearOutcome();
     // Also without a port: an answer still on its way is for another one.
     const quint64 generation = ++m_portConflictGeneration;
     if (m_config.interfaceName.isEmpty()) {
-        notify();
+        Q_EMIT checkChanged();
         return;
     }
     m_isCheckingPortConflict = true;
-    notify();
+    Q_EMIT checkChanged();
     runPortTest(generation, m_config.interfaceName);
 }
 
@@ -179,34 +178,32 @@ QCoro::Task<void> NewLanViewModel::runPortTest(quint64 generation, QString port)
     m_portConflict = failed ? std::nullopt : conflict;
     m_computerIsOnPort = computerIsOnPort;
     m_hostTableError = hostTableError;
-    notify();
+    Q_EMIT checkChanged();
 }
 
 // --- The change --------------------------------------------------------------------
 
 QCoro::Task<void> NewLanViewModel::apply()
 {
-    if (m_isApplying || !isFormValid())
+    if (m_change.isRunning || !isFormValid())
         co_return;
     QPointer<NewLanViewModel> self(this);
     // The form as it stands now is what is created.
     const LanDhcpConfig form = m_config;
     const QList<RouterOSCommand> commands = plannedCommands();
-    LanToolRun run(*this, commands.size() + (form.isolated ? 1 : 0));
+    RouterChange run = makeChange();
+    run.start(commands.size() + (form.isolated ? 1 : 0));
     std::exception_ptr failure;
     try {
-        co_await run.backUp();
+        co_await run.backUpIfDue();
         for (const RouterOSCommand &command : commands) {
-            run.check();
-            run.setCurrentStep(command.summary());
-            TolerantWrites writes(run.connection());
-            co_await writes.applyIdempotently(command);
-            run.check();
+            run.setStep(command.summary());
+            co_await run.sendTolerant(command);
             run.completeStep();
         }
         if (form.isolated) {
             run.check();
-            run.setCurrentStep(isolationStep());
+            run.setStep(isolationStep());
             const auto lines = std::make_shared<QStringList>();
             try {
                 QCoro::Task<void> isolation = applyIsolation(&run, form, lines);
@@ -225,16 +222,18 @@ QCoro::Task<void> NewLanViewModel::apply()
     }
     if (!run.finish(failure) || !self || failure)
         co_return;
-    m_config.isolated = false;
-    notify();
+    if (m_config.isolated) {
+        m_config.isolated = false;
+        Q_EMIT planChanged();
+    }
 }
 
-QCoro::Task<void> NewLanViewModel::applyIsolation(LanToolRun *run, LanDhcpConfig form,
+QCoro::Task<void> NewLanViewModel::applyIsolation(RouterChange *run, LanDhcpConfig form,
                                                   std::shared_ptr<QStringList> lines)
 {
     // `run` lives in apply(), which awaits this.
     run->check();
-    ConnectionService &connection = run->connection();
+    RouterAccess &connection = run->router();
     const RouterAnalyses analyses(connection);
     // Without the WAN (its read failing fails this one): the new network
     // keeps its way to the internet.
@@ -278,11 +277,7 @@ void NewLanViewModel::clearRouterResults()
     m_isLoadingInterfaces = false;
     m_interfacesError.reset();
     resetPortTest();
-    if (!m_isApplying) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void NewLanViewModel::reloadForNewRouter()

@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-class LanToolRun;
+class RouterChange;
 
 // The guided tool "Neues LAN anlegen": one new local network on one port
 // (the router's address there, a pool, a DHCP server with its network, the
@@ -22,15 +22,25 @@ class LanToolRun;
 // as the setup wizard. Every change of the port tests whether it is free;
 // only the test started last counts. A busy port must be cleared with the
 // user's confirmation first.
+//
+// The groups: the router's port names (choicesChanged), the form
+// (planChanged), the port test with the user's consent (checkChanged).
 class NewLanViewModel : public LanToolViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList liveInterfaceNames READ liveInterfaceNames NOTIFY choicesChanged)
+    Q_PROPERTY(bool loadingInterfaces READ isLoadingInterfaces NOTIFY choicesChanged)
+    Q_PROPERTY(bool checkingPortConflict READ isCheckingPortConflict NOTIFY checkChanged)
+    Q_PROPERTY(bool portConflictCheckFailed READ portConflictCheckFailed NOTIFY checkChanged)
+    Q_PROPERTY(bool acknowledgedPortConflict READ acknowledgedPortConflict WRITE setAcknowledgedPortConflict
+                   NOTIFY checkChanged)
+    Q_PROPERTY(bool computerIsOnPort READ computerIsOnPort NOTIFY checkChanged)
 
 public:
     // The step of the isolation rules, and the start of the summaries' context.
     static QString isolationStep();
 
-    explicit NewLanViewModel(ConnectionService *connectionService, BackupService backupService = BackupService(),
+    explicit NewLanViewModel(RouterAccess *router, BackupService backupService = BackupService(),
                              ComputerMacAddresses::Source computerMacAddresses = ComputerMacAddresses::current,
                              QObject *parent = nullptr);
 
@@ -86,7 +96,7 @@ private:
     // The isolation of `form`'s network from every other network: the rules,
     // then the flush of open connections. Handled lines go to `lines` as
     // they are done. Throws the first failure of a read or a write.
-    QCoro::Task<void> applyIsolation(LanToolRun *run, LanDhcpConfig form, std::shared_ptr<QStringList> lines);
+    QCoro::Task<void> applyIsolation(RouterChange *run, LanDhcpConfig form, std::shared_ptr<QStringList> lines);
     void resetPortTest();
 
     ComputerMacAddresses::Source m_computerMacAddresses;

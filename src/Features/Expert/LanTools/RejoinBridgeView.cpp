@@ -124,20 +124,15 @@ QStringList RejoinBridgeView::planLineTexts(const BridgeRejoinPlan &plan, const 
     return lines;
 }
 
-void RejoinBridgeView::refreshTool(const QString &language)
+void RejoinBridgeView::refreshTool(Part part, const QString &language)
 {
     const RejoinBridgeViewModel &model = *m_viewModel;
-    m_loadError->setVisible(model.loadError().has_value());
-    m_loadError->setText(model.loadError().value_or(QString()));
-
-    const bool noPort = model.freePorts().isEmpty() && !model.isLoading();
-    m_noPort->setVisible(noPort);
-    m_pickers->setVisible(!noPort);
-    m_port->setNames(model.freePorts());
-    m_port->setCurrentName(model.selectedPort());
-    m_bridge->setNames(model.bridges());
-    m_bridge->setCurrentName(model.selectedBridge());
-
+    if (part == Part::choices) {
+        refreshChoices();
+        return;
+    }
+    if (part != Part::plan)
+        return;
     m_reading->setVisible(model.isReadingPlan());
     m_planError->setVisible(model.planError().has_value());
     if (model.planError())
@@ -151,6 +146,21 @@ void RejoinBridgeView::refreshTool(const QString &language)
         TextTone::set(m_planLines, plan->removesSomething() ? TextTone::primary : TextTone::secondary);
     }
     m_connectionWarning->setVisible(model.connectionWarning());
+}
+
+void RejoinBridgeView::refreshChoices()
+{
+    const RejoinBridgeViewModel &model = *m_viewModel;
+    m_loadError->setVisible(model.loadError().has_value());
+    m_loadError->setText(model.loadError().value_or(QString()));
+
+    const bool noPort = model.freePorts().isEmpty() && !model.isLoading();
+    m_noPort->setVisible(noPort);
+    m_pickers->setVisible(!noPort);
+    m_port->setNames(model.freePorts());
+    m_port->setCurrentName(model.selectedPort());
+    m_bridge->setNames(model.bridges());
+    m_bridge->setCurrentName(model.selectedBridge());
 }
 
 bool RejoinBridgeView::canPressAction() const { return m_viewModel->canApply(); }

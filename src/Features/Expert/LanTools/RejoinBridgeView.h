@@ -42,12 +42,14 @@ public:
     static QStringList planLineTexts(const BridgeRejoinPlan &plan, const QString &language);
 
 protected:
-    void refreshTool(const QString &language) override;
+    void refreshTool(Part part, const QString &language) override;
     bool canPressAction() const override;
     void pressAction() override;
     void startLoading() override;
 
 private:
+    // The free ports and bridges with the chosen pair.
+    void refreshChoices();
     RejoinBridgeViewModel *m_viewModel;
     QLabel *m_loadError;
     BlockSection *m_selection;

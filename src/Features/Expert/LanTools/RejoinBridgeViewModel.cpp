@@ -2,16 +2,14 @@
 
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
 #include "Core/Services/RouterAnalyses.h"
-#include "Core/Services/TolerantWrites.h"
-#include "Features/Expert/LanTools/LanToolRun.h"
 
 #include <QPointer>
 
-RejoinBridgeViewModel::RejoinBridgeViewModel(ConnectionService *connectionService, BackupService backupService,
+RejoinBridgeViewModel::RejoinBridgeViewModel(RouterAccess *router, BackupService backupService,
                                              QObject *parent)
-    : LanToolViewModel(connectionService, std::move(backupService), parent)
+    : LanToolViewModel(router, std::move(backupService), parent)
 {
 }
 
@@ -20,7 +18,9 @@ void RejoinBridgeViewModel::setSelectedPort(const QString &port)
     if (port == m_selectedPort)
         return;
     m_selectedPort = port;
+    // The plan of the earlier pair goes before the new choice is announced.
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 void RejoinBridgeViewModel::setSelectedBridge(const QString &bridge)
@@ -29,11 +29,12 @@ void RejoinBridgeViewModel::setSelectedBridge(const QString &bridge)
         return;
     m_selectedBridge = bridge;
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 bool RejoinBridgeViewModel::connectionWarning() const
 {
-    const ConnectionService *connection = connectionService();
+    const RouterAccess *connection = connectionService();
     if (!m_plan || !connection || !connection->credentials())
         return false;
     return m_plan->mightCutConnection(connection->credentials()->host);
@@ -47,7 +48,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     m_hasLoaded = true;
     m_isLoading = true;
     m_loadError.reset();
-    notify();
+    Q_EMIT choicesChanged();
 
     std::optional<RouterAnalyses::BridgeRejoinChoices> choices;
     std::exception_ptr failure;
@@ -65,7 +66,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     m_isLoading = false;
     if (failure) {
         m_loadError = describeError(failure);
-        notify();
+        Q_EMIT choicesChanged();
         co_return;
     }
     m_freePorts = choices->freePorts;
@@ -77,6 +78,7 @@ QCoro::Task<void> RejoinBridgeViewModel::load()
     if (!m_bridges.contains(m_selectedBridge))
         m_selectedBridge = m_bridges.contains(QStringLiteral("bridge")) ? QStringLiteral("bridge") : m_bridges.value(0);
     reloadPlan();
+    Q_EMIT choicesChanged();
 }
 
 void RejoinBridgeViewModel::reloadPlan()
@@ -84,18 +86,15 @@ void RejoinBridgeViewModel::reloadPlan()
     m_plan.reset();
     m_planError.reset();
     m_isReadingPlan = false;
-    if (!m_isApplying && !m_keepOutcomeOnReload) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
-    }
+    if (!m_keepOutcomeOnReload)
+        clearOutcome();
     if (m_selectedPort.isEmpty() || m_selectedBridge.isEmpty()) {
-        notify();
+        Q_EMIT planChanged();
         return;
     }
     const quint64 generation = ++m_planGeneration;
     m_isReadingPlan = true;
-    notify();
+    Q_EMIT planChanged();
     readPlan(generation, m_selectedPort, m_selectedBridge);
 }
 
@@ -121,26 +120,24 @@ QCoro::Task<void> RejoinBridgeViewModel::readPlan(quint64 generation, QString po
         m_planError = describeError(failure);
     else
         m_plan = plan;
-    notify();
+    Q_EMIT planChanged();
 }
 
 QCoro::Task<void> RejoinBridgeViewModel::apply()
 {
-    if (!m_plan || m_isApplying)
+    if (!m_plan || m_change.isRunning)
         co_return;
     QPointer<RejoinBridgeViewModel> self(this);
     // Exactly these, whatever the choice or the plan shows meanwhile.
     const QList<RouterOSCommand> commands = m_plan->commands();
-    LanToolRun run(*this, commands.size());
+    RouterChange run = makeChange();
+    run.start(commands.size());
     std::exception_ptr failure;
     try {
-        co_await run.backUp();
+        co_await run.backUpIfDue();
         for (const RouterOSCommand &command : commands) {
-            run.check();
-            run.setCurrentStep(command.summary());
-            TolerantWrites writes(run.connection());
-            co_await writes.applyIdempotently(command);
-            run.check();
+            run.setStep(command.summary());
+            co_await run.sendTolerant(command);
             run.completeStep();
         }
     } catch (...) {
@@ -151,6 +148,7 @@ QCoro::Task<void> RejoinBridgeViewModel::apply()
     // The port is no longer free: the choices again, the outcome kept. The
     // plan is spent; it is never applied twice.
     m_plan.reset();
+    Q_EMIT planChanged();
     m_keepOutcomeOnReload = true;
     QCoro::Task<void> reload = load();
     co_await reload;
@@ -171,11 +169,7 @@ void RejoinBridgeViewModel::clearRouterResults()
     m_isReadingPlan = false;
     m_isLoading = false;
     m_loadError.reset();
-    if (!m_isApplying) {
-        m_applyError.reset();
-        m_didApplySuccessfully = false;
-        m_progress = ApplyProgress();
-    }
+    clearOutcome();
 }
 
 void RejoinBridgeViewModel::reloadForNewRouter()

@@ -16,12 +16,22 @@
 // every change of the choice; only the last one started counts), applies
 // it with a session backup first when one is due and reads the choices
 // again afterwards, keeping the outcome on display.
+//
+// The groups: the free ports and bridges with the chosen pair, their loading
+// and error (choicesChanged), the plan of the pair with its read and error
+// (planChanged).
 class RejoinBridgeViewModel : public LanToolViewModel
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList freePorts READ freePorts NOTIFY choicesChanged)
+    Q_PROPERTY(QStringList bridges READ bridges NOTIFY choicesChanged)
+    Q_PROPERTY(QString selectedPort READ selectedPort WRITE setSelectedPort NOTIFY choicesChanged)
+    Q_PROPERTY(QString selectedBridge READ selectedBridge WRITE setSelectedBridge NOTIFY choicesChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY choicesChanged)
+    Q_PROPERTY(bool readingPlan READ isReadingPlan NOTIFY planChanged)
 
 public:
-    explicit RejoinBridgeViewModel(ConnectionService *connectionService, BackupService backupService = BackupService(),
+    explicit RejoinBridgeViewModel(RouterAccess *router, BackupService backupService = BackupService(),
                                    QObject *parent = nullptr);
 
     // Ethernet and Wi-Fi ports in no bridge, without the WAN port; sorted.
@@ -44,7 +54,7 @@ public:
     const std::optional<QString> &loadError() const { return m_loadError; }
     quint64 planGeneration() const { return m_planGeneration; }
 
-    bool canApply() const { return m_plan.has_value() && !m_isApplying; }
+    bool canApply() const { return m_plan.has_value() && !m_change.isRunning; }
     // The plan removes an address whose network holds the connection's host.
     bool connectionWarning() const;
 

@@ -5,6 +5,7 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterChange.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -123,10 +124,8 @@ PackagesViewModel::PackagesViewModel(ConnectionService *connectionService, Envir
     : m_connectionService(connectionService), m_updates(std::move(environment.updates)),
       m_backups(std::move(environment.backups)), m_clock(environment.clock)
 {
-    if (m_connectionService) {
-        connect(m_connectionService, &ConnectionService::changed, this, &PackagesViewModel::followRouter);
-        m_router.update(*m_connectionService);
-    }
+    if (m_connectionService)
+        connect(m_connectionService, &RouterAccess::routerChanged, this, &PackagesViewModel::forgetRouterData);
 }
 
 PackagesViewModel::~PackagesViewModel() { m_restartWaits.cancel(); }
@@ -148,17 +147,10 @@ void PackagesViewModel::setHighlightedPackage(const std::optional<QString> &pack
 
 // --- Router changes ------------------------------------------------------------
 
-void PackagesViewModel::followRouter()
-{
-    if (m_connectionService && m_router.update(*m_connectionService))
-        forgetRouterData();
-}
-
 // Another router: marks, list and results of the old one must not be taken
 // for this one's, and what is still running for the old one publishes nothing.
 void PackagesViewModel::forgetRouterData()
 {
-    ++m_routerGeneration;
     ++m_loadGeneration;
     // The old router's restart cannot be watched on the new one's connection.
     m_restartWaits.cancel();
@@ -344,7 +336,7 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
     const std::shared_ptr<PackagesViewModel> self = shared_from_this();
     const RouterOSCredentials credentials = *service->credentials();
     const quint64 generation = ++m_loadGeneration;
-    const quint64 router = m_routerGeneration;
+    const quint64 router = service->routerGeneration();
     m_isLoading = true;
     m_isRefreshingFromServer = refreshFromServer;
     m_loadError.reset();
@@ -357,7 +349,7 @@ QCoro::Task<std::optional<RouterPackageList>> PackagesViewModel::loadList(bool r
     } catch (...) {
         failure = std::current_exception();
     }
-    if (router != m_routerGeneration)
+    if (!m_connectionService || router != m_connectionService->routerGeneration())
         co_return std::nullopt;
     if (generation != m_loadGeneration)
         co_return fetched; // a newer load publishes
@@ -423,16 +415,14 @@ void PackagesViewModel::clearResult()
 
 // --- Applying ------------------------------------------------------------------
 
-void PackagesViewModel::setCurrentStep(const QString &step)
+RouterChange::Publish PackagesViewModel::showChange()
 {
-    m_progress.currentStep = step;
-    Q_EMIT applyChanged();
-}
-
-void PackagesViewModel::completeStep(const QString &label)
-{
-    m_progress.complete(label);
-    Q_EMIT applyChanged();
+    return [this](const RouterChange::State &state) {
+        m_isApplying = state.isRunning;
+        m_progress = state.progress;
+        m_applyError = state.error;
+        Q_EMIT applyChanged();
+    };
 }
 
 QCoro::Task<void> PackagesViewModel::apply()
@@ -444,32 +434,28 @@ QCoro::Task<void> PackagesViewModel::apply()
     const std::weak_ptr<PackagesViewModel> weakSelf = self;
     const RouterOSCredentials credentials = *service->credentials();
     const PackageChangePlan plan = plannedChanges();
-    const quint64 router = m_routerGeneration;
     const CancelToken restartWaits = m_restartWaits;
 
     clearResult();
-    m_isApplying = true;
-    const bool backupDue = service->sessionBackup().sessionBackupIsDue();
     // The simulated router applies at once, without a restart.
     const bool simulated = ShellFactory::isTestEnvironment(credentials.host);
-    m_progress = ApplyProgress();
-    m_progress.total = (backupDue ? 1 : 0) + (simulated ? 2 : 4);
-    Q_EMIT applyChanged();
-    service->beginWrite();
+    RouterChange change(service.data(), m_backups, this, showChange());
+    change.start(simulated ? 2 : 4);
 
     std::exception_ptr failure;
+    std::optional<RouterPackageList> fresh;
+    bool sent = false;
     try {
-        if (backupDue) {
-            setCurrentStep(backupStep());
-            co_await m_backups.ensureSessionBackup(service.data());
-            completeStep(backupDone());
-        }
-        setCurrentStep(sendStep());
+        co_await change.backUpIfDue(backupStep(), backupDone());
+        change.setStep(sendStep());
         const std::optional<qint64> uptimeBefore = co_await currentUptimeSeconds();
+        change.check();
+        sent = true;
         co_await m_updates.applyPackageChanges(plan, credentials);
-        completeStep(sendDone());
+        change.check();
+        change.completeStep(sendDone());
         if (!simulated) {
-            setCurrentStep(restartStep());
+            change.setStep(restartStep());
             // The waits do not keep the view model: one that goes ends them.
             // Each starts before `self` lets go, which may end it at once.
             auto firstWait = waitUntilRouterRestarts(uptimeBefore, firstRestartWait, restartWaits);
@@ -478,67 +464,57 @@ QCoro::Task<void> PackagesViewModel::apply()
             self = weakSelf.lock();
             if (!self)
                 throw OperationCancelled();
+            change.check();
             if (!restart.restarted) {
                 // The router may have missed the first one, e.g. while still downloading.
                 try {
                     co_await m_updates.applyScheduledPackageChanges(credentials);
                 } catch (...) {
                 }
+                change.check();
                 auto secondWait = waitUntilRouterRestarts(uptimeBefore, secondRestartWait, restartWaits);
                 self.reset();
                 const RestartWait second = co_await secondWait;
                 self = weakSelf.lock();
                 if (!self)
                     throw OperationCancelled();
+                change.check();
                 restart = {second.restarted, restart.reconnected || second.reconnected};
             }
             if (!restart.restarted)
                 throw RouterOSError::invalidResponse(noRestartText());
-            completeStep(restartDone());
-            setCurrentStep(reconnectStep());
+            change.completeStep(restartDone());
+            change.setStep(reconnectStep());
             if (!restart.reconnected && service)
                 co_await service->reconnectAfterRestart();
-            completeStep(reconnectDone());
+            change.check();
+            change.completeStep(reconnectDone());
         }
-        setCurrentStep(checkStep());
+        change.setStep(checkStep());
+        // What the router lists now tells what arrived.
+        fresh = co_await loadList(false, CancelToken());
+        change.check();
+        m_markedForInstall.clear();
+        m_markedForUninstall.clear();
+        m_outcomes = outcomesOf(plan, fresh);
+        m_highlightedPackage.reset();
+        change.completeStep(checkDone());
     } catch (...) {
         failure = std::current_exception();
     }
     self = weakSelf.lock(); // let go while a restart wait ended by throwing
-    if (!self) {
-        // Gone during a restart wait: only the write bracket is left to close.
-        if (service)
-            service->endWrite();
+    // The old router's results, its refusal included, are not shown for
+    // the one connected now.
+    if (sent && !change.reachesSameRouter()) {
+        change.dropOutcome();
         co_return;
     }
-
-    if (failure) {
-        if (m_connectionService)
-            m_connectionService->noteIfUntrustedSSHHostKey(failure);
-        if (router == m_routerGeneration) {
-            m_progress.fail();
-            m_applyError = describeError(failure);
-            Q_EMIT applyChanged();
-        }
-        co_await loadList(false, CancelToken());
-    } else {
-        m_markedForInstall.clear();
-        m_markedForUninstall.clear();
-        Q_EMIT marksChanged();
-        const std::optional<RouterPackageList> fresh = co_await loadList(false, CancelToken());
-        if (router == m_routerGeneration) {
-            m_outcomes = outcomesOf(plan, fresh);
-            m_progress.complete(checkDone());
-            m_highlightedPackage.reset();
-        }
-    }
-    if (service)
-        service->endWrite();
-    m_isApplying = false;
-    if (router != m_routerGeneration)
-        m_progress = ApplyProgress(); // results of the old router are not shown for the new one
+    // Gone during a restart wait: only the write bracket was left to close.
+    if (!change.finish(failure) || !self)
+        co_return;
     Q_EMIT marksChanged();
-    Q_EMIT applyChanged();
+    if (failure)
+        co_await loadList(false, CancelToken());
 }
 
 QList<PackagesViewModel::Outcome> PackagesViewModel::outcomesOf(const PackageChangePlan &plan,
@@ -636,29 +612,32 @@ QCoro::Task<void> PackagesViewModel::undoScheduled(RouterPackage package)
         co_return;
     const std::shared_ptr<PackagesViewModel> self = shared_from_this();
     const RouterOSCredentials credentials = *service->credentials();
-    const quint64 router = m_routerGeneration;
     m_undoingPackage = package.name;
     Q_EMIT applyChanged();
 
-    const bool sends = canUndoScheduled(package);
-    std::exception_ptr failure;
-    if (sends) {
-        service->beginWrite();
+    if (canUndoScheduled(package)) {
+        // Only its error shows; the progress stays the last change's.
+        RouterChange change(service.data(), m_backups, this, [this](const RouterChange::State &state) {
+            if (state.error)
+                m_applyError = state.error;
+        });
+        change.start(1);
+        std::exception_ptr failure;
+        bool sent = false;
         try {
-            co_await m_backups.ensureSessionBackup(service.data());
+            co_await change.backUpIfDue();
+            change.check();
+            sent = true;
             co_await m_updates.undoScheduledChange(package, credentials);
+            change.check();
         } catch (...) {
             failure = std::current_exception();
         }
-        if (service)
-            service->endWrite();
-    }
-    if (failure) {
-        if (m_connectionService)
-            m_connectionService->noteIfUntrustedSSHHostKey(failure);
         // The old router's refusal is not shown for the new one.
-        if (router == m_routerGeneration)
-            m_applyError = describeError(failure);
+        if (sent && !change.reachesSameRouter())
+            change.dropOutcome();
+        else
+            change.finish(failure);
     }
     m_undoingPackage.reset();
     Q_EMIT applyChanged();

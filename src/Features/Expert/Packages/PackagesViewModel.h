@@ -6,7 +6,7 @@
 #include "Core/Models/RouterPackage.h"
 #include "Core/Models/RouterPackageList.h"
 #include "Core/Services/BackupService.h"
-#include "Core/Services/RouterIdentityWatch.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/UpdateService.h"
 
 #include <QCoroTask>
@@ -167,12 +167,11 @@ private:
     PackagesViewModel(ConnectionService *connectionService, Environment environment);
 
     Clock &clock() const;
-    void followRouter();
     void forgetRouterData();
     void clearResult();
     void publishList(const RouterPackageList &list);
-    void setCurrentStep(const QString &step);
-    void completeStep(const QString &label);
+    // Where a change's RouterChange shows its steps and outcome.
+    RouterChange::Publish showChange();
     QList<Outcome> outcomesOf(const PackageChangePlan &plan, const std::optional<RouterPackageList> &list) const;
 
     // The list as read now; none when it could not be read. Published only
@@ -206,9 +205,6 @@ private:
 
     // Raised by every load and by a change of router: older loads publish nothing.
     quint64 m_loadGeneration = 0;
-    // Raised by a change of router: nothing read from the old one is kept.
-    quint64 m_routerGeneration = 0;
-    RouterIdentityWatch m_router;
     // Cancelled when another router is connected and when the view model
     // goes: the restart waits sleep on a clock that may never move on.
     CancelToken m_restartWaits;

@@ -81,9 +81,13 @@ void RouterTerminalHeader::render()
     m_running->setVisible(state.is(Case::running));
     m_failed->setVisible(state.is(Case::failed));
     m_failed->setText(L10n::t(state.message(), language));
-    m_failed->setToolTip(m_failed->text());
+    // The reason may carry what the router or libssh said: a tooltip that
+    // looks like markup is read as rich text, so it is escaped.
+    m_failed->setToolTip(state.is(Case::failed) ? QStringLiteral("<p style='white-space:pre-wrap'>")
+                                                       + m_failed->text().toHtmlEscaped() + QStringLiteral("</p>")
+                                                 : QString());
     m_ended->setVisible(state.is(Case::ended));
-    m_restart->setVisible(state.is(Case::ended) || state.is(Case::failed));
+    m_restart->setVisible(state.is(Case::ended) || (state.is(Case::failed) && state.canRetry()));
 }
 
 QString RouterTerminalHeader::statusText() const

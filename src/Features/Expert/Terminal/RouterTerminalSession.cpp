@@ -4,6 +4,7 @@
 #include "Core/Async/EventLoopTurn.h"
 #include "Core/Models/ErrorDescription.h"
 #include "Core/Models/RouterOSError.h"
+#include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/SideSessions.h"
 #include "Features/Expert/Terminal/TerminalBridge.h"
@@ -108,8 +109,11 @@ QCoro::Task<void> RouterTerminalSession::runTask(QPointer<RouterTerminalSession>
         if (connectionService)
             connectionService->noteIfUntrustedSSHHostKey(failure);
         // After the window closed, nobody needs to read why the session ended.
+        // The test environment has no terminal however often it is asked.
+        const bool simulated = connectionService && connectionService->credentials()
+                               && ShellFactory::isTestEnvironment(connectionService->credentials()->host);
         if (!cancel.isCancelled())
-            outcome = State::failed(describeError(failure));
+            outcome = State::failed(describeError(failure), !simulated);
     }
     if (self)
         self->setState(outcome);

@@ -31,7 +31,13 @@ public:
             ended,      // nothing runs: at first, after a normal end or a cancellation
         };
 
-        static State failed(const QString &message) { return State(Case::failed, message); }
+        // `canRetry` false: starting again cannot help (the test environment).
+        static State failed(const QString &message, bool canRetry = true)
+        {
+            State state(Case::failed, message);
+            state.m_canRetry = canRetry;
+            return state;
+        }
         static State connecting() { return State(Case::connecting); }
         static State running() { return State(Case::running); }
         static State ended() { return State(Case::ended); }
@@ -39,6 +45,7 @@ public:
         Case stateCase() const { return m_case; }
         bool is(Case which) const { return m_case == which; }
         const QString &message() const { return m_message; }
+        bool canRetry() const { return m_canRetry; }
         bool operator==(const State &other) const = default;
 
     private:
@@ -46,6 +53,7 @@ public:
 
         Case m_case;
         QString m_message;
+        bool m_canRetry = true;
     };
 
     // The view's size in pixels before it is laid out in a window.

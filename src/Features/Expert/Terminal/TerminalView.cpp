@@ -773,8 +773,14 @@ void TerminalView::paste(const QString &text)
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
     normalised.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-    // Pasted text cannot end the bracket early and run as typed keys.
+    // Pasted text cannot end the bracket early and run the rest as typed
+    // keys, nor send any other escape sequence: the bracket's own markers go
+    // whole, then every ESC left (and the one-character CSI), since taking a
+    // marker out can join the pieces around it into a new one.
+    normalised.remove(QStringLiteral("\x1b[200~"));
     normalised.remove(QStringLiteral("\x1b[201~"));
+    normalised.remove(QChar(0x1b));
+    normalised.remove(QChar(0x9b));
     vterm_keyboard_start_paste(m_terminal);
     m_output += normalised.toUtf8();
     vterm_keyboard_end_paste(m_terminal);

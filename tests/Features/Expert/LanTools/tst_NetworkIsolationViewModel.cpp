@@ -8,6 +8,7 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/FakeRouter.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -224,6 +225,49 @@ private Q_SLOTS:
         QCOMPARE(model->interfaces(), (QList<Row>{{"bridge", false}, {"ether2", false}, {"ether3", true}, {"vlan20", false}}));
     }
 
+    // The change, the rows and the plan are announced each by its own
+    // signal (in this order); another router clears all that was read.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("a mark") << QStringLiteral("mark") << QStringList{"choicesChanged()", "planChanged()"};
+        QTest::newRow("the rows read again") << QStringLiteral("load") << QStringList{"choicesChanged()", "planChanged()"};
+        QTest::newRow("a failed read of the rows") << QStringLiteral("failedLoad") << QStringList{"choicesChanged()"};
+        QTest::newRow("a run") << QStringLiteral("run") << QStringList{"changeStateChanged()"};
+        QTest::newRow("another router")
+            << QStringLiteral("otherRouter") << QStringList{"choicesChanged()", "planChanged()", "checkChanged()"};
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        awaitValue(model->load());
+        model->toggle(QStringLiteral("ether3"));
+        service->sessionBackup().noteManualBackup();
+        const SignalGroupSpy groups(model.get(), {"changeStateChanged()", "choicesChanged()", "planChanged()", "checkChanged()"});
+        QVERIFY(groups.isValid());
+        if (step == QLatin1String("mark")) {
+            model->toggle(QStringLiteral("ether2"));
+        } else if (step == QLatin1String("load")) {
+            awaitValue(model->load());
+        } else if (step == QLatin1String("failedLoad")) {
+            router->failingMenus.insert(QStringLiteral("/interface bridge port"), RouterOSError::notConnected());
+            awaitValue(model->load());
+            QVERIFY(model->loadError());
+        } else if (step == QLatin1String("run")) {
+            awaitValue(model->apply());
+            QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        } else {
+            awaitValue(service->connect(RouterOSCredentials{QStringLiteral("10.1.1.1"), QStringLiteral("admin"),
+                                                            QStringLiteral("pw"), 443, 22},
+                                        factoryOf(router), factoryOf(router)));
+            QVERIFY(waitUntil([this] { return !model->isLoading(); }));
+        }
+        QCOMPARE(groups.emitted(), announced);
+    }
+
     void aFailedLoadKeepsTheRows()
     {
         awaitValue(model->load());
@@ -248,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(model->pendingFlushes().size(), 1); // ether3 has no address
         QList<qint64> totals;
         QList<QString> firstSteps;
-        connect(model.get(), &NetworkIsolationViewModel::changed, this, [&] {
+        connect(model.get(), &NetworkIsolationViewModel::changeStateChanged, this, [&] {
             totals << model->progress().total;
             if (model->progress().currentStep)
                 firstSteps << *model->progress().currentStep;

@@ -84,6 +84,17 @@ class TestNewLanView : public QObject
         QVERIFY(waitUntil([this] { return !model->isLoadingInterfaces() && !model->isCheckingPortConflict(); }));
     }
 
+    // The port chosen in the picker, as a user picks it: none is chosen at first.
+    void pickPort(const QString &name)
+    {
+        QVERIFY(model->config().interfaceName.isEmpty());
+        QVERIFY(page->portPicker()->currentIndex() < 0);
+        const int index = page->portPicker()->findText(name);
+        QVERIFY(index >= 0);
+        Q_EMIT page->portPicker()->activated(index);
+        QVERIFY(waitUntil([this] { return !model->isCheckingPortConflict(); }));
+    }
+
     void fillForm()
     {
         LanAddressFields *fields = page->addressFields();
@@ -118,6 +129,7 @@ private Q_SLOTS:
         awaitValue(service->connect(testEnvironment));
         model = std::make_unique<NewLanViewModel>(service.get());
         showPage();
+        pickPort(QStringLiteral("bridge"));
         PortConflictWarningView *warning = page->conflictWarning();
         QVERIFY(warning && warning->isVisible());
         const QStringList texts = labelTexts(warning);
@@ -209,8 +221,13 @@ private Q_SLOTS:
         awaitValue(service->connect(RouterOSCredentials{QStringLiteral("192.0.2.1"), QStringLiteral("admin"),
                                                         QStringLiteral("pw"), 443, 22},
                                     factoryOf(router), factoryOf(router)));
+        router->menus.insert(QStringLiteral("/interface"),
+                             menuItems({{{QStringLiteral("name"), QStringLiteral("ether2")},
+                                         {QStringLiteral("type"), QStringLiteral("ether")}}}));
         model = std::make_unique<NewLanViewModel>(service.get());
         showPage();
+        QVERIFY(!page->checkFailedLine()->isVisible());
+        pickPort(QStringLiteral("ether2"));
         QVERIFY(page->checkFailedLine()->isVisible());
         router->failingMenus.clear();
         page->retryButton()->click();

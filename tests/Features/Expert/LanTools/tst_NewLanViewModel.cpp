@@ -8,6 +8,7 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/FakeRouter.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -111,13 +112,22 @@ private Q_SLOTS:
         router.reset();
     }
 
-    void theBridgeIsTestedAfterTheNamesAsANewNetwork()
+    void noPortIsChosenAtFirstThenTheBridgeIsTestedAsANewNetwork()
     {
-        QCOMPARE(model->config().interfaceName, QStringLiteral("bridge"));
+        // Neither the main bridge nor any other port is taken for the user.
+        QVERIFY(model->config().interfaceName.isEmpty());
         QCOMPARE(model->config().leaseTimeHours, 24);
         awaitValue(model->loadInterfaces());
         settle();
         QCOMPARE(model->liveInterfaceNames(), (QStringList{"bridge", "ether1", "ether2", "ether3"}));
+        QVERIFY(model->config().interfaceName.isEmpty());
+        QVERIFY(!router->log.contains(QStringLiteral("fetchMenuItems /ip dhcp-server")));
+        QVERIFY(!model->portConflict());
+        QVERIFY(!model->isFormValid());
+        LanDhcpConfig bridge = model->config();
+        bridge.interfaceName = QStringLiteral("bridge");
+        model->setConfig(bridge);
+        settle();
         QVERIFY(router->log.contains(QStringLiteral("fetchMenuItems /ip dhcp-server")));
         QVERIFY(model->portConflict());
         // The program reaches the router through the bridge's address.
@@ -127,6 +137,56 @@ private Q_SLOTS:
         QVERIFY(!model->isFormValid());
         model->setAcknowledgedPortConflict(true);
         QVERIFY(model->isFormValid());
+    }
+
+    // The port names, the form, the port test and the change are announced
+    // each by its own signal (in this order); another router clears all
+    // that was read.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("an address in the form") << QStringLiteral("form") << QStringList{"planChanged()"};
+        QTest::newRow("another port") << QStringLiteral("port") << QStringList{"planChanged()", "checkChanged()"};
+        QTest::newRow("the user's consent") << QStringLiteral("consent") << QStringList{"checkChanged()"};
+        QTest::newRow("the port names") << QStringLiteral("names") << QStringList{"choicesChanged()", "checkChanged()"};
+        QTest::newRow("a run") << QStringLiteral("run") << QStringList{"changeStateChanged()"};
+        QTest::newRow("another router")
+            << QStringLiteral("otherRouter") << QStringList{"choicesChanged()", "planChanged()", "checkChanged()"};
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        // ether3 is a port of the bridge: its test finds a conflict.
+        use(filled(model->config(), step == QLatin1String("consent") ? QStringLiteral("ether3") : QStringLiteral("ether2")));
+        service->sessionBackup().noteManualBackup();
+        const SignalGroupSpy groups(model.get(), {"changeStateChanged()", "choicesChanged()", "planChanged()", "checkChanged()"});
+        QVERIFY(groups.isValid());
+        LanDhcpConfig form = model->config();
+        if (step == QLatin1String("form")) {
+            form.routerAddress = QStringLiteral("192.168.60.2/24");
+            model->setConfig(form);
+        } else if (step == QLatin1String("port")) {
+            form.interfaceName = QStringLiteral("ether3");
+            use(form);
+        } else if (step == QLatin1String("consent")) {
+            QVERIFY(model->portConflict());
+            model->setAcknowledgedPortConflict(true);
+        } else if (step == QLatin1String("names")) {
+            awaitValue(model->loadInterfaces());
+            settle();
+        } else if (step == QLatin1String("run")) {
+            awaitValue(model->apply());
+            QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        } else {
+            awaitValue(service->connect(RouterOSCredentials{QStringLiteral("10.1.1.1"), QStringLiteral("admin"),
+                                                            QStringLiteral("pw"), 443, 22},
+                                        factoryOf(router), factoryOf(router)));
+            QVERIFY(model->liveInterfaceNames().isEmpty());
+        }
+        QCOMPARE(groups.emitted(), announced);
     }
 
     void anEmptyPortStartsNoTest()
@@ -262,7 +322,7 @@ private Q_SLOTS:
         form.isolated = true;
         use(form);
         QList<qint64> totals;
-        connect(model.get(), &NewLanViewModel::changed, this, [&] { totals << model->progress().total; });
+        connect(model.get(), &NewLanViewModel::changeStateChanged, this, [&] { totals << model->progress().total; });
         awaitValue(model->apply());
         QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
         QCOMPARE(totals.first(), 9);

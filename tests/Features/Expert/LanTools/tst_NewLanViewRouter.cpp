@@ -107,7 +107,9 @@ private Q_SLOTS:
     }
 
     // A free ether2: the seven commands of the DHCP builder, one request
-    // each (the bridge detach finds no membership and sends nothing).
+    // each (the bridge detach finds no membership and sends nothing; the
+    // list read once more shows the port in no bridge, so that counts as
+    // done).
     void aFreePortGetsTheSevenCommands()
     {
         service->sessionBackup().noteManualBackup();
@@ -119,7 +121,8 @@ private Q_SLOTS:
         QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
         QCOMPARE(model->progress().doneSteps, summaries(commands));
         QCOMPARE(rest->requestLines(),
-                 (QList<QByteArray>{"GET /rest/interface/bridge/port", "PUT /rest/ip/address", "PUT /rest/ip/pool",
+                 (QList<QByteArray>{"GET /rest/interface/bridge/port", "GET /rest/interface/bridge/port",
+                                    "PUT /rest/ip/address", "PUT /rest/ip/pool",
                                     "PUT /rest/ip/dhcp-server", "PUT /rest/ip/dhcp-server/network",
                                     "PUT /rest/interface/list", "PUT /rest/interface/list/member"}));
         const QList<Request> sent = rest->writes();
@@ -139,7 +142,7 @@ private Q_SLOTS:
         fillForm(true);
         NewLanView page(model.get());
         QStringList counts;
-        connect(model.get(), &NewLanViewModel::changed, this, [&] {
+        connect(model.get(), &NewLanViewModel::changeStateChanged, this, [&] {
             if (model->isApplying())
                 counts << page.outcome()->count()->text();
         });

@@ -8,6 +8,7 @@
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/FakeRouter.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -161,6 +162,61 @@ private Q_SLOTS:
         QCOMPARE(model->plan()->interfaceName(), QStringLiteral("ether2"));
     }
 
+    // The change, the choices and the plan are announced each by its own
+    // signal (in this order); another router clears all that was read.
+    void eachGroupAnnouncesItself_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("another port") << QStringLiteral("port") << QStringList{"choicesChanged()", "planChanged()"};
+        QTest::newRow("the plan's answer") << QStringLiteral("plan") << QStringList{"planChanged()"};
+        QTest::newRow("the choices read again")
+            << QStringLiteral("load") << QStringList{"choicesChanged()", "planChanged()"};
+        QTest::newRow("a failed read of the choices") << QStringLiteral("failedLoad") << QStringList{"choicesChanged()"};
+        QTest::newRow("a run") << QStringLiteral("run")
+                               << QStringList{"changeStateChanged()", "choicesChanged()", "planChanged()"};
+        QTest::newRow("another router")
+            << QStringLiteral("otherRouter") << QStringList{"choicesChanged()", "planChanged()", "checkChanged()"};
+    }
+
+    void eachGroupAnnouncesItself()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        loadAndWaitForPlan();
+        service->sessionBackup().noteManualBackup();
+        if (step == QLatin1String("plan")) {
+            router->closeGate(QStringLiteral("fetchMenuItems"));
+            model->setSelectedPort(QStringLiteral("wlan1"));
+        }
+        const SignalGroupSpy groups(model.get(), {"changeStateChanged()", "choicesChanged()", "planChanged()", "checkChanged()"});
+        QVERIFY(groups.isValid());
+        if (step == QLatin1String("port")) {
+            model->setSelectedPort(QStringLiteral("wlan1"));
+            QVERIFY(waitUntil([this] { return !model->isReadingPlan(); }));
+        } else if (step == QLatin1String("plan")) {
+            router->openGate(QStringLiteral("fetchMenuItems"));
+            QVERIFY(waitUntil([this] { return !model->isReadingPlan(); }));
+            QVERIFY(model->plan());
+        } else if (step == QLatin1String("load")) {
+            loadAndWaitForPlan();
+        } else if (step == QLatin1String("failedLoad")) {
+            router->failingMenus.insert(QStringLiteral("/interface bridge"), RouterOSError::notConnected());
+            awaitValue(model->load());
+            QVERIFY(model->loadError());
+        } else if (step == QLatin1String("run")) {
+            awaitValue(model->apply());
+            QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+            QVERIFY(waitUntil([this] { return !model->isReadingPlan(); }));
+        } else {
+            awaitValue(service->connect(RouterOSCredentials{QStringLiteral("10.1.1.1"), QStringLiteral("admin"),
+                                                            QStringLiteral("pw"), 443, 22},
+                                        factoryOf(router), factoryOf(router)));
+            QVERIFY(waitUntil([this] { return !model->isLoading() && !model->isReadingPlan(); }));
+        }
+        QCOMPARE(groups.emitted(), announced);
+    }
+
     void theSameSelectionStartsNoRead()
     {
         loadAndWaitForPlan();
@@ -176,10 +232,14 @@ private Q_SLOTS:
     {
         loadAndWaitForPlan();
         QStringList shownPlans;
-        connect(model.get(), &RejoinBridgeViewModel::changed, this, [&] {
-            if (model->plan())
-                shownPlans << model->plan()->interfaceName();
-        });
+        // Whatever the screen redraws, it never shows the first choice's plan.
+        for (auto group : {&RejoinBridgeViewModel::changeStateChanged, &RejoinBridgeViewModel::choicesChanged,
+                           &RejoinBridgeViewModel::planChanged, &RejoinBridgeViewModel::checkChanged}) {
+            connect(model.get(), group, this, [&] {
+                if (model->plan())
+                    shownPlans << model->plan()->interfaceName();
+            });
+        }
         router->closeGate(QStringLiteral("fetchMenuItems"));
         model->setSelectedPort(QStringLiteral("wlan1"));
         model->setSelectedPort(QStringLiteral("ether2"));
@@ -233,7 +293,7 @@ private Q_SLOTS:
         const QList<RouterOSCommand> commands = model->plan()->commands();
         QCOMPARE(commands.size(), 4);
         QList<qint64> totals;
-        connect(model.get(), &RejoinBridgeViewModel::changed, this, [&] { totals << model->progress().total; });
+        connect(model.get(), &RejoinBridgeViewModel::changeStateChanged, this, [&] { totals << model->progress().total; });
         const qint64 generation = service->writeGeneration();
         awaitValue(model->apply());
         QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));

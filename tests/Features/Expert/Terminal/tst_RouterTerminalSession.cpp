@@ -179,15 +179,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("testEnvironment");
         QTest::addColumn<QString>("message");
-        QTest::newRow("test environment") << true
-            << QStringLiteral("Unerwartete Antwort vom Router: Die Testumgebung hat kein Terminal.");
-        QTest::newRow("not connected") << false << QStringLiteral("Keine Verbindung zum Router.");
+        QTest::addColumn<bool>("canRetry");
+        QTest::newRow("test environment") << true << QStringLiteral("Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine Befehlszeile. Das Terminal gibt es mit einem echten Router.") << false;
+        QTest::newRow("not connected") << false << QStringLiteral("Keine Verbindung zum Router.") << true;
     }
 
     void failures()
     {
         QFETCH(bool, testEnvironment);
         QFETCH(QString, message);
+        QFETCH(bool, canRetry);
         awaitValue(service->disconnect());
         if (testEnvironment) {
             awaitValue(service->connect(
@@ -196,6 +197,7 @@ private Q_SLOTS:
         session->start(service.get());
         QVERIFY(waitUntil([this] { return session->state().is(Case::failed); }));
         QCOMPARE(session->state().message(), message);
+        QCOMPARE(session->state().canRetry(), canRetry);
         QCOMPARE(terminalLogins(), 0);
     }
 };

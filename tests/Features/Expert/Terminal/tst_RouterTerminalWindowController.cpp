@@ -4,6 +4,7 @@
 #include "Features/Expert/Terminal/RouterTerminalHeader.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Shared/ElidedLabel.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TerminalTestSupport.h"
@@ -14,8 +15,25 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTextDocument>
 
 using Case = RouterTerminalSession::State::Case;
+
+namespace {
+
+// What a tooltip shows: Qt reads one that looks like markup as rich text.
+QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+} // namespace
 
 // The terminal window: one at a time, its frame, its colours, its header,
 // and its session against the test sshd's terminal login.
@@ -182,17 +200,39 @@ private Q_SLOTS:
         RouterTerminalHeader *header = controller->header();
         QVERIFY(QTest::qWaitForWindowExposed(controller->window()));
         QVERIFY(waitUntil([&] { return controller->session()->state().is(Case::failed); }));
-        QCOMPARE(header->statusText(),
-                 QStringLiteral("Unerwartete Antwort vom Router: Die Testumgebung hat kein Terminal."));
-        QVERIFY(header->restartButton()->isVisible());
-        QCOMPARE(header->restartButton()->text(), QStringLiteral("Neu verbinden"));
+        QCOMPARE(header->statusText(), QStringLiteral("Die Testumgebung hat kein Terminal: Sie spielt einen Router nur nach und hat keine Befehlszeile. Das Terminal gibt es mit einem echten Router."));
+        // Starting again cannot help: no "Neu verbinden".
+        QVERIFY(!header->restartButton()->isVisible());
 
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
-        QCOMPARE(header->statusText(),
-                 QStringLiteral("Unexpected response from the router: The test environment has no terminal."));
-        QCOMPARE(header->restartButton()->text(), QStringLiteral("Reconnect"));
+        QCOMPARE(header->statusText(), QStringLiteral("The test environment has no terminal: it only plays a router and has no command line. The terminal is there with a real router."));
+        QVERIFY(!header->restartButton()->isVisible());
         QCOMPARE(controller->window()->windowTitle(), QStringLiteral("Terminal"));
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("de"));
+    }
+
+    void theFailureTooltipShowsTheReasonAsPlainText()
+    {
+        // Answers with a banner of an unknown version that holds markup; libssh
+        // quotes it in its reason.
+        QTcpServer notSSH;
+        QVERIFY(notSSH.listen(QHostAddress::LocalHost, 0));
+        connect(&notSSH, &QTcpServer::newConnection, &notSSH, [&notSSH] {
+            while (QTcpSocket *socket = notSSH.nextPendingConnection())
+                socket->write("SSH-3.0-<b>Kein</b> SSH &amp; mehr\r\n");
+        });
+        const RouterOSCredentials credentials{QStringLiteral("127.0.0.1"), QStringLiteral("admin"),
+                                              QStringLiteral("geheim"), 443, notSSH.serverPort()};
+        awaitValue(service->connect(credentials, factoryOf(std::make_shared<FakeRouter>()),
+                                    factoryOf(std::make_shared<FakeRouter>(RouterOSTransportKind::ssh))));
+        RouterTerminalWindowController *controller = RouterTerminalWindowController::show(service.get());
+        RouterTerminalHeader *header = controller->header();
+        QVERIFY(waitUntil([&] { return controller->session()->state().is(Case::failed); }, 15000));
+        const QString status = header->statusText();
+        QVERIFY2(status.contains(QStringLiteral("<b>Kein</b> SSH &amp; mehr")), qPrintable(status));
+        const auto *failed = header->findChild<ElidedLabel *>();
+        QVERIFY(failed);
+        QCOMPARE(shownToolTip(failed->toolTip()), status);
     }
 
     void theColoursFollowTheAppearance()

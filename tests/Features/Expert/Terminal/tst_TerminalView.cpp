@@ -238,6 +238,15 @@ private Q_SLOTS:
         // Pasted text cannot close the bracket itself and run the rest as keys.
         QTest::newRow("closing bracket inside") << true << "x\x1b[201~\nreboot"
                                                 << QByteArray("\x1b[200~x\rreboot\x1b[201~");
+        // Taking the marker out once would join "ESC[2" and "01~" into a new
+        // one, and "/system reboot" would arrive as typed keys.
+        QTest::newRow("closing bracket re-formed")
+            << true << "x\x1b[2\x1b[201~01~\n/system reboot"
+            << QByteArray("\x1b[200~x[201~\r/system reboot\x1b[201~");
+        QTest::newRow("opening bracket inside") << true << "a\x1b[200~b" << QByteArray("\x1b[200~ab\x1b[201~");
+        QTest::newRow("eight-bit CSI") << true << QStringLiteral("x\u009b201~\nreboot")
+                                       << QByteArray("\x1b[200~x201~\rreboot\x1b[201~");
+        QTest::newRow("escape sequence in a plain paste") << false << "a\x1b[2Jb\x1b" << QByteArray("a[2Jb");
         QTest::newRow("UTF-8") << false << "grün" << QByteArray("gr\xc3\xbcn");
     }
 

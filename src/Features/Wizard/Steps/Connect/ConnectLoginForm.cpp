@@ -104,10 +104,15 @@ void ConnectLoginForm::refresh()
     showText(m_host, m_viewModel->host());
     showText(m_username, m_viewModel->username());
     showText(m_password, m_viewModel->password());
-    if (m_remember->isChecked() != m_viewModel->rememberPassword()) {
+    // Without a secret service the switch is off and cannot be turned on;
+    // the choice itself is kept for when one runs again.
+    const bool canRemember = !m_viewModel->secretServiceMissing();
+    const bool remembers = m_viewModel->rememberPassword() && canRemember;
+    if (m_remember->isChecked() != remembers) {
         const QSignalBlocker blocker(m_remember);
-        m_remember->setChecked(m_viewModel->rememberPassword());
+        m_remember->setChecked(remembers);
     }
+    m_remember->setEnabled(canRemember);
     // Without a secret service the missing service is the reason for a failed save.
     m_noSecretService->setVisible(m_viewModel->secretServiceMissing());
     m_saveFailed->setVisible(m_viewModel->passwordSaveFailed() && !m_viewModel->secretServiceMissing());

@@ -40,6 +40,8 @@ ConnectStatusSection::ConnectStatusSection(ConnectionViewModel *connection, Back
     m_failed = new BlockSection(RouterOSMenuCategory::firewallFilter, nullptr);
     m_failure = new IconLabel(QStringLiteral("exclamationmark.triangle.fill"));
     m_failure->setWordWrap(true);
+    // As tall as its lines at the card's width: a failure can take several.
+    m_failure->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     m_failure->setTone(TextTone::error);
     m_failed->addWidget(m_failure);
     layout->addWidget(m_failed);
@@ -105,8 +107,14 @@ void ConnectStatusSection::refresh()
     m_connecting->setVisible(state.is(Case::connecting));
     m_failed->setVisible(state.is(Case::failed));
     m_connected->setVisible(state.is(Case::connected));
-    if (state.is(Case::failed))
-        m_failure->setText(state.text()); // as the connection service stored it, untranslated
+    // Line by line: the lines this program wrote are translated, the
+    // transport's own sentence where a translation exists.
+    if (state.is(Case::failed)) {
+        QStringList lines = state.text().split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = L10n::t(line, AppPreferences::instance().language());
+        m_failure->setText(lines.join(QLatin1Char('\n')));
+    }
     if (state.is(Case::connected))
         m_connectionLine->setText(connectionLineText(state.kind() == RouterOSTransportKind::ssh,
                                                      AppPreferences::instance().language()));

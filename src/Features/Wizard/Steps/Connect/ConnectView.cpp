@@ -82,7 +82,7 @@ ConnectView::ConnectView(ConnectionService *connectionService, BackupStore *back
     }
     connect(m_backupViewModel, &BackupViewModel::creationChanged, this, &ConnectView::showBackupFailureAlert);
     for (auto signal : {&ConnectionViewModel::stateChanged, &ConnectionViewModel::credentialsChanged,
-                        &ConnectionViewModel::routerChanged, &ConnectionViewModel::reconnectChanged})
+                        &ConnectionViewModel::routerDetailsChanged, &ConnectionViewModel::reconnectChanged})
         connect(m_connection, signal, this, &ConnectView::refresh);
     connect(m_connection, &ConnectionViewModel::restoreScriptErrorChanged, this, &ConnectView::showRestoreAlert);
     AppPreferences::instance().onChange(AppPreferences::appLanguage, this, [this] { refresh(); });

@@ -36,7 +36,7 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
     if (!connectionService)
         return;
     m_wasReconnecting = connectionService->isReconnecting();
-    QObject::connect(connectionService, &ConnectionService::changed, this, [this] {
+    QObject::connect(connectionService, &ConnectionService::reconnectChanged, this, [this] {
         const bool wasReconnecting = std::exchange(m_wasReconnecting, m_connectionService->isReconnecting());
         if (wasReconnecting && !m_wasReconnecting) {
             // The reconnection after a restart has ended: the notices have done their work.
@@ -215,8 +215,9 @@ QCoro::Task<void> ConnectViewModel::connect()
     // "127.0.0.1:9" or "https://…" would only fail later, for a wrong reason.
     if (RouterHostCheck::problemOf(m_host) != RouterHostCheck::Problem::none)
         co_return;
+    // Without a secret service there is nowhere to keep a password.
     const ConnectRequest request{RouterOSCredentials{m_host.trimmed(), m_username, m_password, 443, 22},
-                                 m_rememberPassword};
+                                 m_rememberPassword && !m_secretServiceMissing};
     m_lastRequest = request;
     const QPointer<ConnectViewModel> self(this);
     ConnectionService *service = m_connectionService;

@@ -9,7 +9,7 @@ RouterDetailViewModel::RouterDetailViewModel(ConnectionViewModel *connection, QO
       m_interfaces(new InterfaceListModel(this))
 {
     m_interfaces->setItems(m_connection->interfaces());
-    connect(m_connection, &ConnectionViewModel::routerChanged, this, [this] {
+    connect(m_connection, &ConnectionViewModel::routerDetailsChanged, this, [this] {
         m_interfaces->setItems(m_connection->interfaces());
         Q_EMIT detailsChanged();
     });

@@ -29,6 +29,14 @@ void InterfacePicker::setCurrentName(const QString &name)
     m_current = name;
     const QSignalBlocker blocker(this);
     const int index = int(m_names.indexOf(name));
-    setPlaceholderText(index < 0 ? name : QString());
+    setPlaceholderText(index >= 0 ? QString() : name.isEmpty() ? m_emptyText : name);
     setCurrentIndex(index);
+}
+
+void InterfacePicker::setEmptyText(const QString &text)
+{
+    if (text == m_emptyText)
+        return;
+    m_emptyText = text;
+    setCurrentName(m_current);
 }

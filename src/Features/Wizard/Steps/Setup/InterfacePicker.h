@@ -16,6 +16,8 @@ public:
     // Keeps the shown name; refills only when the names differ.
     void setNames(const QStringList &names);
     void setCurrentName(const QString &name);
+    // What shows while no name is chosen; nothing by default.
+    void setEmptyText(const QString &text);
 
 Q_SIGNALS:
     void picked(const QString &name);
@@ -23,4 +25,5 @@ Q_SIGNALS:
 private:
     QStringList m_names;
     QString m_current;
+    QString m_emptyText;
 };

@@ -9,6 +9,23 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+QString LanAddressFields::routerAddressOutsideNetworkMessage()
+{
+    return QStringLiteral("Liegt nicht im Netzwerk darunter. Router-Adresse und Netzwerk müssen zusammenpassen, z.B. "
+                          "192.168.88.1/24 und 192.168.88.0/24.");
+}
+
+QString LanAddressFields::poolOutsideNetworkMessage()
+{
+    return QStringLiteral("Liegt nicht im Netzwerk oben. Der Adressbereich muss im Netzwerk liegen, z.B. "
+                          "192.168.88.10 im Netzwerk 192.168.88.0/24.");
+}
+
+QString LanAddressFields::poolEndsBeforeStartMessage()
+{
+    return QStringLiteral("Das Ende des Adressbereichs liegt vor seinem Anfang.");
+}
+
 LanAddressFields::LanAddressFields(TranslatedTexts &texts, QWidget *parent)
     : QWidget(parent), m_texts(texts), m_rows(new QVBoxLayout(this)),
       m_routerAddressHint(new InvalidFieldHint(InvalidFieldHint::ipv4WithPrefixMessage())),
@@ -57,8 +74,7 @@ QLineEdit *LanAddressFields::addressField(const QString &label, const QString &t
                                           InvalidFieldHint *hint, QString LanDhcpConfig::*field)
 {
     QLineEdit *edit = SetupFields::textField();
-    m_rows->addWidget(SetupFields::row(m_texts, label, edit, toolTip, term));
-    m_rows->addWidget(hint);
+    m_rows->addWidget(SetupFields::withHint(SetupFields::row(m_texts, label, edit, toolTip, term), hint));
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
         m_lan.*field = text;
         Q_EMIT edited(m_lan);
@@ -84,11 +100,20 @@ void LanAddressFields::showLan(const LanDhcpConfig &lan)
     SetupFields::showText(m_poolStart, lan.poolRangeStart);
     SetupFields::showText(m_poolEnd, lan.poolRangeEnd);
     SetupFields::showText(m_dns, lan.dnsServers);
-    m_routerAddressHint->setInvalid(!lan.routerAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(lan.routerAddress));
+    const bool badRouterAddress = !lan.routerAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(lan.routerAddress);
+    m_routerAddressHint->setMessage(badRouterAddress ? InvalidFieldHint::ipv4WithPrefixMessage()
+                                                     : routerAddressOutsideNetworkMessage());
+    m_routerAddressHint->setInvalid(badRouterAddress || lan.routerAddressOutsideNetwork());
     m_networkAddressHint->setInvalid(!lan.networkAddress.isEmpty()
                                      && !InputValidation::isIPv4WithPrefix(lan.networkAddress));
-    m_poolStartHint->setInvalid(lan.hasInvalidPoolRangeStart());
-    m_poolEndHint->setInvalid(lan.hasInvalidPoolRangeEnd());
+    m_poolStartHint->setMessage(lan.hasInvalidPoolRangeStart() ? InvalidFieldHint::ipv4Message()
+                                                               : poolOutsideNetworkMessage());
+    m_poolStartHint->setInvalid(lan.hasInvalidPoolRangeStart() || lan.poolRangeStartOutsideNetwork());
+    m_poolEndHint->setMessage(lan.hasInvalidPoolRangeEnd()            ? InvalidFieldHint::ipv4Message()
+                              : lan.poolRangeEndOutsideNetwork() ? poolOutsideNetworkMessage()
+                                                                      : poolEndsBeforeStartMessage());
+    m_poolEndHint->setInvalid(lan.hasInvalidPoolRangeEnd() || lan.poolRangeEndOutsideNetwork()
+                              || lan.poolRangeEndsBeforeStart());
     m_dnsHint->setInvalid(!InputValidation::isDnsServerList(lan.dnsServers));
     if (m_leaseTime->totalHours() != lan.leaseTimeHours)
         m_leaseTime->setTotalHours(lan.leaseTimeHours);

@@ -14,7 +14,7 @@ class TranslatedTexts;
 // The addresses of a LAN's form, as the setup wizard's LAN page and the
 // new-LAN tool show them: router address, network, pool start and end,
 // lease time and DNS servers, each field with its hint while its text is
-// invalid. It shows the LAN it is given; each edit comes back as that LAN
+// invalid or does not fit the network. It shows the LAN it is given; each edit comes back as that LAN
 // with the one field changed.
 class LanAddressFields : public QWidget
 {
@@ -23,6 +23,11 @@ class LanAddressFields : public QWidget
 public:
     // `texts` is the host's, which retranslates the labels and tooltips.
     explicit LanAddressFields(TranslatedTexts &texts, QWidget *parent = nullptr);
+
+    // The hints of addresses that are valid but do not fit together.
+    static QString routerAddressOutsideNetworkMessage();
+    static QString poolOutsideNetworkMessage();
+    static QString poolEndsBeforeStartMessage();
 
     // The address fields of `from` in `into`; the interface, the isolation
     // and the id stay.

@@ -44,6 +44,8 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
                                QStringLiteral("Der interne Netzwerk-Anschluss, an dem deine Geräte hängen (dein "
                                               "lokales Netzwerk, LAN)."),
                                GlossaryTerm::bridge));
+    // It comes with a pick, not while typing: no room kept for it.
+    m_sharedInterfaceHint->setReservesRoom(false);
     addWidget(m_sharedInterfaceHint);
     connect(m_interface, &InterfacePicker::picked, this, [this](const QString &name) {
         edit([&name](LanDhcpConfig &lan) { lan.interfaceName = name; });

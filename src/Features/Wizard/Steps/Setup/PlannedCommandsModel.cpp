@@ -4,12 +4,13 @@
 
 PlannedCommandsModel::PlannedCommandsModel(QObject *parent) : QAbstractListModel(parent) {}
 
-void PlannedCommandsModel::setCommands(const QList<RouterOSCommand> &commands)
+void PlannedCommandsModel::setCommands(const QList<RouterOSCommand> &commands, const QList<FollowingStep> &following)
 {
-    if (commands == m_commands)
+    if (commands == m_commands && following == m_following)
         return;
     beginResetModel();
     m_commands = commands;
+    m_following = following;
     endResetModel();
 }
 
@@ -18,19 +19,28 @@ void PlannedCommandsModel::setLanguage(const QString &language)
     if (language == m_language)
         return;
     m_language = language;
-    if (!m_commands.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_commands.size()) - 1));
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
 }
 
 int PlannedCommandsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_commands.size());
+    return parent.isValid() ? 0 : int(m_commands.size() + m_following.size());
 }
 
 QVariant PlannedCommandsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_commands.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
+    if (index.row() >= m_commands.size()) {
+        const FollowingStep &step = m_following.at(index.row() - m_commands.size());
+        switch (role) {
+        case Qt::DisplayRole:
+        case summaryRole: return L10n::t(step.summary, m_language);
+        case commandLineRole: return step.commandLines;
+        default: return {};
+        }
+    }
     const RouterOSCommand &command = m_commands.at(index.row());
     switch (role) {
     case Qt::DisplayRole:

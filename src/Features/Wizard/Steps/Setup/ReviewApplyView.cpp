@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -51,6 +53,10 @@ ReviewApplyView::ReviewApplyView(SetupViewModel *viewModel, std::optional<Router
     m_networksCard->addWidget(m_bridgeDiagnostic);
 
     BlockSection *plan = addCard(QStringLiteral("Geplante Änderungen"));
+    m_isolationWarning = new IconLabel(QStringLiteral("exclamationmark.triangle"));
+    m_isolationWarning->setTone(TextTone::warning);
+    m_isolationWarning->setWordWrap(true);
+    plan->addWidget(m_isolationWarning);
     m_plannedList = new PlannedCommandsList(m_planned);
     plan->addWidget(m_plannedList);
     plan->addWidget(SetupFields::row(texts(), QStringLiteral("Details anzeigen (RouterOS-Befehle)"), m_details, {},
@@ -149,11 +155,11 @@ void ReviewApplyView::refreshNetworks(const QString &language)
     QStringList values;
     for (const LanDhcpConfig &lan : viewModel()->lanConfigs()) {
         labels << L10n::t(QStringLiteral("Netzwerk auf"), language) + QLatin1Char(' ') + lan.interfaceName;
-        values << viewModel()->involvedPorts(lan.interfaceName).join(QStringLiteral(", "));
+        values << viewModel()->portsAfterApply(lan.interfaceName).join(QStringLiteral(", "));
     }
     for (const VlanEntry &vlan : viewModel()->vlans()) {
         labels << vlan.name + QStringLiteral(" (VLAN ") + QString::number(vlan.vlanID) + QLatin1Char(')');
-        values << viewModel()->involvedPorts(vlan.parentInterface).join(QStringLiteral(", "));
+        values << viewModel()->portsAfterApply(vlan.parentInterface).join(QStringLiteral(", "));
     }
     const QStringList texts = labels + values;
     if (texts != m_networkTexts) {
@@ -184,6 +190,17 @@ void ReviewApplyView::refreshNetworks(const QString &language)
     }
 }
 
+void ReviewApplyView::showOutcome()
+{
+    // The steps done from their top as far as they fit, and below them the
+    // success or the failed step in any case.
+    scrollArea()->ensureWidgetVisible(m_runCard, 0, 16);
+    QWidget *outcome = m_successCard->isVisible() ? static_cast<QWidget *>(m_successCard)
+                       : m_failure->isVisible()   ? static_cast<QWidget *>(m_failure)
+                                                  : m_runCard;
+    scrollArea()->ensureWidgetVisible(outcome, 0, 16);
+}
+
 void ReviewApplyView::refreshRun(const QString &language)
 {
     const SetupViewModel *model = viewModel();
@@ -210,6 +227,15 @@ void ReviewApplyView::refreshRun(const QString &language)
         m_doneSteps->setText(translated(progress.doneSteps, language).join(QLatin1Char('\n')));
     }
 
+    // The outcome below a long plan: brought into view once the run ends.
+    if (m_wasApplying && !applying) {
+        QTimer::singleShot(0, this, [self = QPointer<ReviewApplyView>(this)] {
+            if (self)
+                self->showOutcome();
+        });
+    }
+    m_wasApplying = applying;
+
     const bool failedVisible = model->applyError() && progress.failedStep;
     m_failure->setVisible(failedVisible);
     if (failedVisible)
@@ -235,11 +261,35 @@ void ReviewApplyView::refreshRun(const QString &language)
     }
 }
 
+QString ReviewApplyView::isolationNotAppliedText(const QStringList &networks, const QString &language)
+{
+    return L10n::t(QStringLiteral("Isolierung wird nicht angewendet: Der Firewall-Schritt ist ausgeschaltet. "
+                                  "Diese Netzwerke bleiben mit den anderen verbunden:"),
+                   language)
+           + QLatin1Char(' ') + networks.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+void ReviewApplyView::refreshPlan(const QString &language)
+{
+    const SetupViewModel *model = viewModel();
+    QList<PlannedCommandsModel::FollowingStep> flushes;
+    for (const FirewallConfig::SegmentPair &pair : model->flushPairs()) {
+        flushes.append({FirewallConfig::flushStepLabel(pair),
+                        FirewallConfig::connectionRemovalLines(pair.first.networkAddress, pair.second.networkAddress)
+                            .join(QLatin1Char('\n'))});
+    }
+    m_planned->setLanguage(language);
+    m_planned->setCommands(model->plannedCommands(), flushes);
+    const QStringList unisolated = model->unappliedIsolationNames();
+    m_isolationWarning->setVisible(!unisolated.isEmpty());
+    if (!unisolated.isEmpty())
+        m_isolationWarning->setText(isolationNotAppliedText(unisolated, language));
+}
+
 void ReviewApplyView::refresh()
 {
     const QString language = AppPreferences::instance().language();
-    m_planned->setLanguage(language);
-    m_planned->setCommands(viewModel()->plannedCommands());
+    refreshPlan(language);
     refreshNetworks(language);
     refreshRun(language);
 }

@@ -39,7 +39,11 @@ public:
     static QString bridgePortsDiagnostic(const RouterAnalyses::BridgeMemberPortsReport &report,
                                          const QString &language);
 
+    // The warning above the plan when chosen isolation is not applied.
+    static QString isolationNotAppliedText(const QStringList &networks, const QString &language);
+
     BlockSection *networksCard() const { return m_networksCard; }
+    IconLabel *isolationWarning() const { return m_isolationWarning; }
     PlannedCommandsModel *plannedModel() const { return m_planned; }
     PlannedCommandsList *plannedList() const { return m_plannedList; }
     ToggleSwitch *detailsSwitch() const { return m_details; }
@@ -61,7 +65,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void refreshPlan(const QString &language);
     void refreshNetworks(const QString &language);
+    // Scrolls the outcome of the run into view.
+    void showOutcome();
     void refreshRun(const QString &language);
 
     std::optional<RouterOSCredentials> m_credentials;
@@ -69,6 +76,7 @@ private:
     QVBoxLayout *m_networkRows;
     QLabel *m_bridgeDiagnostic;
     PlannedCommandsModel *m_planned;
+    IconLabel *m_isolationWarning;
     PlannedCommandsList *m_plannedList;
     ToggleSwitch *m_details;
     BlockSection *m_runCard;
@@ -85,4 +93,5 @@ private:
     QPushButton *m_done;
     QPointer<QMessageBox> m_errorAlert;
     QStringList m_networkTexts;
+    bool m_wasApplying = false;
 };

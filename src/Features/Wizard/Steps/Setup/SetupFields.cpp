@@ -1,11 +1,13 @@
 #include "Features/Wizard/Steps/Setup/SetupFields.h"
 
+#include "Features/Shared/InvalidFieldHint.h"
 #include "Features/Shared/TermInfoButton.h"
 #include "Features/Shared/TranslatedTexts.h"
 #include "Features/Wizard/Steps/Connect/DetailRow.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 QLineEdit *SetupFields::textField()
 {
@@ -41,4 +43,15 @@ QWidget *SetupFields::row(TranslatedTexts &texts, const QString &label, QWidget 
         button->hide();
     }
     return aligned;
+}
+
+QWidget *SetupFields::withHint(QWidget *row, InvalidFieldHint *hint)
+{
+    auto *pair = new QWidget;
+    auto *layout = new QVBoxLayout(pair);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(row);
+    layout->addWidget(hint);
+    return pair;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class InvalidFieldHint;
 class QLineEdit;
 class QWidget;
 class TranslatedTexts;
@@ -24,5 +25,8 @@ void showText(QLineEdit *field, const QString &text);
 // and control.
 QWidget *row(TranslatedTexts &texts, const QString &label, QWidget *control, const QString &toolTip = {},
              std::optional<GlossaryTerm> term = std::nullopt);
+
+// `row` with `hint` close under it: the pair stands in a card as one row.
+QWidget *withHint(QWidget *row, InvalidFieldHint *hint);
 
 } // namespace SetupFields

@@ -26,7 +26,7 @@
 SetupView::SetupView(ConnectionService *connectionService, BackupService backupService, ManualNavigator *navigator,
                      SetupViewModel::BackupOperation createBackup, QWidget *parent)
     : QWidget(parent), m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
-      m_viewModel(new SetupViewModel(*connectionService, std::move(backupService), std::move(createBackup), this)),
+      m_viewModel(new SetupViewModel(*ConnectionViewModel::routerAccess(connectionService), std::move(backupService), std::move(createBackup), this)),
       m_texts(new TranslatedTexts(this)), m_stack(new QStackedWidget),
       m_placeholder(new ContentUnavailableView(QStringLiteral("network.slash"))), m_wizard(new QWidget),
       m_title(new QLabel), m_cancel(new ActivityButton)
@@ -57,7 +57,7 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
     m_stack->addWidget(m_wizard);
 
     m_interfaces = m_connection->interfaces();
-    connect(m_connection, &ConnectionViewModel::routerChanged, this, [this] {
+    connect(m_connection, &ConnectionViewModel::routerDetailsChanged, this, [this] {
         if (m_connection->interfaces() != m_interfaces) {
             m_interfaces = m_connection->interfaces();
             m_viewModel->prepareDefaults(configurableInterfaces());

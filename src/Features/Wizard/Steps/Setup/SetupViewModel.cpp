@@ -2,16 +2,15 @@
 
 #include "Core/Models/DhcpServerCommandBuilder.h"
 #include "Core/Models/ErrorDescription.h"
-#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Models/InputValidation.h"
 #include "Core/Models/RouterOSError.h"
 #include "Core/Models/UnknownValue.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/ConnectionService.h"
+#include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/SideSessions.h"
 #include "Core/Services/TolerantWrites.h"
-#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
 
 #include <QPointer>
 
@@ -23,16 +22,6 @@ const QString SetupViewModel::backupSkippedStep = QStringLiteral("Sicherung übe
 const QString SetupViewModel::skippedSuffix = QStringLiteral(" — bereits vorhanden, übersprungen");
 
 namespace {
-
-const QString filterMenu = QStringLiteral("/ip firewall filter");
-const QString natMenu = QStringLiteral("/ip firewall nat");
-
-// The two firewall lists the run reads before it sends anything.
-const QStringList &firewallRuleMenuPaths()
-{
-    static const QStringList paths{filterMenu, natMenu};
-    return paths;
-}
 
 bool isLoopback(const NetworkInterface &interface)
 {
@@ -57,15 +46,9 @@ QString defaultVlanName(const QString &language)
 }
 
 // The connection has moved on to another router since the run began.
-RouterOSError routerChangedError()
-{
-    return RouterOSError::transportUnavailable(
-        QStringLiteral("Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen."));
-}
-
 } // namespace
 
-SetupViewModel::SetupViewModel(ConnectionService &connection, BackupService backupService,
+SetupViewModel::SetupViewModel(RouterAccess &connection, BackupService backupService,
                                BackupOperation createBackup, QObject *parent)
     : QObject(parent), m_connection(&connection), m_backupService(std::move(backupService)),
       m_createBackup(std::move(createBackup))
@@ -189,7 +172,7 @@ void SetupViewModel::acknowledgePortConflict(const QUuid &id)
 
 void SetupViewModel::clearApplyError()
 {
-    m_applyError.reset();
+    m_change.error.reset();
     notify();
 }
 
@@ -220,9 +203,9 @@ void SetupViewModel::resetToInitialState()
     m_bridgeMemberPorts.clear();
     m_bridgeMemberPortsError.reset();
     m_bridgeMemberPortsReport.reset();
-    m_progress = ApplyProgress();
-    m_applyError.reset();
-    m_didApplySuccessfully = false;
+    m_change.progress = ApplyProgress();
+    m_change.error.reset();
+    m_change.succeeded = false;
     prepareDefaults(m_connection->interfaces());
     notify();
 }
@@ -405,6 +388,25 @@ QStringList SetupViewModel::involvedPorts(const QString &interfaceName) const
     return {interfaceName};
 }
 
+QStringList SetupViewModel::portsAfterApply(const QString &interfaceName) const
+{
+    QStringList ports = involvedPorts(interfaceName);
+    if (!m_bridgeMemberPorts.contains(interfaceName))
+        return ports;
+    // Each network on a port of its own detaches that port from its bridge
+    // first (DhcpServerCommandBuilder); a network on "bridge" detaches nothing.
+    for (const LanDhcpConfig &lan : m_lanConfigs) {
+        if (lan.interfaceName != interfaceName && lan.interfaceName != QLatin1String("bridge"))
+            ports.removeAll(lan.interfaceName);
+    }
+    return ports;
+}
+
+QStringList SetupViewModel::unappliedIsolationNames() const
+{
+    return m_firewallSectionEnabled ? QStringList() : isolatedNetworkNames();
+}
+
 FirewallConfig SetupViewModel::firewallConfig() const
 {
     FirewallConfig firewall;
@@ -512,13 +514,8 @@ bool SetupViewModel::wifiStepIsValid() const
 
 void SetupViewModel::watchConnection()
 {
-    connect(m_connection, &ConnectionService::changed, this, [this] {
-        const std::optional<RouterOSCredentials> &credentials = m_connection->credentials();
-        if (!credentials)
-            return;
-        const bool changedRouter = m_router.follow(*m_connection);
-        if (changedRouter)
-            clearRouterResults();
+    connect(m_connection, &RouterAccess::routerChanged, this, &SetupViewModel::clearRouterResults);
+    connect(m_connection, &RouterAccess::stateChanged, this, [this] {
         if (m_checksPending && m_connection->state().isConnected()) {
             // The checks of the new router, once it answers.
             m_checksPending = false;
@@ -531,7 +528,6 @@ void SetupViewModel::watchConnection()
 
 void SetupViewModel::clearRouterResults()
 {
-    ++m_routerGeneration;
     m_lanPortConflicts.clear();
     m_acknowledgedPortConflicts.clear();
     m_isCheckingPortConflict.clear();
@@ -568,7 +564,7 @@ void SetupViewModel::checkPortConflict(const QUuid &id)
 QCoro::Task<void> SetupViewModel::runCheckPortConflict(QUuid id, QString interfaceName, qint64 generation)
 {
     QPointer<SetupViewModel> self(this);
-    const quint64 router = m_routerGeneration;
+    const quint64 router = m_connection->routerGeneration();
     std::optional<PortConflict> conflict;
     bool failed = false;
     try {
@@ -578,7 +574,7 @@ QCoro::Task<void> SetupViewModel::runCheckPortConflict(QUuid id, QString interfa
     } catch (...) {
         failed = true;
     }
-    if (!self || router != m_routerGeneration || m_portConflictRequestGeneration.value(id, 0) != generation)
+    if (!self || router != m_connection->routerGeneration() || m_portConflictRequestGeneration.value(id, 0) != generation)
         co_return;
     if (conflict && !failed)
         m_lanPortConflicts.insert(id, *conflict);
@@ -604,7 +600,7 @@ void SetupViewModel::loadExistingLanNetwork(const QUuid &id)
 QCoro::Task<void> SetupViewModel::runLoadExistingLanNetwork(QUuid id, QString interfaceName, qint64 generation)
 {
     QPointer<SetupViewModel> self(this);
-    const quint64 router = m_routerGeneration;
+    const quint64 router = m_connection->routerGeneration();
     std::optional<ExistingLanNetwork> network;
     try {
         const RouterAnalyses analyses(*m_connection);
@@ -613,7 +609,7 @@ QCoro::Task<void> SetupViewModel::runLoadExistingLanNetwork(QUuid id, QString in
     } catch (...) {
         // Counts as no network found.
     }
-    if (!self || router != m_routerGeneration || m_lanNetworkRequestGeneration.value(id, 0) != generation)
+    if (!self || router != m_connection->routerGeneration() || m_lanNetworkRequestGeneration.value(id, 0) != generation)
         co_return;
     m_isLoadingExistingLanNetwork.remove(id);
     const int index = lanIndex(id);
@@ -657,12 +653,12 @@ void SetupViewModel::loadExistingFirewallRuleCounts()
 QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
 {
     QPointer<SetupViewModel> self(this);
-    QPointer<ConnectionService> connection(m_connection);
-    const quint64 router = m_routerGeneration;
+    QPointer<RouterAccess> connection(m_connection);
+    const quint64 router = m_connection->routerGeneration();
     const RouterAnalyses analyses(*m_connection);
     QCoro::Task<FirewallConfig::ManagementAccess> read = analyses.fetchRouterManagementAccess();
     const FirewallConfig::ManagementAccess access = co_await read;
-    if (!self || !connection || router != m_routerGeneration)
+    if (!self || !connection || router != m_connection->routerGeneration())
         co_return;
     m_managementAccess = access;
     notify();
@@ -673,7 +669,7 @@ QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || router != m_routerGeneration)
+    if (!self || router != m_connection->routerGeneration())
         co_return;
     if (failure)
         m_firewallRuleCountsError = describeError(failure);
@@ -686,7 +682,7 @@ QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
 QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
 {
     QPointer<SetupViewModel> self(this);
-    const quint64 router = m_routerGeneration;
+    const quint64 router = m_connection->routerGeneration();
     m_bridgeMemberPortsError.reset();
     m_bridgeMemberPortsReport.reset();
     notify();
@@ -699,7 +695,7 @@ QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self || router != m_routerGeneration)
+    if (!self || router != m_connection->routerGeneration())
         co_return;
     if (failure) {
         m_bridgeMemberPorts.clear();
@@ -713,138 +709,72 @@ QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
 
 // --- The apply run ----------------------------------------------------------------
 
-void SetupViewModel::setCurrentStep(const QString &label)
-{
-    m_progress.currentStep = label;
-    Q_EMIT changed();
-}
-
-void SetupViewModel::completeStep(const std::optional<QString> &label)
-{
-    m_progress.complete(label);
-    Q_EMIT changed();
-}
-
 void SetupViewModel::apply(RouterOSCredentials credentials) { performApply(std::move(credentials)); }
 
 QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
 {
     QPointer<SetupViewModel> self(this);
-    QPointer<ConnectionService> connection(m_connection);
-    const quint64 router = m_routerGeneration;
     // What the review showed is what is sent, whatever answers arrive meanwhile.
     const QList<RouterOSCommand> plan = plannedCommands();
     const QList<FirewallConfig::SegmentPair> flushes = flushPairs();
 
-    m_isApplying = true;
-    m_applyError.reset();
-    m_didApplySuccessfully = false;
-    m_progress = ApplyProgress{qint64(1 + plan.size() + flushes.size()), 0, std::nullopt, std::nullopt, {}};
-    Q_EMIT changed();
-    connection->beginWrite();
-
-    // Between awaits: the screen may be gone, or the connection may have
-    // moved on to another router, which gets none of this plan.
-    struct Abandoned {};
-    const auto checkStillHere = [&] {
-        if (!self || !connection)
-            throw Abandoned{};
-        if (router != m_routerGeneration)
-            throw routerChangedError();
-    };
+    // The wizard makes its backup itself, whether or not the session's is
+    // due: one step before the plan.
+    RouterChange change(m_connection, m_backupService, this, [this](const RouterChange::State &state) {
+        m_change = state;
+        notify();
+    });
+    change.start(qint64(1 + plan.size() + flushes.size()), RouterChange::Backup::none);
 
     std::exception_ptr failure;
-    bool abandoned = false;
     try {
         // The backup, unless the user made one by hand just now.
-        SessionBackupPolicy &backups = connection->sessionBackup();
+        SessionBackupPolicy &backups = change.router().sessionBackup();
         if (backups.lastManualBackupDate() && backups.hasRecentManualBackup()) {
             backups.setLastManualBackupDate(std::nullopt);
-            setCurrentStep(backupSkippedStep);
-            completeStep(backupSkippedStep);
+            change.setStep(backupSkippedStep);
+            change.completeStep(backupSkippedStep);
         } else {
-            setCurrentStep(backupStep);
+            change.setStep(backupStep);
             const BackupOperation createBackup = m_createBackup;
             QCoro::Task<void> backup = createBackup(credentials);
             co_await backup;
-            checkStillHere();
-            completeStep(backupDoneStep);
+            change.check();
+            change.completeStep(backupDoneStep);
         }
 
-        // The firewall rules already there, read once before anything is sent.
-        QMap<QString, FirewallRuleLookup> existing;
-        FirewallPositionMirror positions;
-        const bool touchesFirewall = std::any_of(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
-            return firewallRuleMenuPaths().contains(command.menuPath());
-        });
-        if (touchesFirewall) {
-            for (const QString &path : firewallRuleMenuPaths()) {
-                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(path);
-                checkStillHere();
-                existing.insert(path, FirewallRuleLookup(items));
-                positions.setItems(path, items);
-            }
-        }
+        // The firewall rules go to their places in the planned order; the
+        // checks come after every wait of the writes.
+        const auto willApply = [&change](const RouterOSCommand &command) {
+            change.check();
+            change.setStep(command.summary());
+        };
+        const auto didApply = [&change](const QString &line) {
+            change.check();
+            change.completeStep(line);
+        };
+        TolerantWrites writes(change.router());
+        QCoro::Task<QStringList> writing = writes.applyFilterCommandsSkippingDuplicates(plan, willApply, didApply);
+        co_await writing;
+        change.check();
 
-        TolerantWrites writes(*connection);
-        for (const RouterOSCommand &command : plan) {
-            checkStillHere();
-            setCurrentStep(command.summary());
-            const bool isAdd = command.operation().kind() == RouterOSCommand::Operation::Kind::add;
-            const auto rules = existing.find(command.menuPath());
-            if (isAdd && rules != existing.end() && rules->contains(command)) {
-                completeStep(command.summary() + skippedSuffix);
-                continue;
-            }
-            if (positions.needsReread(command)) {
-                const RouterOSMenuItemList items = co_await connection->fetchMenuItems(command.menuPath());
-                checkStillHere();
-                positions.setItems(command.menuPath(), items);
-            }
-            QCoro::Task<void> write = writes.applyIdempotently(positions.resolved(command));
-            co_await write;
-            checkStillHere();
-            positions.noteAdded(command);
-            completeStep(command.summary());
-        }
-
-        QCoro::Task<void> flush = flushIsolatedNetworkConnections(flushes);
+        QCoro::Task<void> flush = flushIsolatedNetworkConnections(&change, flushes);
         co_await flush;
-        checkStillHere();
-    } catch (const Abandoned &) {
-        abandoned = true;
+        change.check();
     } catch (...) {
         failure = std::current_exception();
     }
-
-    // The write bracket closes on every way out.
-    if (connection)
-        connection->endWrite();
-    if (abandoned || !self)
-        co_return;
-    if (failure) {
-        m_progress.fail();
-        m_applyError = describeError(failure);
-    } else {
-        m_didApplySuccessfully = true;
-    }
-    m_isApplying = false;
-    notify();
+    // The write bracket closes on every way out, before the outcome shows.
+    change.finish(failure);
 }
 
-QCoro::Task<void> SetupViewModel::flushIsolatedNetworkConnections(QList<FirewallConfig::SegmentPair> pairs)
+QCoro::Task<void> SetupViewModel::flushIsolatedNetworkConnections(RouterChange *change,
+                                                                  QList<FirewallConfig::SegmentPair> pairs)
 {
-    QPointer<SetupViewModel> self(this);
-    SideSessions sessions(*m_connection);
+    // `change` lives in performApply(), which awaits this.
+    SideSessions sessions(change->router());
     QCoro::Task<void> flushes = sessions.flushIsolatedPairs(
-        std::move(pairs),
-        [self](const QString &label) {
-            if (self)
-                self->setCurrentStep(label);
-        },
-        [self](const QString &label) {
-            if (self)
-                self->completeStep(label);
-        });
+        std::move(pairs), [change](const QString &label) { change->setStep(label); },
+        [change](const QString &label) { change->completeStep(label); });
     co_await flushes;
 }

@@ -13,7 +13,7 @@
 #include "Core/Models/WanConfig.h"
 #include "Core/Models/WifiNetworkConfig.h"
 #include "Core/Services/BackupService.h"
-#include "Core/Services/RouterIdentity.h"
+#include "Core/Services/RouterChange.h"
 #include "Core/Services/RouterAnalyses.h"
 #include "Features/Wizard/Steps/Setup/SetupMode.h"
 #include "Features/Wizard/Steps/Setup/SetupStep.h"
@@ -31,7 +31,7 @@
 #include <functional>
 #include <optional>
 
-class ConnectionService;
+class RouterAccess;
 
 // The whole state of the setup wizard: the page shown, the mode, the
 // answers of every page, what the background checks found on the router,
@@ -56,7 +56,7 @@ public:
 
     // `createBackup` is the backup step of the apply run; none: the backup
     // service's own backup.
-    SetupViewModel(ConnectionService &connection, BackupService backupService,
+    SetupViewModel(RouterAccess &connection, BackupService backupService,
                    BackupOperation createBackup = {}, QObject *parent = nullptr);
 
     // The interfaces the wizard offers: the router's without loopback.
@@ -103,11 +103,11 @@ public:
     const QSet<QUuid> &isLoadingExistingLanNetwork() const { return m_isLoadingExistingLanNetwork; }
 
     // --- The apply run -----------------------------------------------------
-    bool isApplying() const { return m_isApplying; }
-    const ApplyProgress &progress() const { return m_progress; }
-    const std::optional<QString> &applyError() const { return m_applyError; }
+    bool isApplying() const { return m_change.isRunning; }
+    const ApplyProgress &progress() const { return m_change.progress; }
+    const std::optional<QString> &applyError() const { return m_change.error; }
     void clearApplyError();
-    bool didApplySuccessfully() const { return m_didApplySuccessfully; }
+    bool didApplySuccessfully() const { return m_change.succeeded; }
 
     // --- Operations ---------------------------------------------------------
     void resetToInitialState();
@@ -127,12 +127,21 @@ public:
     bool hasUnresolvedPortConflict(const QUuid &id) const;
     // The member ports of the bridge of that name, else the name alone.
     QStringList involvedPorts(const QString &interfaceName) const;
+    // involvedPorts as they will be after the run: without the ports that
+    // another network of the plan takes out of the bridge for itself.
+    QStringList portsAfterApply(const QString &interfaceName) const;
+    // The networks marked "isolieren" that the run will not isolate,
+    // because the firewall section is off.
+    QStringList unappliedIsolationNames() const;
     // The firewall the plan builds, on the interface internet traffic
     // leaves through.
     FirewallConfig firewallConfig() const;
     // Built once per change of the answers, not per read.
     const QList<RouterOSCommand> &plannedCommands() const;
     qint64 totalApplySteps() const;
+    // The network pairs whose open connections the run cuts after the
+    // commands, in the run's order; none without the firewall section.
+    QList<FirewallConfig::SegmentPair> flushPairs() const;
     // Another LAN of the wizard uses the same interface: the two would
     // become one network on the router.
     bool lanSharesInterface(const QUuid &id) const;
@@ -169,20 +178,17 @@ Q_SIGNALS:
 
 private:
     void notify();
-    void setCurrentStep(const QString &label);
-    void completeStep(const std::optional<QString> &label = std::nullopt);
     void clearRouterResults();
     void watchConnection();
-    QList<FirewallConfig::SegmentPair> flushPairs() const;
     int lanIndex(const QUuid &id) const;
     void forgetLan(const QUuid &id);
 
     QCoro::Task<void> runCheckPortConflict(QUuid id, QString interfaceName, qint64 generation);
     QCoro::Task<void> runLoadExistingLanNetwork(QUuid id, QString interfaceName, qint64 generation);
     QCoro::Task<void> runLoadFirewallRuleCounts();
-    QCoro::Task<void> flushIsolatedNetworkConnections(QList<FirewallConfig::SegmentPair> pairs);
+    QCoro::Task<void> flushIsolatedNetworkConnections(RouterChange *change, QList<FirewallConfig::SegmentPair> pairs);
 
-    ConnectionService *m_connection;
+    RouterAccess *m_connection;
     BackupService m_backupService;
     BackupOperation m_createBackup;
 
@@ -205,10 +211,8 @@ private:
     QHash<QUuid, PortConflict> m_lanPortConflicts;
     QSet<QUuid> m_isCheckingPortConflict;
     QSet<QUuid> m_acknowledgedPortConflicts;
-    bool m_isApplying = false;
-    ApplyProgress m_progress;
-    std::optional<QString> m_applyError;
-    bool m_didApplySuccessfully = false;
+    // The running or last apply run.
+    RouterChange::State m_change;
     QSet<QUuid> m_detectedExistingLanNetworks;
     QSet<QUuid> m_isLoadingExistingLanNetwork;
     QHash<QUuid, qint64> m_lanNetworkRequestGeneration;
@@ -216,10 +220,7 @@ private:
     // The interface each LAN's existing network was last read for.
     QHash<QUuid, QString> m_loadedLanInterfaces;
 
-    // The router the answers were read from; results of another one are
-    // dropped. Moves on whenever the connected router changes.
-    quint64 m_routerGeneration = 0;
-    RouterIdentity m_router;
+    // The connected router changed: its checks run once it answers.
     bool m_checksPending = false;
 
     mutable std::optional<QList<RouterOSCommand>> m_plan;

@@ -73,16 +73,18 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
     auto *staticHeader = new TermSectionHeader(QString(), GlossaryTerm::staticIP);
     texts().bind(staticHeader->titleLabel(), QStringLiteral("Statische Adresse"));
     m_staticCard = addCard(staticHeader);
-    m_staticCard->addWidget(SetupFields::row(texts(), QStringLiteral("IP-Adresse (z.B. 203.0.113.5/24)"), m_address,
-                                             QStringLiteral("Die feste IP-Adresse, die dir dein Anbieter zugewiesen "
-                                                            "hat, inklusive Netzmaske (die Zahl nach dem /, z.B. /24)."),
-                                             GlossaryTerm::prefix));
-    m_staticCard->addWidget(m_addressHint);
-    m_staticCard->addWidget(SetupFields::row(texts(), QStringLiteral("Gateway (z.B. 203.0.113.1)"), m_gateway,
-                                             QStringLiteral("Die Adresse des nächsten Geräts Richtung Internet — steht "
-                                                            "meist in den Unterlagen deines Anbieters."),
-                                             GlossaryTerm::gateway));
-    m_staticCard->addWidget(m_gatewayHint);
+    m_staticCard->addWidget(SetupFields::withHint(
+        SetupFields::row(texts(), QStringLiteral("IP-Adresse (z.B. 203.0.113.5/24)"), m_address,
+                         QStringLiteral("Die feste IP-Adresse, die dir dein Anbieter zugewiesen hat, inklusive "
+                                        "Netzmaske (die Zahl nach dem /, z.B. /24)."),
+                         GlossaryTerm::prefix),
+        m_addressHint));
+    m_staticCard->addWidget(SetupFields::withHint(
+        SetupFields::row(texts(), QStringLiteral("Gateway (z.B. 203.0.113.1)"), m_gateway,
+                         QStringLiteral("Die Adresse des nächsten Geräts Richtung Internet — steht meist in den "
+                                        "Unterlagen deines Anbieters."),
+                         GlossaryTerm::gateway),
+        m_gatewayHint));
     connect(m_address, &QLineEdit::textEdited, this,
             [this](const QString &text) { edit([&text](WanConfig &wan) { wan.staticAddress = text; }); });
     connect(m_gateway, &QLineEdit::textEdited, this,
@@ -109,6 +111,12 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
     startRefreshing();
 }
 
+QString WanStepView::gatewayOutsideSubnetMessage()
+{
+    return QStringLiteral("Das Gateway liegt nicht im Netz der IP-Adresse oben. Das ist ungewöhnlich — prüfe die "
+                          "Angaben deines Anbieters.");
+}
+
 template<typename Change>
 void WanStepView::edit(Change change)
 {
@@ -131,6 +139,10 @@ void WanStepView::refresh()
     SetupFields::showText(m_username, wan.pppoeUsername);
     SetupFields::showText(m_password, wan.pppoePassword);
     m_addressHint->setInvalid(!wan.staticAddress.isEmpty() && !InputValidation::isIPv4WithPrefix(wan.staticAddress));
-    m_gatewayHint->setInvalid(wan.hasInvalidStaticGateway());
+    // A gateway outside the address's subnet is unusual, not impossible: it warns, and "Weiter" stays.
+    const bool gatewayOutside = !wan.hasInvalidStaticGateway() && wan.staticGatewayOutsideSubnet();
+    m_gatewayHint->setMessage(gatewayOutside ? gatewayOutsideSubnetMessage() : InvalidFieldHint::ipv4Message());
+    m_gatewayHint->setWarning(gatewayOutside);
+    m_gatewayHint->setInvalid(wan.hasInvalidStaticGateway() || gatewayOutside);
     navigationRow()->setNextEnabled(viewModel()->wanStepIsValid());
 }

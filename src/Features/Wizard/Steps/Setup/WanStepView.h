@@ -33,6 +33,8 @@ public:
     QLineEdit *pppoePasswordField() const { return m_password; }
     InvalidFieldHint *addressHint() const { return m_addressHint; }
     InvalidFieldHint *gatewayHint() const { return m_gatewayHint; }
+    // The warning under a gateway outside the static address's subnet.
+    static QString gatewayOutsideSubnetMessage();
 
 protected:
     void refresh() override;

@@ -393,15 +393,30 @@ private Q_SLOTS:
         QVERIFY(m_view->statusSection()->failedCard()->isVisible());
     }
 
-    void aFailedConnectionShowsItsMessageUntranslated()
+    // Neither way answers: the message names both, REST first, what each
+    // said and what to check; the program's lines in the language of the
+    // screens, a transport's sentence without translation as it came.
+    void aFailedConnectionNamesBothWaysInOrder()
     {
         AppPreferences::instance().setValue(QLatin1String(AppPreferences::appLanguageKey), QStringLiteral("en"));
         m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
         press(m_view->loginForm()->connectButton());
         QVERIFY(waitUntil([&] { return m_service->state().is(State::Case::failed); }));
         QVERIFY(m_view->statusSection()->failedCard()->isVisible());
-        QCOMPARE(m_view->statusSection()->failureLabel()->text(), m_service->state().text());
-        QCOMPARE(m_view->statusSection()->failureLabel()->text(), QStringLiteral("SSH aus."));
+        const QStringList stored = m_service->state().text().split(QLatin1Char('\n'));
+        QCOMPARE(stored.size(), 6);
+        QCOMPARE(stored.at(0), QStringLiteral("Der Router antwortet nicht. Versucht wurde zuerst REST, dann SSH."));
+        QCOMPARE(stored.at(1), QStringLiteral("Zuerst REST (HTTPS, Port 443):"));
+        QCOMPARE(stored.at(3), QStringLiteral("Dann SSH (Port 22):"));
+        QCOMPARE(stored.at(4), QStringLiteral("SSH aus."));
+        QVERIFY(stored.at(5).startsWith(QStringLiteral("Prüfe die Adresse")));
+        const QStringList shown = m_view->statusSection()->failureLabel()->text().split(QLatin1Char('\n'));
+        QCOMPARE(shown.size(), 6);
+        QCOMPARE(shown.at(0), QStringLiteral("The router does not answer. REST was tried first, then SSH."));
+        QCOMPARE(shown.at(1), QStringLiteral("First REST (HTTPS, port 443):"));
+        QCOMPARE(shown.at(3), QStringLiteral("Then SSH (port 22):"));
+        QCOMPARE(shown.at(4), QStringLiteral("SSH aus."));
+        QCOMPARE(m_view->statusSection()->failureLabel()->textLabel()->textFormat(), Qt::PlainText);
     }
 
     void theTestEnvironmentCanBeHiddenAndKept()
@@ -579,7 +594,7 @@ private Q_SLOTS:
         const TestCertificate identity = m_https->identity();
         m_https.reset();
         QStringList lines;
-        QObject::connect(m_service.get(), &ConnectionService::changed, &banner, [&] {
+        QObject::connect(m_service.get(), &ConnectionService::reconnectChanged, &banner, [&] {
             if (banner.isVisible() && (lines.isEmpty() || lines.last() != banner.statusLine()->text()))
                 lines << banner.statusLine()->text();
         });

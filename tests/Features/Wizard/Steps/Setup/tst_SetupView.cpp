@@ -5,6 +5,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/BlockSection.h"
 #include "Features/Shared/ContentUnavailableView.h"
 #include "Features/Shared/IconLabel.h"
 #include "Features/Shared/InvalidFieldHint.h"
@@ -15,6 +16,7 @@
 #include "Features/Shared/ToggleSwitch.h"
 #include "Features/Wizard/Steps/Setup/FirewallStepView.h"
 #include "Features/Wizard/Steps/Setup/InterfacePicker.h"
+#include "Features/Wizard/Steps/Setup/LanAddressFields.h"
 #include "Features/Wizard/Steps/Setup/LanNetworkCard.h"
 #include "Features/Wizard/Steps/Setup/LanStepView.h"
 #include "Features/Wizard/Steps/Setup/ModeStepView.h"
@@ -43,6 +45,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
@@ -322,6 +325,172 @@ private Q_SLOTS:
         QVERIFY(!lans->navigationRow()->nextButton()->isEnabled());
     }
 
+    // Values that cannot work: a hint under the field and "Weiter" closed.
+    // The hints keep their room, so the field below stays where it was.
+    void addressesOutsideTheNetworkKeepTheLanPageClosed()
+    {
+        connectToTestEnvironment();
+        makeView();
+        next();
+        next();
+        QVERIFY(checksDone());
+        LanStepView *lans = page<LanStepView>();
+        LanAddressFields *fields = lans->cards().first()->addressFields();
+        QPushButton *next = lans->navigationRow()->nextButton();
+        typeInto(fields->routerAddressField(), QStringLiteral("192.168.88.1/24"));
+        typeInto(fields->networkAddressField(), QStringLiteral("192.168.88.0/24"));
+        typeInto(fields->poolStartField(), QStringLiteral("192.168.88.10"));
+        typeInto(fields->poolEndField(), QStringLiteral("192.168.88.200"));
+        QVERIFY(next->isEnabled());
+        QVERIFY(!fields->routerAddressHint()->isVisible());
+
+        const auto fieldTops = [fields, lans] {
+            QList<int> tops;
+            for (QWidget *field : {static_cast<QWidget *>(fields->networkAddressField()),
+                                   static_cast<QWidget *>(fields->poolStartField()),
+                                   static_cast<QWidget *>(fields->poolEndField()),
+                                   static_cast<QWidget *>(fields->dnsField())})
+                tops << field->mapTo(lans, QPoint(0, 0)).y();
+            return tops;
+        };
+        waitForLayout();
+        const QList<int> before = fieldTops();
+
+        typeInto(fields->poolEndField(), QStringLiteral("192.168.89.20"));
+        QVERIFY(fields->poolEndHint()->isVisible());
+        QCOMPARE(fields->poolEndHint()->text(), LanAddressFields::poolOutsideNetworkMessage());
+        QVERIFY(!next->isEnabled());
+        waitForLayout();
+        QCOMPARE(fieldTops(), before);
+
+        typeInto(fields->poolEndField(), QStringLiteral("192.168.88.5"));
+        QCOMPARE(fields->poolEndHint()->text(), LanAddressFields::poolEndsBeforeStartMessage());
+        QVERIFY(!next->isEnabled());
+        typeInto(fields->poolEndField(), QStringLiteral("192.168.88.200"));
+        QVERIFY(!fields->poolEndHint()->isVisible());
+        QVERIFY(next->isEnabled());
+
+        typeInto(fields->poolStartField(), QStringLiteral("10.0.0.10"));
+        QVERIFY(fields->poolStartHint()->isVisible());
+        QCOMPARE(fields->poolStartHint()->text(), LanAddressFields::poolOutsideNetworkMessage());
+        QVERIFY(!next->isEnabled());
+        typeInto(fields->poolStartField(), QStringLiteral("192.168.88.10"));
+
+        typeInto(fields->routerAddressField(), QStringLiteral("192.168.30.1/24"));
+        QVERIFY(fields->routerAddressHint()->isVisible());
+        QCOMPARE(fields->routerAddressHint()->text(), LanAddressFields::routerAddressOutsideNetworkMessage());
+        QVERIFY(!next->isEnabled());
+        waitForLayout();
+        QCOMPARE(fieldTops(), before);
+        typeInto(fields->routerAddressField(), QStringLiteral("192.168.88.1"));
+        QCOMPARE(fields->routerAddressHint()->text(), InvalidFieldHint::ipv4WithPrefixMessage());
+        typeInto(fields->routerAddressField(), QStringLiteral("192.168.88.1/24"));
+        QVERIFY(!fields->routerAddressHint()->isVisible());
+        QVERIFY(next->isEnabled());
+    }
+
+    // A gateway outside the static address's subnet warns and lets the user on.
+    void aGatewayOutsideTheSubnetWarnsWithoutBlocking()
+    {
+        connectToTestEnvironment();
+        makeView();
+        next();
+        WanStepView *wan = page<WanStepView>();
+        wan->modeButtons()->button(int(WanConnectionMode::staticIP))->click();
+        typeInto(wan->staticAddressField(), QStringLiteral("203.0.113.5/24"));
+        typeInto(wan->staticGatewayField(), QStringLiteral("203.0.113.1"));
+        QVERIFY(!wan->gatewayHint()->isVisible());
+        QVERIFY(wan->navigationRow()->nextButton()->isEnabled());
+        typeInto(wan->staticGatewayField(), QStringLiteral("198.51.100.1"));
+        QVERIFY(wan->gatewayHint()->isVisible());
+        QVERIFY(wan->gatewayHint()->isWarning());
+        QCOMPARE(wan->gatewayHint()->text(), WanStepView::gatewayOutsideSubnetMessage());
+        QVERIFY(wan->navigationRow()->nextButton()->isEnabled());
+        typeInto(wan->staticGatewayField(), QStringLiteral("198.51.100"));
+        QVERIFY(!wan->gatewayHint()->isWarning());
+        QCOMPARE(wan->gatewayHint()->text(), InvalidFieldHint::ipv4Message());
+        QVERIFY(!wan->navigationRow()->nextButton()->isEnabled());
+    }
+
+    // Two isolated networks: with the firewall the review lists the cuts
+    // of their open connections after the commands, as the run takes them;
+    // without it, a warning names the networks that stay connected. The
+    // "Netzwerke" card shows the bridge without the port that becomes a
+    // network of its own.
+    void theReviewListsEveryStepAndWarnsOfIsolationLeftOut()
+    {
+        setPreference(AppPreferences::professionalNetworkerEnabledKey, true);
+        connectToTestEnvironment();
+        makeView();
+        SetupViewModel *model = view->viewModel();
+        page<ModeStepView>()->modePicker()->activate(1);
+        next();
+        next();
+        QVERIFY(checksDone());
+        model->addLan();
+        LanDhcpConfig second = model->lanConfigs().last();
+        second.interfaceName = QStringLiteral("ether2");
+        second.routerAddress = QStringLiteral("192.168.30.1/24");
+        second.networkAddress = QStringLiteral("192.168.30.0/24");
+        second.poolRangeStart = QStringLiteral("192.168.30.10");
+        second.poolRangeEnd = QStringLiteral("192.168.30.200");
+        second.isolated = true;
+        model->updateLan(second);
+        model->startLanChecks(second.id);
+        QVERIFY(checksDone());
+        model->acknowledgePortConflict(second.id);
+        QVERIFY(!model->lanConfigs().first().networkAddress.isEmpty());
+        next();
+        next();
+        next();
+        model->setFirewallSectionEnabled(true);
+        QVERIFY(checksDone());
+        next();
+        ReviewApplyView *review = page<ReviewApplyView>();
+        QVERIFY(review);
+        QVERIFY(waitUntil([model] { return model->bridgeMemberPortsReport().has_value(); }));
+
+        PlannedCommandsModel *planned = review->plannedModel();
+        const int commands = int(model->plannedCommands().size());
+        QCOMPARE(model->flushPairs().size(), 1);
+        QCOMPARE(planned->rowCount(), commands + 1);
+        const QModelIndex flush = planned->index(commands);
+        QCOMPARE(flush.data(PlannedCommandsModel::summaryRole).toString(),
+                 QStringLiteral("Bestehende Verbindungen zwischen \"ether2\" und \"bridge\" trennen…"));
+        QVERIFY(flush.data(PlannedCommandsModel::commandLineRole)
+                    .toString()
+                    .startsWith(QStringLiteral("/ip firewall connection remove [find where (src-address in 192.168.30.0/24)")));
+        QCOMPARE(qint64(planned->rowCount()) + 1, model->totalApplySteps());
+        QVERIFY(!review->isolationWarning()->isVisible());
+
+        // The bridge's ports after the change: ether2 has left it.
+        QStringList cardTexts;
+        for (QLabel *label : review->networksCard()->findChildren<QLabel *>())
+            cardTexts << label->text();
+        const QStringList before = model->involvedPorts(QStringLiteral("bridge"));
+        QVERIFY2(before.contains(QStringLiteral("ether2")), qPrintable(before.join(QLatin1Char(','))));
+        QStringList after = before;
+        after.removeAll(QStringLiteral("ether2"));
+        QVERIFY2(cardTexts.contains(after.join(QStringLiteral(", "))), qPrintable(cardTexts.join(QStringLiteral(" | "))));
+        QVERIFY(!cardTexts.contains(before.join(QStringLiteral(", "))));
+
+        // The firewall section off: no isolation, and the review says so.
+        review->backButton()->click();
+        QVERIFY(waitUntil([this] { return page<FirewallStepView>(); }));
+        page<FirewallStepView>()->sectionSwitch()->click();
+        QVERIFY(!model->firewallSectionEnabled());
+        next();
+        review = page<ReviewApplyView>();
+        QVERIFY(review->isolationWarning()->isVisible());
+        QCOMPARE(review->isolationWarning()->text(),
+                 ReviewApplyView::isolationNotAppliedText({QStringLiteral("ether2")}, QStringLiteral("de")));
+        QVERIFY(review->isolationWarning()->text().endsWith(QStringLiteral(": ether2.")));
+        QCOMPARE(review->plannedModel()->rowCount(), int(model->plannedCommands().size()));
+        for (const RouterOSCommand &command : model->plannedCommands())
+            QVERIFY(!command.summary().contains(QStringLiteral("isolieren")));
+        QCOMPARE(qint64(review->plannedModel()->rowCount()) + 1, model->totalApplySteps());
+    }
+
     void theProgressLinesStandWhileTheChecksRun()
     {
         auto router = std::make_shared<FakeRouter>();
@@ -464,6 +633,7 @@ private Q_SLOTS:
             if (review->runCard()->isVisible() && review->progressBar()->isVisible())
                 seen << review->runCard()->headerLabel()->text() + QStringLiteral(" | ") + review->progressCount()->text();
         });
+        review->scrollArea()->ensureWidgetVisible(review->applyButton());
         review->applyButton()->click();
         QVERIFY(waitUntil([this] { return !view->viewModel()->isApplying(); }, 20000));
         QVERIFY2(view->viewModel()->didApplySuccessfully(), qPrintable(view->viewModel()->applyError().value_or(QString())));
@@ -472,6 +642,13 @@ private Q_SLOTS:
         QVERIFY2(seen.first().startsWith(QStringLiteral("Anwenden läuft | 0 / ") + total), qPrintable(seen.first()));
         QVERIFY(seen.contains(QStringLiteral("Anwenden läuft | 3 / ") + total));
         QVERIFY(review->successCard()->isVisible());
+        // Pressed at the bottom of the long page: the outcome comes into view.
+        QWidget *viewport = review->scrollArea()->viewport();
+        QVERIFY(review->scrollArea()->widget()->height() > viewport->height());
+        QVERIFY(waitUntil([review, viewport] {
+            const QRect card(review->successCard()->mapTo(viewport, QPoint(0, 0)), review->successCard()->size());
+            return viewport->rect().contains(card);
+        }));
         QCOMPARE(review->successLabel()->text(), QStringLiteral("Änderungen erfolgreich angewendet"));
         QCOMPARE(review->runCard()->headerLabel()->text(), QStringLiteral("Das wurde angewendet"));
         QVERIFY(review->doneButton()->isVisible());

@@ -1,4 +1,5 @@
 #include "Core/Async/ManualClock.h"
+#include "Core/Models/FirewallRuleLookup.h"
 #include "Core/Services/BackupService.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/KeychainService.h"
@@ -247,6 +248,72 @@ private Q_SLOTS:
         QCOMPARE(list.at(1).toObject().value("connection-state").toString(), QStringLiteral("invalid"));
     }
 
+    // After the run the planned filter rules stand at the top in the planned
+    // order, wherever an equal rule stood before (it is moved up, not added
+    // twice), and the user's own rules follow in their order: the new drop
+    // of the internet's input never stands above the old accept of
+    // established connections.
+    void theFilterRulesStandInThePlannedOrder_data()
+    {
+        QTest::addColumn<int>("oldAcceptAt");
+        QTest::addColumn<int>("ownRules");
+        QTest::addColumn<QString>("firstStepSuffix");
+        const QString moved = QStringLiteral(" — bereits vorhanden, nach oben verschoben");
+        QTest::newRow("at the top") << 0 << 2 << SetupViewModel::skippedSuffix;
+        QTest::newRow("below an unrelated rule") << 1 << 1 << moved;
+        QTest::newRow("last") << 2 << 2 << moved;
+    }
+    void theFilterRulesStandInThePlannedOrder()
+    {
+        QFETCH(int, oldAcceptAt);
+        QFETCH(int, ownRules);
+        QFETCH(QString, firstStepSuffix);
+        QList<QJsonObject> rules{
+            QJsonObject{{"chain", "input"}, {"protocol", "tcp"}, {"dst-port", "8291"}, {"action", "accept"}, {"comment", "eigene Regel"}},
+            QJsonObject{{"chain", "forward"}, {"src-address", "10.9.0.0/16"}, {"action", "drop"}}};
+        rules = rules.mid(0, ownRules);
+        rules.insert(oldAcceptAt, QJsonObject{{"chain", "input"}, {"connection-state", "established,related"},
+                                              {"action", "accept"}, {"comment", "alt"}, {"bytes", "52000"}});
+        scripted->setMenu("/rest/ip/firewall/filter", rules);
+        QStringList ids;
+        for (const QJsonValue &rule : scripted->menu("/rest/ip/firewall/filter"))
+            ids.append(rule.toObject().value(".id").toString());
+        const QString oldAccept = ids.takeAt(oldAcceptAt);
+        simpleDefaults();
+        QList<RouterOSCommand> planned;
+        for (const RouterOSCommand &command : model->plannedCommands()) {
+            if (command.menuPath() == QLatin1String("/ip firewall filter"))
+                planned.append(command);
+        }
+        QCOMPARE(planned.size(), 7);
+
+        run();
+        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        const QJsonArray list = scripted->menu("/rest/ip/firewall/filter");
+        QCOMPARE(list.size(), planned.size() + ownRules);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QJsonObject rule = list.at(i).toObject();
+            QMap<QString, QString> fields;
+            for (auto field = rule.begin(); field != rule.end(); ++field)
+                fields.insert(field.key(), field.value().toString());
+            const RouterOSMenuItem item(rule.value(".id").toString(), fields);
+            if (i < planned.size())
+                QVERIFY2(FirewallRuleLookup::isSameRule(planned.at(i), item), qPrintable(planned.at(i).cliLine()));
+            else
+                QCOMPARE(item.id, ids.at(i - planned.size()));
+        }
+        QCOMPARE(list.first().toObject().value(".id").toString(), oldAccept);
+        const qsizetype firstRule = 1 + model->plannedCommands().indexOf(planned.first());
+        QCOMPARE(model->progress().doneSteps.at(firstRule), planned.first().summary() + firstStepSuffix);
+
+        // The second run finds every rule at its place.
+        run();
+        QVERIFY(model->didApplySuccessfully());
+        for (const Request &request : writes(https->requests()))
+            QVERIFY2(!request.target.startsWith("/rest/ip/firewall"), request.target.constData());
+        QCOMPARE(scripted->menu("/rest/ip/firewall/filter"), list);
+    }
+
     // A planned rule is there already when a rule of the list has every
     // field it names at the same value; the list's comment does not count.
     void aPlannedRuleIsSkippedOnlyWhenItsFieldsMatch_data()
@@ -352,16 +419,46 @@ private Q_SLOTS:
         QCOMPARE(service->writeGeneration(), generation + 1);
     }
 
+    // A refused address counts as done only when the router's list then
+    // shows it on its interface; any other refusal stops the run with the
+    // router's words.
+    void anAddressThatExistsCountsAsDone_data()
+    {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<QString>("interfaceThere"); // null: no such address
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("already there") << QByteArray("already have such address") << QStringLiteral("bridge") << true;
+        QTest::newRow("on another interface") << QByteArray("already have such address") << QStringLiteral("ether2") << false;
+        QTest::newRow("no such interface") << QByteArray("input does not match any value of interface") << QString() << false;
+        QTest::newRow("expected end of command") << QByteArray("expected end of command") << QString() << false;
+    }
     void anAddressThatExistsCountsAsDone()
     {
+        QFETCH(QByteArray, refusal);
+        QFETCH(QString, interfaceThere);
+        QFETCH(bool, succeeds);
         simpleDefaults();
-        scripted->setRefusal([](const Request &request) -> std::optional<QByteArray> {
+        const QList<RouterOSCommand> plan = model->plannedCommands();
+        const auto address = std::find_if(plan.cbegin(), plan.cend(), [](const RouterOSCommand &command) {
+            return command.menuPath() == QLatin1String("/ip address");
+        });
+        QVERIFY(address != plan.cend());
+        QCOMPARE(address->arguments().value(QStringLiteral("interface")), QStringLiteral("bridge"));
+        if (!interfaceThere.isNull())
+            scripted->setMenu("/rest/ip/address", {QJsonObject{{"address", address->arguments().value(QStringLiteral("address"))},
+                                                               {"interface", interfaceThere}}});
+        scripted->setRefusal([refusal](const Request &request) -> std::optional<QByteArray> {
             if (request.method == "PUT" && request.target == "/rest/ip/address")
-                return QByteArray("already have such address");
+                return refusal;
             return std::nullopt;
         });
         run();
-        QVERIFY2(model->didApplySuccessfully(), qPrintable(model->applyError().value_or(QString())));
+        QCOMPARE(model->didApplySuccessfully(), succeeds);
+        if (succeeds)
+            return;
+        QCOMPARE(model->progress().failedStep, address->summary());
+        QVERIFY2(model->applyError()->contains(QString::fromUtf8(refusal)), qPrintable(*model->applyError()));
+        QCOMPARE(writes(https->requests()).last().target, QByteArray("/rest/ip/address"));
     }
 
     void aFailedBackupSendsNothing()

@@ -1,4 +1,4 @@
-#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
+#include "Core/Models/FirewallPositionMirror.h"
 
 #include "Core/Models/TextParsing.h"
 
@@ -67,4 +67,15 @@ void FirewallPositionMirror::noteAdded(const RouterOSCommand &command)
         list.insert(*position, QString());
     else
         list.append(QString());
+}
+
+void FirewallPositionMirror::noteMoved(const QString &menuPath, qsizetype from, qsizetype to)
+{
+    if (!holds(menuPath))
+        return;
+    QStringList &list = m_ids[menuPath];
+    if (from < 0 || from >= list.size() || to < 0 || to > list.size())
+        return;
+    const QString id = list.takeAt(from);
+    list.insert(from < to ? to - 1 : to, id);
 }

@@ -1,4 +1,4 @@
-#include "Features/Wizard/Steps/Setup/FirewallPositionMirror.h"
+#include "Core/Models/FirewallPositionMirror.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -61,6 +61,25 @@ private Q_SLOTS:
         mirror.setItems(filter, items({"*C", "*A"}));
         QVERIFY(!mirror.needsReread(rule("0")));
         QCOMPARE(sentPosition(mirror.resolved(rule("0"))), QStringLiteral("*C"));
+    }
+
+    // A moved rule goes before the rule that stood at the destination.
+    void aMoveFollowsTheRule()
+    {
+        FirewallPositionMirror mirror;
+        mirror.setItems(filter, items({"*A", "*B", "*C", "*D"}));
+        mirror.noteMoved(filter, 3, 1);
+        QCOMPARE(mirror.ids(filter), (QStringList{"*A", "*D", "*B", "*C"}));
+        QCOMPARE(sentPosition(mirror.resolved(rule("2"))), QStringLiteral("*B"));
+        mirror.noteMoved(filter, 0, 3);
+        QCOMPARE(mirror.ids(filter), (QStringList{"*D", "*B", "*A", "*C"}));
+        mirror.noteMoved(filter, 1, 4);
+        QCOMPARE(mirror.ids(filter), (QStringList{"*D", "*A", "*C", "*B"}));
+        // Outside the list, or on a list it does not hold: nothing changes.
+        mirror.noteMoved(filter, 4, 0);
+        mirror.noteMoved(QStringLiteral("/ip firewall nat"), 0, 1);
+        QCOMPARE(mirror.ids(filter), (QStringList{"*D", "*A", "*C", "*B"}));
+        QVERIFY(!mirror.holds(QStringLiteral("/ip firewall nat")));
     }
 
     void otherCommandsPassUnchanged()

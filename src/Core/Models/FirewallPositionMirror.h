@@ -14,7 +14,8 @@
 // plan places rules by position ("place-before"="3"); RouterOS wants the
 // .id of the rule to go before. The mirror follows every add of the run, so
 // a position always counts the list as it is at that moment (a skipped
-// duplicate moves nothing) without reading the list again.
+// duplicate moves nothing) without reading the list again; a rule moved
+// up counts where it went.
 class FirewallPositionMirror
 {
 public:
@@ -32,12 +33,16 @@ public:
 
     // `command` (as planned) was added.
     void noteAdded(const RouterOSCommand &command);
+    // The rule at index `from` was moved before the one at `to`.
+    void noteMoved(const QString &menuPath, qsizetype from, qsizetype to);
 
     // The ids of a list; an empty text for a rule added in this run.
     QStringList ids(const QString &menuPath) const { return m_ids.value(menuPath); }
 
-private:
+    // The position of an add as a number, or nothing when it has none or
+    // names a rule by its id.
     static std::optional<qint64> numericPosition(const RouterOSCommand &command);
 
+private:
     QMap<QString, QStringList> m_ids;
 };
