@@ -165,9 +165,9 @@ int main(int argc, char *argv[])
     for (int round = 1; round <= rounds; ++round) {
         const std::string suffix = ", round " + std::to_string(round);
         benchmark::RegisterBenchmark(("short command, SSHTransport::run" + suffix).c_str(), shortOursRun)
-            ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
         benchmark::RegisterBenchmark(("short command, OpenSSH ssh, ControlMaster" + suffix).c_str(), shortTheirsRun)
-            ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
         benchmark::RegisterBenchmark(("20 MB, SSHTransport::exportConfiguration" + suffix).c_str(), exportRun)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
         benchmark::RegisterBenchmark(("20 MB, SSHTransport::run (text)" + suffix).c_str(), runRun)

@@ -59,8 +59,9 @@ struct Row
         used = std::max(used, column + count);
     }
 
-    // The row as the scroll-back keeps it: without plain blanks at its end.
-    TerminalLine line(int columns)
+    // How many of its cells the scroll-back keeps: those before the plain
+    // blanks at its end.
+    int kept(int columns)
     {
         int length = used;
         if (!isPlainBlank(blank)) {
@@ -69,9 +70,7 @@ struct Row
         }
         while (length > 0 && isPlainBlank(cells[size_t(length - 1)]))
             --length;
-        TerminalLine line;
-        line.cells = std::vector<TerminalCell>(cells.begin(), cells.begin() + length);
-        return line;
+        return length;
     }
 };
 
@@ -192,7 +191,7 @@ TerminalPlainText::Layout TerminalPlainText::layout(QByteArrayView plain, int co
 
 void TerminalPlainText::write(QByteArrayView plain, int columns, int column, Pen pen,
                               const std::function<Pen(QByteArrayView sgr)> &applySgr,
-                              const std::function<void(TerminalLine line)> &finished)
+                              const std::function<void(const TerminalCell *cells, qsizetype count)> &finished)
 {
     Row row;
     row.cells.resize(size_t(columns));
@@ -201,7 +200,7 @@ void TerminalPlainText::write(QByteArrayView plain, int columns, int column, Pen
     bool wrapPending = false;
     const auto scroll = [&] {
         if (ownRow)
-            finished(row.line(columns));
+            finished(row.cells.data(), row.kept(columns));
         row.used = 0;
         row.blank = pen.blank;
         ownRow = true;

@@ -52,11 +52,12 @@ struct Pen
 
 // Writes `plain`, which begins with a line feed, as libvterm writes it from
 // `column` (no wrap pending) with `pen`. Each row the cursor leaves by a
-// line feed or a wrap goes to `finished` as the scroll-back keeps it, but
-// for the row it starts on, which stays libvterm's. An SGR sequence goes to
-// `applySgr`, which returns the pen after it.
+// line feed or a wrap goes to `finished` with the cells the scroll-back
+// keeps of it (none of the blanks at its end), but for the row it starts
+// on, which stays libvterm's. An SGR sequence goes to `applySgr`, which
+// returns the pen after it.
 void write(QByteArrayView plain, int columns, int column, Pen pen,
            const std::function<Pen(QByteArrayView sgr)> &applySgr,
-           const std::function<void(TerminalLine line)> &finished);
+           const std::function<void(const TerminalCell *cells, qsizetype count)> &finished);
 
 } // namespace TerminalPlainText

@@ -428,18 +428,18 @@ qsizetype TerminalView::writePlainText(QByteArrayView bytes, qsizetype &declined
         return 0;
 
     // The screen's rows scroll off as they are, as libvterm would hand them over.
-    std::vector<VTermScreenCell> cells(static_cast<size_t>(m_columns));
+    std::vector<VTermScreenCell> screenCells(static_cast<size_t>(m_columns));
     for (int row = 0; row < m_rows; ++row) {
         for (int column = 0; column < m_columns; ++column)
-            vterm_screen_get_cell(m_screen, VTermPos{row, column}, &cells[size_t(column)]);
-        keepScrolledLine(lineOf(cells.data(), m_columns));
+            vterm_screen_get_cell(m_screen, VTermPos{row, column}, &screenCells[size_t(column)]);
+        keepScrolledLine(lineOf(screenCells.data(), m_columns));
     }
     // Then the rows the text fills up to that line feed, with libvterm's pen.
     const auto applySgr = [this](QByteArrayView sgr) {
         writeToTerminal(sgr);
         return pen();
     };
-    const auto keep = [this](TerminalLine line) { keepScrolledLine(std::move(line)); };
+    const auto keep = [this](const TerminalCell *cells, qsizetype count) { keepScrolledLine(cells, count); };
     TerminalPlainText::write(plain.first(resume->end), m_columns, cursor.col, pen(), applySgr, keep);
 
     // libvterm: a fresh bottom row in the pen of that line feed, the cursor
@@ -518,6 +518,21 @@ TerminalPlainText::Pen TerminalView::pen() const
     source.chars[0] = 'x';
     pen.ink = cellOf(source, 0, unused);
     return pen;
+}
+
+void TerminalView::keepScrolledLine(const TerminalCell *cells, qsizetype count)
+{
+    // Once the scroll-back is full, the line that leaves it lends its room
+    // to the new one: a flood allocates nothing per line.
+    TerminalLine line;
+    if (int(m_scrollback.size()) >= scrollbackLimit) {
+        line = std::move(m_scrollback.front());
+        m_scrollback.pop_front();
+        ++m_firstLineNumber;
+        line.marks.clear();
+    }
+    line.cells.assign(cells, cells + count);
+    keepScrolledLine(std::move(line));
 }
 
 void TerminalView::keepScrolledLine(TerminalLine line)

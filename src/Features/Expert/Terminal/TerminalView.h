@@ -132,6 +132,7 @@ private:
     bool selectionOutOfReach() const;
     TerminalPlainText::Pen pen() const;
     void keepScrolledLine(TerminalLine line);
+    void keepScrolledLine(const TerminalCell *cells, qsizetype count);
 
     TerminalLine screenLine(int row) const;
     // The line with `number`, from the scroll-back or the screen; false
