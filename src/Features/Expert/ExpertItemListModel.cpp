@@ -3,6 +3,8 @@
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertItemRows.h"
 
+#include <algorithm>
+
 ExpertItemListModel::ExpertItemListModel(const RouterOSMenuSchema &schema, QObject *parent)
     : QAbstractListModel(parent), m_schema(schema)
 {
@@ -33,14 +35,22 @@ void ExpertItemListModel::setReceivedFilter(const QString &filter)
 
 void ExpertItemListModel::rebuildRows()
 {
+    static const QString invalid = QStringLiteral("invalid");
     if (!isReceivedList()) {
         m_rows.clear();
         m_matching = m_items.size();
+        // A row is taller when its item is invalid and not disabled: a list
+        // with no invalid item at all has rows of one height.
+        m_rowsShareOneHeight =
+            m_schema.menuPath != ExpertItemRows::brokersMenuPath && !ExpertItemRows::isSetOnAny(m_items, invalid);
         return;
     }
     const QList<qsizetype> matching = ExpertItemRows::filteredReceived(m_items, m_filter);
     m_matching = matching.size();
     m_rows = ExpertItemRows::newestReceived(matching);
+    m_rowsShareOneHeight = std::none_of(m_rows.cbegin(), m_rows.cend(), [this](qsizetype position) {
+        return ExpertItemRows::isSet(m_items.at(position), invalid);
+    });
 }
 
 RouterOSMenuItem ExpertItemListModel::itemAt(int row) const

@@ -39,6 +39,10 @@ public:
     // How many received messages match the filter (all rows otherwise).
     qsizetype matchingCount() const { return m_matching; }
     bool isReceivedList() const;
+    // Whether every row is drawn one height: none carries the line of an
+    // item RouterOS does not use, and none a broker button. The list then
+    // needs the size of one row only, not of each of tens of thousands.
+    bool rowsShareOneHeight() const { return m_rowsShareOneHeight; }
 
     RouterOSMenuItem itemAt(int row) const;
 
@@ -53,4 +57,5 @@ private:
     QList<qsizetype> m_rows; // positions in m_items, only for the received list
     QString m_filter;
     qsizetype m_matching = 0;
+    bool m_rowsShareOneHeight = true;
 };

@@ -254,6 +254,10 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(500);
+    // Rows of one height are laid out from the size of one: the view then
+    // does not ask the delegate for each of tens of thousands.
+    connect(m_model, &QAbstractItemModel::modelReset, m_list,
+            [this] { m_list->setUniformItemSizes(m_model->rowsShareOneHeight()); });
     m_list->setMinimumHeight(160);
     m_list->setAccessibleName(QStringLiteral("items"));
     connect(m_delegate, &ExpertItemDelegate::rowPressed, this, [this](const QModelIndex &index) {
