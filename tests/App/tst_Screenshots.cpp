@@ -355,7 +355,7 @@ private:
         QVERIFY(expert);
         ExpertViewModel *viewModel = expert->viewModel();
         viewModel->cancelEditing();
-        expert->chooseTool(ExpertGuidedTool::packages);
+        expert->chooseTool(ExpertToolId::packages);
         viewModel->clearSelectedSchema();
         for (ExpertCategoryBlock *block : expert->sidebar()->blocks())
             block->setCollapsed(true);
@@ -444,8 +444,9 @@ private:
         window->selectTab(MainWindow::Tab::expert);
         auto *expert = window->findChild<ExpertView *>();
         QVERIFY(expert);
-        expert->chooseTool(ExpertGuidedTool::packages);
-        PackagesView *page = expert->packagesPage();
+        expert->chooseTool(ExpertToolId::packages);
+        auto *page = qobject_cast<PackagesView *>(expert->toolPage(ExpertToolId::packages));
+        QVERIFY(page);
         PackagesViewModel *model = page->viewModel();
         QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
         // Asked for by a menu that needs it: tinted and marked. (The test
