@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The least, middle and largest time of a few timed runs of one piece of
@@ -16,6 +17,14 @@ struct RunSpread
 
     static RunSpread microseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e3); }
     static RunSpread milliseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e6); }
+    // The spread of times measured otherwise (none: all zero).
+    static RunSpread of(std::vector<double> times)
+    {
+        if (times.empty())
+            return {};
+        std::sort(times.begin(), times.end());
+        return {times.front(), times[times.size() / 2], times.back()};
+    }
 
 private:
     static RunSpread timed(const std::function<void()> &work, int rounds, double nanosecondsPerUnit)
@@ -27,7 +36,6 @@ private:
             work();
             times.push_back(double(timer.nsecsElapsed()) / nanosecondsPerUnit);
         }
-        std::sort(times.begin(), times.end());
-        return {times.front(), times[times.size() / 2], times.back()};
+        return of(std::move(times));
     }
 };

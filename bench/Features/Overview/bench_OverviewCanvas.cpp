@@ -11,9 +11,17 @@
 // 1,000 to 10,000 nodes, and the frame budget (8 ms at 1,000 nodes, 16 ms at
 // 10,000), said as met or not.
 //
+// A zoom step's frame shows the picture before it scaled and leaves the
+// picture at the new zoom to the canvas's render thread: beside the frame
+// (what the user waits for, and what the budget is for) the time from the
+// step until the frame that shows the new picture is printed. Each step
+// begins from a settled picture.
+//
 // With KESTRUNE_BENCH_FRAMES=<folder> each scene's frame is written there as
 // frame-<nodes>-<zoom>.png, and the frame after each change as
-// frame-<nodes>-<zoom>-<change>.png, to compare the pictures of two builds.
+// frame-<nodes>-<zoom>-<change>.png (after a zoom step also the settled
+// frame, frame-<nodes>-<zoom>-zoom-settled.png), to compare the pictures of
+// two builds.
 
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
@@ -22,6 +30,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -138,8 +147,9 @@ void change(Scene &entry, Change what, double scale)
         entry.canvas->setSelectedEdge(edge.edge);
         break;
     case Change::zoom:
-        // A step of the zoom and back: every edge is drawn anew.
-        entry.canvas->setScale(flip ? scale * 1.1 : scale);
+        // A step of the zoom and back, a step on every call: every edge is
+        // drawn anew.
+        entry.canvas->setScale(qFuzzyCompare(entry.canvas->scale(), scale) ? scale * 1.1 : scale);
         break;
     }
 }
@@ -149,6 +159,13 @@ void paintAfter(Scene &entry, Change what, double scale, QImage &image)
 {
     change(entry, what, scale);
     paintFrame(entry, image);
+}
+
+// Until the picture a zoom step began is drawn and taken in.
+void settle(Scene &entry)
+{
+    while (entry.canvas->isRenderingZoom())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Pointer positions across the view, on and off edges.
@@ -172,8 +189,13 @@ void BM_Frame(benchmark::State &state)
         image.fill(Qt::transparent);
         paintAfter(entry, Change(state.range(2)), scale, image);
         benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        settle(entry);
+        state.ResumeTiming();
     }
     entry.canvas->setScale(scale);
+    paintFrame(entry, image);
+    settle(entry);
 }
 BENCHMARK(BM_Frame)
     ->ArgsProduct({{100, 1000, 10000}, {100, 40}, {int(Change::none), int(Change::hover), int(Change::selection), int(Change::zoom)}})
@@ -202,14 +224,31 @@ void summary()
             QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
             std::printf("  %5d nodes, %5lld edges, zoom %.1f:", nodes, qlonglong(entry.graph.edges.size()), scale);
             double worst = 0;
+            RunSpread settled;
             for (Change what : {Change::none, Change::hover, Change::selection, Change::zoom}) {
-                const RunSpread frame = RunSpread::milliseconds(
-                    [&] {
+                // Each round: the frame after the change, then (untimed for
+                // the frame) until the picture it began is shown.
+                std::vector<double> frameTimes;
+                std::vector<double> settledTimes;
+                for (int round = 0; round < 31; ++round) {
+                    image.fill(Qt::transparent);
+                    QElapsedTimer timer;
+                    timer.start();
+                    paintAfter(entry, what, scale, image);
+                    frameTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+                    if (entry.canvas->isRenderingZoom()) {
+                        settle(entry);
                         image.fill(Qt::transparent);
-                        paintAfter(entry, what, scale, image);
-                    },
-                    31);
+                        paintFrame(entry, image);
+                        settledTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+                    }
+                }
+                const RunSpread frame = RunSpread::of(frameTimes);
+                if (what == Change::zoom)
+                    settled = RunSpread::of(settledTimes);
                 entry.canvas->setScale(scale);
+                paintFrame(entry, image);
+                settle(entry);
                 if (what != Change::none)
                     worst = std::max(worst, frame.median);
                 medians[{nodes, int(scale * 100) * 10 + int(what)}] = frame.median;
@@ -217,13 +256,22 @@ void summary()
                 if (!frames.isEmpty()) {
                     image.fill(Qt::white);
                     paintAfter(entry, what, scale, image);
-                    entry.canvas->setScale(scale);
                     const QString name = what == Change::none ? QStringLiteral("frame-%1-%2.png").arg(nodes).arg(int(scale * 100))
                                                               : QStringLiteral("frame-%1-%2-%3.png")
                                                                     .arg(nodes)
                                                                     .arg(int(scale * 100))
                                                                     .arg(QLatin1String(nameOf(what)));
                     image.save(QDir(frames).filePath(name));
+                    if (entry.canvas->isRenderingZoom()) {
+                        settle(entry);
+                        image.fill(Qt::white);
+                        paintFrame(entry, image);
+                        image.save(QDir(frames).filePath(
+                            QStringLiteral("frame-%1-%2-zoom-settled.png").arg(nodes).arg(int(scale * 100))));
+                    }
+                    entry.canvas->setScale(scale);
+                    paintFrame(entry, image);
+                    settle(entry);
                 }
             }
             entry.canvas->setSelectedEdge(std::nullopt);
@@ -232,6 +280,9 @@ void summary()
             std::size_t next = 0;
             const RunSpread hover = RunSpread::milliseconds([&] { moveTo(*entry.canvas, points[next++ % points.size()]); }, 31);
             std::printf(" pointer move %.3f / %.3f / %.3f\n", hover.minimum, hover.median, hover.maximum);
+            std::printf("      after a zoom step, its frame shows the picture before scaled; the new picture is shown "
+                        "after %.2f / %.2f / %.2f ms\n",
+                        settled.minimum, settled.median, settled.maximum);
             if (nodes >= 1000)
                 std::printf("      slowest frame after a change %.2f ms: %s the %.0f ms budget\n", worst,
                             worst <= frameBudgetMs(nodes) ? "within" : "over", frameBudgetMs(nodes));
