@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -24,6 +25,26 @@ struct RunSpread
             return {};
         std::sort(times.begin(), times.end());
         return {times.front(), times[times.size() / 2], times.back()};
+    }
+
+    // Of figures measured elsewhere (all 0 for none).
+    static RunSpread of(std::vector<double> values)
+    {
+        if (values.empty())
+            return {};
+        std::sort(values.begin(), values.end());
+        return {values.front(), values[values.size() / 2], values.back()};
+    }
+
+    // One line: the name, then min, median and max of `values` in `unit`;
+    // nothing for no values.
+    static void print(const char *name, const std::vector<double> &values, const char *unit)
+    {
+        if (values.empty())
+            return;
+        const RunSpread spread = of(values);
+        std::printf("  %-56s min %8.2f  median %8.2f  max %8.2f %s\n", name, spread.minimum, spread.median,
+                    spread.maximum, unit);
     }
 
 private:
