@@ -18,14 +18,6 @@ struct RunSpread
 
     static RunSpread microseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e3); }
     static RunSpread milliseconds(const std::function<void()> &work, int rounds) { return timed(work, rounds, 1e6); }
-    // The spread of times measured otherwise (none: all zero).
-    static RunSpread of(std::vector<double> times)
-    {
-        if (times.empty())
-            return {};
-        std::sort(times.begin(), times.end());
-        return {times.front(), times[times.size() / 2], times.back()};
-    }
 
     // Of figures measured elsewhere (all 0 for none).
     static RunSpread of(std::vector<double> values)

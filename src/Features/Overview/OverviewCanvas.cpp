@@ -603,7 +603,6 @@ void OverviewCanvas::paintZoomedEdgeLayer(QPainter &painter, const QRect &expose
 {
     painter.save();
     painter.setClipRect(exposed, Qt::IntersectClip);
-    if (qEnvironmentVariableIsSet("SMOOTH_ON")) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // A canvas point drawn at p in the picture is at origin + (p - the
     // picture's origin) times the change of zoom now.
     const double factor = m_scale / m_edgeLayerScale;
