@@ -263,6 +263,12 @@ void summary()
             Change slowestChange = Change::none;
             RunSpread settled;
             for (Change what : {Change::none, Change::hover, Change::selection, Change::zoom}) {
+                // From nothing hovered or selected, whatever ran before.
+                entry.canvas->setSelectedEdge(std::nullopt);
+                moveTo(*entry.canvas, QPointF(-10, -10));
+                entry.canvas->setScale(scale);
+                paintFrame(entry, image);
+                settle(entry);
                 // Each round: the frame after the change, then (untimed for
                 // the frame) until the picture it began is shown.
                 std::vector<double> frameTimes;
