@@ -100,9 +100,58 @@ bool RouterOSMenuItemList::operator==(const RouterOSMenuItemList &other) const
 {
     if (size() != other.size())
         return false;
+    if (m_table == other.m_table)
+        return true;
     for (qsizetype i = 0; i < size(); ++i) {
         if (at(i) != other.at(i))
             return false;
     }
     return true;
+}
+
+namespace {
+
+QByteArrayView idText(const RouterOSMenuItemTable &table, qsizetype row)
+{
+    const qsizetype entry = table.find(row, RouterOSMenuItemTable::idKey);
+    return entry < 0 ? QByteArrayView() : table.entryText(entry);
+}
+
+} // namespace
+
+bool RouterOSMenuItemList::sameIdAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const
+{
+    Q_ASSERT(index >= 0 && index < size() && otherIndex >= 0 && otherIndex < other.size());
+    return idText(*m_table, index) == idText(*other.m_table, otherIndex);
+}
+
+bool RouterOSMenuItemList::sameItemAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const
+{
+    Q_ASSERT(index >= 0 && index < size() && otherIndex >= 0 && otherIndex < other.size());
+    if (m_table == other.m_table && index == otherIndex)
+        return true;
+    // Items read from the router the same way list their fields in the same
+    // order: entry by entry. Anything else is compared as items.
+    const RouterOSMenuItemTable &a = *m_table;
+    const RouterOSMenuItemTable &b = *other.m_table;
+    const qsizetype begin = a.rowBegin(index);
+    const qsizetype count = a.rowEnd(index) - begin;
+    const qsizetype otherBegin = b.rowBegin(otherIndex);
+    // A row holds a key once: with the keys in step, the first value that
+    // differs decides.
+    if (b.rowEnd(otherIndex) - otherBegin == count) {
+        bool inStep = true;
+        for (qsizetype i = 0; inStep && i < count; ++i) {
+            const quint16 key = a.entryKey(begin + i);
+            const quint16 otherKey = b.entryKey(otherBegin + i);
+            inStep = key == RouterOSMenuItemTable::idKey || otherKey == RouterOSMenuItemTable::idKey
+                         ? key == otherKey
+                         : a.keyName(key) == b.keyName(otherKey);
+            if (inStep && a.entryText(begin + i) != b.entryText(otherBegin + i))
+                return false;
+        }
+        if (inStep)
+            return true;
+    }
+    return at(index) == other.at(otherIndex);
 }

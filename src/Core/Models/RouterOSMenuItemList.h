@@ -101,6 +101,12 @@ public:
 
     bool operator==(const RouterOSMenuItemList &other) const;
 
+    // Whether item `index` of this list and item `otherIndex` of `other`
+    // have the same id, and whether they are equal: read from the packed
+    // entries, without making the items, for comparing long lists.
+    bool sameIdAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const;
+    bool sameItemAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const;
+
 private:
     friend class RouterOSMenuItemListBuilder;
 

@@ -4,7 +4,7 @@
 #include "Features/Expert/ExpertItemRows.h"
 
 ExpertItemListModel::ExpertItemListModel(const RouterOSMenuSchema &schema, QObject *parent)
-    : QAbstractListModel(parent), m_schema(schema)
+    : RowDiffModel<QAbstractListModel>(parent), m_schema(schema)
 {
 }
 
@@ -15,44 +15,36 @@ bool ExpertItemListModel::isReceivedList() const
 
 void ExpertItemListModel::setItems(const RouterOSMenuItemList &items)
 {
-    beginResetModel();
-    m_items = items;
-    rebuildRows();
-    endResetModel();
-}
-
-void ExpertItemListModel::setReceivedFilter(const QString &filter)
-{
-    if (filter == m_filter)
-        return;
-    beginResetModel();
-    m_filter = filter;
-    rebuildRows();
-    endResetModel();
-}
-
-void ExpertItemListModel::rebuildRows()
-{
-    if (!isReceivedList()) {
-        m_rows.clear();
-        m_matching = m_items.size();
+    // RouterOS keeps an item's id while it lives: a row is the same row
+    // when its id is.
+    const std::optional<QList<RowDiff::Run>> runs = RowDiff::between(
+        m_items.size(), items.size(), [&](qsizetype i, qsizetype j) { return m_items.sameIdAt(i, items, j); },
+        [&](qsizetype i, qsizetype j) { return m_items.sameItemAt(i, items, j); });
+    if (!runs) {
+        beginResetModel();
+        m_items = items;
+        endResetModel();
         return;
     }
-    const QList<qsizetype> matching = ExpertItemRows::filteredReceived(m_items, m_filter);
-    m_matching = matching.size();
-    m_rows = ExpertItemRows::newestReceived(matching);
+    if (RowDiff::changesNothing(*runs))
+        return;
+    m_leaving = std::exchange(m_items, items);
+    tell(*runs, m_leaving.size());
+    m_leaving.clear();
+    Q_EMIT itemsUpdated();
 }
 
 RouterOSMenuItem ExpertItemListModel::itemAt(int row) const
 {
-    return isReceivedList() ? m_items.at(m_rows.at(row)) : m_items.at(row);
+    const Source source = sourceOf(row);
+    return source.inOldList ? m_leaving.at(source.position) : m_items.at(source.position);
 }
 
 int ExpertItemListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(isReceivedList() ? m_rows.size() : m_items.size());
+    return shownCount(m_items.size());
 }
 
 QVariant ExpertItemListModel::data(const QModelIndex &index, int role) const

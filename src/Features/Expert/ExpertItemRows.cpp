@@ -48,25 +48,14 @@ bool ExpertItemRows::offersRemoval(const RouterOSMenuSchema &schema, const Route
            && !isSet(item, QStringLiteral("default"));
 }
 
-QList<qsizetype> ExpertItemRows::filteredReceived(const RouterOSMenuItemList &items, const QString &filter)
+QString ExpertItemRows::receivedNeedle(const QString &filter) { return TextParsing::trimmedBlanks(filter); }
+
+bool ExpertItemRows::receivedMatches(const RouterOSMenuItem &message, const QString &needle)
 {
-    const QString needle = TextParsing::trimmedBlanks(filter);
-    QList<qsizetype> positions;
-    positions.reserve(items.size());
     static const QString topic = QStringLiteral("topic");
     static const QString data = QStringLiteral("data");
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const RouterOSMenuItem item = items.at(i);
-        if (needle.isEmpty() || item.value(topic).contains(needle, Qt::CaseInsensitive)
-            || item.value(data).contains(needle, Qt::CaseInsensitive))
-            positions.append(i);
-    }
-    return positions;
-}
-
-QList<qsizetype> ExpertItemRows::newestReceived(const QList<qsizetype> &positions)
-{
-    return positions.size() <= receivedShownCount ? positions : positions.last(receivedShownCount);
+    return needle.isEmpty() || message.value(topic).contains(needle, Qt::CaseInsensitive)
+           || message.value(data).contains(needle, Qt::CaseInsensitive);
 }
 
 QStringList ExpertItemRows::brokerNames(const RouterOSMenuItemList &items)
