@@ -1,17 +1,20 @@
-// fetchMenuItems of a 10,000-item and a 100,000-item menu from the loopback
-// HTTPS server, against curl fetching the same body from the same server:
-// once on a fresh connection (one URL per curl process), and once on a
-// connection kept open (two URLs in one curl process, the second one timed),
-// as the transport keeps its connection between reads. curl's own
-// time_total is the reference; the HTTPS connection reading the same body
-// without decoding it, and the decoding alone, are printed beside it. The server runs in a child process (this
-// program started with --server), so that the client's time and memory are
-// measured alone.
+// fetchMenuItems of a 10,000-item and a 100,000-item menu on a kept
+// connection, against curl fetching the same body on a kept connection (two
+// URLs in one curl process, the second one timed) from the same server: the
+// benchmark's loopback test server, and nginx serving the same body with a
+// certificate made for this run. curl's own time_total is the reference;
+// the rounds of the program and of curl take turns. The HTTPS connection
+// reading the same body without decoding it, and the decoding alone, are
+// printed beside it. The test server runs in a child process (this program
+// started with --server), so that the client's time and memory are measured
+// alone.
 
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/HttpsConnection.h"
 #include "Core/Networking/RestMenuReader.h"
 #include "Core/Networking/RestTransport.h"
+#include "support/CurlTimes.h"
+#include "support/NginxServer.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
 
@@ -83,36 +86,23 @@ struct Setup
     quint16 port = 0;
     QString fingerprint;
     std::unique_ptr<RestTransport> transport;
+    // The same reads from nginx, when it runs.
+    quint16 nginxPort = 0;
+    std::unique_ptr<RestTransport> nginxTransport;
 } setup;
 
-QString url(const Menu &menu)
+QString url(const Menu &menu, quint16 port, const QString &host = QStringLiteral("127.0.0.1"))
 {
-    return QStringLiteral("https://127.0.0.1:%1%2").arg(setup.port).arg(QString::fromLatin1(menu.target));
+    return QStringLiteral("https://%1:%2%3").arg(host).arg(port).arg(QString::fromLatin1(menu.target));
 }
 
-// curl's time_total of each URL, in seconds; with two URLs the second one
-// reuses the first one's connection.
-std::vector<double> runCurl(const Menu &menu, int transfers)
-{
-    QStringList arguments{"-s", "-k", "-w", "%{time_total}\\n", "-H", "Authorization: Basic YWRtaW46cHc="};
-    for (int i = 0; i < transfers; ++i)
-        arguments << "-o" << "/dev/null" << url(menu);
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), arguments);
-    curl.waitForFinished(120000);
-    std::vector<double> totals;
-    for (const QByteArray &line : curl.readAllStandardOutput().split('\n')) {
-        if (!line.trimmed().isEmpty())
-            totals.push_back(line.toDouble());
-    }
-    return totals;
-}
+const QStringList curlHeaders{QStringLiteral("Authorization: Basic YWRtaW46cHc=")};
 
-double fetchSeconds(const Menu &menu)
+double fetchSeconds(const Menu &menu, RestTransport &transport)
 {
     QElapsedTimer timer;
     timer.start();
-    auto items = QCoro::waitFor(setup.transport->fetchMenuItems(menu.path));
+    auto items = QCoro::waitFor(transport.fetchMenuItems(menu.path));
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     if (items.size() != menu.items)
         std::fprintf(stderr, "read %lld items, not %d\n", qlonglong(items.size()), menu.items);
@@ -207,40 +197,60 @@ BENCHMARK(BM_ConnectionAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Us
 void BM_CurlKeptConnection(benchmark::State &state)
 {
     const Menu &menu = menus[state.range(0)];
-    for (auto _ : state) {
-        const std::vector<double> totals = runCurl(menu, 2);
-        state.SetIterationTime(totals.size() == 2 ? totals[1] : 0);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(curlKeptSeconds(url(menu, setup.port), curlHeaders));
     state.SetBytesProcessed(state.iterations() * menu.bodySize);
 }
 BENCHMARK(BM_CurlKeptConnection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-double median(std::vector<double> values)
+struct Spread
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
+    double minimum = 0;
+    double median = 0;
+    double maximum = 0;
+
+    static Spread of(std::vector<double> values)
+    {
+        if (values.empty())
+            return {};
+        std::sort(values.begin(), values.end());
+        return {values.front(), values[values.size() / 2], values.back()};
+    }
+};
 
 struct Result
 {
-    double fetch = 0;
-    double qt = 0;
+    Spread fetch;
+    Spread curlKept;
+    Spread ratio; // fetchMenuItems / curl, round by round
     double curlFresh = 0;
-    double curlKept = 0;
+    double qt = 0;
+    Spread nginxFetch;
+    Spread nginxCurl;
+    Spread nginxRatio;
     double peak = 0;
     double kept = 0;
 };
 
 Result measure(const Menu &menu, int rounds)
 {
-    std::vector<double> fetch, fresh, kept, qt;
+    std::vector<double> fetch, fresh, kept, qt, ratio, nginxFetch, nginxCurl, nginxRatio;
     for (int round = 0; round < rounds; ++round) {
-        fetch.push_back(fetchSeconds(menu));
-        qt.push_back(connectionGetSeconds(menu));
-        const std::vector<double> totals = runCurl(menu, 2);
+        fetch.push_back(fetchSeconds(menu, *setup.transport));
+        const std::vector<double> totals = curlTimes(url(menu, setup.port), 2, curlHeaders);
         if (totals.size() == 2) {
             fresh.push_back(totals[0]);
             kept.push_back(totals[1]);
+            ratio.push_back(fetch.back() / totals[1]);
+        }
+        qt.push_back(connectionGetSeconds(menu));
+        if (setup.nginxTransport) {
+            nginxFetch.push_back(fetchSeconds(menu, *setup.nginxTransport));
+            const double curl = curlKeptSeconds(url(menu, setup.nginxPort, NginxServer::host()));
+            if (curl > 0) {
+                nginxCurl.push_back(curl);
+                nginxRatio.push_back(nginxFetch.back() / curl);
+            }
         }
     }
 
@@ -260,7 +270,30 @@ Result measure(const Menu &menu, int rounds)
     sampler.join();
     peak = std::max(peak.load(), heapInUse());
     const size_t retained = heapInUse() - baseline;
-    return {median(fetch), median(qt), median(fresh), median(kept), double(peak - baseline), double(retained)};
+    Result result;
+    result.fetch = Spread::of(fetch);
+    result.curlKept = Spread::of(kept);
+    result.ratio = Spread::of(ratio);
+    result.curlFresh = Spread::of(fresh).median;
+    result.qt = Spread::of(qt).median;
+    result.nginxFetch = Spread::of(nginxFetch);
+    result.nginxCurl = Spread::of(nginxCurl);
+    result.nginxRatio = Spread::of(nginxRatio);
+    result.peak = double(peak - baseline);
+    result.kept = double(retained);
+    return result;
+}
+
+void printTimes(const char *what, const Spread &spread)
+{
+    std::printf("  %-46s min %6.1f / median %6.1f / max %6.1f ms\n", what, spread.minimum * 1e3, spread.median * 1e3,
+                spread.maximum * 1e3);
+}
+
+void printRatio(const char *what, const Spread &spread)
+{
+    std::printf("  %-46s min %6.2f / median %6.2f / max %6.2fx; goal <= 1.5x\n", what, spread.minimum, spread.median,
+                spread.maximum);
 }
 
 void summary()
@@ -272,22 +305,29 @@ void summary()
         const Result result = measure(menu, rounds);
         results[i] = result;
         const double body = double(menu.bodySize);
-        std::printf("\nfetchMenuItems of %d items, body %.2f MB, median of %d rounds\n", menu.items, body / 1e6,
-                    rounds);
-        std::printf("  fetchMenuItems %.1f ms; curl time_total %.1f ms on a kept connection, %.1f ms on a fresh one\n",
-                    result.fetch * 1e3, result.curlKept * 1e3, result.curlFresh * 1e3);
-        std::printf("  ratio fetchMenuItems / curl: %.2fx (kept connection), %.2fx (fresh connection); goal <= 1.5x\n",
-                    result.fetch / result.curlKept, result.fetch / result.curlFresh);
-        std::printf("  the HTTPS connection alone (kept, no decoding) %.1f ms = %.2fx curl (kept); "
-                    "fetchMenuItems / that: %.2fx\n",
-                    result.qt * 1e3, result.qt / result.curlKept, result.fetch / result.qt);
+        std::printf("\nfetchMenuItems of %d items, body %.2f MB, kept connections, %d rounds\n", menu.items,
+                    body / 1e6, rounds);
+        std::printf(" from the test server:\n");
+        printTimes("fetchMenuItems", result.fetch);
+        printTimes("curl", result.curlKept);
+        printRatio("ratio fetchMenuItems / curl, round by round:", result.ratio);
+        if (setup.nginxTransport) {
+            std::printf(" from nginx:\n");
+            printTimes("fetchMenuItems", result.nginxFetch);
+            printTimes("curl", result.nginxCurl);
+            printRatio("ratio fetchMenuItems / curl, round by round:", result.nginxRatio);
+        }
+        std::printf(" beside it: curl on a fresh connection %.1f ms; the HTTPS connection alone (kept, no decoding) "
+                    "%.1f ms = %.2fx curl (kept)\n",
+                    result.curlFresh * 1e3, result.qt * 1e3, result.qt / result.curlKept.median);
         std::printf("  heap peak during one fetch: %.2f MB = %.2fx body (goal <= 2x); kept by the result: %.2f MB = "
                     "%.2fx body\n",
                     result.peak / 1e6, result.peak / body, result.kept / 1e6, result.kept / body);
     }
     const double sizes = double(menus[1].bodySize) / double(menus[0].bodySize);
     std::printf("\n  growth 10,000 -> 100,000 items: body %.1fx, fetchMenuItems %.1fx, curl (kept) %.1fx\n", sizes,
-                results[1].fetch / results[0].fetch, results[1].curlKept / results[0].curlKept);
+                results[1].fetch.median / results[0].fetch.median,
+                results[1].curlKept.median / results[0].curlKept.median);
 }
 
 } // namespace
@@ -319,6 +359,18 @@ int main(int argc, char **argv)
         RouterOSCredentials{"127.0.0.1", "admin", "pw", setup.port, 22}, trust);
     QCoro::waitFor(setup.transport->fetchMenuItems(menus[0].path)); // connection and pin once
 
+    NginxServer nginx;
+    QList<QPair<QByteArray, QByteArray>> bodies;
+    for (const Menu &menu : menus)
+        bodies.append({menu.target, menuBody(menu.items)});
+    if (nginx.start(bodies)) {
+        setup.nginxPort = nginx.port();
+        trust.trust(NginxServer::host(), nginx.fingerprint());
+        setup.nginxTransport = std::make_unique<RestTransport>(
+            RouterOSCredentials{NginxServer::host(), "admin", "pw", nginx.port(), 22}, trust);
+        QCoro::waitFor(setup.nginxTransport->fetchMenuItems(menus[0].path));
+    }
+
     // With a filter, only the chosen benchmarks run (for profiling one).
     const bool filtered = std::any_of(argv + 1, argv + argc, [](const char *argument) {
         return qstrncmp(argument, "--benchmark_filter", 18) == 0;
@@ -330,6 +382,7 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     setup.transport.reset();
+    setup.nginxTransport.reset();
     server.closeWriteChannel();
     server.waitForFinished(5000);
     return 0;

@@ -1,16 +1,20 @@
 // The expert tab opening "/ip firewall address-list" with 50,000 items from
 // the loopback HTTPS server: time from choosing the menu to the first painted
-// list, next to the bare fetch of the same items; the heap while it opens;
-// the time to filter 50,000 received MQTT messages, next to a plain loop over
-// the same texts; and the widgets made while the list scrolls (none: rows are
-// painted by the delegate). The server runs in a child process (this program
-// started with --server), so that only the client is measured.
+// list, against curl fetching the same URL from the same server on a kept
+// connection, round by round; the heap while it opens; the widgets made while
+// the list scrolls (none: rows are painted by the delegate); and the filter,
+// where the program has one: 50,000 received MQTT messages read from the same
+// server into the same screen, the filter typed until the list is painted,
+// next to a plain loop over the same texts. The server runs in a child
+// process (this program started with --server), so that only the client is
+// measured.
 
 #include "Core/Async/ManualClock.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Networking/FingerprintTrustStore.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Expert/ExpertItemFilterModel.h"
 #include "Features/Expert/ExpertItemListModel.h"
 #include "Features/Expert/ExpertItemRows.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
@@ -20,9 +24,11 @@
 #include "support/FakeApplicationActivity.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpsServer.h"
+#include "support/CurlTimes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListView>
 #include <QProcess>
 #include <QScrollBar>
@@ -35,6 +41,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -42,6 +49,7 @@ namespace {
 
 constexpr int itemCount = 50000;
 const QString menu = QStringLiteral("/ip firewall address-list");
+const QString receivedMenu = QString(ExpertItemRows::receivedMenuPath);
 
 QByteArray q(const char *text) { return QByteArray(text).replace('\'', '"'); }
 
@@ -59,8 +67,27 @@ QByteArray listBody()
     return body + "]";
 }
 
+// Received MQTT messages as RouterOS lists them: 500 sensors, JSON data.
+QByteArray receivedBody()
+{
+    QByteArray body = "[";
+    for (int i = 0; i < itemCount; ++i) {
+        if (i > 0)
+            body += ',';
+        body += "{\".id\":\"*" + QByteArray::number(i + 1, 16).toUpper() + "\",\"broker\":\"home\",\"topic\":\"tele/sensor-"
+                + QByteArray::number(i % 500) + "/state\",\"data\":\"{\\\"temp\\\":" + QByteArray::number(i % 40)
+                + "}\",\"time\":\"2024-05-01 10:00:00\"}";
+    }
+    return body + "]";
+}
+
 int serve(int argc, char **argv)
 {
+    // The server encrypts every reply whole: it keeps the memory it frees
+    // for the next one, so that its time does not swing with the system
+    // handing it fresh pages (the same for curl and the program).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     QCoreApplication app(argc, argv);
     TestHttpsServer server;
     using Response = TestHttpsServer::Response;
@@ -70,6 +97,7 @@ int serve(int argc, char **argv)
     server.on("GET", "/rest/system/routerboard", Response::json(q("{'routerboard':'true'}")));
     server.on("GET", "/rest/system/identity", Response::json(q("{'name':'MikroTik'}")));
     server.on("GET", "/rest/ip/firewall/address-list", Response::json(listBody()));
+    server.on("GET", "/rest/iot/mqtt/subscriptions/recv", Response::json(receivedBody()));
     if (!server.listen())
         return 1;
     std::printf("%u %s\n", unsigned(server.port()), qPrintable(server.fingerprint()));
@@ -91,20 +119,35 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Counts paints of the list's viewport once it has rows.
+// Sees the first paint of the list's viewport once it has rows, and takes
+// the time when that paint is done: the paint is made here, inside the
+// filter, so that the events the loop handles after it do not count.
 class PaintWatch : public QObject
 {
 public:
     bool painted = false;
-    ExpertItemListModel *model = nullptr;
+    // The rows the list shows.
+    const QAbstractItemModel *model = nullptr;
+    QElapsedTimer *timer = nullptr;
+    double seconds = 0;
+    // Paints before this holds do not count.
+    std::function<bool()> ready = [] { return true; };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && model && model->rowCount() > 0)
-            painted = true;
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::Paint || painting || painted || !model || model->rowCount() == 0 || !ready())
+            return QObject::eventFilter(watched, event);
+        painting = true;
+        QCoreApplication::sendEvent(watched, event);
+        painting = false;
+        painted = true;
+        seconds = double(timer->nsecsElapsed()) / 1e9;
+        return true;
     }
+
+private:
+    bool painting = false;
 };
 
 struct Setup
@@ -120,16 +163,10 @@ struct Setup
     ManualNavigator navigator;
 } setup;
 
-// From choosing the menu to the first paint of a list with rows, in seconds.
-double openAndPaint()
+// Processes events until the pane's list is painted with rows.
+void waitForPaintedList(PaintWatch &watch)
 {
     ExpertView &view = *setup.view;
-    view.viewModel()->clearSelectedSchema();
-    QApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    view.chooseMenu(*RouterOSSchemaCatalog::schema(menu));
-    PaintWatch watch;
     ExpertMenuDetailView *pane = nullptr;
     while (!watch.painted) {
         if (!pane && view.menuDetail()) {
@@ -139,9 +176,67 @@ double openAndPaint()
         }
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
     pane->listView()->viewport()->removeEventFilter(&watch);
-    return seconds;
+}
+
+// From choosing the menu to the first paint of a list with rows, in seconds.
+double openAndPaint(const QString &path = menu)
+{
+    ExpertView &view = *setup.view;
+    view.viewModel()->clearSelectedSchema();
+    QApplication::processEvents();
+    // The pane of the last opening goes, as the program's event loop would
+    // delete it (processEvents() outside a loop leaves deferred deletes).
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QElapsedTimer timer;
+    timer.start();
+    view.chooseMenu(*RouterOSSchemaCatalog::schema(path));
+    PaintWatch watch;
+    watch.timer = &timer;
+    waitForPaintedList(watch);
+    return watch.seconds;
+}
+
+// From typing a filter into the pane of received messages to the list
+// painted with the rows that match, in seconds.
+double filterAndPaint(const QString &text)
+{
+    ExpertMenuDetailView *pane = setup.view->menuDetail();
+    PaintWatch watch;
+    QElapsedTimer timer;
+    watch.model = pane->listModel();
+    watch.timer = &timer;
+    pane->listView()->viewport()->installEventFilter(&watch);
+    timer.start();
+    pane->filterField()->setText(text);
+    while (!watch.painted)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    pane->listView()->viewport()->removeEventFilter(&watch);
+    return watch.seconds;
+}
+
+// From reading the shown menu again (the router lists the same items) to
+// the list painted anew, in seconds.
+double reloadAndPaint()
+{
+    ExpertMenuDetailView *pane = setup.view->menuDetail();
+    ExpertViewModel *viewModel = setup.view->viewModel();
+    PaintWatch watch;
+    QElapsedTimer timer;
+    watch.model = pane->listModel();
+    watch.timer = &timer;
+    bool read = false;
+    watch.ready = [&read] { return read; };
+    pane->listView()->viewport()->installEventFilter(&watch);
+    timer.start();
+    [](ExpertViewModel *model, bool *done) -> QCoro::Task<void> {
+        co_await model->reloadItems();
+        *done = true;
+    }(viewModel, &read);
+    while (!watch.painted)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    pane->listView()->viewport()->removeEventFilter(&watch);
+    return watch.seconds;
 }
 
 double bareFetch()
@@ -153,29 +248,19 @@ double bareFetch()
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-RouterOSMenuItemList receivedMessages()
-{
-    RouterOSMenuItemList messages;
-    for (int i = 0; i < itemCount; ++i)
-        messages << RouterOSMenuItem(QStringLiteral("*%1").arg(i),
-                                     {{QStringLiteral("topic"), QStringLiteral("tele/sensor-%1/state").arg(i % 500)},
-                                      {QStringLiteral("data"), QStringLiteral("{\"temp\":%1}").arg(i % 40)}});
-    return messages;
-}
-
 void BM_OpenAndPaint(benchmark::State &state)
 {
     for (auto _ : state)
         state.SetIterationTime(openAndPaint());
 }
-BENCHMARK(BM_OpenAndPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_OpenAndPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
 
 void BM_BareFetch(benchmark::State &state)
 {
     for (auto _ : state)
         state.SetIterationTime(bareFetch());
 }
-BENCHMARK(BM_BareFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_BareFetch)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
 
 // Heap while the menu opens the first time, sampled, and what stays while
 // it is shown.
@@ -205,20 +290,41 @@ void measureHeap()
     std::printf("  (first opening: %.1f ms)\n", first * 1e3);
 }
 
+QString listUrl()
+{
+    return QStringLiteral("https://127.0.0.1:%1/rest/ip/firewall/address-list").arg(setup.port);
+}
+
 void summary()
 {
     constexpr int rounds = 7;
-    std::vector<double> open, fetch;
+    std::vector<double> open, fetch, curl, ratios;
     for (int round = 0; round < rounds; ++round) {
         open.push_back(openAndPaint());
+        curl.push_back(curlKeptSeconds(listUrl(), {QStringLiteral("Authorization: Basic YWRtaW46cHc=")}));
         fetch.push_back(bareFetch());
+        ratios.push_back(curl.back() > 0 ? open.back() / curl.back() : 0);
     }
-    std::printf("\nOpening %s with %d items\n", qPrintable(menu), itemCount);
+    std::printf("\nOpening %s with %d items, %d rounds, each beside curl\n", qPrintable(menu), itemCount, rounds);
     std::printf("  open to first painted list: min %.1f / median %.1f / max %.1f ms\n",
                 *std::min_element(open.begin(), open.end()) * 1e3, median(open) * 1e3,
                 *std::max_element(open.begin(), open.end()) * 1e3);
-    std::printf("  bare fetchMenuItems of the same items: median %.1f ms; ratio open / fetch %.2fx; goal <= 1.5x\n",
-                median(fetch) * 1e3, median(open) / median(fetch));
+    std::printf("  curl, same URL, same server, kept connection: min %.1f / median %.1f / max %.1f ms\n",
+                *std::min_element(curl.begin(), curl.end()) * 1e3, median(curl) * 1e3,
+                *std::max_element(curl.begin(), curl.end()) * 1e3);
+    std::printf("  ratio open / curl per round: min %.2f / median %.2f / max %.2fx; goal <= 1.5x\n",
+                *std::min_element(ratios.begin(), ratios.end()), median(ratios),
+                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("  (fetchMenuItems alone, without the screen: median %.1f ms = %.2fx curl)\n", median(fetch) * 1e3,
+                median(fetch) / median(curl));
+
+    // Read again, as after a save or "Aktualisieren": the same items.
+    std::vector<double> reload;
+    for (int round = 0; round < rounds; ++round)
+        reload.push_back(reloadAndPaint());
+    std::printf("  read again, the same %d items, to the painted list: min %.1f / median %.1f / max %.1f ms\n",
+                itemCount, *std::min_element(reload.begin(), reload.end()) * 1e3, median(reload) * 1e3,
+                *std::max_element(reload.begin(), reload.end()) * 1e3);
 
     // Scrolling from top to bottom builds no widget.
     ExpertMenuDetailView *pane = setup.view->menuDetail();
@@ -235,30 +341,44 @@ void summary()
     std::printf("  41 scroll positions, each painted: %.1f ms (%.2f ms a frame); widgets made while scrolling: %lld\n",
                 scrollMs, scrollMs / 41, qlonglong(QApplication::allWidgets().size() - widgetsBefore));
 
-    // Filtering 50,000 received messages, next to a plain loop over the same texts.
-    const RouterOSMenuItemList messages = receivedMessages();
+    // The filter, where the program has one: the received messages, read
+    // from the same server into the same screen.
+    openAndPaint(receivedMenu);
+    const RouterOSMenuItemList messages = setup.view->viewModel()->items();
     std::vector<std::pair<QString, QString>> plain;
     plain.reserve(messages.size());
     for (const RouterOSMenuItem &message : messages)
         plain.emplace_back(message.value(QStringLiteral("topic")), message.value(QStringLiteral("data")));
-    std::vector<double> filter, loop;
+    const QString needles[] = {QStringLiteral("SENSOR-42/"), QStringLiteral("sensor-7/")};
+    // The filter alone: the screen's models over the same messages.
+    ExpertItemListModel itemModel(*RouterOSSchemaCatalog::schema(receivedMenu));
+    itemModel.setItems(messages);
+    ExpertItemFilterModel filterModel(&itemModel);
+    std::vector<double> typed, filter, loop;
     for (int round = 0; round < rounds; ++round) {
+        const QString &needle = needles[round % 2];
+        typed.push_back(filterAndPaint(needle));
         QElapsedTimer timer;
         timer.start();
-        const bool shown = ExpertItemRows::receivedMatches(messages.at(0), QStringLiteral("SENSOR-42/"));
+        filterModel.setReceivedFilter(needle);
+        const int shown = filterModel.rowCount();
         benchmark::DoNotOptimize(shown);
         filter.push_back(double(timer.nsecsElapsed()) / 1e9);
         timer.restart();
         qsizetype matches = 0;
-        const QString needle = QStringLiteral("SENSOR-42/");
         for (const auto &[topic, data] : plain)
             matches += topic.contains(needle, Qt::CaseInsensitive) || data.contains(needle, Qt::CaseInsensitive);
         benchmark::DoNotOptimize(matches);
         loop.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
-    std::printf("  filter of %d received messages: median %.2f ms; plain loop over QStrings %.2f ms; ratio %.2fx; "
-                "goal <= 3x\n",
-                itemCount, median(filter) * 1e3, median(loop) * 1e3, median(filter) / median(loop));
+    std::printf("\nFilter of %lld received messages (the address list has no filter; this list has one)\n",
+                qlonglong(messages.size()));
+    std::printf("  typed into the screen to the painted list: min %.2f / median %.2f / max %.2f ms\n",
+                *std::min_element(typed.begin(), typed.end()) * 1e3, median(typed) * 1e3,
+                *std::max_element(typed.begin(), typed.end()) * 1e3);
+    std::printf("  the filter alone: median %.2f ms; a plain loop over the same texts as QStrings %.2f ms; ratio "
+                "%.2fx\n",
+                median(filter) * 1e3, median(loop) * 1e3, median(filter) / median(loop));
 }
 
 } // namespace
@@ -306,11 +426,18 @@ int main(int argc, char **argv)
     setup.transport = std::make_unique<RestTransport>(setup.credentials, trust);
     QCoro::waitFor(setup.transport->fetchMenuItems(menu)); // connection and pin once
 
-    std::printf("Opening %s with %d items, first time\n", qPrintable(menu), itemCount);
-    measureHeap();
+    // With a filter, only the chosen benchmarks run (for profiling one).
+    const bool filtered = std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        return qstrncmp(argument, "--benchmark_filter", 18) == 0;
+    });
+    if (!filtered) {
+        std::printf("Opening %s with %d items, first time\n", qPrintable(menu), itemCount);
+        measureHeap();
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    summary();
+    if (!filtered)
+        summary();
     benchmark::Shutdown();
 
     setup.view.reset();

@@ -1,7 +1,8 @@
 // The network overview's graph and layout for made-up routers of 100, 1,000
 // and 10,000 nodes (about 1.4 edges per node): building the graph from the
-// thirteen menus, laying it out, and both together. The reference is
-// linear growth: ten times the nodes should cost about ten times as much.
+// thirteen menus, laying it out, and both together. There is no outside
+// program doing this work: the figures are absolute times, the time per
+// node, and how time grows beside the nodes and edges.
 
 #include "Features/Overview/OverviewGraphBuilder.h"
 #include "Features/Overview/OverviewLayout.h"
@@ -50,7 +51,8 @@ void summary()
 {
     std::printf("\nbuildGraph + layout, 31 runs each (min / median / max):\n");
     double previous = 0;
-    int previousSize = 0;
+    qsizetype previousNodes = 0;
+    qsizetype previousEdges = 0;
     for (const auto &[size, menus] : routers()) {
         const OverviewGraph graph = OverviewGraphBuilder::build(menus);
         const RunSpread both = RunSpread::microseconds(
@@ -59,17 +61,19 @@ void summary()
                 benchmark::DoNotOptimize(OverviewLayout::layout(built).positions.size());
             },
             31);
-        std::printf("  %6d nodes target: %lld nodes, %lld edges (%.2f per node): %.0f / %.0f / %.0f us",
-                    size, qlonglong(graph.nodes.size()), qlonglong(graph.edges.size()),
-                    double(graph.edges.size()) / double(graph.nodes.size()), both.minimum, both.median,
-                    both.maximum);
+        const qsizetype nodes = graph.nodes.size();
+        const qsizetype edges = graph.edges.size();
+        std::printf("  %6d nodes target: %lld nodes, %lld edges (%.2f per node): %.0f / %.0f / %.0f us, "
+                    "%.2f us a node",
+                    size, qlonglong(nodes), qlonglong(edges), double(edges) / double(nodes), both.minimum,
+                    both.median, both.maximum, both.median / double(nodes));
         if (previous > 0)
-            std::printf("; growth from %d: %.1fx (reference: linear %.0fx; ratio %.2f)", previousSize,
-                        both.median / previous, double(size) / previousSize,
-                        (both.median / previous) / (double(size) / previousSize));
+            std::printf("; from the last: time %.1fx, nodes %.1fx, edges %.1fx", both.median / previous,
+                        double(nodes) / double(previousNodes), double(edges) / double(previousEdges));
         std::printf("\n");
         previous = both.median;
-        previousSize = size;
+        previousNodes = nodes;
+        previousEdges = edges;
     }
 }
 

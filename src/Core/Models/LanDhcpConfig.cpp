@@ -58,3 +58,13 @@ bool LanDhcpConfig::isComplete() const
            && InputValidation::isIPv4(poolRangeEnd) && InputValidation::isDnsServerList(dnsServers)
            && !hasInvalidInput();
 }
+
+void LanDhcpConfig::takeAddresses(const LanDhcpConfig &from)
+{
+    routerAddress = from.routerAddress;
+    networkAddress = from.networkAddress;
+    poolRangeStart = from.poolRangeStart;
+    poolRangeEnd = from.poolRangeEnd;
+    leaseTimeHours = from.leaseTimeHours;
+    dnsServers = from.dnsServers;
+}

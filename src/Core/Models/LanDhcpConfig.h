@@ -35,5 +35,9 @@ struct LanDhcpConfig
     // fits the network.
     bool isComplete() const;
 
+    // Takes the address fields of `from` (addresses, pool, lease time, DNS
+    // servers); the interface, the isolation and the id stay.
+    void takeAddresses(const LanDhcpConfig &from);
+
     bool operator==(const LanDhcpConfig &other) const = default;
 };

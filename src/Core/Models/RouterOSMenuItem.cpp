@@ -84,6 +84,14 @@ QStringList RouterOSMenuItem::values() const
     return values;
 }
 
+void RouterOSMenuItem::appendFieldsTo(QList<QPair<QString, QString>> &fields) const
+{
+    const QList<qsizetype> entries = sortedEntries();
+    fields.reserve(fields.size() + entries.size());
+    for (const qsizetype entry : entries)
+        fields.append({m_table->keyName(m_table->entryKey(entry)), m_table->entryValue(entry)});
+}
+
 QMap<QString, QString> RouterOSMenuItem::toMap() const
 {
     QMap<QString, QString> map;

@@ -3,7 +3,9 @@
 #include "Core/Models/RouterOSMenuItemTable.h"
 
 #include <QExplicitlySharedDataPointer>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,9 @@ public:
     QStringList keys() const;
     // In the order of keys().
     QStringList values() const;
+    // Adds (key, value) of every field to `fields`, in the order of keys():
+    // one pass, for a caller that wants both.
+    void appendFieldsTo(QList<QPair<QString, QString>> &fields) const;
     QMap<QString, QString> toMap() const;
 
     // Sets the field, replacing a value it had.

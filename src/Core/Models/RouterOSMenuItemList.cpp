@@ -2,6 +2,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <stdexcept>
 
 
@@ -35,6 +36,25 @@ QString RouterOSMenuItemList::id(qsizetype index) const
 {
     const qsizetype entry = m_table->find(index, RouterOSMenuItemTable::idKey);
     return entry < 0 ? QString() : m_table->entryValue(entry);
+}
+
+bool RouterOSMenuItemList::anyFieldIn(QStringView field, std::initializer_list<QByteArrayView> values) const
+{
+    if (!m_table)
+        return false;
+    const RouterOSMenuItemTable &table = *m_table;
+    const int key = table.existingKey(field);
+    if (key < 0)
+        return false;
+    for (qsizetype row = 0; row < table.rowCount(); ++row) {
+        const qsizetype entry = table.find(row, quint16(key));
+        if (entry < 0)
+            continue;
+        const QByteArrayView text = table.entryText(entry);
+        if (std::find(values.begin(), values.end(), text) != values.end())
+            return true;
+    }
+    return false;
 }
 
 void RouterOSMenuItemList::append(const RouterOSMenuItem &item)

@@ -79,6 +79,9 @@ public:
     const RouterOSMenuItem value(qsizetype index) const;
     // The id of one item, without making the item.
     QString id(qsizetype index) const;
+    // Whether the `field` of some item reads exactly one of `values`,
+    // without making the items: one pass over the packed entries.
+    bool anyFieldIn(QStringView field, std::initializer_list<QByteArrayView> values) const;
 
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }

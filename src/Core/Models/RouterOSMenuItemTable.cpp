@@ -58,6 +58,17 @@ qsizetype RouterOSMenuItemTable::find(qsizetype row, quint16 key) const
     return -1;
 }
 
+int RouterOSMenuItemTable::existingKey(QStringView name) const
+{
+    if (!m_keyIndex.isEmpty())
+        return m_keyIndex.value(name.toString(), -1);
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        if (sameName(m_keys.at(i), name))
+            return int(i);
+    }
+    return -1;
+}
+
 qsizetype RouterOSMenuItemTable::fieldCount(qsizetype row) const
 {
     const qsizetype begin = rowBegin(row);

@@ -58,6 +58,8 @@ public:
     // idKey), or -1.
     qsizetype find(qsizetype row, QStringView name) const;
     qsizetype find(qsizetype row, quint16 key) const;
+    // The index of a property name some row has, or -1.
+    int existingKey(QStringView name) const;
     // The number of property entries of `row` (its id entry not counted).
     qsizetype fieldCount(qsizetype row) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Models/BridgeMemberPortsReport.h"
 #include "Core/Models/BridgeRejoinPlan.h"
 #include "Core/Models/ExistingLanNetwork.h"
 #include "Core/Models/FirewallConfig.h"
@@ -26,15 +27,9 @@ class RouterAccess;
 class RouterAnalyses
 {
 public:
-    // Members of the bridges, from "/interface bridge port".
-    struct BridgeMemberPortsReport
-    {
-        QMap<QString, QStringList> portsByBridge; // member ports in the order read
-        qint64 rawItemCount = 0;
-        qint64 skippedItemCount = 0; // items without "bridge" or "interface"
-
-        bool operator==(const BridgeMemberPortsReport &other) const = default;
-    };
+    // Members of the bridges, from "/interface bridge port" (a model of its
+    // own, so that screens show it without this header).
+    using BridgeMemberPortsReport = ::BridgeMemberPortsReport;
 
     // What the rejoin tool offers: ports that may go into a bridge, and the bridges.
     struct BridgeRejoinChoices

@@ -1,9 +1,11 @@
 #include "Features/Devices/DeviceListBuilder.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -71,21 +73,38 @@ char32_t codePointOrderKey(char16_t unit)
 // The item's fields sorted by key, after an optional (".id", id) pair.
 QList<LanDevice::RawField> rawFieldsOf(const RouterOSMenuItem &item, bool withId)
 {
-    const QStringList keys = item.keys();
-    const QStringList values = item.values();
     QList<LanDevice::RawField> raw;
-    raw.reserve(keys.size() + (withId ? 1 : 0));
-    if (withId)
+    if (withId) {
+        raw.reserve(item.fieldCount() + 1);
         raw.append({QStringLiteral(".id"), item.id});
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        raw.append({keys.at(i), values.at(i)});
-    // keys() orders by UTF-16 units; the list is in code-point order.
-    std::stable_sort(raw.begin() + (withId ? 1 : 0), raw.end(),
-                     [](const LanDevice::RawField &a, const LanDevice::RawField &b) {
-                         return DeviceListBuilder::isCodePointLess(a.first, b.first);
-                     });
+    }
+    item.appendFieldsTo(raw);
+    // keys() orders by UTF-16 units; the list is in code-point order. The
+    // two differ only for keys beyond the Basic Multilingual Plane.
+    const auto byCodePoint = [](const LanDevice::RawField &a, const LanDevice::RawField &b) {
+        return DeviceListBuilder::isCodePointLess(a.first, b.first);
+    };
+    const auto fields = raw.begin() + (withId ? 1 : 0);
+    if (!std::is_sorted(fields, raw.end(), byCodePoint))
+        std::stable_sort(fields, raw.end(), byCodePoint);
     return raw;
 }
+
+// The value of a field among the raw fields (behind the id pair of a
+// lease), sharing its text.
+std::optional<QString> fieldIn(const QList<LanDevice::RawField> &raw, qsizetype first, const QString &name)
+{
+    for (qsizetype i = first; i < raw.size(); ++i) {
+        if (raw.at(i).first == name)
+            return raw.at(i).second;
+    }
+    return std::nullopt;
+}
+
+// The decimal pieces of an address, into `key` (a list, or a short array
+// that needs no allocation for the usual four pieces).
+template<typename Key>
+void readIPSortKey(const QString &address, Key &key);
 
 // The trailing run of numeric characters and the rest before it.
 struct SplitName
@@ -142,9 +161,11 @@ bool DeviceListBuilder::isPhysicalPortType(const QString &type)
     return types.contains(type);
 }
 
-QList<qint64> DeviceListBuilder::ipSortKey(const QString &address)
+namespace {
+
+template<typename Key>
+void readIPSortKey(const QString &address, Key &key)
 {
-    QList<qint64> key;
     const QStringView text(address);
     qsizetype start = 0;
     while (start <= text.size()) {
@@ -157,6 +178,14 @@ QList<qint64> DeviceListBuilder::ipSortKey(const QString &address)
         }
         start = end + 1;
     }
+}
+
+} // namespace
+
+QList<qint64> DeviceListBuilder::ipSortKey(const QString &address)
+{
+    QList<qint64> key;
+    readIPSortKey(address, key);
     return key;
 }
 
@@ -242,15 +271,21 @@ QList<LanDevice> DeviceListBuilder::buildDevices(const Tables &tables)
     QSet<QString> seen;
     seen.reserve(tables.leases.size() + tables.arpEntries.size());
 
+    // A row's raw fields are read first, in one pass; the device's own
+    // values are taken from them and share their text.
+    static const QString serverField = QStringLiteral("server");
+    static const QString hostNameField = QStringLiteral("host-name");
+    static const QString commentField = QStringLiteral("comment");
     for (qsizetype index = 0; index < tables.leases.size(); ++index) {
         const RouterOSMenuItem lease = tables.leases.at(index);
-        const std::optional<QString> address = lease.field(addressField);
-        const std::optional<QString> macAddress = lease.field(macField);
+        QList<LanDevice::RawField> raw = rawFieldsOf(lease, true);
+        const std::optional<QString> address = fieldIn(raw, 1, addressField);
+        const std::optional<QString> macAddress = fieldIn(raw, 1, macField);
         if (!address || !macAddress)
             continue;
         const QString mac = macAddress->toLower();
         seen.insert(mac);
-        const std::optional<QString> server = lease.field(QStringLiteral("server"));
+        const std::optional<QString> server = fieldIn(raw, 1, serverField);
         Placement where;
         if (const std::optional<Placement> found = placement(mac)) {
             where = *found;
@@ -262,25 +297,26 @@ QList<LanDevice> DeviceListBuilder::buildDevices(const Tables &tables)
         device.id = QStringLiteral("lease-") + QString::number(index) + QLatin1Char('-') + mac;
         device.ipAddress = *address;
         device.macAddress = *macAddress;
-        device.hostName = lease.field(QStringLiteral("host-name"));
+        device.hostName = fieldIn(raw, 1, hostNameField);
         device.isStatic = tables.staticMacAddresses.contains(mac);
         device.hasLease = true;
         device.leaseID = lease.id;
         device.dhcpServerName = server;
         device.resolvedPort = std::move(where.resolvedPort);
         device.networkHint = std::move(where.networkHint);
-        device.comment = lease.field(QStringLiteral("comment"));
-        device.rawFields = rawFieldsOf(lease, true);
+        device.comment = fieldIn(raw, 1, commentField);
+        device.rawFields = std::move(raw);
         devices.append(std::move(device));
     }
 
     for (qsizetype index = 0; index < tables.arpEntries.size(); ++index) {
         const RouterOSMenuItem row = tables.arpEntries.at(index);
-        const std::optional<QString> address = row.field(addressField);
-        const std::optional<QString> macAddress = row.field(macField);
+        QList<LanDevice::RawField> raw = rawFieldsOf(row, false);
+        const std::optional<QString> address = fieldIn(raw, 0, addressField);
+        const std::optional<QString> macAddress = fieldIn(raw, 0, macField);
         if (!address || !macAddress)
             continue;
-        const std::optional<QString> interface = row.field(interfaceField);
+        const std::optional<QString> interface = fieldIn(raw, 0, interfaceField);
         if (interface && tables.wanInterfaces.contains(*interface))
             continue;
         const QString mac = macAddress->toLower();
@@ -294,17 +330,21 @@ QList<LanDevice> DeviceListBuilder::buildDevices(const Tables &tables)
         device.macAddress = *macAddress;
         device.resolvedPort = where.resolvedPort;
         device.networkHint = where.networkHint;
-        device.rawFields = rawFieldsOf(row, false);
+        device.rawFields = std::move(raw);
         devices.append(std::move(device));
     }
 
-    // Each key is worked out once, not in every comparison.
-    QList<std::pair<QList<qint64>, qsizetype>> order;
-    order.reserve(devices.size());
-    for (qsizetype index = 0; index < devices.size(); ++index)
-        order.append({ipSortKey(devices.at(index).ipAddress), index});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto &a, const auto &b) { return isIPLess(a.first, b.first); });
+    // Each key is worked out once, not in every comparison, and kept
+    // without an allocation of its own.
+    using SortKey = QVarLengthArray<qint64, 4>;
+    std::vector<std::pair<SortKey, qsizetype>> order(size_t(devices.size()));
+    for (qsizetype index = 0; index < devices.size(); ++index) {
+        readIPSortKey(devices.at(index).ipAddress, order[size_t(index)].first);
+        order[size_t(index)].second = index;
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) {
+        return std::lexicographical_compare(a.first.cbegin(), a.first.cend(), b.first.cbegin(), b.first.cend());
+    });
     QList<LanDevice> sorted;
     sorted.reserve(devices.size());
     for (const auto &entry : order)

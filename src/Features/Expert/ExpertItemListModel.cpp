@@ -23,15 +23,26 @@ void ExpertItemListModel::setItems(const RouterOSMenuItemList &items)
     if (!runs) {
         beginResetModel();
         m_items = items;
+        findRowHeights();
         endResetModel();
         return;
     }
     if (RowDiff::changesNothing(*runs))
         return;
     m_leaving = std::exchange(m_items, items);
+    findRowHeights();
     tell(*runs, m_leaving.size());
     m_leaving.clear();
     Q_EMIT itemsUpdated();
+}
+
+void ExpertItemListModel::findRowHeights()
+{
+    // A row is taller when its item is invalid and not disabled: a list
+    // with no invalid item at all has rows of one height.
+    static const QString invalid = QStringLiteral("invalid");
+    m_rowsShareOneHeight =
+        m_schema.menuPath != ExpertItemRows::brokersMenuPath && !ExpertItemRows::isSetOnAny(m_items, invalid);
 }
 
 RouterOSMenuItem ExpertItemListModel::itemAt(int row) const

@@ -40,6 +40,11 @@ public:
     void setItems(const RouterOSMenuItemList &items);
     const RouterOSMenuItemList &items() const { return m_items; }
     bool isReceivedList() const;
+    // Whether every row is drawn one height: none carries the line of an
+    // item RouterOS does not use, and none a broker button. The list then
+    // needs the size of one row only, not of each of tens of thousands.
+    // Known before the views are told of new items.
+    bool rowsShareOneHeight() const { return m_rowsShareOneHeight; }
 
     // The item of a row as shown now (also while a change is told).
     RouterOSMenuItem itemAt(int row) const;
@@ -53,8 +58,11 @@ Q_SIGNALS:
     void itemsUpdated();
 
 private:
+    void findRowHeights();
+
     RouterOSMenuSchema m_schema;
     RouterOSMenuItemList m_items;
     // While a change is told: the list before it.
     RouterOSMenuItemList m_leaving;
+    bool m_rowsShareOneHeight = true;
 };

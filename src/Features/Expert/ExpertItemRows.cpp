@@ -15,6 +15,11 @@ bool ExpertItemRows::isSet(const RouterOSMenuItem &item, const QString &field)
     return value && (*value == QLatin1String("yes") || *value == QLatin1String("true"));
 }
 
+bool ExpertItemRows::isSetOnAny(const RouterOSMenuItemList &items, const QString &field)
+{
+    return items.anyFieldIn(field, {QByteArrayView("yes"), QByteArrayView("true")});
+}
+
 QString ExpertItemRows::rowLabel(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item)
 {
     const QStringList columns = schema.listColumns.isEmpty() ? item.keys() : schema.listColumns;

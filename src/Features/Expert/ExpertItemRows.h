@@ -24,6 +24,8 @@ public:
 
     // A flag field counts as set only when it reads exactly "yes" or "true".
     static bool isSet(const RouterOSMenuItem &item, const QString &field);
+    // Whether the flag is set on some item of the list.
+    static bool isSetOnAny(const RouterOSMenuItemList &items, const QString &field);
 
     // "name=lan  ·  address=10.0.0.1/24": the schema's list columns (all of
     // the item's fields, sorted, when it names none) the item has; its id

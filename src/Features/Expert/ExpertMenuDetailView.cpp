@@ -275,6 +275,15 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(500);
+    // Rows of one height are laid out from the size of one: the view then
+    // does not ask the delegate for each of tens of thousands. The items
+    // know it before they tell a change, a row changed in part too; the
+    // list lays its rows out after it.
+    const auto followRowHeights = [this] { m_list->setUniformItemSizes(m_model->rowsShareOneHeight()); };
+    connect(m_model, &QAbstractItemModel::modelReset, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::dataChanged, m_list, followRowHeights);
     m_list->setMinimumHeight(160);
     m_list->setAccessibleName(QStringLiteral("items"));
     connect(m_delegate, &ExpertItemDelegate::rowPressed, this, [this](const QModelIndex &index) {

@@ -213,8 +213,7 @@ void ExpertViewModel::open(const RouterOSMenuSchema &schema)
     // A publish sheet belongs to the brokers' list it was opened from.
     set(m_isPublishingMQTT, false, mqttGroup);
     hotspotUnlock()->setIsBlocked(false);
-    announce();
-    auto task = reloadItems();
+    auto task = reloadItems(); // announces the change
     Q_UNUSED(task);
 }
 
@@ -235,9 +234,16 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     const QPointer<RouterAccess> service = m_connectionService;
     set(m_isLoading, true, itemsGroup);
     set(m_loadError, std::nullopt, itemsGroup);
+    // The read goes out before the change is announced: the router answers
+    // while the screen builds the menu's pane. A hotspot menu is read only
+    // once its check is done.
+    const bool checksHotspot = schema.menuPath.startsWith(QLatin1String("/ip hotspot"));
+    std::optional<QCoro::Task<RouterOSMenuItemList>> read;
+    if (service && !checksHotspot)
+        read = service->fetchMenuItems(schema.menuPath);
     announce();
 
-    if (schema.menuPath.startsWith(QLatin1String("/ip hotspot"))) {
+    if (checksHotspot) {
         auto check = hotspotUnlock()->check();
         co_await check;
         if (generation != m_menuGeneration)
@@ -249,7 +255,9 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     try {
         if (!service)
             throw RouterOSError::notConnected();
-        items = co_await service->fetchMenuItems(schema.menuPath);
+        if (!read)
+            read = service->fetchMenuItems(schema.menuPath);
+        items = co_await std::move(*read);
     } catch (...) {
         failure = std::current_exception();
     }

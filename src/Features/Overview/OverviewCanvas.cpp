@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -133,8 +134,8 @@ void OverviewCanvas::setSelectedNodeID(const std::optional<QString> &id)
 
 void OverviewCanvas::setSelectedEdge(const std::optional<OverviewEdge> &edge)
 {
-    m_selectedEdge = edge;
-    forgetEdgeLayer();
+    const std::optional<OverviewEdge> selected = std::exchange(m_selectedEdge, edge);
+    forgetChangedEmphasis(m_hoveredEdge, selected);
     update();
 }
 
@@ -235,6 +236,39 @@ void OverviewCanvas::rebuildGeometries()
 void OverviewCanvas::rebuildCandidates()
 {
     m_candidates = OverviewEdgeHitTest::candidates(m_geometries, m_highlighted);
+}
+
+bool OverviewCanvas::isEmphasised(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID)
+{
+    return (!hoveredID.isEmpty() && edge.hasID(hoveredID)) || (!selectedID.isEmpty() && edge.hasID(selectedID));
+}
+
+void OverviewCanvas::forgetChangedEmphasis(const std::optional<OverviewEdge> &hovered,
+                                           const std::optional<OverviewEdge> &selected)
+{
+    if (!m_edgeLayerFresh)
+        return; // drawn whole next time anyway
+    const QString hoveredBefore = hovered ? hovered->id() : QString();
+    const QString selectedBefore = selected ? selected->id() : QString();
+    const QString hoveredNow = m_hoveredEdge ? m_hoveredEdge->id() : QString();
+    const QString selectedNow = m_selectedEdge ? m_selectedEdge->id() : QString();
+    if (hoveredBefore == hoveredNow && selectedBefore == selectedNow)
+        return;
+    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
+        const OverviewEdge &edge = m_geometries.at(i).edge;
+        if (isEmphasised(edge, hoveredBefore, selectedBefore) == isEmphasised(edge, hoveredNow, selectedNow))
+            continue;
+        const QRectF bounds = m_bounds.at(i);
+        m_edgeLayerStale += QRectF(toWidget(bounds.topLeft()), toWidget(bounds.bottomRight()))
+                                .toAlignedRect()
+                                .adjusted(-1, -1, 1, 1);
+    }
+}
+
+QRectF OverviewCanvas::canvasRect(const QRect &deviceRect, qreal ratio) const
+{
+    return QRectF(toCanvas(QPointF(deviceRect.topLeft()) / ratio),
+                  toCanvas(QPointF(deviceRect.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 double OverviewCanvas::dashPhase() const
@@ -348,7 +382,7 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed, const
         painter.save();
         painter.translate(origin());
         painter.scale(m_scale, m_scale);
-        paintEdges(painter, visible, dark);
+        paintEdges(painter, visible, dark, dashPhase(), m_dashBuffer);
         painter.restore();
     }
     painter.translate(origin());
@@ -411,6 +445,17 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
         return true;
     const bool fresh = m_edgeLayerFresh && m_edgeLayerRatio == ratio && m_edgeLayerDark == dark
                        && m_edgeLayerRect.contains(wanted);
+    if (fresh && !m_edgeLayerStale.isEmpty()) {
+        // Only where edges changed (a hover, a selection) are they drawn
+        // anew; the rest of the picture stays.
+        for (const QRect &stale : m_edgeLayerStale) {
+            const QRect part = deviceRect(stale).intersected(m_edgeLayerRect);
+            if (!part.isEmpty())
+                paintEdgePart(part, dark);
+        }
+        m_edgeLayerStale = QRegion();
+        ++m_edgeLayerBuilds;
+    }
     if (!fresh) {
         // A strip scrolled into view is drawn directly, as before: drawing
         // the whole view again for it would make each step of a scroll cost
@@ -425,6 +470,8 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
         if (m_edgeLayer.size() != drawn.size())
             m_edgeLayer = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
         m_edgeLayer.setDevicePixelRatio(1);
+        m_edgeLayerRect = drawn;
+        m_edgeLayerRatio = ratio;
         m_edgeLayer.fill(Qt::transparent);
         {
             QPainter layer(&m_edgeLayer);
@@ -432,17 +479,14 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
             // Every dash falls on the same subpixels as drawn directly.
             layer.setTransform(QTransform::fromScale(ratio, ratio)
                                * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
-            const QRect widgetRect(drawn.topLeft() / ratio, drawn.size() / ratio);
             layer.translate(origin());
             layer.scale(m_scale, m_scale);
-            paintEdges(layer, QRectF(toCanvas(widgetRect.topLeft()), toCanvas(widgetRect.bottomRight() + QPoint(1, 1))),
-                       dark);
+            paintEdges(layer, canvasRect(drawn, ratio), dark, 0, m_dashBuffer);
         }
         m_edgeLayer.setDevicePixelRatio(ratio);
-        m_edgeLayerRect = drawn;
-        m_edgeLayerRatio = ratio;
         m_edgeLayerDark = dark;
         m_edgeLayerFresh = true;
+        m_edgeLayerStale = QRegion();
         ++m_edgeLayerBuilds;
     }
     painter.save();
@@ -453,21 +497,53 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
     return true;
 }
 
-void OverviewCanvas::paintEdges(QPainter &painter, const QRectF &visible, bool dark) const
+void OverviewCanvas::paintEdgePart(const QRect &part, bool dark) const
+{
+    const qreal ratio = m_edgeLayerRatio;
+    // Beyond the part by more than a dash and the widest line, within the
+    // picture: a dash that reaches into the part is drawn as in a picture
+    // drawn at once, and cut at the picture's edge as there.
+    const int reach = int(std::ceil((dashLength + widestEdge) * m_scale * ratio)) + 2;
+    const QRect drawn = part.adjusted(-reach, -reach, reach, reach).intersected(m_edgeLayerRect);
+    QImage scratch(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(QTransform::fromScale(ratio, ratio) * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
+        painter.translate(origin());
+        painter.scale(m_scale, m_scale);
+        paintEdges(painter, canvasRect(drawn, ratio), dark, 0, m_dashBuffer);
+    }
+    // The part's rows go into the picture as drawn, replacing what was there.
+    uchar *const pixels = m_edgeLayer.bits();
+    const qsizetype stride = m_edgeLayer.bytesPerLine();
+    const size_t bytes = size_t(part.width()) * sizeof(QRgb);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        uchar *to = pixels + qsizetype(y - m_edgeLayerRect.top()) * stride
+                    + qsizetype(part.left() - m_edgeLayerRect.left()) * qsizetype(sizeof(QRgb));
+        const uchar *from =
+            scratch.constScanLine(y - drawn.top()) + qsizetype(part.left() - drawn.left()) * qsizetype(sizeof(QRgb));
+        std::memcpy(to, from, bytes);
+    }
+}
+
+void OverviewCanvas::paintEdges(QPainter &painter, const QRectF &visible, bool dark, double phase,
+                                QList<QLineF> &batch) const
 {
     // Edges, in graph order; a highlight brings its edges forward in
     // strength, not in order.
-    const double phase = dashPhase();
     const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
     const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
     painter.setBrush(Qt::NoBrush);
     // Each dash is a short straight line of its own, lengthened at both
     // ends as a round cap would lengthen it, and only the part of a curve in
-    // view is dashed: far cheaper to draw than dashed curves. Edges drawn
-    // with the same pen one after the other go to the painter in one call,
-    // which keeps the drawing order.
-    const bool hairline = 1.8 * m_scale <= 1;
-    QList<QLineF> &batch = m_dashBuffer;
+    // view is dashed: far cheaper to draw than dashed curves. Hairlines
+    // drawn with the same pen one after the other go to the painter in one
+    // call, which keeps the drawing order. Wider lines go edge by edge: the
+    // painter fills a few lines of one call as one shape, and where dashes
+    // of two edges cross, the crossing then looks the same whichever part
+    // of the picture is drawn (the whole, or a changed edge's surroundings).
     batch.clear();
     QPen batchPen;
     const auto flush = [&] {
@@ -480,26 +556,36 @@ void OverviewCanvas::paintEdges(QPainter &painter, const QRectF &visible, bool d
     for (qsizetype i = 0; i < m_geometries.size(); ++i) {
         if (!m_bounds.at(i).intersects(visible))
             continue;
-        const OverviewEdge &edge = m_geometries.at(i).edge;
-        const bool emphasised = (m_hoveredEdge && edge.hasID(hoveredID)) || (m_selectedEdge && edge.hasID(selectedID));
-        const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
-        const EdgeStyle style = emphasised             ? EdgeStyle{1.0, 3.2}
-                                : touches              ? EdgeStyle{1.0, 2.6}
-                                : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
-                                                          : EdgeStyle{0.1, 1.8};
-        QColor color = m_theme.color(edge.kind, dark);
-        color.setAlphaF(float(color.alphaF() * style.opacity));
-        // Zoomed out until the line is a pixel thin, it is a hairline.
-        const bool thin = hairline && style.width * m_scale <= 1;
-        QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        pen.setCosmetic(thin);
+        double capExtension = 0;
+        const QPen pen = penOf(m_geometries.at(i).edge, hoveredID, selectedID, dark, capExtension);
         if (pen != batchPen) {
             flush();
             batchPen = pen;
         }
-        m_traces.at(i).appendDashes(batch, dashLength, dashLength, phase, visible, thin ? 0 : style.width / 2);
+        m_traces.at(i).appendDashes(batch, dashLength, dashLength, phase, visible, capExtension);
+        if (!pen.isCosmetic())
+            flush();
     }
     flush();
+}
+
+QPen OverviewCanvas::penOf(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID, bool dark,
+                           double &capExtension) const
+{
+    const bool emphasised = isEmphasised(edge, hoveredID, selectedID);
+    const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
+    const EdgeStyle style = emphasised                ? EdgeStyle{1.0, 3.2}
+                            : touches                 ? EdgeStyle{1.0, 2.6}
+                            : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
+                                                      : EdgeStyle{0.1, 1.8};
+    QColor color = m_theme.color(edge.kind, dark);
+    color.setAlphaF(float(color.alphaF() * style.opacity));
+    // Zoomed out until the line is a pixel thin, it is a hairline.
+    const bool thin = 1.8 * m_scale <= 1 && style.width * m_scale <= 1;
+    QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(thin);
+    capExtension = thin ? 0 : style.width / 2;
+    return pen;
 }
 
 void OverviewCanvas::forgetCardPictures()
@@ -615,11 +701,11 @@ void OverviewCanvas::setHovered(const std::optional<OverviewEdge> &edge, QPointF
 {
     const bool changed = edge != m_hoveredEdge;
     m_hoverPoint = point;
-    m_hoveredEdge = edge;
+    const std::optional<OverviewEdge> hovered = std::exchange(m_hoveredEdge, edge);
     if (changed) {
         if (m_hoveredEdge)
             m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
-        forgetEdgeLayer();
+        forgetChangedEmphasis(hovered, m_selectedEdge);
         update();
     }
     placeTooltip();

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -96,7 +97,8 @@ public:
     // canvas on screen) where `exposed` is most of it; a smaller exposed
     // strip is drawn directly.
     void paintDiagram(QPainter &painter, const QRect &exposed, const QRect &view) const;
-    // How often the still edges were drawn anew into their kept picture.
+    // How often the still edges were drawn anew into their kept picture, as
+    // a whole or where they changed.
     int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
     // Puts the reset button at the right edge of the part of the canvas
     // its scroll area shows; called when that part changes.
@@ -133,15 +135,36 @@ private:
     void retranslate();
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }
     // The edges crossing `visible` (canvas points), the painter already in
-    // canvas points.
-    void paintEdges(QPainter &painter, const QRectF &visible, bool dark) const;
+    // canvas points, their dashes at `phase`; `batch` is room for the dashes
+    // of a few edges.
+    void paintEdges(QPainter &painter, const QRectF &visible, bool dark, double phase, QList<QLineF> &batch) const;
+    // Draws the still edges of `part` (device pixels of the kept picture)
+    // anew into the kept picture; the painter sees a little more than the
+    // part, so that a dash reaching into it is drawn as in the whole.
+    void paintEdgePart(const QRect &part, bool dark) const;
+    // The part of the canvas in points that a rectangle of device pixels
+    // (widget pixels times `ratio`) shows.
+    QRectF canvasRect(const QRect &deviceRect, qreal ratio) const;
+    // Whether an edge is drawn emphasised while `hovered` and `selected` are.
+    static bool isEmphasised(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID);
+    // The pen an edge is drawn with now, and how far its dashes reach
+    // beyond their ends (canvas points).
+    QPen penOf(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID, bool dark,
+               double &capExtension) const;
+    // The kept picture is stale where an edge is emphasised now and was not
+    // while `hovered` and `selected` were, or the other way round.
+    void forgetChangedEmphasis(const std::optional<OverviewEdge> &hovered, const std::optional<OverviewEdge> &selected);
     // The edges of `exposed` from their kept picture, drawn anew first when
     // it is stale or does not cover `exposed`; false (nothing drawn) while
     // the dashes move, when the painter's transform does not allow a
     // picture of whole device pixels, or for a small strip outside it.
     bool paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const;
     // The edges drawn change: the kept picture of them is stale.
-    void forgetEdgeLayer() { m_edgeLayerFresh = false; }
+    void forgetEdgeLayer()
+    {
+        m_edgeLayerFresh = false;
+        m_edgeLayerStale = QRegion();
+    }
 
     OverviewGraph m_graph;
     OverviewLayoutResult m_layout;
@@ -194,6 +217,9 @@ private:
     mutable qreal m_edgeLayerRatio = 0;
     mutable bool m_edgeLayerDark = false;
     mutable bool m_edgeLayerFresh = false;
+    // Where the edges of a fresh picture changed since (widget pixels): a
+    // hover or a selection draws these parts anew, not the whole picture.
+    mutable QRegion m_edgeLayerStale;
     mutable int m_edgeLayerBuilds = 0;
     // The dashes of one frame, kept to spare the allocations.
     mutable QList<QLineF> m_dashBuffer;

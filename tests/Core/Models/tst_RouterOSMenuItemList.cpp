@@ -53,6 +53,10 @@ private Q_SLOTS:
         const RouterOSMenuItem item = builder.finish().first();
         QCOMPARE(item.keys(), (QStringList{"address", "comment", "name"}));
         QCOMPARE(item.values(), (QStringList{"a", "c", "b"}));
+        // Both at once, behind what the list held.
+        QList<QPair<QString, QString>> fields{{".id", "*A"}};
+        item.appendFieldsTo(fields);
+        QCOMPARE(fields, (QList<QPair<QString, QString>>{{".id", "*A"}, {"address", "a"}, {"comment", "c"}, {"name", "b"}}));
     }
 
     // Equality is by id and fields, whatever order the router sent them in.
@@ -148,6 +152,47 @@ private Q_SLOTS:
                  2);
         QCOMPARE(items.end() - items.begin(), 3);
         QCOMPARE(RouterOSMenuItemList(items.toList()), items);
+    }
+
+    void anyFieldIn_data()
+    {
+        QTest::addColumn<RouterOSMenuItemList>("items");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("found");
+        const RouterOSMenuItemList flags{RouterOSMenuItem{"*1", {{"invalid", "false"}, {"name", "a"}}},
+                                         RouterOSMenuItem{"*2", {{"name", "b"}}},
+                                         RouterOSMenuItem{"*3", {{"disabled", "yes"}, {"invalid", "no"}}}};
+        QTest::newRow("one item has it") << flags << "disabled" << true;
+        QTest::newRow("none reads a value asked for") << flags << "invalid" << false;
+        QTest::newRow("no item has the field") << flags << "dynamic" << false;
+        QTest::newRow("the id is no field") << flags << ".id" << false;
+        QTest::newRow("names compare exactly") << flags << "Disabled" << false;
+        QTest::newRow("empty list") << RouterOSMenuItemList() << "disabled" << false;
+        // Past 32 names the list looks names up in its index.
+        Fields many;
+        for (int i = 0; i < 40; ++i)
+            many.insert(QStringLiteral("f%1").arg(i), QStringLiteral("x"));
+        Fields last = many;
+        last.insert(QStringLiteral("f39"), QStringLiteral("true"));
+        QTest::newRow("many names")
+            << RouterOSMenuItemList{RouterOSMenuItem{"*1", many}, RouterOSMenuItem{"*2", last}} << "f39" << true;
+        QTest::newRow("many names, none set")
+            << RouterOSMenuItemList{RouterOSMenuItem{"*1", many}} << "f39" << false;
+    }
+
+    // Whether a field reads one of some values on any item, asked of the
+    // packed list without making its items.
+    void anyFieldIn()
+    {
+        QFETCH(RouterOSMenuItemList, items);
+        QFETCH(QString, field);
+        QFETCH(bool, found);
+        QCOMPARE(items.anyFieldIn(field, {QByteArrayView("yes"), QByteArrayView("true")}), found);
+        const bool byItems = std::any_of(items.begin(), items.end(), [&field](const RouterOSMenuItem &item) {
+            const QString value = item.value(field);
+            return item.contains(field) && (value == QLatin1String("yes") || value == QLatin1String("true"));
+        });
+        QCOMPARE(byItems, found);
     }
 
     // An item with very many properties: every value is found again and

@@ -138,6 +138,50 @@ private Q_SLOTS:
         QVERIFY(pane->editSheet()->isNew());
     }
 
+    void rowsOfOneHeight_data()
+    {
+        QTest::addColumn<QString>("menuPath");
+        QTest::addColumn<RouterOSMenuItemList>("items");
+        QTest::addColumn<bool>("oneHeight");
+        RouterOSMenuItemList plain;
+        for (int i = 0; i < 40; ++i)
+            plain << item(QStringLiteral("*%1").arg(i), {{"list", "blocked"}, {"address", QStringLiteral("10.0.0.%1").arg(i)},
+                                                          {"disabled", i % 3 == 0 ? "true" : "false"}, {"invalid", "false"}});
+        QTest::newRow("plain rows") << "/ip firewall address-list" << plain << true;
+        RouterOSMenuItemList invalid = plain;
+        invalid << item("*99", {{"address", "10.9.9.9"}, {"invalid", "true"}});
+        QTest::newRow("an item RouterOS does not use") << "/ip firewall address-list" << invalid << false;
+        QTest::newRow("broker buttons") << "/iot mqtt brokers"
+                                        << RouterOSMenuItemList{item("*1", {{"name", "home"}}), item("*2", {{"address", "x"}})}
+                                        << false;
+        RouterOSMenuItemList messages;
+        for (int i = 0; i < 5; ++i)
+            messages << item(QStringLiteral("*%1").arg(i), {{"topic", "t"}, {"data", "x"}});
+        QTest::newRow("received messages") << "/iot mqtt subscriptions recv" << messages << true;
+    }
+
+    // A list whose rows are all one height is laid out from the size of
+    // one row; the rows stand where each one's own size would put them.
+    void rowsOfOneHeight()
+    {
+        QFETCH(QString, menuPath);
+        QFETCH(RouterOSMenuItemList, items);
+        QFETCH(bool, oneHeight);
+        router->menus[menuPath] = items;
+        show(*RouterOSSchemaCatalog::schema(menuPath));
+        QCOMPARE(pane->listView()->uniformItemSizes(), oneHeight);
+        int top = rowRect(0).top();
+        for (int row = 0; row < pane->listModel()->rowCount(); ++row) {
+            const QModelIndex index = pane->listModel()->index(row);
+            QStyleOptionViewItem option = optionFor(row);
+            option.font = pane->listView()->font();
+            option.fontMetrics = QFontMetrics(option.font);
+            QCOMPARE(rowRect(row).height(), pane->delegate()->sizeHint(option, index).height());
+            QCOMPARE(rowRect(row).top(), top);
+            top += rowRect(row).height();
+        }
+    }
+
     void emptyList()
     {
         router->menus["/ip pool"] = {};
@@ -337,6 +381,9 @@ private Q_SLOTS:
         awaitValue(viewModel->reloadItems());
         QCOMPARE(log.lines(), QStringList{"changed 1-1"});
         QVERIFY(waitUntil([&] { return rowRect(1).height() > height; }));
+        QVERIFY(!pane->listView()->uniformItemSizes());
+        QCOMPARE(rowRect(0).height(), height);
+        QCOMPARE(rowRect(2).height(), height);
         QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
 
         log.clear();
@@ -345,6 +392,14 @@ private Q_SLOTS:
         QCOMPARE(log.lines(), (QStringList{"removed 1-1", "inserted 2-2"}));
         QCOMPARE(pane->listModel()->itemAt(2).id, QStringLiteral("*4"));
         QVERIFY(waitUntil([&] { return rowRect(1).height() == height && rowRect(2).height() == height; }));
+        QVERIFY(pane->listView()->uniformItemSizes());
+        QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
+
+        // Also while the list stays in view.
+        pane->itemModel()->setItems({item("*1", {{"name", "a"}}), item("*3", {{"name", "c"}, {"invalid", "true"}}),
+                                     item("*4", {{"name", "d"}})});
+        QVERIFY(waitUntil([&] { return rowRect(1).height() > height; }));
+        QCOMPARE(rowRect(0).height(), height);
         QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
     }
 };

@@ -169,6 +169,53 @@ private Q_SLOTS:
         QCOMPARE(differingPixels(hovered, frame(*selected)), 0);
     }
 
+    // A hover or a selection draws the edges anew only where they change:
+    // from one edge to another and back to none, the kept picture shows
+    // each time what a canvas made in that state shows, wide lines and
+    // hairlines alike, on a picture larger than the changed parts.
+    void switchingTheEmphasisedEdgeDrawsWhatAFreshCanvasDraws_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("zoom 1") << 1.0;
+        QTest::newRow("zoom 0.4") << 0.4;
+    }
+
+    void switchingTheEmphasisedEdgeDrawsWhatAFreshCanvasDraws()
+    {
+        QFETCH(double, scale);
+        const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(300));
+        const QRect view(0, 0, 1100, 700);
+        const auto picture = [&view](const OverviewCanvas &canvas) {
+            QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            canvas.paintDiagram(painter, view);
+            return image;
+        };
+        auto kept = canvasOf(graph);
+        kept->setScale(scale);
+        const QImage plain = picture(*kept);
+        const QRectF shown(kept->toCanvas(view.topLeft()), kept->toCanvas(view.bottomRight()));
+        QList<OverviewEdge> inView;
+        for (const OverviewEdgeGeometry &geometry : kept->geometries()) {
+            if (shown.contains(geometry.start) && shown.contains(geometry.end))
+                inView.append(geometry.edge);
+        }
+        QVERIFY(inView.size() > 10);
+        const QList<std::optional<OverviewEdge>> steps{inView.at(2), inView.at(inView.size() - 3), std::nullopt};
+        int builds = kept->edgeLayerBuilds();
+        for (const std::optional<OverviewEdge> &edge : steps) {
+            kept->setSelectedEdge(edge);
+            const QImage after = picture(*kept);
+            QCOMPARE(kept->edgeLayerBuilds(), ++builds);
+            auto fresh = canvasOf(graph);
+            fresh->setScale(scale);
+            fresh->setSelectedEdge(edge);
+            QCOMPARE(differingPixels(after, picture(*fresh)), 0);
+            QCOMPARE(differingPixels(after, plain) == 0, !edge.has_value());
+        }
+    }
+
     // A part of the kept picture serves a later, smaller paint; a paint
     // beyond it draws the edges anew.
     void aSmallerPaintUsesThePictureALargerOneDrawsAgain()

@@ -3,9 +3,10 @@
 // earlier run, so that a second apply skips every rule. Timed: the plan
 // (pendingCommands() after a change of the marks), the duplicate decision
 // of every planned rule against the 2,000, and the whole second apply on a
-// router in memory (one read of the filter, no writes). The reference is
-// rendering every planned command's line once, which the preview list does
-// anyway.
+// router in memory (one read of the filter, no writes). The plan is set
+// beside a plain loop written here that makes the same commands (checked);
+// the decision, which no outside program makes, is given in absolute time
+// and in its growth from 15 to 30 networks (four times the rules).
 
 #include "Core/Async/ManualClock.h"
 #include "Core/Models/FirewallRuleLookup.h"
@@ -19,6 +20,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include "support/RunSpread.h"
 
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -38,10 +41,10 @@ RouterOSMenuItemList existing;
 std::shared_ptr<FakeRouter> router;
 std::unique_ptr<ConnectionService> service;
 
-QList<NetworkIsolationViewModel::InterfaceOption> markedRows()
+QList<NetworkIsolationViewModel::InterfaceOption> markedRows(int count = networkCount)
 {
     QList<NetworkIsolationViewModel::InterfaceOption> options;
-    for (int i = 1; i <= networkCount; ++i)
+    for (int i = 1; i <= count; ++i)
         options.append({QStringLiteral("vlan%1").arg(100 + i), true});
     return options;
 }
@@ -74,12 +77,36 @@ RouterOSMenuItemList existingRules(const QList<RouterOSCommand> &written)
     return items;
 }
 
-// As an apply decides: one lookup over the rules read, asked for each rule.
-qsizetype decideAll()
+// The plan written plainly: two forward drop rules for each pair of the
+// marked networks, in row order.
+QList<RouterOSCommand> plainPlan(const QList<NetworkIsolationViewModel::InterfaceOption> &marked)
 {
-    FirewallRuleLookup lookup(existing);
+    QList<RouterOSCommand> commands;
+    commands.reserve(marked.size() * (marked.size() - 1));
+    const auto drop = [](const QString &from, const QString &to) {
+        return RouterOSCommand(QStringLiteral("/ip firewall filter"), RouterOSCommand::Operation::add(),
+                               {{QStringLiteral("chain"), QStringLiteral("forward")},
+                                {QStringLiteral("in-interface"), from},
+                                {QStringLiteral("out-interface"), to},
+                                {QStringLiteral("action"), QStringLiteral("drop")},
+                                {QStringLiteral("comment"), QStringLiteral("Isolation %1 -> %2").arg(from, to)}},
+                               QStringLiteral("Netzwerk \"%1\" von \"%2\" isolieren").arg(from, to));
+    };
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        for (qsizetype j = i + 1; j < marked.size(); ++j) {
+            commands << drop(marked.at(i).name, marked.at(j).name);
+            commands << drop(marked.at(j).name, marked.at(i).name);
+        }
+    }
+    return commands;
+}
+
+// As an apply decides: one lookup over the rules read, asked for each rule.
+qsizetype decideAll(const QList<RouterOSCommand> &rules = plan, const RouterOSMenuItemList &known = existing)
+{
+    FirewallRuleLookup lookup(known);
     qsizetype duplicates = 0;
-    for (const RouterOSCommand &command : std::as_const(plan)) {
+    for (const RouterOSCommand &command : rules) {
         if (command.menuPath() == TolerantWrites::firewallFilterMenuPath && lookup.contains(command))
             ++duplicates;
     }
@@ -129,32 +156,49 @@ BENCHMARK(BM_SecondApply)->Unit(benchmark::kMillisecond);
 
 void summary()
 {
-    const RunSpread planned = RunSpread::microseconds([] { benchmark::DoNotOptimize(NetworkIsolationViewModel::planCommands(rows, {})); }, 21);
+    // The plan, the program's and the plain loop's taking turns.
+    std::vector<double> program, reference, ratios;
+    for (int round = 0; round < 21; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(NetworkIsolationViewModel::planCommands(rows, {}));
+        program.push_back(double(timer.nsecsElapsed()) / 1e3);
+        timer.restart();
+        benchmark::DoNotOptimize(plainPlan(rows));
+        reference.push_back(double(timer.nsecsElapsed()) / 1e3);
+        ratios.push_back(program.back() / reference.back());
+    }
+    const auto spread = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return RunSpread{values.front(), values[values.size() / 2], values.back()};
+    };
+    const RunSpread planned = spread(program);
+    const RunSpread plainly = spread(reference);
+    const RunSpread ratio = spread(ratios);
     const RunSpread decided = RunSpread::microseconds([] { benchmark::DoNotOptimize(decideAll()); }, 21);
     const RunSpread pairwise = RunSpread::microseconds([] { benchmark::DoNotOptimize(decideAllPairwise()); }, 5);
     const RunSpread applied = RunSpread::microseconds([] { benchmark::DoNotOptimize(secondApply()); }, 11);
-    const RunSpread rendered = RunSpread::microseconds(
-        [] {
-            qsizetype length = 0;
-            for (const RouterOSCommand &command : std::as_const(plan))
-                length += command.cliLine().size();
-            benchmark::DoNotOptimize(length);
-        },
-        21);
-    const double preview = planned.median + decided.median;
+    // Half the networks: a quarter of the rules, against the same 2,000.
+    const QList<RouterOSCommand> halfPlan = NetworkIsolationViewModel::planCommands(markedRows(networkCount / 2), {});
+    const RouterOSMenuItemList halfExisting = existingRules(halfPlan);
+    const RunSpread decidedHalf =
+        RunSpread::microseconds([&] { benchmark::DoNotOptimize(decideAll(halfPlan, halfExisting)); }, 21);
     std::printf("\n%d marked networks: %lld planned rules against %d existing, %lld of them found again\n",
                 networkCount, qlonglong(plan.size()), existingRuleCount, qlonglong(decideAll()));
-    std::printf("  plan (pendingCommands) min/median/max %.0f / %.0f / %.0f us\n", planned.minimum, planned.median,
-                planned.maximum);
-    std::printf("  duplicate decision of every rule min/median/max %.0f / %.0f / %.0f us\n", decided.minimum,
-                decided.median, decided.maximum);
-    std::printf("  the same decision comparing every pair min/median/max %.0f / %.0f / %.0f us (%.0fx the lookup)\n",
-                pairwise.minimum, pairwise.median, pairwise.maximum, pairwise.median / decided.median);
-    std::printf("  plan + decision %.0f us; reference: rendering every command line once %.0f us; ratio %.2fx\n",
-                preview, rendered.median, preview / rendered.median);
+    std::printf("  plan (pendingCommands) min/median/max %.0f / %.0f / %.0f us; a plain loop making the same "
+                "commands %.0f / %.0f / %.0f us; ratio per round %.2f / %.2f / %.2fx\n",
+                planned.minimum, planned.median, planned.maximum, plainly.minimum, plainly.median, plainly.maximum,
+                ratio.minimum, ratio.median, ratio.maximum);
+    std::printf("  duplicate decision of every rule min/median/max %.0f / %.0f / %.0f us; with %d networks "
+                "(%lld rules) %.0f us: time %.1fx for %.1fx the rules\n",
+                decided.minimum, decided.median, decided.maximum, networkCount / 2, qlonglong(halfPlan.size()),
+                decidedHalf.median, decided.median / decidedHalf.median,
+                double(plan.size()) / double(halfPlan.size()));
+    std::printf("  the same decision comparing every pair min/median/max %.0f / %.0f / %.0f us\n", pairwise.minimum,
+                pairwise.median, pairwise.maximum);
     std::printf("  second apply on a router in memory (read of 2,000 rules, every rule skipped) min/median/max "
-                "%.0f / %.0f / %.0f us; ratio to the reference %.2fx\n",
-                applied.minimum, applied.median, applied.maximum, applied.median / rendered.median);
+                "%.0f / %.0f / %.0f us\n",
+                applied.minimum, applied.median, applied.maximum);
 }
 
 } // namespace
@@ -168,6 +212,10 @@ int main(int argc, char **argv)
 
     rows = markedRows();
     plan = NetworkIsolationViewModel::planCommands(rows, {});
+    if (plan != plainPlan(rows)) {
+        std::fprintf(stderr, "the plain loop makes other commands than the plan\n");
+        return 1;
+    }
     existing = existingRules(plan);
 
     ManualClock clock;

@@ -86,7 +86,7 @@ Run runOnce(SetupViewModel &wizard, TestHttpsServer &server, const RouterOSCrede
         last = now;
     });
     qint64 completed = -1;
-    const QMetaObject::Connection progress = QObject::connect(&wizard, &SetupViewModel::changed, [&] {
+    const QMetaObject::Connection progress = QObject::connect(&wizard, &SetupViewModel::applyChanged, [&] {
         if (wizard.progress().completed != completed) {
             completed = wizard.progress().completed;
             ++run.progressMoves;

@@ -79,7 +79,10 @@ FirewallStepView::FirewallStepView(SetupViewModel *viewModel, QWidget *parent)
                                                                "der Firewall-Grundschutz aktiv ist.")));
 
     addNavigationRow();
-    startRefreshing();
+    navigationRow()->setNextEnabled(true);
+    follow({&SetupViewModel::modeChanged}, [this] { showMode(); });
+    follow({&SetupViewModel::firewallChanged}, [this] { showSection(); });
+    follow({&SetupViewModel::firewallRuleCountsChanged}, [this] { showRuleCounts(); });
 }
 
 QString FirewallStepView::titleSource() const
@@ -94,20 +97,24 @@ void FirewallStepView::showEvent(QShowEvent *event)
         viewModel()->loadExistingFirewallRuleCounts();
 }
 
-void FirewallStepView::refresh()
+void FirewallStepView::showMode()
 {
-    const QString language = AppPreferences::instance().language();
     const bool expert = viewModel()->mode() == SetupMode::expert;
-    const bool on = viewModel()->firewallSectionEnabled();
     m_switchRow->setVisible(expert);
     m_alwaysOn->setVisible(!expert);
-    if (m_section->isChecked() != on) {
-        const QSignalBlocker blocker(m_section);
-        m_section->setChecked(on);
-    }
     if (expert != m_expertTitle) {
         m_expertTitle = expert;
         Q_EMIT titleChanged();
+    }
+}
+
+void FirewallStepView::showSection()
+{
+    const QString language = AppPreferences::instance().language();
+    const bool on = viewModel()->firewallSectionEnabled();
+    if (m_section->isChecked() != on) {
+        const QSignalBlocker blocker(m_section);
+        m_section->setChecked(on);
     }
 
     const bool cuts = viewModel()->firewallCutsCurrentConnection();
@@ -123,6 +130,15 @@ void FirewallStepView::refresh()
     }
 
     m_existingCard->setVisible(on);
+
+    const QStringList isolated = viewModel()->isolatedNetworkNames();
+    m_isolatedCard->setVisible(!isolated.isEmpty());
+    m_isolatedNames->setText(isolated.join(QStringLiteral(", ")));
+}
+
+void FirewallStepView::showRuleCounts()
+{
+    const QString language = AppPreferences::instance().language();
     const bool loading = viewModel()->isLoadingFirewallRuleCounts();
     const std::optional<FirewallRuleCounts> &counts = viewModel()->existingFirewallRuleCounts();
     const std::optional<QString> &error = viewModel()->firewallRuleCountsError();
@@ -136,9 +152,4 @@ void FirewallStepView::refresh()
     }
     if (error)
         m_countsError->setText(L10n::t(*error, language));
-
-    const QStringList isolated = viewModel()->isolatedNetworkNames();
-    m_isolatedCard->setVisible(!isolated.isEmpty());
-    m_isolatedNames->setText(isolated.join(QStringLiteral(", ")));
-    navigationRow()->setNextEnabled(true);
 }

@@ -33,10 +33,16 @@ public:
     IconLabel *cutConnectionWarning() const { return m_cutConnection; }
 
 protected:
-    void refresh() override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The switch (expert wizard) or the note that the firewall is always on.
+    void showMode();
+    // The switch's state and what the plan's firewall means for the other answers.
+    void showSection();
+    // What the router has already.
+    void showRuleCounts();
+
     QWidget *m_switchRow;
     ToggleSwitch *m_section;
     QLabel *m_alwaysOn;

@@ -82,15 +82,7 @@ QLineEdit *LanAddressFields::addressField(const QString &label, const QString &t
     return edit;
 }
 
-void LanAddressFields::takeAddresses(const LanDhcpConfig &from, LanDhcpConfig &into)
-{
-    into.routerAddress = from.routerAddress;
-    into.networkAddress = from.networkAddress;
-    into.poolRangeStart = from.poolRangeStart;
-    into.poolRangeEnd = from.poolRangeEnd;
-    into.leaseTimeHours = from.leaseTimeHours;
-    into.dnsServers = from.dnsServers;
-}
+void LanAddressFields::takeAddresses(const LanDhcpConfig &from, LanDhcpConfig &into) { into.takeAddresses(from); }
 
 void LanAddressFields::showLan(const LanDhcpConfig &lan)
 {

@@ -48,7 +48,7 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
     m_sharedInterfaceHint->setReservesRoom(false);
     addWidget(m_sharedInterfaceHint);
     connect(m_interface, &InterfacePicker::picked, this, [this](const QString &name) {
-        edit([&name](LanDhcpConfig &lan) { lan.interfaceName = name; });
+        m_viewModel->setLanInterfaceName(m_id, name);
         m_viewModel->startLanChecks(m_id);
     });
 
@@ -67,9 +67,8 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
     addWidget(m_portCheckLine);
 
     addWidget(m_addresses);
-    connect(m_addresses, &LanAddressFields::edited, this, [this](const LanDhcpConfig &edited) {
-        edit([&edited](LanDhcpConfig &lan) { LanAddressFields::takeAddresses(edited, lan); });
-    });
+    connect(m_addresses, &LanAddressFields::edited, this,
+            [this](const LanDhcpConfig &edited) { m_viewModel->setLanAddresses(m_id, edited); });
 
     m_isolationRow = SetupFields::row(*m_texts, QStringLiteral("Von anderen Netzwerken isolieren"), m_isolated,
                                       QStringLiteral("Verhindert Datenverkehr zwischen diesem und allen anderen "
@@ -77,8 +76,7 @@ LanNetworkCard::LanNetworkCard(SetupViewModel *viewModel, const QUuid &id, const
                                                      "erhalten. Wird im Firewall-Schritt umgesetzt."),
                                       GlossaryTerm::isolation);
     addWidget(m_isolationRow);
-    connect(m_isolated, &ToggleSwitch::toggled, this,
-            [this](bool on) { edit([on](LanDhcpConfig &lan) { lan.isolated = on; }); });
+    connect(m_isolated, &ToggleSwitch::toggled, this, [this](bool on) { m_viewModel->setLanIsolated(m_id, on); });
 
     m_texts->bind(m_remove, QStringLiteral("Netzwerk entfernen"));
     TextTone::set(m_remove, TextTone::error);
@@ -107,16 +105,6 @@ QLineEdit *LanNetworkCard::dnsField() const { return m_addresses->dnsField(); }
 LeaseTimePicker *LanNetworkCard::leaseTimePicker() const { return m_addresses->leaseTimePicker(); }
 InvalidFieldHint *LanNetworkCard::routerAddressHint() const { return m_addresses->routerAddressHint(); }
 InvalidFieldHint *LanNetworkCard::dnsHint() const { return m_addresses->dnsHint(); }
-
-template<typename Change>
-void LanNetworkCard::edit(Change change)
-{
-    std::optional<LanDhcpConfig> lan = m_viewModel->lan(m_id);
-    if (!lan)
-        return;
-    change(*lan);
-    m_viewModel->updateLan(*lan);
-}
 
 void LanNetworkCard::refresh()
 {

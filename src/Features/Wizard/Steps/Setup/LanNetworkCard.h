@@ -55,8 +55,6 @@ public:
     QWidget *portCheckLine() const { return m_portCheckLine; }
 
 private:
-    template<typename Change>
-    void edit(Change change);
     static QWidget *busyLine(QLabel *text);
 
     SetupViewModel *m_viewModel;

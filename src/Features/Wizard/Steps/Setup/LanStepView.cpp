@@ -21,7 +21,12 @@ LanStepView::LanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
     m_addCard->contentLayout()->addWidget(m_add, 0, Qt::AlignLeft);
     addNavigationRow();
     syncCards();
-    startRefreshing();
+    follow({&SetupViewModel::lansChanged, &SetupViewModel::modeChanged, &SetupViewModel::portConflictsChanged,
+            &SetupViewModel::existingLanNetworksChanged},
+           [this] { showCards(); });
+    follow({&SetupViewModel::modeChanged},
+           [this] { m_addCard->setVisible(this->viewModel()->mode() == SetupMode::expert); });
+    followValidation(&SetupViewModel::lanStepValidChanged, &SetupViewModel::lanStepIsValid);
 }
 
 void LanStepView::syncCards()
@@ -67,11 +72,9 @@ void LanStepView::syncCards()
         viewModel()->startLanChecks(id);
 }
 
-void LanStepView::refresh()
+void LanStepView::showCards()
 {
     syncCards();
     for (LanNetworkCard *card : std::as_const(m_cards))
         card->refresh();
-    m_addCard->setVisible(viewModel()->mode() == SetupMode::expert);
-    navigationRow()->setNextEnabled(viewModel()->lanStepIsValid());
 }

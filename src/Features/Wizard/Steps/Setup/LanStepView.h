@@ -27,11 +27,10 @@ public:
     const QList<LanNetworkCard *> &cards() const { return m_cards; }
     QPushButton *addButton() const { return m_add; }
 
-protected:
-    void refresh() override;
-
 private:
     void syncCards();
+    // The cards in the view model's order, each showing its LAN.
+    void showCards();
 
     QStringList m_interfaceNames;
     QList<LanNetworkCard *> m_cards;

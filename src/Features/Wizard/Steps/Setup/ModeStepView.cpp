@@ -61,9 +61,9 @@ ModeStepView::ModeStepView(SetupViewModel *viewModel, QWidget *parent)
 
     AppPreferences::instance().onChange(AppPreferences::professionalNetworkerEnabled, this, [this] {
         forceSimpleModeUnlessEnabled();
-        refresh();
+        showMode();
     });
-    startRefreshing();
+    follow({&SetupViewModel::modeChanged}, [this] { showMode(); });
 }
 
 bool ModeStepView::expertFunctionsEnabled()
@@ -83,7 +83,7 @@ void ModeStepView::showEvent(QShowEvent *event)
     forceSimpleModeUnlessEnabled();
 }
 
-void ModeStepView::refresh()
+void ModeStepView::showMode()
 {
     const bool expert = viewModel()->mode() == SetupMode::expert;
     m_pickerCard->setVisible(expertFunctionsEnabled());

@@ -22,11 +22,12 @@ public:
     BlockSection *expertDescription() const { return m_expert; }
 
 protected:
-    void refresh() override;
     void showEvent(QShowEvent *event) override;
 
 private:
     static bool expertFunctionsEnabled();
+    // The picker (with the expert functions on) and the mode's description.
+    void showMode();
     void forceSimpleModeUnlessEnabled();
 
     BlockSection *m_pickerCard;

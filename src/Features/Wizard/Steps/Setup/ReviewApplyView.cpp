@@ -127,11 +127,18 @@ ReviewApplyView::ReviewApplyView(SetupViewModel *viewModel, std::optional<Router
     buttonRow->addWidget(m_done, 0, Qt::AlignVCenter);
     buttons->contentLayout()->addLayout(buttonRow);
 
-    startRefreshing();
+    // The networks card shows the plan's networks: it follows the plan, and
+    // the bridges' member ports read on the router.
+    const auto language = [] { return AppPreferences::instance().language(); };
+    follow({&SetupViewModel::planChanged}, [this, language] {
+        refreshPlan(language());
+        refreshNetworks(language());
+    });
+    follow({&SetupViewModel::bridgeMemberPortsChanged}, [this, language] { refreshNetworks(language()); });
+    follow({&SetupViewModel::applyChanged}, [this, language] { refreshRun(language()); });
 }
 
-QString ReviewApplyView::bridgePortsDiagnostic(const RouterAnalyses::BridgeMemberPortsReport &report,
-                                               const QString &language)
+QString ReviewApplyView::bridgePortsDiagnostic(const BridgeMemberPortsReport &report, const QString &language)
 {
     QString text = L10n::t(QStringLiteral("Bridge-Ports gelesen:"), language) + QLatin1Char(' ')
                    + QString::number(report.rawItemCount - report.skippedItemCount);
@@ -178,7 +185,7 @@ void ReviewApplyView::refreshNetworks(const QString &language)
     }
 
     const std::optional<QString> &error = viewModel()->bridgeMemberPortsError();
-    const std::optional<RouterAnalyses::BridgeMemberPortsReport> &report = viewModel()->bridgeMemberPortsReport();
+    const std::optional<BridgeMemberPortsReport> &report = viewModel()->bridgeMemberPortsReport();
     m_bridgeDiagnostic->setVisible(error || report);
     if (error) {
         m_bridgeDiagnostic->setText(L10n::t(QStringLiteral("Bridge-Ports konnten nicht gelesen werden:"), language)
@@ -284,12 +291,4 @@ void ReviewApplyView::refreshPlan(const QString &language)
     m_isolationWarning->setVisible(!unisolated.isEmpty());
     if (!unisolated.isEmpty())
         m_isolationWarning->setText(isolationNotAppliedText(unisolated, language));
-}
-
-void ReviewApplyView::refresh()
-{
-    const QString language = AppPreferences::instance().language();
-    refreshPlan(language);
-    refreshNetworks(language);
-    refreshRun(language);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Core/Models/BridgeMemberPortsReport.h"
 #include "Core/Models/RouterOSCredentials.h"
-#include "Core/Services/RouterAnalyses.h"
 #include "Features/Wizard/Steps/Setup/SetupStepPage.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 #include <optional>
@@ -14,7 +15,6 @@ class IconLabel;
 class PlannedCommandsList;
 class PlannedCommandsModel;
 class QLabel;
-#include <QMessageBox>
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -36,8 +36,7 @@ public:
     QString helpAnchor() const override { return QStringLiteral("step-review"); }
 
     // "Bridge-Ports gelesen: 5 (2 ohne Bridge-/Interface-Feld übersprungen)".
-    static QString bridgePortsDiagnostic(const RouterAnalyses::BridgeMemberPortsReport &report,
-                                         const QString &language);
+    static QString bridgePortsDiagnostic(const BridgeMemberPortsReport &report, const QString &language);
 
     // The warning above the plan when chosen isolation is not applied.
     static QString isolationNotAppliedText(const QStringList &networks, const QString &language);
@@ -61,10 +60,10 @@ public:
     QMessageBox *errorAlert() const { return m_errorAlert.data(); }
 
 protected:
-    void refresh() override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The planned changes, and the ports each network of the plan covers.
     void refreshPlan(const QString &language);
     void refreshNetworks(const QString &language);
     // Scrolls the outcome of the run into view.

@@ -18,8 +18,18 @@ StepNavigationRow *SetupStepPage::addNavigationRow(bool showsBack)
     return m_navigation;
 }
 
-void SetupStepPage::startRefreshing()
+void SetupStepPage::follow(std::initializer_list<Group> groups, std::function<void()> part)
 {
-    connect(m_viewModel, &SetupViewModel::changed, this, &SetupStepPage::refresh);
-    texts().onRetranslate([this](const QString &) { refresh(); });
+    for (const Group group : groups) {
+        connect(m_viewModel, group, this, [this, part] {
+            part();
+            Q_EMIT refreshed();
+        });
+    }
+    texts().onRetranslate([part](const QString &) { part(); });
+}
+
+void SetupStepPage::followValidation(Group validityChanged, bool (SetupViewModel::*isValid)() const)
+{
+    follow({validityChanged}, [this, isValid] { m_navigation->setNextEnabled((m_viewModel->*isValid)()); });
 }

@@ -67,7 +67,9 @@ SetupView::SetupView(ConnectionService *connectionService, BackupService backupS
         refresh();
     });
     connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &SetupView::refresh);
-    connect(m_viewModel, &SetupViewModel::changed, this, &SetupView::refresh);
+    // The page of the step, and "Abbrechen" closed while a run goes on.
+    connect(m_viewModel, &SetupViewModel::stepChanged, this, &SetupView::refresh);
+    connect(m_viewModel, &SetupViewModel::applyChanged, this, &SetupView::refresh);
     m_texts->onRetranslate([this](const QString &) { retitle(); });
     refresh();
 }

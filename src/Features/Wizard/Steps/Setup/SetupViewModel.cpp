@@ -7,6 +7,7 @@
 #include "Core/Models/UnknownValue.h"
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/RouterAccess.h"
+#include "Core/Services/RouterAnalyses.h"
 #include "Core/Services/RouterChange.h"
 #include "Core/Services/SessionBackupPolicy.h"
 #include "Core/Services/SideSessions.h"
@@ -45,7 +46,28 @@ QString defaultVlanName(const QString &language)
     return QStringLiteral("Gäste");
 }
 
-// The connection has moved on to another router since the run began.
+// Sets `field` of the first of `entries` that `matches`; true when that
+// changed it.
+template<typename Entry, typename Value, typename Matches>
+bool setField(QList<Entry> &entries, const Matches &matches, Value Entry::*field, const Value &value)
+{
+    const auto found = std::find_if(entries.cbegin(), entries.cend(), matches);
+    if (found == entries.cend() || (*found).*field == value)
+        return false;
+    entries[found - entries.cbegin()].*field = value;
+    return true;
+}
+
+auto hasId(const QUuid &id)
+{
+    return [&id](const auto &entry) { return entry.id == id; };
+}
+
+auto isOnInterface(const QString &interfaceName)
+{
+    return [&interfaceName](const WifiNetworkConfig &network) { return network.interfaceName == interfaceName; };
+}
+
 } // namespace
 
 SetupViewModel::SetupViewModel(RouterAccess &connection, BackupService backupService,
@@ -62,6 +84,8 @@ SetupViewModel::SetupViewModel(RouterAccess &connection, BackupService backupSer
     }
     watchConnection();
     prepareDefaults(m_connection->interfaces());
+    m_validity = validity();
+    m_firewallSummary = firewallSummary();
 }
 
 QList<NetworkInterface> SetupViewModel::configurableInterfaces(const QList<NetworkInterface> &interfaces)
@@ -72,24 +96,102 @@ QList<NetworkInterface> SetupViewModel::configurableInterfaces(const QList<Netwo
     return result;
 }
 
-void SetupViewModel::notify()
+void SetupViewModel::publish(Groups groups)
 {
-    m_plan.reset();
-    Q_EMIT changed();
+    // Everything is settled before the first signal: a page that follows
+    // one reads the others' state as it is now, and may change it again.
+    if (groups & (Group::wan | Group::lans | Group::vlans | Group::wifi | Group::firewall))
+        groups |= Group::plan;
+    if (groups & Group::plan)
+        m_plan.reset();
+    const auto compare = [&groups](bool now, bool &shown, Groups group) {
+        if (now != shown) {
+            shown = now;
+            groups |= group;
+        }
+    };
+    const Validity now = validity();
+    compare(now.wan, m_validity.wan, Group::wanValidity);
+    compare(now.lan, m_validity.lan, Group::lanValidity);
+    compare(now.vlan, m_validity.vlan, Group::vlanValidity);
+    compare(now.wifi, m_validity.wifi, Group::wifiValidity);
+    if (FirewallSummary summary = firewallSummary(); summary != m_firewallSummary) {
+        m_firewallSummary = std::move(summary);
+        groups |= Group::firewall;
+    }
+    const std::pair<Groups, void (SetupViewModel::*)()> announcements[] = {
+        {Group::step, &SetupViewModel::stepChanged},
+        {Group::mode, &SetupViewModel::modeChanged},
+        {Group::wan, &SetupViewModel::wanChanged},
+        {Group::lans, &SetupViewModel::lansChanged},
+        {Group::vlans, &SetupViewModel::vlansChanged},
+        {Group::wifi, &SetupViewModel::wifiChanged},
+        {Group::firewall, &SetupViewModel::firewallChanged},
+        {Group::portConflicts, &SetupViewModel::portConflictsChanged},
+        {Group::existingLanNetworks, &SetupViewModel::existingLanNetworksChanged},
+        {Group::firewallRuleCounts, &SetupViewModel::firewallRuleCountsChanged},
+        {Group::bridgeMemberPorts, &SetupViewModel::bridgeMemberPortsChanged},
+        {Group::wanValidity, &SetupViewModel::wanStepValidChanged},
+        {Group::lanValidity, &SetupViewModel::lanStepValidChanged},
+        {Group::vlanValidity, &SetupViewModel::vlanStepValidChanged},
+        {Group::wifiValidity, &SetupViewModel::wifiStepValidChanged},
+        {Group::plan, &SetupViewModel::planChanged},
+        {Group::apply, &SetupViewModel::applyChanged},
+    };
+    QPointer<SetupViewModel> self(this);
+    for (const auto &[group, signal] : announcements) {
+        if (!(groups & group))
+            continue;
+        Q_EMIT(this->*signal)();
+        // A slot may have deleted the view model (its window closing).
+        if (!self)
+            return;
+    }
+}
+
+SetupViewModel::Validity SetupViewModel::validity() const
+{
+    return {wanStepIsValid(), lanStepIsValid(), vlanStepIsValid(), wifiStepIsValid()};
+}
+
+SetupViewModel::FirewallSummary SetupViewModel::firewallSummary() const
+{
+    return {m_firewallSectionEnabled, isolatedNetworkNames(),
+            firewallCutsCurrentConnection() ? m_wanConfig.internetInterfaceName() : QString()};
 }
 
 // --- Answers -------------------------------------------------------------------
 
 void SetupViewModel::setMode(SetupMode mode)
 {
+    if (m_mode == mode)
+        return;
     m_mode = mode;
-    notify();
+    publish(Group::mode);
 }
 
 void SetupViewModel::setWanConfig(const WanConfig &config)
 {
+    if (m_wanConfig == config)
+        return;
     m_wanConfig = config;
-    notify();
+    publish(Group::wan);
+}
+
+void SetupViewModel::setWanField(QString WanConfig::*field, const QString &value)
+{
+    if (m_wanConfig.*field == value)
+        return;
+    m_wanConfig.*field = value;
+    publish(Group::wan);
+}
+
+void SetupViewModel::setWanMode(WanConnectionMode mode)
+{
+    if (m_wanConfig.mode == mode)
+        return;
+    m_wanConfig.mode = mode;
+    publish(Group::wan);
 }
 
 int SetupViewModel::lanIndex(const QUuid &id) const
@@ -112,68 +214,148 @@ std::optional<LanDhcpConfig> SetupViewModel::lan(const QUuid &id) const
 void SetupViewModel::updateLan(const LanDhcpConfig &lan)
 {
     const int index = lanIndex(lan.id);
-    if (index < 0)
+    if (index < 0 || m_lanConfigs.at(index) == lan)
         return;
     m_lanConfigs[index] = lan;
-    notify();
+    publish(Group::lans);
+}
+
+void SetupViewModel::setLanInterfaceName(const QUuid &id, const QString &interfaceName)
+{
+    if (setField(m_lanConfigs, hasId(id), &LanDhcpConfig::interfaceName, interfaceName))
+        publish(Group::lans);
+}
+
+void SetupViewModel::setLanIsolated(const QUuid &id, bool isolated)
+{
+    if (setField(m_lanConfigs, hasId(id), &LanDhcpConfig::isolated, isolated))
+        publish(Group::lans);
+}
+
+void SetupViewModel::setLanAddresses(const QUuid &id, const LanDhcpConfig &from)
+{
+    const int index = lanIndex(id);
+    if (index < 0)
+        return;
+    LanDhcpConfig taken = m_lanConfigs.at(index);
+    taken.takeAddresses(from);
+    if (taken == m_lanConfigs.at(index))
+        return;
+    m_lanConfigs[index] = std::move(taken);
+    publish(Group::lans);
 }
 
 void SetupViewModel::setVlanSectionEnabled(bool enabled)
 {
+    if (m_vlanSectionEnabled == enabled)
+        return;
     m_vlanSectionEnabled = enabled;
-    notify();
+    publish(Group::vlans);
 }
 
 void SetupViewModel::setVlans(const QList<VlanEntry> &vlans)
 {
+    if (m_vlans == vlans)
+        return;
     m_vlans = vlans;
-    notify();
+    publish(Group::vlans);
 }
 
 void SetupViewModel::updateVlan(const VlanEntry &vlan)
 {
     for (VlanEntry &entry : m_vlans) {
         if (entry.id == vlan.id) {
+            if (entry == vlan)
+                return;
             entry = vlan;
-            notify();
+            publish(Group::vlans);
             return;
         }
     }
+}
+
+void SetupViewModel::setVlanField(const QUuid &id, QString VlanEntry::*field, const QString &value)
+{
+    if (setField(m_vlans, hasId(id), field, value))
+        publish(Group::vlans);
+}
+
+void SetupViewModel::setVlanID(const QUuid &id, qint64 vlanID)
+{
+    if (setField(m_vlans, hasId(id), &VlanEntry::vlanID, vlanID))
+        publish(Group::vlans);
+}
+
+void SetupViewModel::setVlanIsolated(const QUuid &id, bool isolated)
+{
+    if (setField(m_vlans, hasId(id), &VlanEntry::isolated, isolated))
+        publish(Group::vlans);
+}
+
+void SetupViewModel::removeVlan(const QUuid &id)
+{
+    if (m_vlans.removeIf([&id](const VlanEntry &vlan) { return vlan.id == id; }) > 0)
+        publish(Group::vlans);
 }
 
 void SetupViewModel::updateWifiNetwork(const WifiNetworkConfig &network)
 {
     for (WifiNetworkConfig &entry : m_wifiNetworks) {
         if (entry.interfaceName == network.interfaceName) {
+            if (entry == network)
+                return;
             entry = network;
-            notify();
+            publish(Group::wifi);
             return;
         }
     }
 }
 
+void SetupViewModel::setWifiEnabled(const QString &interfaceName, bool enabled)
+{
+    if (setField(m_wifiNetworks, isOnInterface(interfaceName), &WifiNetworkConfig::enabled, enabled))
+        publish(Group::wifi);
+}
+
+void SetupViewModel::setWifiField(const QString &interfaceName, QString WifiNetworkConfig::*field,
+                                  const QString &value)
+{
+    if (setField(m_wifiNetworks, isOnInterface(interfaceName), field, value))
+        publish(Group::wifi);
+}
+
 void SetupViewModel::setFirewallSectionEnabled(bool enabled)
 {
-    m_firewallSectionEnabled = enabled;
-    if (!enabled) {
-        m_existingFirewallRuleCounts.reset();
-        m_firewallRuleCountsError.reset();
+    if (m_firewallSectionEnabled != enabled) {
+        m_firewallSectionEnabled = enabled;
+        Groups groups = Group::firewall;
+        if (!enabled && (m_existingFirewallRuleCounts || m_firewallRuleCountsError)) {
+            m_existingFirewallRuleCounts.reset();
+            m_firewallRuleCountsError.reset();
+            groups |= Group::firewallRuleCounts;
+        }
+        publish(groups);
     }
-    notify();
+    // Also when it was on already: counts that a change of router cleared.
     if (enabled)
         loadExistingFirewallRuleCounts();
 }
 
 void SetupViewModel::acknowledgePortConflict(const QUuid &id)
 {
+    if (m_acknowledgedPortConflicts.contains(id))
+        return;
     m_acknowledgedPortConflicts.insert(id);
-    notify();
+    // An acknowledged conflict's clearing commands are part of the plan.
+    publish(Group::portConflicts | Group::plan);
 }
 
 void SetupViewModel::clearApplyError()
 {
+    if (!m_change.error)
+        return;
     m_change.error.reset();
-    notify();
+    publish(Group::apply);
 }
 
 // --- Operations -----------------------------------------------------------------
@@ -207,11 +389,12 @@ void SetupViewModel::resetToInitialState()
     m_change.error.reset();
     m_change.succeeded = false;
     prepareDefaults(m_connection->interfaces());
-    notify();
+    publish(Group::all);
 }
 
 void SetupViewModel::goNext()
 {
+    const SetupStep before = m_step;
     switch (m_step) {
     case SetupStep::mode:
         if (m_mode == SetupMode::simple)
@@ -225,11 +408,13 @@ void SetupViewModel::goNext()
     case SetupStep::firewall: m_step = SetupStep::review; break;
     case SetupStep::review: break;
     }
-    notify();
+    if (m_step != before)
+        publish(Group::step);
 }
 
 void SetupViewModel::goBack()
 {
+    const SetupStep before = m_step;
     switch (m_step) {
     case SetupStep::mode: break;
     case SetupStep::wan: m_step = SetupStep::mode; break;
@@ -239,19 +424,31 @@ void SetupViewModel::goBack()
     case SetupStep::firewall: m_step = SetupStep::wifi; break;
     case SetupStep::review: m_step = SetupStep::firewall; break;
     }
-    notify();
+    if (m_step != before)
+        publish(Group::step);
 }
 
 void SetupViewModel::applySimpleModeConstraints()
 {
-    m_vlanSectionEnabled = false;
-    m_vlans.clear();
-    while (m_lanConfigs.size() > 1)
-        forgetLan(m_lanConfigs.takeLast().id);
-    if (!m_lanConfigs.isEmpty())
-        m_lanConfigs.first().isolated = false;
-    m_firewallSectionEnabled = true;
-    notify();
+    Groups groups = 0;
+    if (m_vlanSectionEnabled || !m_vlans.isEmpty()) {
+        m_vlanSectionEnabled = false;
+        m_vlans.clear();
+        groups |= Group::vlans;
+    }
+    if (m_lanConfigs.size() > 1 || (!m_lanConfigs.isEmpty() && m_lanConfigs.first().isolated)) {
+        while (m_lanConfigs.size() > 1)
+            forgetLan(m_lanConfigs.takeLast().id);
+        if (!m_lanConfigs.isEmpty())
+            m_lanConfigs.first().isolated = false;
+        groups |= Group::lans | Group::portConflicts | Group::existingLanNetworks;
+    }
+    if (!m_firewallSectionEnabled) {
+        m_firewallSectionEnabled = true;
+        groups |= Group::firewall;
+    }
+    if (groups)
+        publish(groups);
     loadExistingFirewallRuleCounts();
 }
 
@@ -271,12 +468,15 @@ void SetupViewModel::prepareDefaults(const QList<NetworkInterface> &allInterface
         return std::nullopt;
     };
 
+    Groups groups = 0;
     if (!hasName(interfaces, m_wanConfig.interfaceName)) {
+        groups |= Group::wan;
         m_wanConfig.interfaceName
             = firstWhere([&](const NetworkInterface &i) { return typeContains(i, QLatin1String("ether")); })
                   .value_or(interfaces.first().name);
     }
     if (!m_lanConfigs.isEmpty() && !hasName(interfaces, m_lanConfigs.first().interfaceName)) {
+        groups |= Group::lans;
         const QString wan = m_wanConfig.interfaceName;
         m_lanConfigs.first().interfaceName
             = firstWhere([&](const NetworkInterface &i) { return typeContains(i, QLatin1String("bridge")); })
@@ -288,13 +488,20 @@ void SetupViewModel::prepareDefaults(const QList<NetworkInterface> &allInterface
             if (interface.type.toLower() == QLatin1String("wlan"))
                 m_wifiNetworks.append(WifiNetworkConfig{interface.name, false, {}, {}});
         }
+        if (!m_wifiNetworks.isEmpty())
+            groups |= Group::wifi;
     }
-    m_unsupportedWifiInterfaces.clear();
+    QList<NetworkInterface> unsupported;
     for (const NetworkInterface &interface : interfaces) {
         if (interface.type.toLower() == QLatin1String("wifi"))
-            m_unsupportedWifiInterfaces.append(interface);
+            unsupported.append(interface);
     }
-    notify();
+    if (unsupported != m_unsupportedWifiInterfaces) {
+        m_unsupportedWifiInterfaces = std::move(unsupported);
+        groups |= Group::wifi;
+    }
+    if (groups)
+        publish(groups);
 }
 
 void SetupViewModel::addLan()
@@ -311,7 +518,7 @@ void SetupViewModel::addLan()
         }
     }
     m_lanConfigs.append(lan);
-    notify();
+    publish(Group::lans);
 }
 
 void SetupViewModel::forgetLan(const QUuid &id)
@@ -330,9 +537,10 @@ void SetupViewModel::removeLan(const QUuid &id)
 {
     if (m_lanConfigs.size() < 2)
         return;
-    m_lanConfigs.removeIf([&id](const LanDhcpConfig &lan) { return lan.id == id; });
+    if (m_lanConfigs.removeIf([&id](const LanDhcpConfig &lan) { return lan.id == id; }) == 0)
+        return;
     forgetLan(id);
-    notify();
+    publish(Group::lans | Group::portConflicts | Group::existingLanNetworks);
 }
 
 void SetupViewModel::addVlan()
@@ -350,7 +558,7 @@ void SetupViewModel::addVlan()
     vlan.parentInterface = m_lanConfigs.isEmpty() ? QStringLiteral("bridge") : m_lanConfigs.first().interfaceName;
     vlan.leaseTimeHours = 24;
     m_vlans.append(vlan);
-    notify();
+    publish(Group::vlans);
 }
 
 // --- Derived values ---------------------------------------------------------------
@@ -542,7 +750,9 @@ void SetupViewModel::clearRouterResults()
     m_bridgeMemberPortsError.reset();
     m_bridgeMemberPortsReport.reset();
     m_checksPending = true;
-    notify();
+    // The acknowledged conflicts and the management access went into the plan.
+    publish(Group::portConflicts | Group::existingLanNetworks | Group::firewallRuleCounts | Group::bridgeMemberPorts
+            | Group::plan);
 }
 
 // --- Background checks ----------------------------------------------------------
@@ -552,12 +762,12 @@ void SetupViewModel::checkPortConflict(const QUuid &id)
     const std::optional<LanDhcpConfig> found = lan(id);
     if (!found)
         return;
-    m_acknowledgedPortConflicts.remove(id);
+    const bool wasAcknowledged = m_acknowledgedPortConflicts.remove(id);
     m_lanPortConflicts.remove(id);
     m_isCheckingPortConflict.insert(id);
     const qint64 generation = m_portConflictRequestGeneration.value(id, 0) + 1;
     m_portConflictRequestGeneration.insert(id, generation);
-    notify();
+    publish(wasAcknowledged ? Group::portConflicts | Group::plan : Group::portConflicts);
     runCheckPortConflict(id, found->interfaceName, generation);
 }
 
@@ -581,7 +791,7 @@ QCoro::Task<void> SetupViewModel::runCheckPortConflict(QUuid id, QString interfa
     else
         m_lanPortConflicts.remove(id);
     m_isCheckingPortConflict.remove(id);
-    notify();
+    publish(m_acknowledgedPortConflicts.contains(id) ? Group::portConflicts | Group::plan : Group::portConflicts);
 }
 
 void SetupViewModel::loadExistingLanNetwork(const QUuid &id)
@@ -593,7 +803,7 @@ void SetupViewModel::loadExistingLanNetwork(const QUuid &id)
     m_isLoadingExistingLanNetwork.insert(id);
     const qint64 generation = m_lanNetworkRequestGeneration.value(id, 0) + 1;
     m_lanNetworkRequestGeneration.insert(id, generation);
-    notify();
+    publish(Group::existingLanNetworks);
     runLoadExistingLanNetwork(id, found->interfaceName, generation);
 }
 
@@ -612,6 +822,7 @@ QCoro::Task<void> SetupViewModel::runLoadExistingLanNetwork(QUuid id, QString in
     if (!self || router != m_connection->routerGeneration() || m_lanNetworkRequestGeneration.value(id, 0) != generation)
         co_return;
     m_isLoadingExistingLanNetwork.remove(id);
+    Groups groups = Group::existingLanNetworks;
     const int index = lanIndex(id);
     if (network && index >= 0) {
         LanDhcpConfig &lan = m_lanConfigs[index];
@@ -623,8 +834,9 @@ QCoro::Task<void> SetupViewModel::runLoadExistingLanNetwork(QUuid id, QString in
         if (network->leaseTimeHours)
             lan.leaseTimeHours = *network->leaseTimeHours;
         m_detectedExistingLanNetworks.insert(id);
+        groups |= Group::lans;
     }
-    notify();
+    publish(groups);
 }
 
 void SetupViewModel::startLanChecks(const QUuid &id)
@@ -646,7 +858,7 @@ void SetupViewModel::loadExistingFirewallRuleCounts()
         return;
     m_isLoadingFirewallRuleCounts = true;
     m_firewallRuleCountsError.reset();
-    notify();
+    publish(Group::firewallRuleCounts);
     runLoadFirewallRuleCounts();
 }
 
@@ -660,8 +872,11 @@ QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
     const FirewallConfig::ManagementAccess access = co_await read;
     if (!self || !connection || router != m_connection->routerGeneration())
         co_return;
-    m_managementAccess = access;
-    notify();
+    if (access != m_managementAccess) {
+        m_managementAccess = access;
+        // The firewall's rules name the ways in to keep open.
+        publish(Group::firewallRuleCounts | Group::plan);
+    }
     std::optional<FirewallRuleCounts> counts;
     std::exception_ptr failure;
     try {
@@ -676,7 +891,7 @@ QCoro::Task<void> SetupViewModel::runLoadFirewallRuleCounts()
     else
         m_existingFirewallRuleCounts = counts;
     m_isLoadingFirewallRuleCounts = false;
-    notify();
+    publish(Group::firewallRuleCounts);
 }
 
 QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
@@ -685,12 +900,12 @@ QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
     const quint64 router = m_connection->routerGeneration();
     m_bridgeMemberPortsError.reset();
     m_bridgeMemberPortsReport.reset();
-    notify();
-    std::optional<RouterAnalyses::BridgeMemberPortsReport> report;
+    publish(Group::bridgeMemberPorts);
+    std::optional<BridgeMemberPortsReport> report;
     std::exception_ptr failure;
     try {
         const RouterAnalyses analyses(*m_connection);
-        QCoro::Task<RouterAnalyses::BridgeMemberPortsReport> read = analyses.fetchBridgeMemberPortsReport();
+        QCoro::Task<BridgeMemberPortsReport> read = analyses.fetchBridgeMemberPortsReport();
         report = co_await read;
     } catch (...) {
         failure = std::current_exception();
@@ -704,7 +919,7 @@ QCoro::Task<void> SetupViewModel::loadBridgeMemberPorts()
         m_bridgeMemberPorts = report->portsByBridge;
         m_bridgeMemberPortsReport = report;
     }
-    notify();
+    publish(Group::bridgeMemberPorts);
 }
 
 // --- The apply run ----------------------------------------------------------------
@@ -722,7 +937,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
     // due: one step before the plan.
     RouterChange change(m_connection, m_backupService, this, [this](const RouterChange::State &state) {
         m_change = state;
-        notify();
+        publish(Group::apply);
     });
     change.start(qint64(1 + plan.size() + flushes.size()), RouterChange::Backup::none);
 

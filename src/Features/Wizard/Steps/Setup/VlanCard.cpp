@@ -49,16 +49,14 @@ VlanCard::VlanCard(SetupViewModel *viewModel, const QUuid &id, const QStringList
     m_texts->bindToolTip(m_vlanID, idToolTip);
     addWidget(detailRow(m_vlanIDLabel, m_vlanID, GlossaryTerm::vlanID));
     addWidget(m_sharedIDHint);
-    connect(m_vlanID, &QSpinBox::valueChanged, this, [this](int value) {
-        edit([value](VlanEntry &vlan) { vlan.vlanID = value; });
-    });
+    connect(m_vlanID, &QSpinBox::valueChanged, this, [this](int value) { m_viewModel->setVlanID(m_id, value); });
 
     m_parent->setNames(interfaceNames);
     addWidget(SetupFields::row(*m_texts, QStringLiteral("Basis-Anschluss"), m_parent,
                                QStringLiteral("Der physische Anschluss, auf dem dieses zusätzliche Netzwerk aufbaut."),
                                GlossaryTerm::baseInterface));
     connect(m_parent, &InterfacePicker::picked, this,
-            [this](const QString &name) { edit([&name](VlanEntry &vlan) { vlan.parentInterface = name; }); });
+            [this](const QString &name) { m_viewModel->setVlanField(m_id, &VlanEntry::parentInterface, name); });
 
     m_routerAddress = textRow(QStringLiteral("Router-Adresse (z.B. 192.168.20.1/24)"),
                               QStringLiteral("Die Adresse des Routers innerhalb dieses zusätzlichen Netzwerks."),
@@ -84,16 +82,11 @@ VlanCard::VlanCard(SetupViewModel *viewModel, const QUuid &id, const QStringList
                                               "konfigurierten LAN-/VLAN-Netzwerken. Der Internetzugriff bleibt "
                                               "erhalten. Wird im Firewall-Schritt umgesetzt."),
                                GlossaryTerm::isolation));
-    connect(m_isolated, &ToggleSwitch::toggled, this,
-            [this](bool on) { edit([on](VlanEntry &vlan) { vlan.isolated = on; }); });
+    connect(m_isolated, &ToggleSwitch::toggled, this, [this](bool on) { m_viewModel->setVlanIsolated(m_id, on); });
 
     m_texts->bind(m_remove, QStringLiteral("Netzwerk entfernen"));
     TextTone::set(m_remove, TextTone::error);
-    connect(m_remove, &QPushButton::clicked, this, [this] {
-        QList<VlanEntry> vlans = m_viewModel->vlans();
-        vlans.removeIf([this](const VlanEntry &vlan) { return vlan.id == m_id; });
-        m_viewModel->setVlans(vlans);
-    });
+    connect(m_remove, &QPushButton::clicked, this, [this] { m_viewModel->removeVlan(m_id); });
     contentLayout()->addWidget(m_remove, 0, Qt::AlignLeft);
 
     m_texts->onRetranslate([this](const QString &) { refresh(); });
@@ -105,7 +98,7 @@ QLineEdit *VlanCard::textRow(const QString &label, const QString &toolTip, std::
     QLineEdit *edit = SetupFields::textField();
     addWidget(SetupFields::row(*m_texts, label, edit, toolTip, term));
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString &text) { this->edit([&](VlanEntry &vlan) { vlan.*field = text; }); });
+            [this, field](const QString &text) { m_viewModel->setVlanField(m_id, field, text); });
     return edit;
 }
 
@@ -116,16 +109,6 @@ std::optional<VlanEntry> VlanCard::entry() const
             return vlan;
     }
     return std::nullopt;
-}
-
-template<typename Change>
-void VlanCard::edit(Change change)
-{
-    std::optional<VlanEntry> vlan = entry();
-    if (!vlan)
-        return;
-    change(*vlan);
-    m_viewModel->updateVlan(*vlan);
 }
 
 void VlanCard::refresh()

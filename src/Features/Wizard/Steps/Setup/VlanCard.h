@@ -43,8 +43,6 @@ public:
     InvalidFieldHint *sharedIDHint() const { return m_sharedIDHint; }
 
 private:
-    template<typename Change>
-    void edit(Change change);
     std::optional<VlanEntry> entry() const;
     QLineEdit *textRow(const QString &label, const QString &toolTip, std::optional<GlossaryTerm> term,
                        QString VlanEntry::*field);

@@ -46,7 +46,8 @@ VlanStepView::VlanStepView(SetupViewModel *viewModel, const QList<NetworkInterfa
     column()->setAlignment(m_add, Qt::AlignLeft);
     addNavigationRow();
     syncCards();
-    startRefreshing();
+    follow({&SetupViewModel::vlansChanged}, [this] { showAnswers(); });
+    followValidation(&SetupViewModel::vlanStepValidChanged, &SetupViewModel::vlanStepIsValid);
 }
 
 void VlanStepView::syncCards()
@@ -75,7 +76,7 @@ void VlanStepView::syncCards()
     m_cards = cards;
 }
 
-void VlanStepView::refresh()
+void VlanStepView::showAnswers()
 {
     const bool on = viewModel()->vlanSectionEnabled();
     if (m_section->isChecked() != on) {
@@ -88,5 +89,4 @@ void VlanStepView::refresh()
         card->refresh();
     }
     m_add->setVisible(on);
-    navigationRow()->setNextEnabled(viewModel()->vlanStepIsValid());
 }

@@ -27,11 +27,10 @@ public:
     const QList<VlanCard *> &cards() const { return m_cards; }
     QPushButton *addButton() const { return m_add; }
 
-protected:
-    void refresh() override;
-
 private:
     void syncCards();
+    // The switch, and the cards while it is on.
+    void showAnswers();
 
     QStringList m_interfaceNames;
     ToggleSwitch *m_section;

@@ -42,7 +42,7 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
                                                         "Anschlussdose)."),
                                          GlossaryTerm::port));
     connect(m_port, &InterfacePicker::picked, this,
-            [this](const QString &name) { edit([&name](WanConfig &wan) { wan.interfaceName = name; }); });
+            [this](const QString &name) { this->viewModel()->setWanField(&WanConfig::interfaceName, name); });
 
     auto *modes = new QWidget;
     auto *modesLayout = new QVBoxLayout(modes);
@@ -58,9 +58,8 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
                                          QStringLiteral("Wie sich der Router beim Internetanbieter anmeldet. "
                                                         "\"Automatisch (DHCP)\" passt für die meisten "
                                                         "Kabel-/Glasfaseranschlüsse.")));
-    connect(m_modes, &QButtonGroup::idClicked, this, [this](int id) {
-        edit([id](WanConfig &wan) { wan.mode = WanConnectionMode(id); });
-    });
+    connect(m_modes, &QButtonGroup::idClicked, this,
+            [this](int id) { this->viewModel()->setWanMode(WanConnectionMode(id)); });
 
     // DHCP needs nothing more.
     m_dhcpCard = addCard();
@@ -86,9 +85,9 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
                          GlossaryTerm::gateway),
         m_gatewayHint));
     connect(m_address, &QLineEdit::textEdited, this,
-            [this](const QString &text) { edit([&text](WanConfig &wan) { wan.staticAddress = text; }); });
+            [this](const QString &text) { this->viewModel()->setWanField(&WanConfig::staticAddress, text); });
     connect(m_gateway, &QLineEdit::textEdited, this,
-            [this](const QString &text) { edit([&text](WanConfig &wan) { wan.staticGateway = text; }); });
+            [this](const QString &text) { this->viewModel()->setWanField(&WanConfig::staticGateway, text); });
 
     auto *pppoeHeader = new TermSectionHeader(QString(), GlossaryTerm::pppoe);
     texts().bind(pppoeHeader->titleLabel(), QStringLiteral("PPPoE-Zugangsdaten"));
@@ -103,12 +102,13 @@ WanStepView::WanStepView(SetupViewModel *viewModel, const QList<NetworkInterface
     m_pppoeCard->addWidget(helpLine(texts(), QStringLiteral("Diese Zugangsdaten bekommst du von deinem "
                                                             "Internetanbieter (z.B. Telekom, Vodafone).")));
     connect(m_username, &QLineEdit::textEdited, this,
-            [this](const QString &text) { edit([&text](WanConfig &wan) { wan.pppoeUsername = text; }); });
+            [this](const QString &text) { this->viewModel()->setWanField(&WanConfig::pppoeUsername, text); });
     connect(m_password, &QLineEdit::textEdited, this,
-            [this](const QString &text) { edit([&text](WanConfig &wan) { wan.pppoePassword = text; }); });
+            [this](const QString &text) { this->viewModel()->setWanField(&WanConfig::pppoePassword, text); });
 
     addNavigationRow();
-    startRefreshing();
+    follow({&SetupViewModel::wanChanged}, [this] { showAnswers(); });
+    followValidation(&SetupViewModel::wanStepValidChanged, &SetupViewModel::wanStepIsValid);
 }
 
 QString WanStepView::gatewayOutsideSubnetMessage()
@@ -117,15 +117,7 @@ QString WanStepView::gatewayOutsideSubnetMessage()
                           "Angaben deines Anbieters.");
 }
 
-template<typename Change>
-void WanStepView::edit(Change change)
-{
-    WanConfig wan = viewModel()->wanConfig();
-    change(wan);
-    viewModel()->setWanConfig(wan);
-}
-
-void WanStepView::refresh()
+void WanStepView::showAnswers()
 {
     const WanConfig &wan = viewModel()->wanConfig();
     m_port->setCurrentName(wan.interfaceName);
@@ -144,5 +136,4 @@ void WanStepView::refresh()
     m_gatewayHint->setMessage(gatewayOutside ? gatewayOutsideSubnetMessage() : InvalidFieldHint::ipv4Message());
     m_gatewayHint->setWarning(gatewayOutside);
     m_gatewayHint->setInvalid(wan.hasInvalidStaticGateway() || gatewayOutside);
-    navigationRow()->setNextEnabled(viewModel()->wanStepIsValid());
 }

@@ -36,12 +36,9 @@ public:
     // The warning under a gateway outside the static address's subnet.
     static QString gatewayOutsideSubnetMessage();
 
-protected:
-    void refresh() override;
-
 private:
-    template<typename Change>
-    void edit(Change change);
+    // The answers: the port, the way, its card and fields with their hints.
+    void showAnswers();
 
     InterfacePicker *m_port;
     QButtonGroup *m_modes;

@@ -42,7 +42,8 @@ WifiStepView::WifiStepView(SetupViewModel *viewModel, QWidget *parent)
     for (const WifiNetworkConfig &network : viewModel->wifiNetworks())
         m_radios << addRadioCard(network.interfaceName);
     addNavigationRow();
-    startRefreshing();
+    follow({&SetupViewModel::wifiChanged}, [this] { showAnswers(); });
+    followValidation(&SetupViewModel::wifiStepValidChanged, &SetupViewModel::wifiStepIsValid);
 }
 
 WifiStepView::RadioCard WifiStepView::addRadioCard(const QString &interfaceName)
@@ -73,31 +74,18 @@ WifiStepView::RadioCard WifiStepView::addRadioCard(const QString &interfaceName)
     fields->addWidget(radio.passwordHint);
     radio.card->addWidget(radio.fields);
 
-    connect(radio.enabled, &ToggleSwitch::toggled, this, [this, interfaceName](bool on) {
-        edit(interfaceName, [on](WifiNetworkConfig &network) { network.enabled = on; });
-    });
+    connect(radio.enabled, &ToggleSwitch::toggled, this,
+            [this, interfaceName](bool on) { viewModel()->setWifiEnabled(interfaceName, on); });
     connect(radio.ssid, &QLineEdit::textEdited, this, [this, interfaceName](const QString &text) {
-        edit(interfaceName, [&text](WifiNetworkConfig &network) { network.ssid = text; });
+        viewModel()->setWifiField(interfaceName, &WifiNetworkConfig::ssid, text);
     });
     connect(radio.password, &QLineEdit::textEdited, this, [this, interfaceName](const QString &text) {
-        edit(interfaceName, [&text](WifiNetworkConfig &network) { network.password = text; });
+        viewModel()->setWifiField(interfaceName, &WifiNetworkConfig::password, text);
     });
     return radio;
 }
 
-template<typename Change>
-void WifiStepView::edit(const QString &interfaceName, Change change)
-{
-    for (WifiNetworkConfig network : viewModel()->wifiNetworks()) {
-        if (network.interfaceName == interfaceName) {
-            change(network);
-            viewModel()->updateWifiNetwork(network);
-            return;
-        }
-    }
-}
-
-void WifiStepView::refresh()
+void WifiStepView::showAnswers()
 {
     const QList<WifiNetworkConfig> &networks = viewModel()->wifiNetworks();
     const QList<NetworkInterface> &newDriver = viewModel()->unsupportedWifiInterfaces();
@@ -133,5 +121,4 @@ void WifiStepView::refresh()
                                            : passwordLengthMessage());
         radio.passwordHint->setInvalid(network->enabled && problem != WifiNetworkConfig::PasswordProblem::none);
     }
-    navigationRow()->setNextEnabled(viewModel()->wifiStepIsValid());
 }

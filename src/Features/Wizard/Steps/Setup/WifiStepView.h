@@ -43,13 +43,10 @@ public:
     BlockSection *newDriverCard() const { return m_newDriver; }
     QLabel *newDriverText() const { return m_newDriverText; }
 
-protected:
-    void refresh() override;
-
 private:
     RadioCard addRadioCard(const QString &interfaceName);
-    template<typename Change>
-    void edit(const QString &interfaceName, Change change);
+    // The notes and each radio's card with its hints.
+    void showAnswers();
 
     BlockSection *m_noWifi;
     BlockSection *m_newDriver;

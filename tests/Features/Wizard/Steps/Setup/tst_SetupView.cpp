@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void bridgePortsDiagnostic()
     {
-        RouterAnalyses::BridgeMemberPortsReport report;
+        BridgeMemberPortsReport report;
         report.rawItemCount = 7;
         report.skippedItemCount = 2;
         QCOMPARE(ReviewApplyView::bridgePortsDiagnostic(report, QStringLiteral("de")),
@@ -629,7 +629,7 @@ private Q_SLOTS:
 
         // What the run card showed while it ran.
         QStringList seen;
-        connect(view->viewModel(), &SetupViewModel::changed, review, [review, &seen] {
+        connect(view->viewModel(), &SetupViewModel::applyChanged, review, [review, &seen] {
             if (review->runCard()->isVisible() && review->progressBar()->isVisible())
                 seen << review->runCard()->headerLabel()->text() + QStringLiteral(" | ") + review->progressCount()->text();
         });
