@@ -1,6 +1,8 @@
 #include "Core/Models/RouterOSMenuItemList.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,6 +57,27 @@ bool RouterOSMenuItemList::anyFieldIn(QStringView field, std::initializer_list<Q
             return true;
     }
     return false;
+}
+
+bool RouterOSMenuItemList::fieldContains(qsizetype index, QStringView field, QStringView text,
+                                         Qt::CaseSensitivity sensitivity) const
+{
+    Q_ASSERT(index >= 0 && index < size());
+    const qsizetype entry = m_table->find(index, field);
+    if (entry < 0)
+        return false;
+    const QByteArrayView utf8 = m_table->entryText(entry);
+    // Plain ASCII reads the same as Latin-1: searched where it lies. Only
+    // for plain ASCII text too, as some other letters match ASCII ones with
+    // the case ignored (the Kelvin sign a "k"), which only a search in
+    // UTF-16 knows.
+    const bool asciiText = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (asciiText && std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QLatin1StringView(utf8.data(), utf8.size()).contains(text, sensitivity);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> decoded(decoder.requiredSpace(utf8.size()));
+    const QChar *end = decoder.appendToBuffer(decoded.data(), utf8);
+    return QStringView(decoded.data(), end - decoded.data()).contains(text, sensitivity);
 }
 
 void RouterOSMenuItemList::append(const RouterOSMenuItem &item)
@@ -127,51 +150,4 @@ bool RouterOSMenuItemList::operator==(const RouterOSMenuItemList &other) const
             return false;
     }
     return true;
-}
-
-namespace {
-
-QByteArrayView idText(const RouterOSMenuItemTable &table, qsizetype row)
-{
-    const qsizetype entry = table.find(row, RouterOSMenuItemTable::idKey);
-    return entry < 0 ? QByteArrayView() : table.entryText(entry);
-}
-
-} // namespace
-
-bool RouterOSMenuItemList::sameIdAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const
-{
-    Q_ASSERT(index >= 0 && index < size() && otherIndex >= 0 && otherIndex < other.size());
-    return idText(*m_table, index) == idText(*other.m_table, otherIndex);
-}
-
-bool RouterOSMenuItemList::sameItemAt(qsizetype index, const RouterOSMenuItemList &other, qsizetype otherIndex) const
-{
-    Q_ASSERT(index >= 0 && index < size() && otherIndex >= 0 && otherIndex < other.size());
-    if (m_table == other.m_table && index == otherIndex)
-        return true;
-    // Items read from the router the same way list their fields in the same
-    // order: entry by entry. Anything else is compared as items.
-    const RouterOSMenuItemTable &a = *m_table;
-    const RouterOSMenuItemTable &b = *other.m_table;
-    const qsizetype begin = a.rowBegin(index);
-    const qsizetype count = a.rowEnd(index) - begin;
-    const qsizetype otherBegin = b.rowBegin(otherIndex);
-    // A row holds a key once: with the keys in step, the first value that
-    // differs decides.
-    if (b.rowEnd(otherIndex) - otherBegin == count) {
-        bool inStep = true;
-        for (qsizetype i = 0; inStep && i < count; ++i) {
-            const quint16 key = a.entryKey(begin + i);
-            const quint16 otherKey = b.entryKey(otherBegin + i);
-            inStep = key == RouterOSMenuItemTable::idKey || otherKey == RouterOSMenuItemTable::idKey
-                         ? key == otherKey
-                         : a.keyName(key) == b.keyName(otherKey);
-            if (inStep && a.entryText(begin + i) != b.entryText(otherBegin + i))
-                return false;
-        }
-        if (inStep)
-            return true;
-    }
-    return at(index) == other.at(otherIndex);
 }

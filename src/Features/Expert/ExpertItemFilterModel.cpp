@@ -7,9 +7,17 @@ ExpertItemFilterModel::ExpertItemFilterModel(ExpertItemListModel *items, QObject
     : QSortFilterProxyModel(parent), m_items(items)
 {
     if (m_items->isReceivedList()) {
-        // Counted before this model takes the reset in (connected first),
-        // so that its rows are found with the new count.
+        // Connected before this model takes the items' changes in: counted
+        // anew before it takes a reset in, and the counted matches left
+        // aside before it filters rows that came or changed.
         connect(m_items, &QAbstractItemModel::modelReset, this, &ExpertItemFilterModel::recount);
+        const auto forgetMatches = [this] { m_matchesCounted = false; };
+        connect(m_items, &QAbstractItemModel::modelAboutToBeReset, this, forgetMatches);
+        connect(m_items, &QAbstractItemModel::rowsAboutToBeInserted, this, forgetMatches);
+        connect(m_items, &QAbstractItemModel::rowsAboutToBeRemoved, this, forgetMatches);
+        connect(m_items, &QAbstractItemModel::rowsAboutToBeMoved, this, forgetMatches);
+        connect(m_items, &QAbstractItemModel::layoutAboutToBeChanged, this, forgetMatches);
+        connect(m_items, &QAbstractItemModel::dataChanged, this, forgetMatches);
         // Rows that came or went move the newest 100: counted once the
         // items have told every run, and the rows filtered again.
         connect(m_items, &ExpertItemListModel::itemsUpdated, this, &ExpertItemFilterModel::refilter);
@@ -49,7 +57,11 @@ bool ExpertItemFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
         return false;
     if (!m_items->isReceivedList())
         return true;
-    return sourceRow >= m_firstShown && ExpertItemRows::receivedMatches(m_items->itemAt(sourceRow), m_needle);
+    if (sourceRow < m_firstShown)
+        return false;
+    if (m_matchesCounted)
+        return m_matches.at(size_t(sourceRow));
+    return m_items->receivedMatches(sourceRow, m_needle);
 }
 
 void ExpertItemFilterModel::recount()
@@ -58,16 +70,19 @@ void ExpertItemFilterModel::recount()
         return;
     // From the newest message back: the 100th match is the oldest shown.
     const int rows = m_items->rowCount();
+    m_matches.assign(size_t(rows), false);
     qsizetype matching = 0;
     qsizetype firstShown = 0;
     for (int row = rows - 1; row >= 0; --row) {
-        if (!ExpertItemRows::receivedMatches(m_items->itemAt(row), m_needle))
+        if (!m_items->receivedMatches(row, m_needle))
             continue;
+        m_matches[size_t(row)] = true;
         if (++matching == ExpertItemRows::receivedShownCount)
             firstShown = row;
     }
     m_matching = matching;
     m_firstShown = firstShown;
+    m_matchesCounted = true;
 }
 
 void ExpertItemFilterModel::refilter()

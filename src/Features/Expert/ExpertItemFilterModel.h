@@ -5,6 +5,8 @@
 #include <QSortFilterProxyModel>
 #include <QString>
 
+#include <vector>
+
 class ExpertItemListModel;
 
 // The rows the expert item list shows of its items: every item of the menu
@@ -46,4 +48,9 @@ private:
     qsizetype m_matching = 0;
     // The first item that may be shown: no older message is.
     qsizetype m_firstShown = 0;
+    // Which items matched when they were counted, so that the rows are
+    // filtered without testing each message twice; not used once the items
+    // changed, until they are counted again.
+    std::vector<bool> m_matches;
+    bool m_matchesCounted = false;
 };

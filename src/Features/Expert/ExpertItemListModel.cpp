@@ -1,5 +1,6 @@
 #include "Features/Expert/ExpertItemListModel.h"
 
+#include "Core/Models/RouterOSMenuItemListComparison.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertItemRows.h"
 
@@ -17,9 +18,12 @@ void ExpertItemListModel::setItems(const RouterOSMenuItemList &items)
 {
     // RouterOS keeps an item's id while it lives: a row is the same row
     // when its id is.
+    const RouterOSMenuItemListComparison compare(m_items, items);
+    if (compare.listsEqual())
+        return;
     const std::optional<QList<RowDiff::Run>> runs = RowDiff::between(
-        m_items.size(), items.size(), [&](qsizetype i, qsizetype j) { return m_items.sameIdAt(i, items, j); },
-        [&](qsizetype i, qsizetype j) { return m_items.sameItemAt(i, items, j); });
+        m_items.size(), items.size(), [&](qsizetype i, qsizetype j) { return compare.sameId(i, j); },
+        [&](qsizetype i, qsizetype j) { return compare.sameItem(i, j); });
     if (!runs) {
         beginResetModel();
         m_items = items;
@@ -49,6 +53,16 @@ RouterOSMenuItem ExpertItemListModel::itemAt(int row) const
 {
     const Source source = sourceOf(row);
     return source.inOldList ? m_leaving.at(source.position) : m_items.at(source.position);
+}
+
+bool ExpertItemListModel::receivedMatches(int row, const QString &needle) const
+{
+    if (needle.isEmpty())
+        return true;
+    const Source source = sourceOf(row);
+    const RouterOSMenuItemList &list = source.inOldList ? m_leaving : m_items;
+    return list.fieldContains(source.position, u"topic", needle, Qt::CaseInsensitive)
+           || list.fieldContains(source.position, u"data", needle, Qt::CaseInsensitive);
 }
 
 int ExpertItemListModel::rowCount(const QModelIndex &parent) const

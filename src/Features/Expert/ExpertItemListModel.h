@@ -48,6 +48,10 @@ public:
 
     // The item of a row as shown now (also while a change is told).
     RouterOSMenuItem itemAt(int row) const;
+    // Whether the received message of a row has `needle` in its "topic" or
+    // its "data" (case ignored); every message for an empty one. Without
+    // making the item, for filtering tens of thousands.
+    bool receivedMatches(int row, const QString &needle) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

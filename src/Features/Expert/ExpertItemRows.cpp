@@ -55,14 +55,6 @@ bool ExpertItemRows::offersRemoval(const RouterOSMenuSchema &schema, const Route
 
 QString ExpertItemRows::receivedNeedle(const QString &filter) { return TextParsing::trimmedBlanks(filter); }
 
-bool ExpertItemRows::receivedMatches(const RouterOSMenuItem &message, const QString &needle)
-{
-    static const QString topic = QStringLiteral("topic");
-    static const QString data = QStringLiteral("data");
-    return needle.isEmpty() || message.value(topic).contains(needle, Qt::CaseInsensitive)
-           || message.value(data).contains(needle, Qt::CaseInsensitive);
-}
-
 QStringList ExpertItemRows::brokerNames(const RouterOSMenuItemList &items)
 {
     QStringList names;

@@ -43,9 +43,6 @@ public:
     // The text a received message is filtered by: the filter without the
     // blanks and tabs around it.
     static QString receivedNeedle(const QString &filter);
-    // Whether the message's "topic" or, failing that, its "data" contains
-    // `needle` (case ignored); every message for an empty one.
-    static bool receivedMatches(const RouterOSMenuItem &message, const QString &needle);
 
     // The "name" of every broker that has one, in list order.
     static QStringList brokerNames(const RouterOSMenuItemList &items);

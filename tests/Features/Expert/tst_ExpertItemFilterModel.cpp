@@ -150,6 +150,31 @@ private Q_SLOTS:
         QCOMPARE(shownIds(shown), idsOf(150, 250));
     }
 
+    // Topics and data beyond ASCII match with their case ignored; messages
+    // the router changed in place are filtered by what they hold now.
+    void editedMessagesAreFilteredAnew()
+    {
+        ExpertItemListModel model(received());
+        model.setItems(RouterOSMenuItemList{message("küche/licht", "an", "*1"), message("bad/licht", "aus", "*2"),
+                                            message("flur", "{\"gruß\":\"Grüezi\"}", "*3")});
+        ExpertItemFilterModel shown(&model);
+        QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        shown.setReceivedFilter(QStringLiteral("GRÜEZI"));
+        QCOMPARE(shownIds(shown), QStringList{"*3"});
+        shown.setReceivedFilter(QStringLiteral("KÜCHE/"));
+        QCOMPARE(shownIds(shown), QStringList{"*1"});
+
+        const ModelChangeLog log(&shown);
+        model.setItems(RouterOSMenuItemList{message("bad/licht", "an", "*1"), message("Küche/heizung", "21", "*2"),
+                                            message("flur", "{}", "*3")});
+        QCOMPARE(shownIds(shown), QStringList{"*2"});
+        QCOMPARE(shown.matchingCount(), qsizetype(1));
+        QVERIFY2(!log.lines().contains("reset"), qPrintable(log.lines().join(", ")));
+        model.setItems(RouterOSMenuItemList{message("bad/licht", "an", "*1"), message("Küche/heizung", "21", "*2"),
+                                            message("küche/flur", "{}", "*3")});
+        QCOMPARE(shownIds(shown), (QStringList{"*2", "*3"}));
+    }
+
     // Any other menu shows every item and passes its changes on in part.
     void otherMenusShowEveryItem()
     {
