@@ -1,46 +1,126 @@
 // The reference of the start-up benchmark: a minimal Qt Widgets program in a
 // binary of its own, linked with Qt6::Widgets only and built like Kestrune.
-// It shows a main window with one label, and prints "<ms> <kB>": the time
-// from exec to its first paint, then the resident set after a second idle
+// It shows a maximised main window with a menu bar, a tool bar and six tabs,
+// the first one holding a screen of widgets like Kestrune's connect screen
+// (a splitter, scroll areas, sections of labelled rows and wrapped help
+// texts, a login form, a list), and prints "<ns> <kB>": the moment, on the
+// monotonic clock, when that tab's screen has been painted (into an image of
+// its size, on the first turn of the event loop, as Kestrune's start-up
+// program paints its shown tab), then the resident set after a second idle
 // (with --quit-at-first-paint right after that paint, for callgrind).
 #include "StartupReport.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-class PaintedLabel : public QLabel
+// The screen of the first tab.
+class Screen : public QSplitter
 {
 public:
-    using QLabel::QLabel;
-    double paintedAt = -1;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QLabel::paintEvent(event);
-        if (paintedAt >= 0)
-            return;
-        paintedAt = StartupReport::millisecondsSinceExec();
-        if (qApp->arguments().contains(QStringLiteral("--quit-at-first-paint"))) {
-            // Nothing after the frame counts: no deferred work, no teardown.
-            std::printf("%.2f\n", paintedAt);
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        QTimer::singleShot(1000, qApp, [this] {
-            std::printf("%.2f %ld\n", paintedAt, StartupReport::residentKilobytes());
-            std::fflush(stdout);
-            qApp->quit();
-        });
-    }
+    Screen();
 };
+
+QWidget *section(const QString &title, int rows)
+{
+    auto *frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QVBoxLayout(frame);
+    auto *heading = new QLabel(title);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto *help = new QLabel(QStringLiteral("Ein Hilfetext über mehrere Zeilen, der erklärt, was dieser Abschnitt "
+                                           "zeigt und wozu die Werte darin dienen; er bricht um, wo die Breite endet."));
+    help->setWordWrap(true);
+    layout->addWidget(help);
+    for (int row = 0; row < rows; ++row) {
+        auto *line = new QWidget;
+        auto *lineLayout = new QHBoxLayout(line);
+        lineLayout->setContentsMargins(0, 0, 0, 0);
+        lineLayout->addWidget(new QLabel(QStringLiteral("Eigenschaft %1").arg(row + 1)));
+        lineLayout->addStretch();
+        lineLayout->addWidget(new QLabel(QStringLiteral("Wert %1").arg(row + 1)));
+        layout->addWidget(line);
+    }
+    return frame;
+}
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
+
+Screen::Screen() : QSplitter(Qt::Horizontal)
+{
+    // Left: the login form, the saved routers and the routers found nearby.
+    auto *left = new QWidget;
+    auto *leftLayout = new QVBoxLayout(left);
+    auto *title = new QLabel(QStringLiteral("Mit einem Router verbinden"));
+    QFont large = title->font();
+    large.setPixelSize(22);
+    title->setFont(large);
+    leftLayout->addWidget(title);
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Adresse"), new QLineEdit);
+    form->addRow(QStringLiteral("Benutzer"), new QLineEdit(QStringLiteral("admin")));
+    auto *password = new QLineEdit;
+    password->setEchoMode(QLineEdit::Password);
+    form->addRow(QStringLiteral("Passwort"), password);
+    form->addRow(new QCheckBox(QStringLiteral("Passwort im Schlüsselbund sichern")));
+    leftLayout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    for (const QString &text : {QStringLiteral("Verbinden"), QStringLiteral("Abbrechen")})
+        buttons->addWidget(new QPushButton(text));
+    leftLayout->addLayout(buttons);
+    leftLayout->addWidget(section(QStringLiteral("Gespeicherte Router"), 2));
+    leftLayout->addWidget(new QLabel(QStringLiteral("Router im Netzwerk")));
+    leftLayout->addWidget(new QListView);
+    leftLayout->addWidget(new QPushButton(QStringLiteral("Suchen")));
+    addWidget(scrolling(left));
+
+    // Right: the router's details in sections of labelled rows.
+    auto *right = new QWidget;
+    auto *rightLayout = new QVBoxLayout(right);
+    auto *symbol = new QLabel;
+    symbol->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64));
+    rightLayout->addWidget(symbol);
+    rightLayout->addWidget(new QLabel(QStringLiteral("Kein Router verbunden")));
+    for (int index = 0; index < 6; ++index)
+        rightLayout->addWidget(section(QStringLiteral("Abschnitt %1").arg(index + 1), 3));
+    auto *actions = new QHBoxLayout;
+    for (int index = 0; index < 3; ++index)
+        actions->addWidget(new QPushButton(QStringLiteral("Aktion %1").arg(index + 1)));
+    rightLayout->addLayout(actions);
+    rightLayout->addStretch();
+    addWidget(scrolling(right));
+}
 
 } // namespace
 
@@ -50,8 +130,48 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     QMainWindow window;
-    window.setCentralWidget(new PaintedLabel(QStringLiteral("Kestrune")));
-    window.resize(1100, 760);
-    window.show();
+    QMenu *appMenu = window.menuBar()->addMenu(QStringLiteral("Kestrune"));
+    appMenu->addAction(QStringLiteral("Einstellungen…"));
+    appMenu->addAction(QStringLiteral("Beenden"));
+    window.menuBar()->addMenu(QStringLiteral("Hilfe"))->addAction(QStringLiteral("Handbuch"));
+    auto *toolbar = window.addToolBar(QStringLiteral("Sprache"));
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+    auto *language = new QToolButton;
+    language->setText(QStringLiteral("Deutsch"));
+    toolbar->addWidget(language);
+    auto *tabs = new QTabWidget;
+    tabs->setDocumentMode(true);
+    tabs->addTab(new Screen, window.style()->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("Verbinden"));
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileDialogListView, QStyle::SP_DirIcon, QStyle::SP_ComputerIcon,
+                                            QStyle::SP_DialogApplyButton, QStyle::SP_BrowserReload};
+    const char *titles[] = {"Einrichten", "Übersicht", "LAN-Scanner", "Experte", "Sicherungen"};
+    for (int index = 0; index < 5; ++index)
+        tabs->addTab(new QWidget, window.style()->standardIcon(icons[index]), QString::fromUtf8(titles[index]));
+    window.setCentralWidget(tabs);
+    window.showMaximized();
+
+    // The first turn of the event loop: the tab's screen is painted into an
+    // image of its size, as Kestrune's start-up program paints its shown
+    // tab, and that moment is reported.
+    QTimer::singleShot(0, &app, [&app, tabs] {
+        QWidget *shown = tabs->currentWidget();
+        QImage image(shown->size() * shown->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(shown->devicePixelRatio());
+        shown->render(&image);
+        const qint64 paintedAt = StartupReport::monotonicNanoseconds();
+        if (app.arguments().contains(QStringLiteral("--quit-at-first-paint"))) {
+            // Nothing after the paint counts: no deferred work, no teardown.
+            std::printf("%lld\n", paintedAt);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        QTimer::singleShot(1000, &app, [paintedAt] {
+            std::printf("%lld %ld\n", paintedAt, StartupReport::residentKilobytes());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
     return app.exec();
 }

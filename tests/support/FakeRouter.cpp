@@ -121,13 +121,13 @@ QCoro::Task<QString> FakeRouter::runDiagnosticCommand(QString command)
     co_return QString(diagnosticOutput);
 }
 
-QCoro::Task<QString> FakeRouter::exportConfiguration()
+QCoro::Task<QByteArray> FakeRouter::exportConfiguration()
 {
     co_await enter(QStringLiteral("exportConfiguration"), {});
     leave(QStringLiteral("exportConfiguration"), {});
     if (const auto failure = failingMenus.constFind(QStringLiteral("/export")); failure != failingMenus.cend())
         throw *failure;
-    co_return QString(exportText);
+    co_return exportText.toUtf8();
 }
 
 QCoro::Task<void> FakeRouter::flushConnections(QString firstNetwork, QString secondNetwork)

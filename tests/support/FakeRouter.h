@@ -66,7 +66,7 @@ public:
     QCoro::Task<void> disconnect() override;
 
     QCoro::Task<QString> runDiagnosticCommand(QString command) override;
-    QCoro::Task<QString> exportConfiguration() override;
+    QCoro::Task<QByteArray> exportConfiguration() override;
     QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork) override;
     QCoro::Task<void> resetToFactoryDefaults(FactoryResetOptions options) override;
     QCoro::Task<bool> hasFlashDirectory() override;

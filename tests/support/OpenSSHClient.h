@@ -26,9 +26,10 @@ public:
     // The multiplexed connection as the server's test user.
     bool startMaster();
     QByteArray run(const QString &commandLine);
+    // The options of a call over that connection, ending with the host.
+    QStringList masterArguments() const;
 
 private:
-    QStringList masterArguments() const;
     int ssh(const QStringList &extra);
 
     const SSHTestServer &m_server;

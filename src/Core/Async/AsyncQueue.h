@@ -87,6 +87,17 @@ public:
         }
     }
 
+    // The next item if one is queued, without waiting.
+    std::optional<T> tryTake() const
+    {
+        std::lock_guard lock(m_state->mutex);
+        if (m_state->items.empty())
+            return std::nullopt;
+        T item = std::move(m_state->items.front());
+        m_state->items.pop_front();
+        return item;
+    }
+
     // Everything queued so far, without waiting.
     std::deque<T> takeAll() const
     {

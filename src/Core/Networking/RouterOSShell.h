@@ -16,8 +16,9 @@ class RouterOSShell : public RouterOSTransport
 public:
     // A "/ping", "/tool traceroute" or DNS resolve line; its text output.
     virtual QCoro::Task<QString> runDiagnosticCommand(QString command) = 0;
-    // The configuration as a RouterOS script.
-    virtual QCoro::Task<QString> exportConfiguration() = 0;
+    // The configuration as a RouterOS script, in UTF-8 (as a backup file
+    // keeps it).
+    virtual QCoro::Task<QByteArray> exportConfiguration() = 0;
     // Removes tracked connections between two IPv4 networks (CIDR), both ways.
     virtual QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork) = 0;
     // The router restarts afterwards; callers expect the connection to drop.

@@ -31,33 +31,40 @@ SSHOutputDecoder::SSHOutputDecoder()
 {
 }
 
-QString SSHOutputDecoder::decodeWhole(QByteArrayView bytes)
+QByteArray SSHOutputDecoder::validated(QByteArrayView bytes)
 {
-    return bytes.isEmpty() ? QString() : QString(m_decoder.decode(bytes));
+    if (bytes.isEmpty())
+        return {};
+    // Valid text passes as it is; the decoder replaces what is malformed.
+    if (bytes.isValidUtf8())
+        return bytes.toByteArray();
+    return QString(m_decoder.decode(bytes)).toUtf8();
 }
 
-QString SSHOutputDecoder::append(QByteArrayView bytes, bool isStandardError)
+QByteArray SSHOutputDecoder::append(QByteArrayView bytes, bool isStandardError)
 {
     QByteArray &pending = isStandardError ? m_pendingError : m_pendingOutput;
-    QString text;
     if (pending.isEmpty()) {
         const qsizetype whole = unfinishedTail(bytes);
-        text = decodeWhole(bytes.first(whole));
         pending = bytes.sliced(whole).toByteArray();
-    } else {
-        const QByteArray joined = pending + bytes.toByteArray();
-        const qsizetype whole = unfinishedTail(joined);
-        text = decodeWhole(QByteArrayView(joined).first(whole));
-        pending = joined.sliced(whole);
+        return validated(bytes.first(whole));
     }
-    m_text += text;
-    return text;
+    const QByteArray joined = pending + bytes.toByteArray();
+    const qsizetype whole = unfinishedTail(joined);
+    pending = joined.sliced(whole);
+    return validated(QByteArrayView(joined).first(whole));
 }
 
-QString SSHOutputDecoder::finish()
+QString SSHOutputDecoder::text(QByteArrayView utf8)
 {
-    m_text += decodeWhole(m_pendingOutput) + decodeWhole(m_pendingError);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
+QByteArray SSHOutputDecoder::finish()
+{
+    const QByteArray rest = validated(m_pendingOutput) + validated(m_pendingError);
     m_pendingOutput.clear();
     m_pendingError.clear();
-    return m_text;
+    return rest;
 }

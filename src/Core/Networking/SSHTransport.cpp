@@ -88,6 +88,30 @@ QString exitCodeText(int status, const QString &command)
         .arg(RouterOSCommand::maskedCommandText(command));
 }
 
+// A command that exited with `status` other than 0 fails with its output
+// (`trimmed`, without white space at its ends), unless the caller takes
+// what it printed.
+void acceptFailedCommand(int status, const QString &command, const QString &trimmed, bool returnOutputOnFailure)
+{
+    if (returnOutputOnFailure && !trimmed.isEmpty())
+        return;
+    QString text = exitCodeText(status, command);
+    if (!trimmed.isEmpty())
+        text += QStringLiteral(": ") + trimmed;
+    throw RouterOSError::invalidResponse(text);
+}
+
+// Appends `piece` to `text`, which grows by an eighth at a time: the whole
+// output of a long command takes little more room than itself.
+template<typename Text, typename Piece>
+void appendGrowingByAnEighth(Text &text, const Piece &piece)
+{
+    const qsizetype needed = text.size() + piece.size();
+    if (needed > text.capacity())
+        text.reserve(std::max(needed, text.size() + text.size() / 8 + 4096));
+    text.append(piece);
+}
+
 // The host-key check, on the SSH worker thread before the password is sent.
 void validateHostKey(const QString &host, const FingerprintTrustStore &trust, const QByteArray &keyBlob)
 {
@@ -170,7 +194,7 @@ QCoro::Task<void> deviceModeCommand(std::shared_ptr<SSHSession> session, QString
 {
     const auto decoder = std::make_shared<SSHOutputDecoder>();
     const auto sink = [decoder, progress, onOutput, clock](QByteArrayView bytes, bool isStandardError) {
-        const QString message = lastMessage(decoder->append(bytes, isStandardError));
+        const QString message = lastMessage(SSHOutputDecoder::text(decoder->append(bytes, isStandardError)));
         if (message.isEmpty())
             return;
         progress->noteOutput(clock->now());
@@ -308,28 +332,49 @@ QCoro::Task<void> SSHTransport::disconnect()
         co_await session->close();
 }
 
-QCoro::Task<QString> SSHTransport::run(QString command, std::chrono::milliseconds limit,
-                                       bool returnOutputOnFailure)
+QCoro::Task<int> SSHTransport::execute(QString command, std::chrono::milliseconds limit,
+                                       std::function<void(QByteArrayView)> collect)
 {
     const std::shared_ptr<SSHSession> session = requireClient();
     const auto decoder = std::make_shared<SSHOutputDecoder>();
-    const auto execute = [session, command, decoder](CancelToken token) {
+    const auto execute = [session, command, decoder, collect](CancelToken token) {
         return session->exec(
             command,
-            [decoder](QByteArrayView bytes, bool isStandardError) { decoder->append(bytes, isStandardError); },
+            [decoder, collect](QByteArrayView bytes, bool isStandardError) {
+                collect(decoder->append(bytes, isStandardError));
+            },
             token);
     };
     const int status = co_await withTimeout(m_clock, limit, execute);
-    const QString output = decoder->finish();
-    if (status == 0)
-        co_return output;
-    const QString trimmed = output.trimmed();
-    if (returnOutputOnFailure && !trimmed.isEmpty())
-        co_return output;
-    QString text = exitCodeText(status, command);
-    if (!trimmed.isEmpty())
-        text += QStringLiteral(": ") + trimmed;
-    throw RouterOSError::invalidResponse(text);
+    collect(decoder->finish());
+    co_return status;
+}
+
+QCoro::Task<QString> SSHTransport::run(QString command, std::chrono::milliseconds limit,
+                                       bool returnOutputOnFailure)
+{
+    const auto text = std::make_shared<QString>();
+    const std::function<void(QByteArrayView)> collect = [text](QByteArrayView piece) {
+        appendGrowingByAnEighth(*text, SSHOutputDecoder::text(piece));
+    };
+    const int status = co_await execute(command, limit, collect);
+    QString output = std::move(*text);
+    if (status != 0)
+        acceptFailedCommand(status, command, output.trimmed(), returnOutputOnFailure);
+    co_return output;
+}
+
+QCoro::Task<QByteArray> SSHTransport::runForUtf8(QString command, std::chrono::milliseconds limit)
+{
+    const auto text = std::make_shared<QByteArray>();
+    const std::function<void(QByteArrayView)> collect = [text](QByteArrayView piece) {
+        appendGrowingByAnEighth(*text, piece);
+    };
+    const int status = co_await execute(command, limit, collect);
+    QByteArray output = std::move(*text);
+    if (status != 0)
+        acceptFailedCommand(status, command, QString::fromUtf8(output).trimmed(), false);
+    co_return output;
 }
 
 QCoro::Task<void> SSHTransport::runIgnoringFailures(QString command)
@@ -463,18 +508,18 @@ QCoro::Task<QString> SSHTransport::runDiagnosticCommand(QString command)
     co_return co_await run(command, commandLimit, true);
 }
 
-QCoro::Task<QString> SSHTransport::exportConfiguration()
+QCoro::Task<QByteArray> SSHTransport::exportConfiguration()
 {
-    std::optional<QString> withSecrets;
+    std::optional<QByteArray> withSecrets;
     try {
-        withSecrets = co_await run(QStringLiteral("/export terse show-sensitive"), exportLimit);
+        withSecrets = co_await runForUtf8(QStringLiteral("/export terse show-sensitive"), exportLimit);
     } catch (const RouterOSError &error) {
         if (error.kind() != RouterOSError::Kind::invalidResponse)
             throw;
     }
     if (withSecrets)
         co_return *withSecrets;
-    co_return co_await run(QStringLiteral("/export terse"), exportLimit);
+    co_return co_await runForUtf8(QStringLiteral("/export terse"), exportLimit);
 }
 
 // Writes and maintenance

@@ -55,7 +55,7 @@ public:
     QCoro::Task<void> disconnect() override;
 
     QCoro::Task<QString> runDiagnosticCommand(QString command) override;
-    QCoro::Task<QString> exportConfiguration() override;
+    QCoro::Task<QByteArray> exportConfiguration() override;
     QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork) override;
     QCoro::Task<void> resetToFactoryDefaults(FactoryResetOptions options) override;
     QCoro::Task<bool> hasFlashDirectory() override;
@@ -87,8 +87,17 @@ public:
     // `returnOutputOnFailure` is set and the command printed something.
     QCoro::Task<QString> run(QString command, std::chrono::milliseconds limit,
                              bool returnOutputOnFailure = false);
+    // The same, failing on any exit status but 0, with the output kept as
+    // UTF-8 (half the memory of ASCII text in a QString), for output that is
+    // written out as it is.
+    QCoro::Task<QByteArray> runForUtf8(QString command, std::chrono::milliseconds limit);
 
 private:
+    // Runs one command within `limit`, handing its output to `collect` (on
+    // the SSH session's thread) in valid UTF-8 pieces in arrival order, and
+    // returns its exit status.
+    QCoro::Task<int> execute(QString command, std::chrono::milliseconds limit,
+                             std::function<void(QByteArrayView)> collect);
     std::shared_ptr<SSHSession> client() const;
     std::shared_ptr<SSHSession> requireClient() const;
     QCoro::Task<void> runIgnoringFailures(QString command);

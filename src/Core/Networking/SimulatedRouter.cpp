@@ -81,9 +81,9 @@ QCoro::Task<QString> SimulatedRouter::runDiagnosticCommand(QString command)
     co_return m_state.diagnosticOutput(command);
 }
 
-QCoro::Task<QString> SimulatedRouter::exportConfiguration()
+QCoro::Task<QByteArray> SimulatedRouter::exportConfiguration()
 {
-    co_return m_state.exportConfiguration(QDateTime::currentDateTimeUtc());
+    co_return m_state.exportConfiguration(QDateTime::currentDateTimeUtc()).toUtf8();
 }
 
 QCoro::Task<void> SimulatedRouter::flushConnections(QString, QString) { co_return; }

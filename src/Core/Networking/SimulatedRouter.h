@@ -49,7 +49,7 @@ public:
     QCoro::Task<void> disconnect() override;
 
     QCoro::Task<QString> runDiagnosticCommand(QString command) override;
-    QCoro::Task<QString> exportConfiguration() override;
+    QCoro::Task<QByteArray> exportConfiguration() override;
     QCoro::Task<void> flushConnections(QString firstNetwork, QString secondNetwork) override;
     // Only the menus return to the factory configuration; the options do not
     // matter here.

@@ -163,11 +163,10 @@ QString BackupService::backupsDirectory()
 QCoro::Task<BackupRecord> BackupService::createBackup(RouterOSCredentials credentials)
 {
     const auto exportConfiguration = [](RouterOSShell &shell) { return shell.exportConfiguration(); };
-    const QString exportText = co_await ShellFactory::runSession(makeShell(credentials), exportConfiguration);
+    QByteArray content = co_await ShellFactory::runSession(makeShell(credentials), exportConfiguration);
 
     const QDateTime time = currentDateTime();
     const std::optional<QString> password = co_await loadBackupPassword();
-    QByteArray content = exportText.toUtf8();
     if (password)
         content = co_await BackupEncryption::encryptInBackground(std::move(content), *password);
 

@@ -268,6 +268,22 @@ private Q_SLOTS:
         QCOMPARE(notified.load(), 1001); // each push and the finish
         QVERIFY(queue.takeAll().empty());
     }
+
+    void asyncQueueHandsOverWhatIsQueuedWithoutWaiting()
+    {
+        AsyncQueue<int> queue;
+        QVERIFY(!queue.tryTake());
+        queue.push(1);
+        queue.push(2);
+        QCOMPARE(queue.tryTake(), std::optional<int>(1));
+        QCOMPARE(queue.tryTake(), std::optional<int>(2));
+        QVERIFY(!queue.tryTake());
+        queue.push(3);
+        queue.finish();
+        // The end lets the queued item through.
+        QCOMPARE(queue.tryTake(), std::optional<int>(3));
+        QVERIFY(!queue.tryTake());
+    }
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestAsyncBase)

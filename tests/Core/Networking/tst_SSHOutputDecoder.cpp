@@ -51,16 +51,19 @@ private Q_SLOTS:
         QFETCH(QList<Chunk>, chunks);
         QFETCH(QString, expected);
         SSHOutputDecoder decoder;
+        QByteArray text;
         for (const Chunk &chunk : chunks)
-            decoder.append(chunk.bytes, chunk.isStandardError);
-        QCOMPARE(decoder.finish(), expected);
+            text += decoder.append(chunk.bytes, chunk.isStandardError);
+        text += decoder.finish();
+        QVERIFY(text.isValidUtf8());
+        QCOMPARE(SSHOutputDecoder::text(text), expected);
     }
 
     void appendReturnsWhatTheChunkCompletes()
     {
         SSHOutputDecoder decoder;
-        QCOMPARE(decoder.append("x\xc3", false), QStringLiteral("x"));
-        QCOMPARE(decoder.append("\xb6", false), QStringLiteral("ö"));
+        QCOMPARE(SSHOutputDecoder::text(decoder.append("x\xc3", false)), QStringLiteral("x"));
+        QCOMPARE(SSHOutputDecoder::text(decoder.append("\xb6", false)), QStringLiteral("ö"));
     }
 };
 

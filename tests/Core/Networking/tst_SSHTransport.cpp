@@ -252,7 +252,7 @@ private Q_SLOTS:
             big += "add address=10.0." + QByteArray::number(line % 250) + ".1/24 comment=\"Zeile " + QByteArray::number(line) + "\"\r\n";
         m_server.setAnswer("/export terse show-sensitive", SSHTestAnswer::output(big));
         auto transport = connectedTransport(m_server);
-        QCOMPARE(awaitValue(transport->exportConfiguration()), QString::fromUtf8(big));
+        QCOMPARE(awaitValue(transport->exportConfiguration()), big);
     }
 
     void commandLimitCutsTheSessionOff()

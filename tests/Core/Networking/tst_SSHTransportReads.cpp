@@ -258,8 +258,18 @@ private Q_SLOTS:
         m_server.setAnswer("/export terse show-sensitive", SSHTestAnswer::output("expected end of command\r\n", 1));
         m_server.setAnswer("/export terse", SSHTestAnswer::output("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
         QCOMPARE(awaitValue(m_transport->exportConfiguration()),
-                 QStringLiteral("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
+                 QByteArray("# 2024-01-01 by RouterOS 6.49\r\n/ip address add address=192.168.88.1/24\r\n"));
         QCOMPARE(m_server.commands(), (QStringList{"/export terse show-sensitive", "/export terse"}));
+    }
+
+    void theExportIsValidUtf8()
+    {
+        // As a backup file keeps it: malformed bytes become U+FFFD, a split
+        // character stays whole.
+        m_server.setAnswer("/export terse show-sensitive",
+                           SSHTestAnswer().out("# K\xf6ln\r\n/system identity set name=Gr\xc3").out("\xbc\xc3\x9f" "e\r\n"));
+        QCOMPARE(awaitValue(m_transport->exportConfiguration()),
+                 QByteArray("# K\xef\xbf\xbdln\r\n/system identity set name=Gr\xc3\xbc\xc3\x9f" "e\r\n"));
     }
 
     void exportHasItsOwnLimit()

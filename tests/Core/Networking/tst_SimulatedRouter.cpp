@@ -496,7 +496,7 @@ private Q_SLOTS:
     void exportHeaderAndOrder()
     {
         SimulatedRouter router;
-        const QString text = await(router.exportConfiguration());
+        const QString text = QString::fromUtf8(await(router.exportConfiguration()));
         QVERIFY(text.endsWith("\n"));
         QVERIFY(!text.endsWith("\n\n"));
         const QStringList lines = text.chopped(1).split('\n');
@@ -533,7 +533,7 @@ private Q_SLOTS:
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*20"))));
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*21"))));
         await(router.apply(command("/ip dhcp-server lease", Operation::remove(".id", "*22"))));
-        const QStringList lines = await(router.exportConfiguration()).split('\n');
+        const QStringList lines = QString::fromUtf8(await(router.exportConfiguration())).split('\n');
         QVERIFY(lines.contains("add comment=" + RouterOSCommand::quoted(comment)
                                + " disabled=\"false\" name=\"guest\" ranges=\"10.5.0.0/24\""));
         QVERIFY(!lines.contains("/ip dhcp-server lease")); // an emptied menu is left out
@@ -549,7 +549,7 @@ private Q_SLOTS:
         const Menus before = snapshot(router);
         const RouterOSMenuItemList vlansBefore = await(router.fetchMenuItems("/interface vlan"));
 
-        await(router.uploadScript("kestrune-restore.rsc", await(router.exportConfiguration())));
+        await(router.uploadScript("kestrune-restore.rsc", QString::fromUtf8(await(router.exportConfiguration()))));
         await(router.applyRestoreScript("kestrune-restore.rsc"));
 
         const Menus after = snapshot(router);
@@ -873,7 +873,7 @@ private Q_SLOTS:
     void restoreIsWholeForOtherThreads()
     {
         SimulatedRouter router;
-        const QString script = await(router.exportConfiguration());
+        const QString script = QString::fromUtf8(await(router.exportConfiguration()));
         std::atomic<int> faults{0};
         std::atomic<bool> restoring{true};
 

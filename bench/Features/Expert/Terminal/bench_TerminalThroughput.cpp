@@ -1,21 +1,31 @@
 // 20 MB of output from the test sshd's terminal login into the terminal
 // window (SSH session, output pump, libvterm, drawing offscreen), against
 // OpenSSH's `ssh -tt` writing the same output to /dev/null over the same
-// sshd. Prints both throughputs, their ratio and the longest stall of the
-// GUI thread while the window took the output (goal: under 50 ms), each as
-// min/median/max of the runs. Needs root, like the sshd test fixture.
+// sshd, in interleaved rounds (window, ssh -tt, SSH session alone, then the
+// next round), so that both sides see the same load. Each run is timed from
+// the moment the shell on the server starts `cat` (it writes the time into a
+// file first) to the end on the client: the window showing the line after
+// the output, `ssh -tt` having exited. Prints both throughputs, the ratio of
+// each round and the longest stall of the GUI thread while the window took
+// the output (goal: under 50 ms), each as min/median/max. Needs root, like
+// the sshd test fixture. KESTRUNE_BENCH_ROUNDS sets the number of rounds.
 #include "Core/Async/ManualClock.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
+#include "Features/Expert/Terminal/TerminalOutputPump.h"
+#include "Features/Expert/Terminal/TerminalView.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/OpenSSHClient.h"
 #include "support/SSHTransportTestSupport.h"
 #include "support/TerminalTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include "support/RunSpread.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -25,12 +35,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr qint64 floodBytes = 20 * 1000 * 1000;
 const QString floodFile = QStringLiteral("flood.txt");
+const QString startStampFile = QStringLiteral("flood-start");
+// The shell notes when `cat` starts, in nanoseconds since the epoch.
+const QString stampCommand = QStringLiteral("date +%s%N > ") + startStampFile;
 
 // Lines like those of a long configuration export.
 bool writeFlood(const QString &path)
@@ -49,48 +63,31 @@ bool writeFlood(const QString &path)
     return file.error() == QFile::NoError;
 }
 
-struct Figures
+
+
+double megabytesPerSecond(double seconds) { return double(floodBytes) / 1e6 / seconds; }
+
+class StartStamp
 {
-    std::vector<double> seconds;
-    std::vector<double> stallMilliseconds;
+public:
+    explicit StartStamp(QString path) : m_path(std::move(path)) {}
+
+    void clear() const { QFile::remove(m_path); }
+    // Seconds from the shell's stamp to now; negative when there is none.
+    double secondsUntilNow() const
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const qint64 started = file.readAll().trimmed().toLongLong();
+        if (started <= 0)
+            return -1;
+        return double(QDateTime::currentMSecsSinceEpoch() * 1000000 - started) / 1e9;
+    }
+
+private:
+    QString m_path;
 };
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-void print(const char *name, const std::vector<double> &values, const char *unit)
-{
-    if (values.empty())
-        return;
-    std::printf("%-46s min %8.1f  median %8.1f  max %8.1f %s\n", name,
-                *std::min_element(values.begin(), values.end()), median(values),
-                *std::max_element(values.begin(), values.end()), unit);
-}
-
-std::vector<double> throughput(const std::vector<double> &seconds)
-{
-    std::vector<double> megabytesPerSecond;
-    for (double time : seconds)
-        megabytesPerSecond.push_back(double(floodBytes) / 1e6 / time);
-    return megabytesPerSecond;
-}
-
-// One `ssh -tt` session that types `line` and exits; its output goes to /dev/null.
-double opensshSeconds(const OpenSSHClient &client, const QString &user, const QByteArray &line)
-{
-    QProcess process;
-    process.setProcessEnvironment(client.environment());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(QStringLiteral("ssh"), QStringList{QStringLiteral("-tt")} + client.arguments(user));
-    process.write(line + "exit\n");
-    process.waitForFinished(300000);
-    return double(timer.nsecsElapsed()) / 1e9;
-}
 
 } // namespace
 
@@ -103,6 +100,9 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Kestrune"));
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     benchmark::Initialize(&argc, argv);
+    const int rounds = qMax(1, qEnvironmentVariableIntValue("KESTRUNE_BENCH_ROUNDS") > 0
+                                   ? qEnvironmentVariableIntValue("KESTRUNE_BENCH_ROUNDS")
+                                   : 5);
 
     SSHTestServer server;
     if (!server.start()) {
@@ -114,6 +114,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Cannot write the output file.\n");
         return 1;
     }
+    const StartStamp stamp(server.homePath() + QLatin1Char('/') + startStampFile);
 
     ManualClock clock;
     FakeApplicationActivity activity;
@@ -125,13 +126,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "The terminal did not log in.\n");
         return 1;
     }
+    std::printf("terminal window: %d columns x %d rows\n", view.columns(), view.rows());
 
-    Figures ours;
-    int round = 0;
-    benchmark::RegisterBenchmark("terminal window, 20 MB", [&](benchmark::State &state) {
+    std::vector<double> windowRates;
+    std::vector<double> stalls;
+    std::vector<double> opensshRates;
+    std::vector<double> sessionRates;
+    std::vector<double> ratios;
+    int marker = 42;
+
+    const auto windowRun = [&](benchmark::State &state) {
         for (auto _ : state) {
-            const QString marker = QStringLiteral("FLOOD-%1").arg(42 + round);
-            const QString line = QStringLiteral("cat %1; echo FLOOD-$((42+%2))").arg(floodFile).arg(round++);
+            stamp.clear();
+            const QString line = QStringLiteral("%1; cat %2; echo FLOOD-$((%3+1))").arg(stampCommand, floodFile).arg(marker);
+            const QString shown = QStringLiteral("FLOOD-%1").arg(++marker);
             // A timer due every millisecond shows how long the GUI thread was away.
             QElapsedTimer heartbeat;
             qint64 longestGap = 0;
@@ -143,79 +151,123 @@ int main(int argc, char *argv[])
                 heartbeat.restart();
             });
             typeLine(view, line);
-            QElapsedTimer timer;
-            timer.start();
             heartbeat.start();
             beat.start();
             // A plain event loop, as in the program (QTest's waiting sleeps between rounds).
             QEventLoop loop;
             QTimer check;
-            check.setInterval(20);
+            check.setTimerType(Qt::PreciseTimer);
+            check.setInterval(5);
+            // The line after the output, next to the cursor: two rows are
+            // quickly read.
             QObject::connect(&check, &QTimer::timeout, [&] {
-                if (screenShows(view, marker))
+                const int row = view.cursorPosition().y();
+                if (view.rowText(row).contains(shown) || (row > 0 && view.rowText(row - 1).contains(shown)))
                     loop.quit();
             });
             check.start();
             loop.exec();
-            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            const double seconds = stamp.secondsUntilNow();
             beat.stop();
+            if (seconds <= 0) {
+                state.SkipWithError("no start stamp");
+                return;
+            }
             state.SetIterationTime(seconds);
-            ours.seconds.push_back(seconds);
-            ours.stallMilliseconds.push_back(double(longestGap) / 1e6);
+            windowRates.push_back(megabytesPerSecond(seconds));
+            stalls.push_back(double(longestGap) / 1e6);
         }
-    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-
-    // The same output through the SSH terminal session alone, for the share
-    // of the window.
-    Figures session;
-    benchmark::RegisterBenchmark("SSH terminal session alone, 20 MB", [&](benchmark::State &state) {
-        RouterOSCredentials login = server.credentials();
-        login.username = server.terminalUserName();
-        SSHTransport transport(login, sshHostKeyTrust());
-        awaitValue(transport.connect());
-        for (auto _ : state) {
-            SSHTransport::TerminalInputStream input;
-            qint64 received = 0;
-            QElapsedTimer timer;
-            input.push(SSHTransport::TerminalInput::data("cat " + floodFile.toUtf8() + "; exit\n"));
-            timer.start();
-            awaitValue(transport.runTerminal(80, 24, input, [&received](QByteArray chunk) { received += chunk.size(); }));
-            const double seconds = double(timer.nsecsElapsed()) / 1e9;
-            state.SetIterationTime(seconds);
-            session.seconds.push_back(seconds);
-            if (received < floodBytes)
-                state.SkipWithError("output missing");
-        }
-        awaitValue(transport.disconnect());
-    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    };
 
     OpenSSHClient openssh(server);
     const QString user = server.terminalUserName();
-    std::vector<double> logins;
-    for (int attempt = 0; attempt < 3; ++attempt)
-        logins.push_back(opensshSeconds(openssh, user, {}));
-    const double login = *std::min_element(logins.begin(), logins.end());
-    Figures theirs;
-    benchmark::RegisterBenchmark("ssh -tt to /dev/null, 20 MB", [&](benchmark::State &state) {
+    const auto opensshRun = [&](benchmark::State &state) {
         for (auto _ : state) {
-            const QByteArray line = "cat " + floodFile.toUtf8() + "\n";
-            const double seconds = opensshSeconds(openssh, user, line) - login;
+            stamp.clear();
+            QProcess process;
+            process.setProcessEnvironment(openssh.environment());
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(QStringLiteral("ssh"), QStringList{QStringLiteral("-tt")} + openssh.arguments(user));
+            process.write((stampCommand + QStringLiteral("; cat %1; exit\n").arg(floodFile)).toUtf8());
+            process.waitForFinished(300000);
+            const double seconds = stamp.secondsUntilNow();
+            if (seconds <= 0 || process.exitCode() != 0) {
+                state.SkipWithError("ssh -tt did not run the output");
+                return;
+            }
             state.SetIterationTime(seconds);
-            theirs.seconds.push_back(seconds);
+            opensshRates.push_back(megabytesPerSecond(seconds));
+            if (!windowRates.empty())
+                ratios.push_back(windowRates.back() / opensshRates.back());
         }
-    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    };
 
+    // The same output through the SSH terminal session alone, for the share
+    // of the window.
+    RouterOSCredentials login = server.credentials();
+    login.username = server.terminalUserName();
+    SSHTransport transport(login, sshHostKeyTrust());
+    awaitValue(transport.connect());
+    const auto sessionRun = [&](benchmark::State &state) {
+        for (auto _ : state) {
+            stamp.clear();
+            SSHTransport::TerminalInputStream input;
+            qint64 received = 0;
+            input.push(SSHTransport::TerminalInput::data(
+                (stampCommand + QStringLiteral("; cat %1; exit\n").arg(floodFile)).toUtf8()));
+            awaitValue(transport.runTerminal(80, 24, input, [&received](QByteArray chunk) { received += chunk.size(); }));
+            const double seconds = stamp.secondsUntilNow();
+            if (received < floodBytes || seconds <= 0) {
+                state.SkipWithError("output missing");
+                return;
+            }
+            state.SetIterationTime(seconds);
+            sessionRates.push_back(megabytesPerSecond(seconds));
+        }
+    };
+
+    // The same output fed straight into a terminal view of the window's
+    // size, in the pieces the window gets, for the share of the view.
+    QFile floodSource(server.homePath() + QLatin1Char('/') + floodFile);
+    floodSource.open(QIODevice::ReadOnly);
+    const QByteArray floodText = floodSource.readAll().replace("\n", "\r\n");
+    std::vector<double> viewRates;
+    const auto viewRun = [&](benchmark::State &state) {
+        for (auto _ : state) {
+            TerminalView alone(view.size(), view.terminalFont());
+            QElapsedTimer timer;
+            timer.start();
+            for (qsizetype offset = 0; offset < floodText.size(); offset += TerminalOutputPump::firstPiece)
+                alone.feed(QByteArrayView(floodText).sliced(offset, qMin(TerminalOutputPump::firstPiece, floodText.size() - offset)));
+            const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            state.SetIterationTime(seconds);
+            viewRates.push_back(megabytesPerSecond(seconds));
+        }
+    };
+
+    for (int round = 1; round <= rounds; ++round) {
+        const std::string suffix = " 20 MB, round " + std::to_string(round);
+        benchmark::RegisterBenchmark(("terminal window," + suffix).c_str(), windowRun)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("ssh -tt to /dev/null," + suffix).c_str(), opensshRun)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("SSH terminal session alone," + suffix).c_str(), sessionRun)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("terminal view alone, no SSH," + suffix).c_str(), viewRun)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    awaitValue(transport.disconnect());
 
-    std::printf("\n(OpenSSH login and exit alone: %.0f ms, taken off its times)\n", login * 1000);
-    const std::vector<double> ourRates = throughput(ours.seconds);
-    const std::vector<double> theirRates = throughput(theirs.seconds);
-    print("terminal window throughput", ourRates, "MB/s");
-    print("ssh -tt to /dev/null throughput", theirRates, "MB/s");
-    print("SSH terminal session alone throughput", throughput(session.seconds), "MB/s");
-    std::printf("terminal window / ssh -tt (medians): %.2fx\n", median(ourRates) / median(theirRates));
-    print("longest GUI-thread stall (goal under 50 ms)", ours.stallMilliseconds, "ms");
+    std::printf("\n%d interleaved rounds, each timed from the shell starting cat on the server\n", rounds);
+    RunSpread::print("terminal window throughput", windowRates, "MB/s");
+    RunSpread::print("ssh -tt to /dev/null throughput", opensshRates, "MB/s");
+    RunSpread::print("SSH terminal session alone throughput", sessionRates, "MB/s");
+    RunSpread::print("terminal view alone throughput (no SSH)", viewRates, "MB/s");
+    RunSpread::print("terminal window / ssh -tt, per round (goal >= 0.8)", ratios, "x");
+    RunSpread::print("longest GUI-thread stall (goal under 50 ms)", stalls, "ms");
+    std::printf("the window's plain-text shortcut was taken %d times\n", view.plainTextShortcuts());
 
     const QPointer<RouterTerminalWindowController> closing(controller);
     controller->window()->close();

@@ -23,4 +23,6 @@ public:
     QString text(int from = 0, int to = -1) const;
     // Drops blank cells in the terminal's own colours from the end.
     void trim();
+
+    bool operator==(const TerminalLine &other) const = default;
 };

@@ -158,6 +158,7 @@ struct TerminalViewCallbacks
         case VTERM_PROP_CURSORVISIBLE: self->m_cursorVisible = value->boolean != 0; break;
         case VTERM_PROP_CURSORSHAPE: self->m_cursorShape = value->number; break;
         case VTERM_PROP_REVERSE: self->m_reverseVideo = value->boolean != 0; break;
+        case VTERM_PROP_ALTSCREEN: self->m_altScreen = value->boolean != 0; break;
         default: break; // titles and mouse modes are not used
         }
         self->requestRepaint();
@@ -173,15 +174,10 @@ struct TerminalViewCallbacks
     static int pushLine(int columns, const VTermScreenCell *cells, void *user)
     {
         TerminalView *self = view(user);
-        self->m_scrollback.push_back(lineOf(cells, columns));
-        if (int(self->m_scrollback.size()) > TerminalView::scrollbackLimit) {
-            self->m_scrollback.pop_front();
-            ++self->m_firstLineNumber;
-        }
-        // Someone reading older output keeps seeing the same lines.
-        if (self->m_scrolledBack > 0)
-            self->m_scrolledBack = qMin(self->m_scrolledBack + 1, int(self->m_scrollback.size()));
-        self->m_scrollbackChanged = true;
+        if (self->m_droppedPushes > 0)
+            --self->m_droppedPushes;
+        else
+            self->keepScrolledLine(lineOf(cells, columns));
         return 1;
     }
 
@@ -213,7 +209,8 @@ struct TerminalViewCallbacks
 
     static void output(const char *bytes, size_t length, void *user)
     {
-        view(user)->m_output.append(bytes, qsizetype(length));
+        TerminalView *self = view(user);
+        (self->m_takingAnswers ? self->m_answers : self->m_output).append(bytes, qsizetype(length));
     }
 };
 
@@ -337,7 +334,7 @@ void TerminalView::feed(QByteArrayView bytes)
         m_pendingUtf8 = bytes.last(tail).toByteArray();
         bytes.chop(tail);
     }
-    vterm_input_write(m_terminal, bytes.data(), size_t(bytes.size()));
+    writeOutput(bytes);
     vterm_screen_flush_damage(m_screen);
     if (m_scrollbackChanged)
         updateScrollBar();
@@ -351,6 +348,204 @@ void TerminalView::flushOutput()
     if (m_output.isEmpty())
         return;
     Q_EMIT bytesTyped(std::exchange(m_output, QByteArray()));
+}
+
+void TerminalView::writeToTerminal(QByteArrayView bytes)
+{
+    if (!bytes.isEmpty())
+        vterm_input_write(m_terminal, bytes.data(), size_t(bytes.size()));
+}
+
+void TerminalView::writeOutput(QByteArrayView bytes)
+{
+    qsizetype written = 0;
+    qsizetype declinedUntil = 0;
+    for (qsizetype position = 0; position < bytes.size(); ++position) {
+        const char byte = bytes[position];
+        // Plain text that floods in starts at a line feed.
+        if (byte == '\n' && m_plainTextShortcut && position >= declinedUntil && m_scanner.isBetweenSequences()) {
+            writeToTerminal(bytes.sliced(written, position - written));
+            written = position;
+            if (const qsizetype taken = writePlainText(bytes.sliced(position), declinedUntil); taken > 0) {
+                written = position + taken;
+                position = written - 1;
+                continue;
+            }
+            declinedUntil += position;
+        }
+        const TerminalSequenceScanner::Action action = m_scanner.step(byte);
+        if (action != TerminalSequenceScanner::Action::pass) {
+            writeToTerminal(bytes.sliced(written, position - written));
+            if (action == TerminalSequenceScanner::Action::cancel)
+                writeToTerminal("\x18");
+            written = position + 1;
+        }
+    }
+    writeToTerminal(bytes.sliced(written));
+    m_scanner.endOfWrite();
+}
+
+// `bytes` begins with a line feed that libvterm has not read, after all
+// that came before it. When plain text from there scrolls the screen by
+// more than a screenful, libvterm reads only the part that ends on its
+// screen, from a state prepared to be the one the rest would have left:
+// the rows before scroll off here. Returns how many bytes it took, none
+// when libvterm should read them; `declinedUntil` is then set (relative to
+// `bytes`) to where the next line feeds would be declined as well.
+qsizetype TerminalView::writePlainText(QByteArrayView bytes, qsizetype &declinedUntil)
+{
+    declinedUntil = 0;
+    if (!m_scanner.plainTextLandsAsWritten() || m_altScreen || m_reverseVideo || m_columns < 3 || m_rows < 2
+        || !selectionOutOfReach())
+        return 0;
+    VTermPos cursor;
+    vterm_state_get_cursorpos(vterm_obtain_state(m_terminal), &cursor);
+    // On the bottom row every line feed scrolls; left of the last two
+    // columns no wrap is pending.
+    if (cursor.row != m_rows - 1 || cursor.col >= m_columns - 2)
+        return 0;
+
+    qsizetype end = TerminalPlainText::end(bytes);
+    declinedUntil = end;
+    // Text that libvterm would go on reading with what follows stays with it.
+    if (end < bytes.size() && quint8(bytes[end]) >= 0x20 && bytes[end] != 0x7f)
+        end = TerminalPlainText::lastControlEnd(bytes.first(end));
+    const QByteArrayView plain = bytes.first(end);
+    const TerminalPlainText::Layout layout = TerminalPlainText::layout(plain, m_columns, cursor.col);
+    if (layout.scrolls < m_rows + 1)
+        return 0;
+    // libvterm starts reading after the last line feed that is followed by
+    // a screenful of scrolls and by the last character (which libvterm
+    // keeps for characters that combine with it).
+    const TerminalPlainText::LineFeed *resume = nullptr;
+    for (auto it = layout.lineFeeds.crbegin(); it != layout.lineFeeds.crend(); ++it) {
+        if (layout.scrolls - it->scrolls >= m_rows - 1 && it->end < layout.lastCharacterEnd) {
+            resume = &*it;
+            break;
+        }
+    }
+    if (!resume || resume->scrolls < 2 || !modesKeepPlainTextInPlace())
+        return 0;
+
+    // The screen's rows scroll off as they are, as libvterm would hand them over.
+    std::vector<VTermScreenCell> screenCells(static_cast<size_t>(m_columns));
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column)
+            vterm_screen_get_cell(m_screen, VTermPos{row, column}, &screenCells[size_t(column)]);
+        keepScrolledLine(lineOf(screenCells.data(), m_columns));
+    }
+    // Then the rows the text fills up to that line feed, with libvterm's pen.
+    const auto applySgr = [this](QByteArrayView sgr) {
+        writeToTerminal(sgr);
+        return pen();
+    };
+    const auto keep = [this](const TerminalCell *cells, qsizetype count) { keepScrolledLine(cells, count); };
+    TerminalPlainText::write(plain.first(resume->end), m_columns, cursor.col, pen(), applySgr, keep);
+
+    // libvterm: a fresh bottom row in the pen of that line feed, the cursor
+    // where it left it, over rows that the rest scrolls off and that are
+    // in the scroll-back already.
+    // A wrap pending there is left by a character in the last column, which
+    // the line feed does not cancel.
+    const QByteArray bottom = "\x1b[" + QByteArray::number(m_rows) + ';';
+    QByteArray setUp;
+    if (resume->wrapPending) {
+        setUp = bottom + QByteArray::number(m_columns) + "H \n";
+    } else {
+        setUp = bottom + "1H\n";
+        if (resume->column > 0)
+            setUp += bottom + QByteArray::number(resume->column + 1) + 'H';
+    }
+    m_droppedPushes = m_rows;
+    writeToTerminal(setUp);
+    writeToTerminal(plain.sliced(resume->end));
+    Q_ASSERT(m_droppedPushes == 0);
+    m_droppedPushes = 0;
+    m_scanner.skipPlain(layout.lastCharacterEnd > 0, end == layout.lastCharacterEnd);
+    ++m_plainTextShortcuts;
+    return end;
+}
+
+bool TerminalView::selectionOutOfReach() const
+{
+    // Output over selected text ends the selection: a selection above the
+    // screen is out of its reach.
+    if (!hasSelection())
+        return true;
+    return std::max(m_selectionAnchor, m_selectionHead).line < m_firstLineNumber + qint64(m_scrollback.size());
+}
+
+bool TerminalView::modesKeepPlainTextInPlace()
+{
+    const QSize size(m_columns, m_rows);
+    if (m_modesAskedAt == m_scanner.otherSequences() && m_modesAskedFor == size)
+        return m_modesFit;
+    // Automatic wrapping on, no left and right margins, the whole screen scrolling.
+    static const char question[] = "\x1b[?7$p\x1b[?69$p\x1bP$qr\x1b\\";
+    m_answers.clear();
+    m_takingAnswers = true;
+    writeToTerminal(question);
+    m_takingAnswers = false;
+    m_modesFit = m_answers.contains("?7;1$y") && m_answers.contains("?69;2$y")
+                 && m_answers.contains("1$r1;" + QByteArray::number(m_rows) + 'r');
+    m_modesAskedAt = m_scanner.otherSequences();
+    m_modesAskedFor = size;
+    return m_modesFit;
+}
+
+TerminalPlainText::Pen TerminalView::pen() const
+{
+    VTermState *state = vterm_obtain_state(m_terminal);
+    const auto value = [state](VTermAttr attribute) {
+        VTermValue result;
+        vterm_state_get_penattr(state, attribute, &result);
+        return result;
+    };
+    VTermScreenCell source{};
+    source.width = 1;
+    source.attrs.bold = value(VTERM_ATTR_BOLD).boolean ? 1 : 0;
+    source.attrs.underline = unsigned(value(VTERM_ATTR_UNDERLINE).number) & 3;
+    source.attrs.italic = value(VTERM_ATTR_ITALIC).boolean ? 1 : 0;
+    source.attrs.blink = value(VTERM_ATTR_BLINK).boolean ? 1 : 0;
+    source.attrs.reverse = value(VTERM_ATTR_REVERSE).boolean ? 1 : 0;
+    source.attrs.strike = value(VTERM_ATTR_STRIKE).boolean ? 1 : 0;
+    source.attrs.font = unsigned(value(VTERM_ATTR_FONT).number) & 15;
+    source.fg = value(VTERM_ATTR_FOREGROUND).color;
+    source.bg = value(VTERM_ATTR_BACKGROUND).color;
+    TerminalLine unused;
+    TerminalPlainText::Pen pen;
+    pen.blank = cellOf(source, 0, unused);
+    source.chars[0] = 'x';
+    pen.ink = cellOf(source, 0, unused);
+    return pen;
+}
+
+void TerminalView::keepScrolledLine(const TerminalCell *cells, qsizetype count)
+{
+    // Once the scroll-back is full, the line that leaves it lends its room
+    // to the new one: a flood allocates nothing per line.
+    TerminalLine line;
+    if (int(m_scrollback.size()) >= scrollbackLimit) {
+        line = std::move(m_scrollback.front());
+        m_scrollback.pop_front();
+        ++m_firstLineNumber;
+        line.marks.clear();
+    }
+    line.cells.assign(cells, cells + count);
+    keepScrolledLine(std::move(line));
+}
+
+void TerminalView::keepScrolledLine(TerminalLine line)
+{
+    m_scrollback.push_back(std::move(line));
+    if (int(m_scrollback.size()) > scrollbackLimit) {
+        m_scrollback.pop_front();
+        ++m_firstLineNumber;
+    }
+    // Someone reading older output keeps seeing the same lines.
+    if (m_scrolledBack > 0)
+        m_scrolledBack = qMin(m_scrolledBack + 1, int(m_scrollback.size()));
+    m_scrollbackChanged = true;
 }
 
 void TerminalView::requestRepaint()
@@ -405,6 +600,13 @@ QString TerminalView::scrollbackText(int index) const
     if (index < 0 || index >= scrollbackCount())
         return {};
     return m_scrollback[size_t(index)].text();
+}
+
+TerminalLine TerminalView::scrollbackLine(int index) const
+{
+    if (index < 0 || index >= scrollbackCount())
+        return {};
+    return m_scrollback[size_t(index)];
 }
 
 bool TerminalView::lineAt(qint64 number, TerminalLine &line) const

@@ -2,6 +2,8 @@
 
 #include "Features/Expert/Terminal/TerminalColors.h"
 #include "Features/Expert/Terminal/TerminalLine.h"
+#include "Features/Expert/Terminal/TerminalPlainText.h"
+#include "Features/Expert/Terminal/TerminalSequenceScanner.h"
 
 #include <QAbstractScrollArea>
 #include <QByteArray>
@@ -54,6 +56,7 @@ public:
     // Lines scrolled off the top, oldest first.
     int scrollbackCount() const { return int(m_scrollback.size()); }
     QString scrollbackText(int index) const;
+    TerminalLine scrollbackLine(int index) const;
     // How many lines the view is scrolled back from the newest output.
     int scrolledBack() const { return m_scrolledBack; }
     void scrollBack(int lines);
@@ -70,6 +73,13 @@ public:
 
     QSize sizeHint() const override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // While plain text floods in, the rows it scrolls off go to the
+    // scroll-back whole and libvterm reads only what ends on its screen.
+    // Off, libvterm reads every byte (for comparisons in tests).
+    void setPlainTextShortcut(bool enabled) { m_plainTextShortcut = enabled; }
+    // How often it was taken.
+    int plainTextShortcuts() const { return m_plainTextShortcuts; }
 
 Q_SIGNALS:
     // Bytes to send to the program: typed keys, pasted text, and the
@@ -115,6 +125,14 @@ private:
     void updateScrollBar();
     void requestRepaint();
     void flushOutput();
+    void writeOutput(QByteArrayView bytes);
+    void writeToTerminal(QByteArrayView bytes);
+    qsizetype writePlainText(QByteArrayView bytes, qsizetype &declinedUntil);
+    bool modesKeepPlainTextInPlace();
+    bool selectionOutOfReach() const;
+    TerminalPlainText::Pen pen() const;
+    void keepScrolledLine(TerminalLine line);
+    void keepScrolledLine(const TerminalCell *cells, qsizetype count);
 
     TerminalLine screenLine(int row) const;
     // The line with `number`, from the scroll-back or the screen; false
@@ -156,6 +174,19 @@ private:
 
     QByteArray m_pendingUtf8;
     QByteArray m_output;
+    TerminalSequenceScanner m_scanner;
+    bool m_plainTextShortcut = true;
+    int m_plainTextShortcuts = 0;
+    bool m_altScreen = false;
+    // Rows libvterm scrolls off that are in the scroll-back already.
+    int m_droppedPushes = 0;
+    // libvterm's answers to the view's own questions, kept from the program.
+    bool m_takingAnswers = false;
+    QByteArray m_answers;
+    // What libvterm said of its modes, and when.
+    bool m_modesFit = false;
+    quint64 m_modesAskedAt = ~quint64(0);
+    QSize m_modesAskedFor;
     bool m_bellPending = false;
     QTimer m_repaintThrottle;
     bool m_repaintPending = false;

@@ -50,6 +50,23 @@ private Q_SLOTS:
         QVERIFY(turns >= sent.size() / TerminalOutputPump::bytesPerTurn);
     }
 
+    void whatHasQueuedUpIsFedInOnePiece()
+    {
+        // The terminal reads plain text fastest in large pieces.
+        const AsyncQueue<QByteArray> output;
+        QByteArray sent;
+        for (int chunk = 0; chunk < 50; ++chunk) {
+            const QByteArray bytes(1000, char('a' + chunk % 26));
+            output.push(bytes);
+            sent += bytes;
+        }
+        output.finish();
+        QList<QByteArray> pieces;
+        awaitValue(TerminalOutputPump::run(output, [&pieces](QByteArrayView bytes) { pieces << bytes.toByteArray(); }));
+        QCOMPARE(pieces.size(), 1);
+        QCOMPARE(pieces.first(), sent);
+    }
+
     void outputFromAnotherThreadArrivesInOrder()
     {
         const AsyncQueue<QByteArray> output;

@@ -333,6 +333,56 @@ private Q_SLOTS:
         QCOMPARE(view->selectedText(), QStringLiteral("entry 4\nentry 5\n"));
     }
 
+    void tooManyParametersAreDropped_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("pieces");
+        // libvterm has room for 16 parameters and crashed on a 17th.
+        const QByteArray sixteen = "\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31";
+        QTest::newRow("in one piece") << QList<QByteArray>{sixteen + ";32;1;4;7;9;42;1:2:3mx"};
+        QTest::newRow("split") << QList<QByteArray>{sixteen, ";32;1;4", ";7;9;42;1:2:3", "mx"};
+        QTest::newRow("with colons") << QList<QByteArray>{sixteen + ":32:1:4\n:7;9;42;1:2:3mx"};
+    }
+
+    void tooManyParametersAreDropped()
+    {
+        QFETCH(QList<QByteArray>, pieces);
+        for (const QByteArray &piece : pieces)
+            view->feed(piece);
+        const TerminalCell cell = view->cell(view->cursorPosition().y(), view->cursorPosition().x() - 1);
+        QCOMPARE(cell.character, U'x');
+        QCOMPARE(cell.foreground, TerminalCell::Color::indexedColor(1));
+        QCOMPARE(cell.attributes, quint8(0));
+        // The sequences after it are read as before.
+        view->feed("\x1b[32my");
+        QCOMPARE(view->cell(view->cursorPosition().y(), view->cursorPosition().x() - 1).foreground,
+                 TerminalCell::Color::indexedColor(2));
+    }
+
+    void repeatingTheLastCharacter_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a letter") << QByteArray("x\x1b[3b") << QStringLiteral("xxxx");
+        QTest::newRow("a box-drawing line") << QByteArray("\xe2\x94\x80\x1b[2b") << QStringLiteral("───");
+        QTest::newRow("a wide character") << QByteArray("\xe6\xbc\xa2\x1b[1b") << QStringLiteral("漢漢");
+        // libvterm repeated a character that takes no cell for ever: such
+        // a repeat is left out.
+        QTest::newRow("nothing printed yet") << QByteArray("\x1b[b") << QString();
+        QTest::newRow("a combining mark on its own") << QByteArray("\r\xcc\x81\x1b[2bz") << QStringLiteral("z");
+        QTest::newRow("a control character") << QByteArray("\xc2\x85\x1b[2bz") << QString();
+    }
+
+    void repeatingTheLastCharacter()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(QString, shown);
+        view->feed(output);
+        if (!shown.isEmpty())
+            QCOMPARE(view->rowText(0), shown);
+        view->feed("\r\nalive");
+        QVERIFY(view->screenText().contains(QStringLiteral("alive")));
+    }
+
     void theAlternateScreenLeavesTheScrollbackAlone()
     {
         view->feed("shell prompt");
