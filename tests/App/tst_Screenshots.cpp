@@ -333,6 +333,14 @@ private:
     void save(QWidget *widget, const QString &name)
     {
         waitForLayout();
+        // An overview draws the picture of a new zoom in the background,
+        // showing the one before scaled meanwhile: the screenshot shows the
+        // picture of its zoom.
+        for (OverviewCanvas *canvas : widget->findChildren<OverviewCanvas *>()) {
+            canvas->repaint();
+            QVERIFY(waitUntil([canvas] { return !canvas->isRenderingZoom(); }));
+        }
+        waitForLayout();
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         QVERIFY2(widget->grab().save(path), qPrintable(path));
         const QStringList clipped = clippedTexts(widget);

@@ -60,7 +60,9 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
         m_selectedTool.reset();
         m_viewModel->openCustomPath();
     });
-    connect(m_viewModel.get(), &ExpertViewModel::changed, this, [this] {
+    // The menu decides the sidebar's selection and the detail shown; the
+    // panes follow the other groups themselves.
+    connect(m_viewModel.get(), &ExpertViewModel::menuChanged, this, [this] {
         followPackageRequest();
         refresh();
     });

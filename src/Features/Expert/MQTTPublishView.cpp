@@ -142,7 +142,9 @@ MQTTPublishView::MQTTPublishView(ExpertViewModel *viewModel, const QStringList &
         refresh();
     });
     connect(m_send, &QPushButton::clicked, this, &MQTTPublishView::send);
-    connect(viewModel, &ExpertViewModel::changed, this, &MQTTPublishView::refresh);
+    // Its error is the MQTT actions'; a write running holds the button.
+    connect(viewModel, &ExpertViewModel::mqttChanged, this, &MQTTPublishView::refreshError);
+    connect(viewModel, &ExpertViewModel::changeStateChanged, this, &MQTTPublishView::refreshSending);
     texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -167,12 +169,24 @@ void MQTTPublishView::setBrokers(const QStringList &brokers)
 
 void MQTTPublishView::refresh()
 {
+    m_preview->setText(m_form.command().displayLine());
+    refreshError();
+    refreshSending();
+}
+
+void MQTTPublishView::refreshError()
+{
     if (!m_viewModel)
         return;
-    m_preview->setText(m_form.command().displayLine());
     const std::optional<QString> &error = m_viewModel->actionError();
     m_error->setVisible(error.has_value());
     m_error->setText(L10n::t(error.value_or(QString()), AppPreferences::instance().language()));
+}
+
+void MQTTPublishView::refreshSending()
+{
+    if (!m_viewModel)
+        return;
     m_spinner->setVisible(m_viewModel->isApplying());
     m_send->setEnabled(m_form.canSend() && !m_viewModel->isApplying());
 }

@@ -100,7 +100,7 @@ OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator
     connect(m_viewModel, &OverviewViewModel::selectionChanged, this, &OverviewView::refreshSelection);
     connect(m_editor, &OverviewEditor::readingChanged, this, &OverviewView::refreshEditState);
     connect(m_editor, &OverviewEditor::errorChanged, this, &OverviewView::refreshEditState);
-    connect(m_editor->expertViewModel(), &ExpertViewModel::changed, this, &OverviewView::refreshSheet);
+    connect(m_editor->expertViewModel(), &ExpertViewModel::formChanged, this, &OverviewView::refreshSheet);
     // However the form closes, the graph is read again.
     connect(m_editor, &OverviewEditor::editingClosed, this, [this] {
         auto task = m_viewModel->load();
