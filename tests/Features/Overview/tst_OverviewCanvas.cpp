@@ -71,24 +71,26 @@ QImage settledViewPicture(const OverviewCanvas &canvas)
 }
 
 // Holds the canvas's render thread until released: a picture asked for
-// meanwhile waits.
+// meanwhile waits. The job shares the gate: on a loaded machine it may only
+// start after the holder has gone, and must not reach into the test's stack.
 class HeldRenders
 {
 public:
     explicit HeldRenders(const OverviewCanvas &canvas)
+        : m_gate(std::make_shared<QSemaphore>())
     {
-        canvas.renderPool()->start([this] { m_gate.acquire(); });
+        canvas.renderPool()->start([gate = m_gate] { gate->acquire(); });
     }
     ~HeldRenders() { release(); }
     void release()
     {
         if (!m_released)
-            m_gate.release();
+            m_gate->release();
         m_released = true;
     }
 
 private:
-    QSemaphore m_gate;
+    std::shared_ptr<QSemaphore> m_gate;
     bool m_released = false;
 };
 
