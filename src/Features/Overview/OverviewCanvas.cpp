@@ -6,8 +6,8 @@
 #include "Features/Overview/OverviewEdgeHitTest.h"
 #include "Features/Overview/OverviewLayout.h"
 #include "Features/Overview/OverviewZoomRender.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
 
 #include <QEvent>
 #include <QMouseEvent>

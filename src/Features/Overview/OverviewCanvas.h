@@ -6,7 +6,7 @@
 #include "Features/Overview/OverviewEdgeTrace.h"
 #include "Features/Overview/OverviewLayoutResult.h"
 #include "Features/Overview/OverviewNodeCard.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "Features/Overview/OverviewEdgeGeometry.h"
 #include "Features/Overview/OverviewEdgeTrace.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QImage>
 #include <QLineF>

@@ -3,8 +3,8 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Overview/OverviewStyle.h"
-#include "Features/Shared/ReadableColor.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/ReadableColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QFontMetricsF>
 #include <QHash>

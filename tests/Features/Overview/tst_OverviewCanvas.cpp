@@ -1,7 +1,7 @@
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
 #include "Features/Overview/OverviewLayout.h"
-#include "Features/Shared/AppPalette.h"
+#include "Features/Shared/Style/AppPalette.h"
 #include "support/AsyncTestSupport.h"
 #include "support/SyntheticOverviewMenus.h"
 #include "support/TestEnvironment.h"
