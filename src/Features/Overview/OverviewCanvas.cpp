@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -324,10 +323,18 @@ void OverviewCanvas::forgetChangedEmphasis(const QString &hoveredBefore, const Q
         if (OverviewEdgeScene::isEmphasised(edge, hoveredBefore, selectedBefore)
             == OverviewEdgeScene::isEmphasised(edge, hoveredNow, selectedNow))
             continue;
-        const QRectF bounds = m_bounds.at(i);
-        m_edgeLayerStale += QRectF(toWidget(bounds.topLeft()), toWidget(bounds.bottomRight()))
-                                .toAlignedRect()
-                                .adjusted(-1, -1, 1, 1);
+        // Not the curve's whole box: a long edge's box is most of the
+        // view. The boxes of its sections, widened by what a dash reaches
+        // beyond the traced curve (a dash is a straight line between two of
+        // its points, at most a dash and two caps apart) and by the widest
+        // line, hold all it draws; a pixel more is for the smoothing.
+        constexpr double widening = dashLength + widestEdge;
+        for (const QRectF &section : m_traces.at(i).sectionBounds()) {
+            const QRectF bounds = section.adjusted(-widening, -widening, widening, widening);
+            m_edgeLayerStale += QRectF(toWidget(bounds.topLeft()), toWidget(bounds.bottomRight()))
+                                    .toAlignedRect()
+                                    .adjusted(-1, -1, 1, 1);
+        }
     }
 }
 
@@ -538,11 +545,10 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
     if (fresh && !m_edgeLayerStale.isEmpty()) {
         // Only where edges changed (a hover, a selection) are they drawn
         // anew; the rest of the picture stays.
-        for (const QRect &stale : m_edgeLayerStale) {
-            const QRect part = deviceRect(stale).intersected(m_edgeLayerRect);
-            if (!part.isEmpty())
-                paintEdgePart(part, dark);
-        }
+        QRegion parts;
+        for (const QRect &stale : m_edgeLayerStale)
+            parts += deviceRect(stale).intersected(m_edgeLayerRect);
+        edgeScene(dark).repaint(m_edgeLayer, m_edgeLayerRect, parts, ratio, m_dashBuffer, m_edgeScratch);
         m_edgeLayerStale = QRegion();
         ++m_edgeLayerBuilds;
     }
@@ -575,28 +581,6 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
                       QRectF(wanted.translated(-m_edgeLayerRect.topLeft())));
     painter.restore();
     return true;
-}
-
-void OverviewCanvas::paintEdgePart(const QRect &part, bool dark) const
-{
-    const qreal ratio = m_edgeLayerRatio;
-    // Beyond the part by more than a dash and the widest line, within the
-    // picture: a dash that reaches into the part is drawn as in a picture
-    // drawn at once, and cut at the picture's edge as there.
-    const int reach = int(std::ceil((dashLength + widestEdge) * m_scale * ratio)) + 2;
-    const QRect drawn = part.adjusted(-reach, -reach, reach, reach).intersected(m_edgeLayerRect);
-    const QImage scratch = edgeScene(dark).picture(drawn, ratio, m_dashBuffer);
-    // The part's rows go into the picture as drawn, replacing what was there.
-    uchar *const pixels = m_edgeLayer.bits();
-    const qsizetype stride = m_edgeLayer.bytesPerLine();
-    const size_t bytes = size_t(part.width()) * sizeof(QRgb);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        uchar *to = pixels + qsizetype(y - m_edgeLayerRect.top()) * stride
-                    + qsizetype(part.left() - m_edgeLayerRect.left()) * qsizetype(sizeof(QRgb));
-        const uchar *from =
-            scratch.constScanLine(y - drawn.top()) + qsizetype(part.left() - drawn.left()) * qsizetype(sizeof(QRgb));
-        std::memcpy(to, from, bytes);
-    }
 }
 
 void OverviewCanvas::paintZoomedEdgeLayer(QPainter &painter, const QRect &exposed) const

@@ -151,10 +151,6 @@ private:
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }
     // The edges as they are to be drawn now.
     OverviewEdgeScene edgeScene(bool dark) const;
-    // Draws the still edges of `part` (device pixels of the kept picture)
-    // anew into the kept picture; the painter sees a little more than the
-    // part, so that a dash reaching into it is drawn as in the whole.
-    void paintEdgePart(const QRect &part, bool dark) const;
     // The kept picture is stale where an edge is emphasised now and was not
     // while the edges of `hoveredID` and `selectedID` were, or the other way
     // round.
@@ -266,6 +262,9 @@ private:
     mutable int m_edgeLayerBuilds = 0;
     // The dashes of one frame, kept to spare the allocations.
     mutable QList<QLineF> m_dashBuffer;
+    // Where the changed parts of the kept picture are drawn first, kept for
+    // the same reason.
+    mutable QImage m_edgeScratch;
 
     // Counts the changes that make a picture being drawn for a zoom stale;
     // the render thread reads it to stop early.

@@ -57,6 +57,21 @@ double OverviewEdgeGeometry::distance(QPointF point) const
     return best;
 }
 
+double OverviewEdgeGeometry::distanceBelow(QPointF point, double limit) const
+{
+    double best = limit;
+    for (int i = 0; i < samples; ++i) {
+        const QPointF sample = pointAt(double(i) / (samples - 1));
+        const double dx = std::abs(sample.x() - point.x());
+        const double dy = std::abs(sample.y() - point.y());
+        // The distance is at least the larger of the two.
+        if (dx >= best || dy >= best)
+            continue;
+        best = std::min(best, std::hypot(dx, dy));
+    }
+    return best;
+}
+
 QRectF OverviewEdgeGeometry::controlBounds() const
 {
     const double left = std::min({start.x(), control1.x(), control2.x(), end.x()});

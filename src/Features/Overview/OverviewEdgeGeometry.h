@@ -34,6 +34,10 @@ struct OverviewEdgeGeometry
     // The smallest distance from `point` to 25 evenly spaced points of the
     // curve, its ends included.
     double distance(QPointF point) const;
+    // The same distance when it is below `limit`, else `limit` or more; a
+    // sample that cannot come closer than the nearest so far is passed over
+    // without its distance.
+    double distanceBelow(QPointF point, double limit) const;
     // The box of the four points; the curve lies inside it.
     QRectF controlBounds() const;
 };

@@ -23,7 +23,10 @@ std::optional<double> OverviewEdgeHitTest::distanceWithin(const OverviewEdgeGeom
     const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
     if (std::hypot(dx, dy) >= limit)
         return std::nullopt;
-    return geometry.distance(point);
+    const double distance = geometry.distanceBelow(point, limit);
+    if (distance >= limit)
+        return std::nullopt;
+    return distance;
 }
 
 std::optional<OverviewEdge> OverviewEdgeHitTest::nearestEdge(const QList<OverviewEdgeGeometry> &candidates,

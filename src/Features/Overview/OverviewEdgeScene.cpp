@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace {
 
 struct EdgeStyle
@@ -41,6 +45,21 @@ QPen OverviewEdgeScene::penOf(const OverviewEdge &edge, double &capExtension) co
 void OverviewEdgeScene::paint(QPainter &painter, const QRectF &visible, double phase, QList<QLineF> &batch,
                               const std::function<bool()> &stop) const
 {
+    paint(painter, std::span<const QRectF>(&visible, 1), phase, batch, stop);
+}
+
+void OverviewEdgeScene::paint(QPainter &painter, std::span<const QRectF> areas, double phase, QList<QLineF> &batch,
+                              const std::function<bool()> &stop) const
+{
+    if (areas.empty())
+        return;
+    QRectF around;
+    for (const QRectF &area : areas)
+        around = around.isNull() ? area : around.united(area);
+    const auto near = [&](const QRectF &box) {
+        return box.intersects(around)
+               && std::any_of(areas.begin(), areas.end(), [&](const QRectF &area) { return box.intersects(area); });
+    };
     // Edges, in graph order; a highlight brings its edges forward in
     // strength, not in order.
     painter.setBrush(Qt::NoBrush);
@@ -66,7 +85,7 @@ void OverviewEdgeScene::paint(QPainter &painter, const QRectF &visible, double p
             batch.clear();
             return;
         }
-        if (!bounds.at(i).intersects(visible))
+        if (!near(bounds.at(i)))
             continue;
         double capExtension = 0;
         const QPen pen = penOf(geometries.at(i).edge, capExtension);
@@ -74,7 +93,7 @@ void OverviewEdgeScene::paint(QPainter &painter, const QRectF &visible, double p
             flush();
             batchPen = pen;
         }
-        traces.at(i).appendDashes(batch, dashLength, dashLength, phase, visible, capExtension);
+        traces.at(i).appendDashes(batch, dashLength, dashLength, phase, areas, capExtension);
         if (!pen.isCosmetic())
             flush();
     }
@@ -98,6 +117,61 @@ QImage OverviewEdgeScene::picture(const QRect &drawn, qreal ratio, QList<QLineF>
     if (stop && stop())
         return {};
     return image;
+}
+
+void OverviewEdgeScene::repaint(QImage &image, const QRect &drawn, const QRegion &parts, qreal ratio,
+                                QList<QLineF> &batch, QImage &scratch) const
+{
+    const QRegion inside = parts.intersected(drawn);
+    if (inside.isEmpty())
+        return;
+    // The edges are looked for a little beyond each part, by more than a
+    // dash and the widest line: a dash reaching into a part is drawn there
+    // as in the whole. They are drawn on a scratch picture around the parts
+    // that reaches as far beyond them, within the picture: where the
+    // painter cuts a line off at the scratch's border, no part sees it but
+    // at the picture's own border, where it was cut off as there.
+    const int reach = int(std::ceil((dashLength + widestEdge) * scale * ratio)) + 2;
+    const QRect around = inside.boundingRect().adjusted(-reach, -reach, reach, reach).intersected(drawn);
+    if (scratch.width() < around.width() || scratch.height() < around.height()
+        || scratch.format() != QImage::Format_ARGB32_Premultiplied)
+        scratch = QImage(around.size().expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(1);
+    // Only the parts are taken from the scratch: they go transparent, as a
+    // new picture begins; what the dashes leave around them is not used.
+    const qsizetype scratchStride = scratch.bytesPerLine();
+    uchar *const scratchPixels = scratch.bits();
+    const auto scratchRow = [&](int y, int x) {
+        return scratchPixels + qsizetype(y - around.top()) * scratchStride + qsizetype(x - around.left()) * qsizetype(sizeof(QRgb));
+    };
+    for (const QRect &part : inside) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memset(scratchRow(y, part.left()), 0, size_t(part.width()) * sizeof(QRgb));
+    }
+    QList<QRectF> areas;
+    areas.reserve(inside.rectCount());
+    for (const QRect &part : inside)
+        areas.append(canvasRect(part.adjusted(-reach, -reach, reach, reach), ratio));
+    {
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A scratch kept from a larger change ends where this one would.
+        if (scratch.size() != around.size())
+            painter.setClipRect(QRect(QPoint(0, 0), around.size()));
+        // Every dash falls on the same subpixels as in the whole picture.
+        painter.setTransform(QTransform::fromScale(ratio, ratio) * QTransform::fromTranslate(-around.left(), -around.top()));
+        painter.translate(origin);
+        painter.scale(scale, scale);
+        paint(painter, areas, 0, batch);
+    }
+    // The parts' rows go into the picture as drawn, replacing what was there.
+    const qsizetype stride = image.bytesPerLine();
+    uchar *const pixels = image.bits();
+    for (const QRect &part : inside) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(pixels + qsizetype(y - drawn.top()) * stride + qsizetype(part.left() - drawn.left()) * qsizetype(sizeof(QRgb)),
+                        scratchRow(y, part.left()), size_t(part.width()) * sizeof(QRgb));
+    }
 }
 
 QRectF OverviewEdgeScene::canvasRect(const QRect &deviceRect, qreal ratio) const

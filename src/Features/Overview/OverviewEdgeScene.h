@@ -11,10 +11,12 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSet>
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class QPainter;
 
@@ -52,10 +54,21 @@ struct OverviewEdgeScene
     // of a few edges. Stops early, between edges, once `stop` says so.
     void paint(QPainter &painter, const QRectF &visible, double phase, QList<QLineF> &batch,
                const std::function<bool()> &stop = {}) const;
+    // The same for the edges near any of `areas`, each drawn where it is
+    // near any of them.
+    void paint(QPainter &painter, std::span<const QRectF> areas, double phase, QList<QLineF> &batch,
+               const std::function<bool()> &stop = {}) const;
     // The still edges of `drawn` (device pixels: the widget's pixels times
     // `ratio`) on a transparent picture of its size, without its device
     // ratio; a null picture when `stop` said so before the end.
     QImage picture(const QRect &drawn, qreal ratio, QList<QLineF> &batch, const std::function<bool()> &stop = {}) const;
+    // Draws the still edges of `parts` (device pixels inside `drawn`) anew
+    // into `image`, a picture of `drawn` as picture() draws it: the parts
+    // show the edges as in the whole, the rest stays. `scratch` is a
+    // picture to draw on first, kept by the caller to spare the
+    // allocations; it grows as needed.
+    void repaint(QImage &image, const QRect &drawn, const QRegion &parts, qreal ratio, QList<QLineF> &batch,
+                 QImage &scratch) const;
     // The part of the canvas in points that a rectangle of device pixels
     // (widget pixels times `ratio`) shows.
     QRectF canvasRect(const QRect &deviceRect, qreal ratio) const;

@@ -1,5 +1,7 @@
 #include "Features/Overview/OverviewEdgeTrace.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,6 +9,16 @@
 namespace {
 
 double distance(QPointF a, QPointF b) { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+
+// Whether a piece inside `box` can reach into `reach` as pieceMeets() asks:
+// the pieces' ends lie inside the box, widened as a piece is (and by a hair
+// more: a box's sides are sums, not the points' own coordinates).
+bool boxMeets(const QRectF &box, const QRectF &reach)
+{
+    constexpr double slack = 0.5 + 1e-6;
+    return box.right() + slack >= reach.left() && box.left() - slack <= reach.right()
+           && box.bottom() + slack >= reach.top() && box.top() - slack <= reach.bottom();
+}
 
 } // namespace
 
@@ -26,6 +38,22 @@ OverviewEdgeTrace::OverviewEdgeTrace(const OverviewEdgeGeometry &geometry)
         m_lengths.append(length);
     }
     m_bounds = m_points.boundingRect();
+    m_sectionBounds.reserve((pieces + piecesPerSection - 1) / piecesPerSection);
+    for (qsizetype first = 0; first < pieces; first += piecesPerSection) {
+        const qsizetype last = std::min<qsizetype>(first + piecesPerSection, pieces);
+        double left = m_points.at(first).x();
+        double right = left;
+        double top = m_points.at(first).y();
+        double bottom = top;
+        for (qsizetype k = first + 1; k <= last; ++k) {
+            const QPointF point = m_points.at(k);
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+        m_sectionBounds.append(QRectF(QPointF(left, top), QPointF(right, bottom)));
+    }
 }
 
 bool OverviewEdgeTrace::pieceMeets(qsizetype k, const QRectF &reach) const
@@ -34,6 +62,23 @@ bool OverviewEdgeTrace::pieceMeets(qsizetype k, const QRectF &reach) const
     const QPointF b = m_points.at(k);
     return std::max(a.x(), b.x()) + 0.5 >= reach.left() && std::min(a.x(), b.x()) - 0.5 <= reach.right()
            && std::max(a.y(), b.y()) + 0.5 >= reach.top() && std::min(a.y(), b.y()) - 0.5 <= reach.bottom();
+}
+
+qsizetype OverviewEdgeTrace::nextPieceMeeting(qsizetype k, const QRectF &reach) const
+{
+    const qsizetype end = m_points.size();
+    while (k < end) {
+        if ((k - 1) % piecesPerSection == 0) {
+            if (!boxMeets(m_sectionBounds.at((k - 1) / piecesPerSection), reach)) {
+                k += piecesPerSection;
+                continue;
+            }
+        }
+        if (pieceMeets(k, reach))
+            return k;
+        ++k;
+    }
+    return end;
 }
 
 QPointF OverviewEdgeTrace::pointAtLength(double length) const
@@ -50,9 +95,7 @@ QList<OverviewEdgeTrace::Stretch> OverviewEdgeTrace::visibleStretches(const QRec
         stretches.append(Stretch{m_points, 0});
         return stretches;
     }
-    for (qsizetype k = 1; k < m_points.size(); ++k) {
-        if (!pieceMeets(k, reach))
-            continue;
+    for (qsizetype k = nextPieceMeeting(1, reach); k < m_points.size(); k = nextPieceMeeting(k + 1, reach)) {
         // A new stretch unless this piece continues the last one.
         if (stretches.isEmpty() || stretches.last().points.last() != m_points.at(k - 1))
             stretches.append(Stretch{QPolygonF{m_points.at(k - 1)}, m_lengths.at(k - 1)});
@@ -95,29 +138,81 @@ QPointF OverviewEdgeTrace::pointAtLength(double length, qsizetype &cursor) const
 void OverviewEdgeTrace::appendDashes(QList<QLineF> &lines, double on, double off, double phase, const QRectF &visible,
                                      double capExtension) const
 {
+    appendDashes(lines, on, off, phase, std::span<const QRectF>(&visible, 1), capExtension);
+}
+
+void OverviewEdgeTrace::appendDashes(QList<QLineF> &lines, double on, double off, double phase,
+                                     std::span<const QRectF> areas, double capExtension) const
+{
     const double period = on + off;
     if (m_points.size() < 2 || period <= 0 || on <= 0)
         return;
-    const QRectF reach = visible.adjusted(-capExtension - 1, -capExtension - 1, capExtension + 1, capExtension + 1);
-    const bool whole = reach.contains(m_bounds);
+    // The areas, widened by the caps and a point, that the curve comes near.
+    QVarLengthArray<QRectF, 16> reaches;
+    bool whole = false;
+    for (const QRectF &area : areas) {
+        const QRectF reach = area.adjusted(-capExtension - 1, -capExtension - 1, capExtension + 1, capExtension + 1);
+        whole = whole || reach.contains(m_bounds);
+        if (boxMeets(m_bounds, reach))
+            reaches.append(reach);
+    }
+    if (reaches.isEmpty())
+        return;
+    const qsizetype count = m_points.size();
+    // Those the section of the piece looked at comes near, taken anew at
+    // each section's first piece.
+    QVarLengthArray<QRectF, 16> near;
+    const auto enterSection = [&](qsizetype k) {
+        near.clear();
+        const QRectF &box = m_sectionBounds.at((k - 1) / piecesPerSection);
+        for (const QRectF &reach : reaches) {
+            if (boxMeets(box, reach))
+                near.append(reach);
+        }
+    };
+    const auto meets = [&](qsizetype k) {
+        return std::any_of(near.cbegin(), near.cend(), [&](const QRectF &reach) { return pieceMeets(k, reach); });
+    };
     const double total = length();
     // Dash j covers [j * period - phase, j * period - phase + on] along the
     // curve. Each is drawn once, also where it spans two visible stretches.
     qint64 lastDrawn = std::numeric_limits<qint64>::min();
-    // The dash ends are asked for in rising order, so finding them walks
-    // the curve once.
-    qsizetype cursor = 1;
     qsizetype k = 1;
-    while (k < m_points.size()) {
-        // The next stretch of pieces that reaches into view.
-        while (k < m_points.size() && !whole && !pieceMeets(k, reach))
-            ++k;
-        if (k >= m_points.size())
+    while (k < count) {
+        // The next stretch of pieces that reaches into an area: the pieces
+        // in a row that reach into any of them.
+        if (!whole) {
+            while (k < count) {
+                if ((k - 1) % piecesPerSection == 0) {
+                    enterSection(k);
+                    if (near.isEmpty()) {
+                        k += piecesPerSection;
+                        continue;
+                    }
+                }
+                if (meets(k))
+                    break;
+                ++k;
+            }
+        }
+        if (k >= count)
             break;
         const double from = m_lengths.at(k - 1);
-        while (k < m_points.size() && (whole || pieceMeets(k, reach)))
-            ++k;
+        if (whole) {
+            k = count;
+        } else {
+            for (++k; k < count; ++k) {
+                if ((k - 1) % piecesPerSection == 0)
+                    enterSection(k);
+                if (!meets(k))
+                    break;
+            }
+        }
         const double to = m_lengths.at(k - 1);
+        // Within a stretch the dash ends are asked for in rising order, so
+        // finding them walks it once; its first one is searched for, as the
+        // stretch may begin far along the curve.
+        qsizetype cursor = 0;
         const qint64 first = qint64(std::floor((from + phase - on) / period)) + 1;
         const qint64 last = qint64(std::floor((to + phase) / period));
         for (qint64 j = std::max(first, lastDrawn + 1); j <= last; ++j) {

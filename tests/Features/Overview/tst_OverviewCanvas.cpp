@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -227,21 +229,38 @@ private Q_SLOTS:
     // A hover or a selection draws the edges anew only where they change:
     // from one edge to another and back to none, the kept picture shows
     // each time what a canvas made in that state shows, wide lines and
-    // hairlines alike, on a picture larger than the changed parts.
+    // hairlines alike, on a picture larger than the changed parts. So do
+    // the edges that cross the changed ones where many meet at a card, and
+    // a long edge that crosses the view, whose changed parts follow its
+    // curve, on a screen of one or two device pixels a point.
     void switchingTheEmphasisedEdgeDrawsWhatAFreshCanvasDraws_data()
     {
         QTest::addColumn<double>("scale");
-        QTest::newRow("zoom 1") << 1.0;
-        QTest::newRow("zoom 0.4") << 0.4;
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("edges");
+        QTest::addColumn<bool>("highlight");
+        QTest::newRow("zoom 1") << 1.0 << qreal(1) << QStringLiteral("two in view") << false;
+        QTest::newRow("zoom 0.4") << 0.4 << qreal(1) << QStringLiteral("two in view") << false;
+        QTest::newRow("zoom 1, the longest") << 1.0 << qreal(1) << QStringLiteral("longest") << false;
+        QTest::newRow("zoom 0.4, the longest") << 0.4 << qreal(1) << QStringLiteral("longest") << false;
+        QTest::newRow("zoom 0.55, at the busiest card") << 0.55 << qreal(1) << QStringLiteral("busiest") << false;
+        QTest::newRow("zoom 0.4, at the busiest card") << 0.4 << qreal(1) << QStringLiteral("busiest") << false;
+        QTest::newRow("zoom 1, highlighted") << 1.0 << qreal(1) << QStringLiteral("busiest") << true;
+        QTest::newRow("zoom 1, two pixels a point") << 1.0 << qreal(2) << QStringLiteral("longest") << false;
+        QTest::newRow("zoom 0.4, two pixels a point") << 0.4 << qreal(2) << QStringLiteral("busiest") << false;
     }
 
     void switchingTheEmphasisedEdgeDrawsWhatAFreshCanvasDraws()
     {
         QFETCH(double, scale);
+        QFETCH(qreal, ratio);
+        QFETCH(QString, edges);
+        QFETCH(bool, highlight);
         const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(300));
         const QRect view(0, 0, 1100, 700);
-        const auto picture = [&view](const OverviewCanvas &canvas) {
-            QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        const auto picture = [&view, ratio](const OverviewCanvas &canvas) {
+            QImage image(view.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
             QPainter painter(&image);
             canvas.paintDiagram(painter, view);
@@ -249,15 +268,43 @@ private Q_SLOTS:
         };
         auto kept = canvasOf(graph);
         kept->setScale(scale);
-        const QImage plain = picture(*kept);
         const QRectF shown(kept->toCanvas(view.topLeft()), kept->toCanvas(view.bottomRight()));
-        QList<OverviewEdge> inView;
+        QList<OverviewEdgeGeometry> inView;
+        QHash<QString, int> ends; // edges per card in view
         for (const OverviewEdgeGeometry &geometry : kept->geometries()) {
-            if (shown.contains(geometry.start) && shown.contains(geometry.end))
-                inView.append(geometry.edge);
+            if (shown.contains(geometry.start) && shown.contains(geometry.end)) {
+                inView.append(geometry);
+                ++ends[geometry.edge.from];
+                ++ends[geometry.edge.to];
+            }
         }
         QVERIFY(inView.size() > 10);
-        const QList<std::optional<OverviewEdge>> steps{inView.at(2), inView.at(inView.size() - 3), std::nullopt};
+        const auto length = [](const OverviewEdgeGeometry &g) { return QLineF(g.start, g.end).length(); };
+        QList<OverviewEdge> switched;
+        if (edges == QLatin1String("two in view")) {
+            switched = {inView.at(2).edge, inView.at(inView.size() - 3).edge};
+        } else if (edges == QLatin1String("longest")) {
+            std::sort(inView.begin(), inView.end(), [&](const auto &a, const auto &b) { return length(a) > length(b); });
+            switched = {inView.at(0).edge, inView.at(1).edge};
+        } else {
+            // Two edges of the card where the most edges in view meet.
+            QString busiest;
+            for (auto it = ends.cbegin(); it != ends.cend(); ++it) {
+                if (busiest.isEmpty() || it.value() > ends.value(busiest))
+                    busiest = it.key();
+            }
+            QVERIFY(ends.value(busiest) >= 3);
+            for (const OverviewEdgeGeometry &geometry : std::as_const(inView)) {
+                if (switched.size() < 2 && (geometry.edge.from == busiest || geometry.edge.to == busiest))
+                    switched.append(geometry.edge);
+            }
+            if (highlight)
+                kept->setHighlightedNodeIDs({busiest});
+        }
+        QCOMPARE(switched.size(), 2);
+        const QSet<QString> highlighted = kept->highlightedNodeIDs();
+        const QImage plain = picture(*kept);
+        const QList<std::optional<OverviewEdge>> steps{switched.at(0), switched.at(1), std::nullopt};
         int builds = kept->edgeLayerBuilds();
         for (const std::optional<OverviewEdge> &edge : steps) {
             kept->setSelectedEdge(edge);
@@ -265,6 +312,7 @@ private Q_SLOTS:
             QCOMPARE(kept->edgeLayerBuilds(), ++builds);
             auto fresh = canvasOf(graph);
             fresh->setScale(scale);
+            fresh->setHighlightedNodeIDs(highlighted);
             fresh->setSelectedEdge(edge);
             QCOMPARE(differingPixels(after, picture(*fresh)), 0);
             QCOMPARE(differingPixels(after, plain) == 0, !edge.has_value());

@@ -125,6 +125,35 @@ private Q_SLOTS:
         QCOMPARE(g.distance({5, 100}), 5.0);
     }
 
+    // Below its limit the distance is the sampled one, exactly; at or
+    // beyond, it is the limit or more.
+    void distanceBelowALimitIsTheDistance_data()
+    {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<double>("limit");
+        QTest::newRow("on the curve") << QPointF(120, 100) << 8.0;
+        QTest::newRow("between samples") << QPointF(5, 103) << 8.0;
+        QTest::newRow("just inside") << QPointF(60, 107.99) << 8.0;
+        QTest::newRow("at the limit") << QPointF(60, 108) << 8.0;
+        QTest::newRow("beyond an end") << QPointF(250, 106) << 16.0;
+        QTest::newRow("far") << QPointF(120, 400) << 16.0;
+    }
+
+    void distanceBelowALimitIsTheDistance()
+    {
+        QFETCH(QPointF, point);
+        QFETCH(double, limit);
+        OverviewEdgeGeometry g = straight(edge("a", "b"), 0, 240, 100);
+        // A curve, not only a line: its samples are unevenly spread.
+        g.control1 += QPointF(0, 40);
+        const double distance = g.distance(point);
+        const double below = g.distanceBelow(point, limit);
+        if (distance < limit)
+            QCOMPARE(below, distance);
+        else
+            QVERIFY(below >= limit);
+    }
+
     void hitNeedsLessThanEightPoints()
     {
         const QList<OverviewEdgeGeometry> candidates{straight(edge("a", "b"), 0, 240, 100)};

@@ -3,7 +3,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -25,6 +27,18 @@ QList<QPair<double, double>> dashSpans(const QList<QLineF> &lines)
     for (const QLineF &line : lines)
         spans.append({line.x1(), line.x2()});
     return spans;
+}
+
+// A curve from (0, 0) out to x 700 and back to (0, 6): near an area across
+// both of its halves twice.
+OverviewEdgeGeometry bentBack()
+{
+    OverviewEdgeGeometry geometry;
+    geometry.start = QPointF(0, 0);
+    geometry.control1 = QPointF(900, 0);
+    geometry.control2 = QPointF(900, 6);
+    geometry.end = QPointF(0, 6);
+    return geometry;
 }
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
@@ -120,6 +134,52 @@ private Q_SLOTS:
         QCOMPARE(whole.first().startLength, 0.0);
         QCOMPARE(whole.first().points, trace.points());
         QCOMPARE(trace.dashes(5, 5, 0, QRectF(-10, -10, 1100, 20), 0).size(), 100);
+    }
+
+    // Near several areas a curve is dashed where it is near any of them,
+    // each dash once and in order along the curve: what the areas give one
+    // by one, without the dashes two of them share. A curve that bends back
+    // comes near an area twice; one away from every area has no dashes.
+    void dashesNearSeveralAreasAreThoseNearEachOnce_data()
+    {
+        QTest::addColumn<QList<QRectF>>("areas");
+        QTest::addColumn<double>("capExtension");
+        QTest::newRow("apart") << QList<QRectF>{QRectF(100, -10, 40, 20), QRectF(600, -10, 30, 20)} << 0.0;
+        QTest::newRow("overlapping, with caps")
+            << QList<QRectF>{QRectF(100, -10, 40, 20), QRectF(120, -10, 60, 20), QRectF(170, -5, 5, 5)} << 1.6;
+        QTest::newRow("later area first") << QList<QRectF>{QRectF(800, -10, 40, 20), QRectF(50, -10, 8, 20)} << 0.0;
+        QTest::newRow("one away from the curve") << QList<QRectF>{QRectF(300, 50, 40, 20), QRectF(310, -10, 3, 20)} << 0.0;
+        QTest::newRow("touching, across a section")
+            << QList<QRectF>{QRectF(0, -10, 95.5, 20), QRectF(95.5, -10, 200, 20)} << 1.6;
+    }
+
+    void dashesNearSeveralAreasAreThoseNearEachOnce()
+    {
+        QFETCH(QList<QRectF>, areas);
+        QFETCH(double, capExtension);
+        for (const OverviewEdgeGeometry &geometry : {line(1000), bentBack()}) {
+            const OverviewEdgeTrace trace(geometry);
+            QList<QLineF> expected;
+            for (const QRectF &area : areas) {
+                for (const QLineF &dash : trace.dashes(5, 5, -2, area, capExtension)) {
+                    if (!expected.contains(dash))
+                        expected.append(dash);
+                }
+            }
+            // In the order of all the curve's dashes.
+            const QList<QLineF> all = trace.dashes(5, 5, -2, QRectF(-2000, -2000, 4000, 4000), capExtension);
+            std::sort(expected.begin(), expected.end(),
+                      [&](const QLineF &a, const QLineF &b) { return all.indexOf(a) < all.indexOf(b); });
+            QVERIFY(!expected.isEmpty());
+            QList<QLineF> lines;
+            trace.appendDashes(lines, 5, 5, -2, std::span<const QRectF>(areas.cbegin(), areas.cend()), capExtension);
+            QCOMPARE(lines, expected);
+        }
+        const OverviewEdgeTrace trace(line(1000));
+        QList<QLineF> none;
+        const QList<QRectF> away{QRectF(0, 40, 1000, 20), QRectF(-50, -10, 20, 20)};
+        trace.appendDashes(none, 5, 5, 0, std::span<const QRectF>(away.cbegin(), away.cend()), 1.6);
+        QVERIFY(none.isEmpty());
     }
 };
 
