@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The least, middle and largest time of a few timed runs of one piece of
@@ -48,7 +49,6 @@ private:
             work();
             times.push_back(double(timer.nsecsElapsed()) / nanosecondsPerUnit);
         }
-        std::sort(times.begin(), times.end());
-        return {times.front(), times[times.size() / 2], times.back()};
+        return of(std::move(times));
     }
 };

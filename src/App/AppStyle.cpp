@@ -1,6 +1,6 @@
 #include "App/AppStyle.h"
 
-#include "Features/Shared/AppPalette.h"
+#include "Features/Shared/Style/AppPalette.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/UIDensity.h"
+#include "Features/Shared/Style/UIDensity.h"
 
 #include <QProxyStyle>
 

@@ -2,11 +2,11 @@
 
 #include "App/AppStyle.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppAppearance.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/AppTextSize.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppAppearance.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/AppTextSize.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QApplication>
 #include <QEvent>

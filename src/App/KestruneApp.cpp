@@ -10,8 +10,8 @@
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualView.h"
 #include "Features/Settings/SettingsView.h"
-#include "Features/Shared/TranslatedTexts.h"
-#include "Features/Shared/WindowOpener.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
 #include "Features/SpeedTest/SpeedTestView.h"
 
 #include <QApplication>

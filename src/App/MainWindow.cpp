@@ -1,5 +1,6 @@
 #include "App/MainWindow.h"
 
+#include "App/ExpertTools.h"
 #include "App/LanguageMenuButton.h"
 #include "App/PendingScreenView.h"
 #include "App/SplashView.h"
@@ -10,16 +11,15 @@
 #include "Features/Backup/BackupListView.h"
 #include "Features/Devices/DevicesView.h"
 #include "Features/Expert/ExpertView.h"
-#include "Features/Expert/LanTools/LanToolPages.h"
 #include "Features/Overview/OverviewView.h"
 #include "Features/Settings/FirstRunSetupView.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/SSHHostKeyAlert.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/WindowOpener.h"
-#include "Features/Wizard/Steps/Connect/ConnectView.h"
-#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
-#include "Features/Wizard/Steps/Setup/SetupView.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/SSHHostKeyAlert.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
+#include "Features/Connect/ConnectView.h"
+#include "Features/Connect/ReconnectBanner.h"
+#include "Features/Setup/SetupView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -183,9 +183,7 @@ QWidget *MainWindow::makeScreen(Tab tab)
         return new DevicesView(m_connectionService, m_backups ? m_backups->service() : BackupService(), m_navigator);
     if (tab == Tab::expert && m_connectionService) {
         const BackupService backups = m_backups ? m_backups->service() : BackupService();
-        auto *expert = new ExpertView(m_connectionService, m_navigator, backups);
-        LanToolPages::install(*expert, m_connectionService, backups);
-        return expert;
+        return new ExpertView(m_connectionService, m_navigator, backups, ExpertTools::all(m_connectionService, backups));
     }
     if (tab == Tab::overview && m_connectionService) {
         auto *overview = new OverviewView(m_connectionService, m_navigator);

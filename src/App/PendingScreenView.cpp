@@ -1,9 +1,9 @@
 #include "App/PendingScreenView.h"
 
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/LargeSymbolLabel.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/LargeSymbolLabel.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

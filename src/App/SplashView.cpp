@@ -2,9 +2,9 @@
 
 #include "App/SplashMotion.h"
 #include "Core/Async/Clock.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,7 +1,6 @@
 #include "App/KestruneApp.h"
 #include "App/LanguageMenuButton.h"
 #include "App/MainWindow.h"
-#include "Features/Expert/ExpertView.h"
 #include "App/SplashMotion.h"
 #include "App/SplashView.h"
 #include "Core/Async/ManualClock.h"
@@ -11,16 +10,24 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/BackupListView.h"
+#include "Features/Expert/ExpertCategoryBlock.h"
+#include "Features/Expert/ExpertSidebarRow.h"
+#include "Features/Expert/ExpertSidebarView.h"
+#include "Features/Expert/ExpertView.h"
+#include "Features/Expert/LanTools/NetworkIsolationView.h"
+#include "Features/Expert/LanTools/NewLanView.h"
+#include "Features/Expert/LanTools/RejoinBridgeView.h"
+#include "Features/Expert/Packages/PackagesView.h"
 #include "Features/Manual/ManualHelpButton.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
-#include "Features/Shared/ActivityButton.h"
-#include "Features/Shared/SSHHostKeyAlert.h"
-#include "Features/Shared/WindowOpener.h"
-#include "Features/Wizard/Steps/Connect/ConnectView.h"
-#include "Features/Wizard/Steps/Connect/ReconnectBanner.h"
-#include "Features/Wizard/Steps/Setup/SetupView.h"
+#include "Features/Shared/Widgets/ActivityButton.h"
+#include "Features/Shared/Widgets/SSHHostKeyAlert.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
+#include "Features/Connect/ConnectView.h"
+#include "Features/Connect/ReconnectBanner.h"
+#include "Features/Setup/SetupView.h"
 #include "support/SettingsWindowChecks.h"
 #include "support/AsyncTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -138,6 +145,51 @@ private Q_SLOTS:
         preferences().setValue(QStringLiteral("professionalNetworkerEnabled"), false);
         QCOMPARE(window->visibleTabs().size(), 5);
         QCOMPARE(window->selectedTab(), Tab::connect);
+    }
+
+    void expertToolsHaveTheirPages_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("pageClass");
+        QTest::newRow("bridge port") << "rejoinBridge" << "Port in Bridge einfügen" << RejoinBridgeView::staticMetaObject.className();
+        QTest::newRow("new LAN") << "newLan" << "Neues LAN anlegen" << NewLanView::staticMetaObject.className();
+        QTest::newRow("packages") << "packages" << "Pakete" << PackagesView::staticMetaObject.className();
+        QTest::newRow("isolation") << "networkIsolation" << "Netzwerke isolieren"
+                                   << NetworkIsolationView::staticMetaObject.className();
+        // A window of its own: no page in the tab.
+        QTest::newRow("terminal") << "terminal" << "Terminal" << QString();
+    }
+
+    void expertToolsHaveTheirPages()
+    {
+        // The running window's expert tab: each guided tool has its row and
+        // the page of its feature, not the page that says it is yet to come.
+        QFETCH(QString, id);
+        QFETCH(QString, title);
+        QFETCH(QString, pageClass);
+        preferences().setValue(QStringLiteral("professionalNetworkerEnabled"), true);
+        MainWindow *window = startApp();
+        QVERIFY(window);
+        window->selectTab(MainWindow::Tab::expert);
+        auto *expert = qobject_cast<ExpertView *>(window->tabs()->currentWidget());
+        QVERIFY(expert);
+        ExpertSidebarRow *row = nullptr;
+        for (ExpertCategoryBlock *block : expert->sidebar()->blocks()) {
+            for (ExpertSidebarRow *candidate : block->rows()) {
+                if (candidate->entry().toolId == id)
+                    row = candidate;
+            }
+        }
+        QVERIFY(row);
+        QCOMPARE(row->entry().title, title);
+        QWidget *page = expert->toolPage(id);
+        if (pageClass.isEmpty()) {
+            QVERIFY(!page);
+            return;
+        }
+        QVERIFY(page);
+        QCOMPARE(QString::fromLatin1(page->metaObject()->className()), pageClass);
     }
 
     void languageSwitchesEveryOpenWindow()

@@ -40,21 +40,21 @@
 #include "Features/Settings/GeneralSettingsView.h"
 #include "Features/Settings/FirstRunSetupView.h"
 #include "Features/Settings/SettingsView.h"
-#include "Features/Shared/ActivityButton.h"
-#include "Features/Shared/InfoPopover.h"
-#include "Features/Shared/TermInfoButton.h"
-#include "Features/Wizard/Steps/Connect/ConnectLoginForm.h"
-#include "Features/Wizard/Steps/Connect/ConnectStatusSection.h"
-#include "Features/Wizard/Steps/Connect/ConnectView.h"
-#include "Features/Wizard/Steps/Setup/PlannedCommandsList.h"
-#include "Features/Wizard/Steps/Setup/ReviewApplyView.h"
-#include "Features/Wizard/Steps/Setup/SetupView.h"
-#include "Features/Wizard/Steps/Setup/StepNavigationRow.h"
-#include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/Widgets/ActivityButton.h"
+#include "Features/Shared/Glossary/InfoPopover.h"
+#include "Features/Shared/Glossary/TermInfoButton.h"
+#include "Features/Connect/ConnectLoginForm.h"
+#include "Features/Connect/ConnectStatusSection.h"
+#include "Features/Connect/ConnectView.h"
+#include "Features/Shared/Forms/PlannedCommandsList.h"
+#include "Features/Setup/ReviewApplyView.h"
+#include "Features/Setup/SetupView.h"
+#include "Features/Setup/StepNavigationRow.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
 #include "Features/Expert/Terminal/RouterTerminalHeader.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 #include "Features/SpeedTest/SpeedGauge.h"
 #include "Features/SpeedTest/SpeedTestView.h"
 #include "support/AnalysisTestSupport.h"
@@ -333,6 +333,14 @@ private:
     void save(QWidget *widget, const QString &name)
     {
         waitForLayout();
+        // An overview draws the picture of a new zoom in the background,
+        // showing the one before scaled meanwhile: the screenshot shows the
+        // picture of its zoom.
+        for (OverviewCanvas *canvas : widget->findChildren<OverviewCanvas *>()) {
+            canvas->repaint();
+            QVERIFY(waitUntil([canvas] { return !canvas->isRenderingZoom(); }));
+        }
+        waitForLayout();
         const QString path = m_folder + QLatin1Char('/') + name + QStringLiteral(".png");
         QVERIFY2(widget->grab().save(path), qPrintable(path));
         const QStringList clipped = clippedTexts(widget);
@@ -355,7 +363,7 @@ private:
         QVERIFY(expert);
         ExpertViewModel *viewModel = expert->viewModel();
         viewModel->cancelEditing();
-        expert->chooseTool(ExpertGuidedTool::packages);
+        expert->chooseTool(ExpertToolId::packages);
         viewModel->clearSelectedSchema();
         for (ExpertCategoryBlock *block : expert->sidebar()->blocks())
             block->setCollapsed(true);
@@ -444,8 +452,9 @@ private:
         window->selectTab(MainWindow::Tab::expert);
         auto *expert = window->findChild<ExpertView *>();
         QVERIFY(expert);
-        expert->chooseTool(ExpertGuidedTool::packages);
-        PackagesView *page = expert->packagesPage();
+        expert->chooseTool(ExpertToolId::packages);
+        auto *page = qobject_cast<PackagesView *>(expert->toolPage(ExpertToolId::packages));
+        QVERIFY(page);
         PackagesViewModel *model = page->viewModel();
         QVERIFY(waitUntil([&] { return model->list().has_value() && !model->isLoading(); }));
         // Asked for by a menu that needs it: tinted and marked. (The test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Settings/SettingsView.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/Style/AppFontStyle.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

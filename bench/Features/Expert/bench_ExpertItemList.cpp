@@ -1,19 +1,23 @@
 // The expert tab opening "/ip firewall address-list" with 50,000 items from
 // the loopback HTTPS server: time from choosing the menu to the first painted
 // list, against curl fetching the same URL from the same server on a kept
-// connection, round by round; the heap while it opens; the widgets made while
-// the list scrolls (none: rows are painted by the delegate); and the filter,
-// where the program has one: 50,000 received MQTT messages read from the same
-// server into the same screen, the filter typed until the list is painted,
-// next to a plain loop over the same texts. The server runs in a child
-// process (this program started with --server), so that only the client is
-// measured.
+// connection, round by round; the heap while it opens; the menu read again
+// (the same items, to the painted list, and the list's model alone given the
+// same items and one item changed: no reset, absolute times); the widgets
+// made while the list scrolls (none: rows are painted by the delegate); and
+// the filter, where the program has one: 50,000 received MQTT messages read
+// from the same server into the same screen, the filter typed until the
+// list is painted, next to a plain loop over the same texts. The server runs
+// in a child process (this program started with --server), so that only the
+// client is measured.
 
 #include "Core/Async/ManualClock.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Networking/FingerprintTrustStore.h"
+#include "Core/Networking/RestMenuReader.h"
 #include "Core/Networking/RestTransport.h"
 #include "Core/Services/ConnectionService.h"
+#include "Features/Expert/ExpertItemFilterModel.h"
 #include "Features/Expert/ExpertItemListModel.h"
 #include "Features/Expert/ExpertItemRows.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
@@ -40,6 +44,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -124,14 +129,17 @@ class PaintWatch : public QObject
 {
 public:
     bool painted = false;
-    ExpertItemListModel *model = nullptr;
+    // The rows the list shows.
+    const QAbstractItemModel *model = nullptr;
     QElapsedTimer *timer = nullptr;
     double seconds = 0;
+    // Paints before this holds do not count.
+    std::function<bool()> ready = [] { return true; };
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || painting || painted || !model || model->rowCount() == 0)
+        if (event->type() != QEvent::Paint || painting || painted || !model || model->rowCount() == 0 || !ready())
             return QObject::eventFilter(watched, event);
         painting = true;
         QCoreApplication::sendEvent(watched, event);
@@ -210,6 +218,30 @@ double filterAndPaint(const QString &text)
     return watch.seconds;
 }
 
+// From reading the shown menu again (the router lists the same items) to
+// the list painted anew, in seconds.
+double reloadAndPaint()
+{
+    ExpertMenuDetailView *pane = setup.view->menuDetail();
+    ExpertViewModel *viewModel = setup.view->viewModel();
+    PaintWatch watch;
+    QElapsedTimer timer;
+    watch.model = pane->listModel();
+    watch.timer = &timer;
+    bool read = false;
+    watch.ready = [&read] { return read; };
+    pane->listView()->viewport()->installEventFilter(&watch);
+    timer.start();
+    [](ExpertViewModel *model, bool *done) -> QCoro::Task<void> {
+        co_await model->reloadItems();
+        *done = true;
+    }(viewModel, &read);
+    while (!watch.painted)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    pane->listView()->viewport()->removeEventFilter(&watch);
+    return watch.seconds;
+}
+
 double bareFetch()
 {
     QElapsedTimer timer;
@@ -225,6 +257,15 @@ void BM_OpenAndPaint(benchmark::State &state)
         state.SetIterationTime(openAndPaint());
 }
 BENCHMARK(BM_OpenAndPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.5);
+
+void BM_Reload(benchmark::State &state)
+{
+    if (!setup.view->menuDetail())
+        openAndPaint();
+    for (auto _ : state)
+        state.SetIterationTime(reloadAndPaint());
+}
+BENCHMARK(BM_Reload)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 void BM_BareFetch(benchmark::State &state)
 {
@@ -289,6 +330,60 @@ void summary()
     std::printf("  (fetchMenuItems alone, without the screen: median %.1f ms = %.2fx curl)\n", median(fetch) * 1e3,
                 median(fetch) / median(curl));
 
+    // Read again, as after a save or "Aktualisieren": the same items.
+    std::vector<double> reload;
+    for (int round = 0; round < rounds; ++round)
+        reload.push_back(reloadAndPaint());
+    std::printf("  read again, the same %d items, to the painted list: min %.1f / median %.1f / max %.1f ms\n",
+                itemCount, *std::min_element(reload.begin(), reload.end()) * 1e3, median(reload) * 1e3,
+                *std::max_element(reload.begin(), reload.end()) * 1e3);
+
+    // The list's model alone given the menu read again, as the reader
+    // decodes it: the same items (decoded anew), and one item changed (its
+    // comment) and changed back. Neither resets the model; a change tells
+    // one row.
+    {
+        const QByteArray body = listBody();
+        QByteArray edited = body;
+        const QByteArray comment = "\"entry " + QByteArray::number(itemCount / 2) + "\"";
+        edited.replace(edited.indexOf(comment), comment.size(), "\"entry " + QByteArray::number(itemCount / 2) + "!\"");
+        const RouterOSMenuItemList items = *RestMenuReader::read(body);
+        const RouterOSMenuItemList again = *RestMenuReader::read(body);
+        const RouterOSMenuItemList changed = *RestMenuReader::read(edited);
+        ExpertItemListModel listModel(*RouterOSSchemaCatalog::schema(menu));
+        listModel.setItems(items);
+        int resets = 0;
+        int changedRows = 0;
+        int otherAnnouncements = 0;
+        QObject::connect(&listModel, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+        QObject::connect(&listModel, &QAbstractItemModel::dataChanged,
+                         [&changedRows](const QModelIndex &first, const QModelIndex &last) {
+                             changedRows += last.row() - first.row() + 1;
+                         });
+        QObject::connect(&listModel, &QAbstractItemModel::rowsInserted, [&otherAnnouncements] { ++otherAnnouncements; });
+        QObject::connect(&listModel, &QAbstractItemModel::rowsRemoved, [&otherAnnouncements] { ++otherAnnouncements; });
+        std::vector<double> same, one;
+        for (int round = 0; round < rounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            listModel.setItems(again);
+            same.push_back(double(timer.nsecsElapsed()) / 1e9);
+            timer.restart();
+            listModel.setItems(changed);
+            one.push_back(double(timer.nsecsElapsed()) / 1e9);
+            timer.restart();
+            listModel.setItems(items);
+            one.push_back(double(timer.nsecsElapsed()) / 1e9);
+        }
+        std::printf("  the item model given the list read again: the same items min %.2f / median %.2f / max %.2f ms; "
+                    "one item changed min %.2f / median %.2f / max %.2f ms; %d resets, %d rows told changed in %d "
+                    "changes, %d rows inserted or removed\n",
+                    *std::min_element(same.begin(), same.end()) * 1e3, median(same) * 1e3,
+                    *std::max_element(same.begin(), same.end()) * 1e3, *std::min_element(one.begin(), one.end()) * 1e3,
+                    median(one) * 1e3, *std::max_element(one.begin(), one.end()) * 1e3, resets, changedRows,
+                    int(one.size()), otherAnnouncements);
+    }
+
     // Scrolling from top to bottom builds no widget.
     ExpertMenuDetailView *pane = setup.view->menuDetail();
     QListView *list = pane->listView();
@@ -313,13 +408,18 @@ void summary()
     for (const RouterOSMenuItem &message : messages)
         plain.emplace_back(message.value(QStringLiteral("topic")), message.value(QStringLiteral("data")));
     const QString needles[] = {QStringLiteral("SENSOR-42/"), QStringLiteral("sensor-7/")};
+    // The filter alone: the screen's models over the same messages.
+    ExpertItemListModel itemModel(*RouterOSSchemaCatalog::schema(receivedMenu));
+    itemModel.setItems(messages);
+    ExpertItemFilterModel filterModel(&itemModel);
     std::vector<double> typed, filter, loop;
     for (int round = 0; round < rounds; ++round) {
         const QString &needle = needles[round % 2];
         typed.push_back(filterAndPaint(needle));
         QElapsedTimer timer;
         timer.start();
-        const QList<qsizetype> shown = ExpertItemRows::filteredReceived(messages, needle);
+        filterModel.setReceivedFilter(needle);
+        const int shown = filterModel.rowCount();
         benchmark::DoNotOptimize(shown);
         filter.push_back(double(timer.nsecsElapsed()) / 1e9);
         timer.restart();

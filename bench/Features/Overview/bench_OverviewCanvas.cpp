@@ -11,9 +11,17 @@
 // 1,000 to 10,000 nodes, and the frame budget (8 ms at 1,000 nodes, 16 ms at
 // 10,000), said as met or not.
 //
+// A zoom step's frame shows the picture before it scaled and leaves the
+// picture at the new zoom to the canvas's render thread: beside the frame
+// (what the user waits for, and what the budget is for) the time from the
+// step until the frame that shows the new picture is printed. Each step
+// begins from a settled picture.
+//
 // With KESTRUNE_BENCH_FRAMES=<folder> each scene's frame is written there as
 // frame-<nodes>-<zoom>.png, and the frame after each change as
-// frame-<nodes>-<zoom>-<change>.png, to compare the pictures of two builds.
+// frame-<nodes>-<zoom>-<change>.png (after a zoom step also the settled
+// frame, frame-<nodes>-<zoom>-zoom-settled.png), to compare the pictures of
+// two builds.
 
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
@@ -22,6 +30,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -55,16 +64,34 @@ struct Scene
     std::optional<std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry>> switched;
 };
 
+// The scenes made so far, by nodes and zoom in percent; emptied before the
+// application goes, as the canvases and their render threads need it.
+std::map<std::pair<int, int>, Scene> &scenes()
+{
+    static std::map<std::pair<int, int>, Scene> made;
+    return made;
+}
+
+void paintFrame(Scene &entry, QImage &image);
+void settle(Scene &entry);
+std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry> edgesInView(OverviewCanvas &canvas);
+
 Scene &scene(int nodes, double scale)
 {
-    static std::map<std::pair<int, int>, Scene> scenes;
-    Scene &entry = scenes[{nodes, int(scale * 100)}];
+    Scene &entry = scenes()[{nodes, int(scale * 100)}];
     if (!entry.canvas) {
         entry.graph = OverviewGraphBuilder::build(syntheticOverviewMenus(nodes));
         entry.canvas = std::make_unique<OverviewCanvas>();
         entry.canvas->setContent(entry.graph, OverviewLayout::layout(entry.graph));
         entry.canvas->setScale(scale);
         entry.canvas->setShowsResetButton(true);
+        // The first frame draws and keeps everything; what is measured are
+        // the frames after it.
+        QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
+        paintFrame(entry, image);
+        settle(entry);
+        entry.switched = edgesInView(*entry.canvas);
+        paintFrame(entry, image);
     }
     return entry;
 }
@@ -83,9 +110,17 @@ void paintFrame(Scene &entry, QImage &image)
     entry.canvas->paintDiagram(painter, region);
 }
 
-// Two edges in view, far enough apart, to switch the hover or the
-// selection between.
-std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry> edgesInView(const OverviewCanvas &canvas)
+void moveTo(OverviewCanvas &canvas, QPointF point)
+{
+    QMouseEvent move(QEvent::MouseMove, point, canvas.mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &move);
+}
+
+// Two edges in view to switch the hover or the selection between: the
+// pointer on the middle of either hovers that one, coming from the other
+// (where edges crowd, the middle of one may lie nearer another, and the
+// hover sticks to the edge it is on). Nothing is hovered afterwards.
+std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry> edgesInView(OverviewCanvas &canvas)
 {
     const QRect region = exposed(canvas);
     const QRectF view(canvas.toCanvas(region.topLeft()), canvas.toCanvas(region.bottomRight()));
@@ -95,13 +130,22 @@ std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry> edgesInView(const Overview
             && canvas.nodeAt(geometry.pointAt(0.5)) == std::nullopt)
             inView.append(geometry);
     }
-    return {inView.value(inView.size() / 3), inView.value(2 * inView.size() / 3)};
-}
-
-void moveTo(OverviewCanvas &canvas, QPointF point)
-{
-    QMouseEvent move(QEvent::MouseMove, point, canvas.mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&canvas, &move);
+    const auto hovers = [&](const OverviewEdgeGeometry &geometry) {
+        moveTo(canvas, canvas.toWidget(geometry.pointAt(0.5)));
+        return canvas.hoveredEdge() == geometry.edge;
+    };
+    std::pair<OverviewEdgeGeometry, OverviewEdgeGeometry> found{inView.value(inView.size() / 3),
+                                                                inView.value(2 * inView.size() / 3)};
+    for (qsizetype step = 0; step < inView.size(); ++step) {
+        const OverviewEdgeGeometry &first = inView.at((inView.size() / 3 + step) % inView.size());
+        const OverviewEdgeGeometry &second = inView.at((2 * inView.size() / 3 + step) % inView.size());
+        if (first.edge != second.edge && hovers(first) && hovers(second) && hovers(first)) {
+            found = {first, second};
+            break;
+        }
+    }
+    moveTo(canvas, QPointF(-10, -10));
+    return found;
 }
 
 // The changes a frame follows, each made anew on every call.
@@ -124,8 +168,6 @@ void change(Scene &entry, Change what, double scale)
         return;
     static bool flip = false;
     flip = !flip;
-    if (!entry.switched)
-        entry.switched = edgesInView(*entry.canvas);
     const OverviewEdgeGeometry &edge = flip ? entry.switched->first : entry.switched->second;
     switch (what) {
     case Change::none:
@@ -138,8 +180,9 @@ void change(Scene &entry, Change what, double scale)
         entry.canvas->setSelectedEdge(edge.edge);
         break;
     case Change::zoom:
-        // A step of the zoom and back: every edge is drawn anew.
-        entry.canvas->setScale(flip ? scale * 1.1 : scale);
+        // A step of the zoom and back, a step on every call: every edge is
+        // drawn anew.
+        entry.canvas->setScale(qFuzzyCompare(entry.canvas->scale(), scale) ? scale * 1.1 : scale);
         break;
     }
 }
@@ -149,6 +192,13 @@ void paintAfter(Scene &entry, Change what, double scale, QImage &image)
 {
     change(entry, what, scale);
     paintFrame(entry, image);
+}
+
+// Until the picture a zoom step began is drawn and taken in.
+void settle(Scene &entry)
+{
+    while (entry.canvas->isRenderingZoom())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Pointer positions across the view, on and off edges.
@@ -172,8 +222,13 @@ void BM_Frame(benchmark::State &state)
         image.fill(Qt::transparent);
         paintAfter(entry, Change(state.range(2)), scale, image);
         benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        settle(entry);
+        state.ResumeTiming();
     }
     entry.canvas->setScale(scale);
+    paintFrame(entry, image);
+    settle(entry);
 }
 BENCHMARK(BM_Frame)
     ->ArgsProduct({{100, 1000, 10000}, {100, 40}, {int(Change::none), int(Change::hover), int(Change::selection), int(Change::zoom)}})
@@ -201,29 +256,79 @@ void summary()
             Scene &entry = scene(nodes, scale);
             QImage image(viewport, QImage::Format_ARGB32_Premultiplied);
             std::printf("  %5d nodes, %5lld edges, zoom %.1f:", nodes, qlonglong(entry.graph.edges.size()), scale);
+            // The slowest median and the slowest single frame after a change.
             double worst = 0;
+            Change worstChange = Change::none;
+            double slowest = 0;
+            Change slowestChange = Change::none;
+            RunSpread settled;
             for (Change what : {Change::none, Change::hover, Change::selection, Change::zoom}) {
-                const RunSpread frame = RunSpread::milliseconds(
-                    [&] {
-                        image.fill(Qt::transparent);
-                        paintAfter(entry, what, scale, image);
-                    },
-                    31);
+                // From nothing hovered or selected, whatever ran before.
+                entry.canvas->setSelectedEdge(std::nullopt);
+                moveTo(*entry.canvas, QPointF(-10, -10));
                 entry.canvas->setScale(scale);
-                if (what != Change::none)
-                    worst = std::max(worst, frame.median);
+                paintFrame(entry, image);
+                settle(entry);
+                // Each round: the frame after the change, then (untimed for
+                // the frame) until the picture it began is shown.
+                std::vector<double> frameTimes;
+                std::vector<double> settledTimes;
+                // A round after which the edges are not drawn anew (as a
+                // whole or in part) measured no change.
+                int unchanged = 0;
+                for (int round = 0; round < 31; ++round) {
+                    const int builds = entry.canvas->edgeLayerBuilds();
+                    image.fill(Qt::transparent);
+                    QElapsedTimer timer;
+                    timer.start();
+                    paintAfter(entry, what, scale, image);
+                    frameTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+                    if (entry.canvas->isRenderingZoom()) {
+                        settle(entry);
+                        image.fill(Qt::transparent);
+                        paintFrame(entry, image);
+                        settledTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
+                    }
+                    if (what != Change::none && entry.canvas->edgeLayerBuilds() == builds)
+                        ++unchanged;
+                }
+                const RunSpread frame = RunSpread::of(frameTimes);
+                if (what == Change::zoom)
+                    settled = RunSpread::of(settledTimes);
+                entry.canvas->setScale(scale);
+                paintFrame(entry, image);
+                settle(entry);
+                if (what != Change::none && frame.median > worst) {
+                    worst = frame.median;
+                    worstChange = what;
+                }
+                if (what != Change::none && frame.maximum > slowest) {
+                    slowest = frame.maximum;
+                    slowestChange = what;
+                }
                 medians[{nodes, int(scale * 100) * 10 + int(what)}] = frame.median;
                 std::printf(" %s %.2f / %.2f / %.2f;", nameOf(what), frame.minimum, frame.median, frame.maximum);
+                if (unchanged > 0)
+                    std::printf(" (%d of its rounds changed nothing);", unchanged);
                 if (!frames.isEmpty()) {
                     image.fill(Qt::white);
                     paintAfter(entry, what, scale, image);
-                    entry.canvas->setScale(scale);
                     const QString name = what == Change::none ? QStringLiteral("frame-%1-%2.png").arg(nodes).arg(int(scale * 100))
                                                               : QStringLiteral("frame-%1-%2-%3.png")
                                                                     .arg(nodes)
                                                                     .arg(int(scale * 100))
                                                                     .arg(QLatin1String(nameOf(what)));
                     image.save(QDir(frames).filePath(name));
+                    if (entry.canvas->isRenderingZoom()) {
+                        settle(entry);
+                        image.fill(Qt::white);
+                        paintFrame(entry, image);
+                        image.save(QDir(frames).filePath(
+                            QStringLiteral("frame-%1-%2-zoom-settled.png").arg(nodes).arg(int(scale * 100))));
+                    }
+                    entry.canvas->setScale(scale);
+                    paintFrame(entry, image);
+                    settle(entry);
                 }
             }
             entry.canvas->setSelectedEdge(std::nullopt);
@@ -232,9 +337,15 @@ void summary()
             std::size_t next = 0;
             const RunSpread hover = RunSpread::milliseconds([&] { moveTo(*entry.canvas, points[next++ % points.size()]); }, 31);
             std::printf(" pointer move %.3f / %.3f / %.3f\n", hover.minimum, hover.median, hover.maximum);
+            std::printf("      after a zoom step, its frame shows the picture before scaled; the new picture is shown "
+                        "after %.2f / %.2f / %.2f ms\n",
+                        settled.minimum, settled.median, settled.maximum);
             if (nodes >= 1000)
-                std::printf("      slowest frame after a change %.2f ms: %s the %.0f ms budget\n", worst,
-                            worst <= frameBudgetMs(nodes) ? "within" : "over", frameBudgetMs(nodes));
+                std::printf("      after a change, the slowest median frame %.2f ms (%s): %s the %.0f ms budget; the "
+                            "slowest single frame %.2f ms (%s): %s it\n",
+                            worst, nameOf(worstChange), worst <= frameBudgetMs(nodes) ? "within" : "over",
+                            frameBudgetMs(nodes), slowest, nameOf(slowestChange),
+                            slowest <= frameBudgetMs(nodes) ? "within" : "over");
         }
     }
     for (double scale : {1.0, 0.4}) {
@@ -258,5 +369,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     summary();
     benchmark::Shutdown();
+    scenes().clear();
     return 0;
 }

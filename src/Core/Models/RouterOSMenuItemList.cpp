@@ -1,6 +1,8 @@
 #include "Core/Models/RouterOSMenuItemList.h"
 
+#include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <stdexcept>
@@ -55,6 +57,27 @@ bool RouterOSMenuItemList::anyFieldIn(QStringView field, std::initializer_list<Q
             return true;
     }
     return false;
+}
+
+bool RouterOSMenuItemList::fieldContains(qsizetype index, QStringView field, QStringView text,
+                                         Qt::CaseSensitivity sensitivity) const
+{
+    Q_ASSERT(index >= 0 && index < size());
+    const qsizetype entry = m_table->find(index, field);
+    if (entry < 0)
+        return false;
+    const QByteArrayView utf8 = m_table->entryText(entry);
+    // Plain ASCII reads the same as Latin-1: searched where it lies. Only
+    // for plain ASCII text too, as some other letters match ASCII ones with
+    // the case ignored (the Kelvin sign a "k"), which only a search in
+    // UTF-16 knows.
+    const bool asciiText = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (asciiText && std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return QLatin1StringView(utf8.data(), utf8.size()).contains(text, sensitivity);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 256> decoded(decoder.requiredSpace(utf8.size()));
+    const QChar *end = decoder.appendToBuffer(decoded.data(), utf8);
+    return QStringView(decoded.data(), end - decoded.data()).contains(text, sensitivity);
 }
 
 void RouterOSMenuItemList::append(const RouterOSMenuItem &item)
@@ -120,6 +143,8 @@ bool RouterOSMenuItemList::operator==(const RouterOSMenuItemList &other) const
 {
     if (size() != other.size())
         return false;
+    if (m_table == other.m_table)
+        return true;
     for (qsizetype i = 0; i < size(); ++i) {
         if (at(i) != other.at(i))
             return false;

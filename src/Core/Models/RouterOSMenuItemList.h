@@ -82,6 +82,11 @@ public:
     // Whether the `field` of some item reads exactly one of `values`,
     // without making the items: one pass over the packed entries.
     bool anyFieldIn(QStringView field, std::initializer_list<QByteArrayView> values) const;
+    // Whether the `field` of item `index` contains `text`, without making
+    // the item or a string of the value: for filtering long lists. False
+    // for an item without the field.
+    bool fieldContains(qsizetype index, QStringView field, QStringView text,
+                       Qt::CaseSensitivity sensitivity = Qt::CaseSensitive) const;
 
     const_iterator begin() const { return const_iterator(this, 0); }
     const_iterator end() const { return const_iterator(this, size()); }
@@ -106,6 +111,7 @@ public:
 
 private:
     friend class RouterOSMenuItemListBuilder;
+    friend class RouterOSMenuItemListComparison;
 
     explicit RouterOSMenuItemList(QExplicitlySharedDataPointer<RouterOSMenuItemTable> table)
         : m_table(std::move(table))

@@ -69,6 +69,16 @@ int RouterOSMenuItemTable::existingKey(QStringView name) const
     return -1;
 }
 
+bool RouterOSMenuItemTable::holdsTheSameAs(const RouterOSMenuItemTable &other) const
+{
+    const auto same = [](const auto &a, const auto &b) {
+        return a.size() == b.size()
+               && (a.size() == 0 || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(*a.data())) == 0);
+    };
+    return same(m_rowStart, other.m_rowStart) && same(m_entryKey, other.m_entryKey)
+           && same(m_entryStart, other.m_entryStart) && same(m_text, other.m_text) && m_keys == other.m_keys;
+}
+
 qsizetype RouterOSMenuItemTable::fieldCount(qsizetype row) const
 {
     const qsizetype begin = rowBegin(row);

@@ -42,6 +42,7 @@ public:
 
     quint16 entryKey(qsizetype entry) const { return m_entryKey[entry]; }
     const QString &keyName(quint16 key) const { return m_keys.at(key); }
+    qsizetype keyCount() const { return m_keys.size(); }
     QByteArrayView entryText(qsizetype entry) const
     {
         const qsizetype begin = m_entryStart[entry];
@@ -62,6 +63,9 @@ public:
     int existingKey(QStringView name) const;
     // The number of property entries of `row` (its id entry not counted).
     qsizetype fieldCount(qsizetype row) const;
+    // Whether `other` holds the same keys in the same order and the same
+    // rows byte for byte: a few long comparisons.
+    bool holdsTheSameAs(const RouterOSMenuItemTable &other) const;
 
     // Building. The index of a property name in the key table, added when
     // new; -1 once the table holds maxKeys names.

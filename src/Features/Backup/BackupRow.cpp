@@ -1,10 +1,10 @@
 #include "Features/Backup/BackupRow.h"
 
 #include "Core/Localization/L10n.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QApplication>
 #include <QEvent>

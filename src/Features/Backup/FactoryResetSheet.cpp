@@ -3,13 +3,13 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Backup/FactoryResetScriptsViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/InfoButton.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Glossary/InfoButton.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "Core/Models/DevicePortGroup.h"
 #include "Features/Devices/DeviceListModel.h"
 #include "Features/Devices/DeviceStatus.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QAbstractItemView>
 #include <QFontDatabase>

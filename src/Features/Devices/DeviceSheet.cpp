@@ -1,10 +1,10 @@
 #include "Features/Devices/DeviceSheet.h"
 
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TermInfoButton.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Glossary/TermInfoButton.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/GlossaryTerm.h"
+#include "Features/Shared/Glossary/GlossaryTerm.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include "Features/Devices/DeviceStatus.h"
 
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/PastelColor.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Style/PastelColor.h"
 
 #include <QPalette>
 

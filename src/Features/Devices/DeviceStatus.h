@@ -2,7 +2,7 @@
 
 #include "Core/Models/LanDevice.h"
 #include "Core/Models/PortScanTable.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QColor>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "Features/Devices/NetworkToolResultSheet.h"
 
 #include "Core/Localization/L10n.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QPlainTextEdit>
 

@@ -2,11 +2,11 @@
 
 #include "Core/Localization/L10n.h"
 #include "Features/Devices/DeviceStatus.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "Core/Models/PortScanResult.h"
 #include "Features/Devices/DeviceSheet.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 class QTableWidget;
 

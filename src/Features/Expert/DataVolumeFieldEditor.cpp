@@ -2,9 +2,9 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

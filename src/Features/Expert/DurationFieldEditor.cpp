@@ -1,10 +1,10 @@
 #include "Features/Expert/DurationFieldEditor.h"
 
 #include "Core/Localization/L10n.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,14 +5,15 @@
 #include "Features/Expert/ExpertSectionHeader.h"
 #include "Features/Expert/ExpertSidebar.h"
 #include "Features/Expert/ExpertSidebarRow.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-ExpertCategoryBlock::ExpertCategoryBlock(const QList<RouterOSMenuCategory> &group, QWidget *parent)
+ExpertCategoryBlock::ExpertCategoryBlock(const QList<RouterOSMenuCategory> &group, const ExpertToolRegistry &tools,
+                                         QWidget *parent)
     : QWidget(parent), m_group(group), m_header(new ExpertSectionHeader), m_content(new QWidget)
 {
     auto *column = new QVBoxLayout(this);
@@ -23,7 +24,7 @@ ExpertCategoryBlock::ExpertCategoryBlock(const QList<RouterOSMenuCategory> &grou
     auto *rows = new QVBoxLayout(m_content);
     rows->setContentsMargins(0, 0, 0, 4);
     rows->setSpacing(0);
-    for (const ExpertSidebarEntry &entry : ExpertSidebar::entries(group, std::nullopt, std::nullopt)) {
+    for (const ExpertSidebarEntry &entry : ExpertSidebar::entries(group, tools, std::nullopt, std::nullopt)) {
         auto *row = new ExpertSidebarRow(entry);
         connect(row, &QAbstractButton::clicked, this, [this, row] { Q_EMIT rowPressed(row); });
         rows->addWidget(row);
@@ -43,11 +44,11 @@ void ExpertCategoryBlock::setCollapsed(bool collapsed)
 }
 
 void ExpertCategoryBlock::showSelection(const std::optional<QString> &menuPath,
-                                        const std::optional<ExpertGuidedTool> &tool)
+                                        const std::optional<QString> &toolId)
 {
     for (ExpertSidebarRow *row : std::as_const(m_rows)) {
         const ExpertSidebarEntry &entry = row->entry();
-        row->setSelected(entry.tool ? tool == entry.tool : (!tool && menuPath == entry.id));
+        row->setSelected(entry.toolId ? toolId == entry.toolId : (!toolId && menuPath == entry.id));
     }
 }
 

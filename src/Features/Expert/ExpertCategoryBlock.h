@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuCategory.h"
-#include "Features/Expert/ExpertGuidedTool.h"
 
 #include <QList>
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <optional>
 
 class ExpertSectionHeader;
+class ExpertToolRegistry;
 class ExpertSidebarRow;
 class QVBoxLayout;
 
@@ -20,14 +20,15 @@ class ExpertCategoryBlock : public QWidget
     Q_OBJECT
 
 public:
-    explicit ExpertCategoryBlock(const QList<RouterOSMenuCategory> &group, QWidget *parent = nullptr);
+    ExpertCategoryBlock(const QList<RouterOSMenuCategory> &group, const ExpertToolRegistry &tools,
+                        QWidget *parent = nullptr);
 
     const QList<RouterOSMenuCategory> &group() const { return m_group; }
     ExpertSectionHeader *header() const { return m_header; }
     const QList<ExpertSidebarRow *> &rows() const { return m_rows; }
     bool isCollapsed() const;
     void setCollapsed(bool collapsed);
-    void showSelection(const std::optional<QString> &menuPath, const std::optional<ExpertGuidedTool> &tool);
+    void showSelection(const std::optional<QString> &menuPath, const std::optional<QString> &toolId);
     void retranslate(const QString &language);
 
 Q_SIGNALS:

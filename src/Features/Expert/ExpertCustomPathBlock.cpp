@@ -4,9 +4,9 @@
 #include "Features/Expert/ExpertMenuPath.h"
 #include "Features/Expert/ExpertSectionHeader.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

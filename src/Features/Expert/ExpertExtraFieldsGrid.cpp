@@ -5,13 +5,13 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertExtraField.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -6,10 +6,10 @@
 #include "Features/Expert/DataVolumeFieldEditor.h"
 #include "Features/Expert/DurationFieldEditor.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/InfoButton.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/ToggleSwitch.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Glossary/InfoButton.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

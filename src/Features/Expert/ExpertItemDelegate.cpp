@@ -3,10 +3,10 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertItemListModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -22,6 +22,7 @@ public:
     void setRemovalLogsOut(bool logsOut) { m_removalLogsOut = logsOut; }
     // While a write runs the broker buttons are disabled.
     void setBusy(bool busy) { m_busy = busy; }
+    bool isBusy() const { return m_busy; }
 
     // Where the buttons of a row lie; empty when the row has none.
     QRect removeRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;

@@ -6,16 +6,16 @@
 #include "Features/Expert/ExpertFieldRow.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/HotspotLoginPageUploadView.h"
-#include "Features/Shared/AlertBox.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/PortConflictWarningView.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/AlertBox.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Widgets/PortConflictWarningView.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -99,7 +99,7 @@ ExpertItemEditView::ExpertItemEditView(ExpertViewModel *viewModel, const RouterO
             if (interfaceKey && key == *interfaceKey && m_viewModel)
                 m_viewModel->checkInterfacePortConflict();
         });
-        connect(row, &ExpertFieldRow::problemChanged, this, &ExpertItemEditView::refresh);
+        connect(row, &ExpertFieldRow::problemChanged, this, &ExpertItemEditView::refreshApplyButton);
         column->addWidget(row);
         m_rows.append(row);
     }
@@ -174,14 +174,20 @@ ExpertItemEditView::ExpertItemEditView(ExpertViewModel *viewModel, const RouterO
     column->addWidget(bar);
     column->addStretch(1);
 
-    connect(viewModel, &ExpertViewModel::changed, this, &ExpertItemEditView::refresh);
-    texts->onRetranslate([this](const QString &) { refresh(); });
+    connect(viewModel, &ExpertViewModel::formChanged, this, &ExpertItemEditView::refreshForm);
+    connect(viewModel, &ExpertViewModel::pickListsChanged, this, &ExpertItemEditView::refreshFieldRows);
+    connect(viewModel, &ExpertViewModel::changeStateChanged, this, &ExpertItemEditView::refreshChangeState);
+    texts->onRetranslate([this](const QString &) {
+        refreshForm();
+        refreshChangeState();
+    });
 
     setMinimumSize(sheetWidth, minimumHeight);
     // What the form held when it opened: closing asks only after a change.
     m_openedValues = viewModel->formValues();
     m_openedExtraFields = viewModel->extraFields();
-    refresh();
+    refreshForm();
+    refreshChangeState();
 }
 
 ExpertFieldRow *ExpertItemEditView::fieldRow(const QString &key) const
@@ -250,18 +256,22 @@ void ExpertItemEditView::askToDiscard()
         });
 }
 
-void ExpertItemEditView::refresh()
+void ExpertItemEditView::refreshFieldRows()
+{
+    for (ExpertFieldRow *row : std::as_const(m_rows))
+        row->refresh();
+}
+
+void ExpertItemEditView::refreshForm()
 {
     if (!m_viewModel)
         return;
     const ExpertViewModel &vm = *m_viewModel;
-    const QString lang = language();
-    for (ExpertFieldRow *row : std::as_const(m_rows))
-        row->refresh();
+    refreshFieldRows();
 
     const std::optional<QString> problem = vm.editingItemProblem();
     m_problem->setVisible(problem.has_value());
-    m_problem->setText(L10n::t(problem.value_or(QString()), lang));
+    m_problem->setText(L10n::t(problem.value_or(QString()), language()));
 
     refreshPortConflict();
     m_grid->refresh();
@@ -269,16 +279,31 @@ void ExpertItemEditView::refresh()
     const std::optional<RouterOSCommand> command = vm.pendingCommand();
     m_previewBlock->setVisible(command.has_value());
     m_preview->setText(command ? command->displayLine() : QString());
+    refreshApplyButton();
+}
 
+void ExpertItemEditView::refreshChangeState()
+{
+    if (!m_viewModel)
+        return;
+    const ExpertViewModel &vm = *m_viewModel;
+    const QString lang = language();
     m_error->setVisible(vm.applyError().has_value());
     m_error->setText(L10n::t(vm.applyError().value_or(QString()), lang));
 
     m_progress->setVisible(vm.isApplying());
     m_progressText->setVisible(vm.isApplying());
     m_progressText->setText(L10n::t(vm.applyStep().value_or(ExpertViewModel::sendStep()), lang));
+    refreshApplyButton();
+}
+
+void ExpertItemEditView::refreshApplyButton()
+{
+    if (!m_viewModel)
+        return;
     const bool editorsAgree = std::none_of(m_rows.cbegin(), m_rows.cend(),
                                            [](const ExpertFieldRow *row) { return row->hasProblem(); });
-    m_apply->setEnabled(vm.canSave() && editorsAgree);
+    m_apply->setEnabled(m_viewModel->canSave() && editorsAgree);
 }
 
 void ExpertItemEditView::refreshPortConflict()

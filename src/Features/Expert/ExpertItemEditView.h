@@ -71,7 +71,13 @@ protected:
     void reject() override;
 
 private:
-    void refresh();
+    // The form group: the field rows, the problem, the port check, the
+    // free rows, the preview.
+    void refreshForm();
+    void refreshFieldRows();
+    // A save's error and progress.
+    void refreshChangeState();
+    void refreshApplyButton();
     void refreshPortConflict();
     void askToApply();
     void apply();

@@ -1,12 +1,11 @@
 #include "Features/Expert/ExpertItemListModel.h"
 
+#include "Core/Models/RouterOSMenuItemListComparison.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertItemRows.h"
 
-#include <algorithm>
-
 ExpertItemListModel::ExpertItemListModel(const RouterOSMenuSchema &schema, QObject *parent)
-    : QAbstractListModel(parent), m_schema(schema)
+    : RowDiffModel<QAbstractListModel>(parent), m_schema(schema)
 {
 }
 
@@ -17,52 +16,60 @@ bool ExpertItemListModel::isReceivedList() const
 
 void ExpertItemListModel::setItems(const RouterOSMenuItemList &items)
 {
-    beginResetModel();
-    m_items = items;
-    rebuildRows();
-    endResetModel();
-}
-
-void ExpertItemListModel::setReceivedFilter(const QString &filter)
-{
-    if (filter == m_filter)
+    // RouterOS keeps an item's id while it lives: a row is the same row
+    // when its id is.
+    const RouterOSMenuItemListComparison compare(m_items, items);
+    if (compare.listsEqual())
         return;
-    beginResetModel();
-    m_filter = filter;
-    rebuildRows();
-    endResetModel();
-}
-
-void ExpertItemListModel::rebuildRows()
-{
-    static const QString invalid = QStringLiteral("invalid");
-    if (!isReceivedList()) {
-        m_rows.clear();
-        m_matching = m_items.size();
-        // A row is taller when its item is invalid and not disabled: a list
-        // with no invalid item at all has rows of one height.
-        m_rowsShareOneHeight =
-            m_schema.menuPath != ExpertItemRows::brokersMenuPath && !ExpertItemRows::isSetOnAny(m_items, invalid);
+    const std::optional<QList<RowDiff::Run>> runs = RowDiff::between(
+        m_items.size(), items.size(), [&](qsizetype i, qsizetype j) { return compare.sameId(i, j); },
+        [&](qsizetype i, qsizetype j) { return compare.sameItem(i, j); });
+    if (!runs) {
+        beginResetModel();
+        m_items = items;
+        findRowHeights();
+        endResetModel();
         return;
     }
-    const QList<qsizetype> matching = ExpertItemRows::filteredReceived(m_items, m_filter);
-    m_matching = matching.size();
-    m_rows = ExpertItemRows::newestReceived(matching);
-    m_rowsShareOneHeight = std::none_of(m_rows.cbegin(), m_rows.cend(), [this](qsizetype position) {
-        return ExpertItemRows::isSet(m_items.at(position), invalid);
-    });
+    if (RowDiff::changesNothing(*runs))
+        return;
+    m_leaving = std::exchange(m_items, items);
+    findRowHeights();
+    tell(*runs, m_leaving.size());
+    m_leaving.clear();
+    Q_EMIT itemsUpdated();
+}
+
+void ExpertItemListModel::findRowHeights()
+{
+    // A row is taller when its item is invalid and not disabled: a list
+    // with no invalid item at all has rows of one height.
+    static const QString invalid = QStringLiteral("invalid");
+    m_rowsShareOneHeight =
+        m_schema.menuPath != ExpertItemRows::brokersMenuPath && !ExpertItemRows::isSetOnAny(m_items, invalid);
 }
 
 RouterOSMenuItem ExpertItemListModel::itemAt(int row) const
 {
-    return isReceivedList() ? m_items.at(m_rows.at(row)) : m_items.at(row);
+    const Source source = sourceOf(row);
+    return source.inOldList ? m_leaving.at(source.position) : m_items.at(source.position);
+}
+
+bool ExpertItemListModel::receivedMatches(int row, const QString &needle) const
+{
+    if (needle.isEmpty())
+        return true;
+    const Source source = sourceOf(row);
+    const RouterOSMenuItemList &list = source.inOldList ? m_leaving : m_items;
+    return list.fieldContains(source.position, u"topic", needle, Qt::CaseInsensitive)
+           || list.fieldContains(source.position, u"data", needle, Qt::CaseInsensitive);
 }
 
 int ExpertItemListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(isReceivedList() ? m_rows.size() : m_items.size());
+    return shownCount(m_items.size());
 }
 
 QVariant ExpertItemListModel::data(const QModelIndex &index, int role) const

@@ -53,26 +53,7 @@ bool ExpertItemRows::offersRemoval(const RouterOSMenuSchema &schema, const Route
            && !isSet(item, QStringLiteral("default"));
 }
 
-QList<qsizetype> ExpertItemRows::filteredReceived(const RouterOSMenuItemList &items, const QString &filter)
-{
-    const QString needle = TextParsing::trimmedBlanks(filter);
-    QList<qsizetype> positions;
-    positions.reserve(items.size());
-    static const QString topic = QStringLiteral("topic");
-    static const QString data = QStringLiteral("data");
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const RouterOSMenuItem item = items.at(i);
-        if (needle.isEmpty() || item.value(topic).contains(needle, Qt::CaseInsensitive)
-            || item.value(data).contains(needle, Qt::CaseInsensitive))
-            positions.append(i);
-    }
-    return positions;
-}
-
-QList<qsizetype> ExpertItemRows::newestReceived(const QList<qsizetype> &positions)
-{
-    return positions.size() <= receivedShownCount ? positions : positions.last(receivedShownCount);
-}
+QString ExpertItemRows::receivedNeedle(const QString &filter) { return TextParsing::trimmedBlanks(filter); }
 
 QStringList ExpertItemRows::brokerNames(const RouterOSMenuItemList &items)
 {

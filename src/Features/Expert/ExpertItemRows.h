@@ -40,12 +40,9 @@ public:
     // dynamic or default items.
     static bool offersRemoval(const RouterOSMenuSchema &schema, const RouterOSMenuItem &item);
 
-    // Positions in `items` whose "topic" or, failing that, whose "data"
-    // contains `filter` (blanks and tabs around it ignored, case ignored);
-    // all of them for an empty filter.
-    static QList<qsizetype> filteredReceived(const RouterOSMenuItemList &items, const QString &filter);
-    // The newest 100 of those positions.
-    static QList<qsizetype> newestReceived(const QList<qsizetype> &positions);
+    // The text a received message is filtered by: the filter without the
+    // blanks and tabs around it.
+    static QString receivedNeedle(const QString &filter);
 
     // The "name" of every broker that has one, in list order.
     static QStringList brokerNames(const RouterOSMenuItemList &items);

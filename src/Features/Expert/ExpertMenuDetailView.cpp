@@ -5,19 +5,20 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertItemDelegate.h"
 #include "Features/Expert/ExpertItemEditView.h"
+#include "Features/Expert/ExpertItemFilterModel.h"
 #include "Features/Expert/ExpertItemListModel.h"
 #include "Features/Expert/ExpertItemRows.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
 #include "Features/Manual/ManualHelpButton.h"
-#include "Features/Shared/AlertBox.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/DeviceModeUnlockBanner.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/AlertBox.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlockBanner.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,9 +76,28 @@ ExpertMenuDetailView::ExpertMenuDetailView(ExpertViewModel *viewModel, const Rou
     column->addWidget(m_banner);
     column->addWidget(buildItemBlock(), 1);
 
-    connect(viewModel, &ExpertViewModel::changed, this, &ExpertMenuDetailView::refresh);
+    // Each group redraws its part: the items the list and the buttons that
+    // need items, a write the progress and the buttons, the form and the
+    // removal their sheets, MQTT its error and the publish sheet.
+    connect(viewModel, &ExpertViewModel::itemsChanged, this, [this] {
+        refreshItems();
+        refreshHeader();
+        refreshPublishSheet();
+    });
+    connect(viewModel, &ExpertViewModel::changeStateChanged, this, &ExpertMenuDetailView::refreshHeader);
+    connect(viewModel, &ExpertViewModel::formChanged, this, [this] {
+        // The header shows a write's progress and error only while no form
+        // is open: it changes with the form's opening and closing alone.
+        if (m_viewModel && m_viewModel->editingItem().has_value() != m_showsForm)
+            refreshHeader();
+        refreshEditSheet();
+    });
+    connect(viewModel, &ExpertViewModel::removalChanged, this, &ExpertMenuDetailView::refreshRemoval);
+    connect(viewModel, &ExpertViewModel::mqttChanged, this, [this] {
+        refreshActionError();
+        refreshPublishSheet();
+    });
     m_texts->onRetranslate([this](const QString &) {
-        m_shownItemsRevision.reset();
         refresh();
         m_list->viewport()->update();
     });
@@ -227,6 +247,7 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->setSpacing(8);
     m_model = new ExpertItemListModel(m_schema, this);
+    m_shown = new ExpertItemFilterModel(m_model, this);
     if (m_model->isReceivedList()) {
         m_filter = new QLineEdit;
         m_filter->setClearButtonEnabled(true);
@@ -234,15 +255,15 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
             m_filter->setPlaceholderText(L10n::t(QStringLiteral("Filter nach Topic oder Inhalt, z.B. tele/"), language));
         });
         connect(m_filter, &QLineEdit::textChanged, this, [this](const QString &text) {
-            m_model->setReceivedFilter(text);
-            refresh();
+            m_shown->setReceivedFilter(text);
+            refreshCount();
         });
         listLayout->addWidget(m_filter);
         m_count = wrappingLabel(TextTone::secondary, AppFontStyle::caption);
         listLayout->addWidget(m_count);
     }
     m_list = new QListView;
-    m_list->setModel(m_model);
+    m_list->setModel(m_shown);
     m_delegate = new ExpertItemDelegate(m_list);
     m_delegate->setOpensForm(ExpertItemRows::opensForm(m_schema));
     m_delegate->setRemovalLogsOut(m_schema.isReadOnlyList);
@@ -255,20 +276,25 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(500);
     // Rows of one height are laid out from the size of one: the view then
-    // does not ask the delegate for each of tens of thousands.
-    connect(m_model, &QAbstractItemModel::modelReset, m_list,
-            [this] { m_list->setUniformItemSizes(m_model->rowsShareOneHeight()); });
+    // does not ask the delegate for each of tens of thousands. The items
+    // know it before they tell a change, a row changed in part too; the
+    // list lays its rows out after it.
+    const auto followRowHeights = [this] { m_list->setUniformItemSizes(m_model->rowsShareOneHeight()); };
+    connect(m_model, &QAbstractItemModel::modelReset, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, m_list, followRowHeights);
+    connect(m_model, &QAbstractItemModel::dataChanged, m_list, followRowHeights);
     m_list->setMinimumHeight(160);
     m_list->setAccessibleName(QStringLiteral("items"));
     connect(m_delegate, &ExpertItemDelegate::rowPressed, this, [this](const QModelIndex &index) {
-        m_viewModel->startEditing(m_model->itemAt(index.row()));
+        m_viewModel->startEditing(m_shown->itemAt(index.row()));
     });
     connect(m_list, &QListView::activated, this, [this](const QModelIndex &index) {
         if (ExpertItemRows::opensForm(m_schema))
-            m_viewModel->startEditing(m_model->itemAt(index.row()));
+            m_viewModel->startEditing(m_shown->itemAt(index.row()));
     });
     connect(m_delegate, &ExpertItemDelegate::removePressed, this, [this](const QModelIndex &index) {
-        m_viewModel->setPendingRemoval(m_model->itemAt(index.row()));
+        m_viewModel->setPendingRemoval(m_shown->itemAt(index.row()));
     });
     connect(m_delegate, &ExpertItemDelegate::brokerPressed, this, &ExpertMenuDetailView::toggleBroker);
     listLayout->addWidget(m_list, 1);
@@ -279,7 +305,7 @@ QWidget *ExpertMenuDetailView::buildItemBlock()
 
 void ExpertMenuDetailView::toggleBroker(const QModelIndex &index)
 {
-    const RouterOSMenuItem &broker = m_model->itemAt(index.row());
+    const RouterOSMenuItem broker = m_shown->itemAt(index.row());
     const bool connected = ExpertItemRows::isSet(broker, QStringLiteral("connected"));
     auto task = m_viewModel->runMQTT(connected ? QStringLiteral("disconnect") : QStringLiteral("connect"),
                                      {{QStringLiteral("broker"), broker.value(QStringLiteral("name"))}},
@@ -291,10 +317,22 @@ void ExpertMenuDetailView::refresh()
 {
     if (!m_viewModel)
         return;
+    refreshItems();
+    refreshHeader();
+    refreshActionError();
+    refreshEditSheet();
+    refreshPublishSheet();
+    refreshRemoval();
+}
+
+void ExpertMenuDetailView::refreshHeader()
+{
+    if (!m_viewModel)
+        return;
     const ExpertViewModel &vm = *m_viewModel;
     const QString lang = language();
-
-    const bool showProgress = vm.isApplying() && !vm.editingItem();
+    m_showsForm = vm.editingItem().has_value();
+    const bool showProgress = vm.isApplying() && !m_showsForm;
     m_progressSpinner->setVisible(showProgress);
     m_progressText->setVisible(showProgress);
     m_progressText->setText(L10n::t(vm.applyStep().value_or(ExpertViewModel::removeStep()), lang));
@@ -304,15 +342,31 @@ void ExpertMenuDetailView::refresh()
         m_refreshButton->setEnabled(!vm.isLoading());
     if (m_clearButton)
         m_clearButton->setEnabled(!vm.items().isEmpty() && !vm.isApplying());
-    m_delegate->setBusy(vm.isApplying());
-
-    m_actionError->setVisible(vm.actionError().has_value());
-    m_actionError->setText(L10n::t(vm.actionError().value_or(QString()), lang));
+    if (m_delegate->isBusy() != vm.isApplying()) {
+        m_delegate->setBusy(vm.isApplying());
+        m_list->viewport()->update();
+    }
     // A failed removal is shown here; a failed save shows in the form.
-    const bool removalFailed = vm.applyError() && !vm.editingItem();
+    const bool removalFailed = vm.applyError() && !m_showsForm;
     m_applyError->setVisible(removalFailed);
     m_applyError->setText(L10n::t(vm.applyError().value_or(QString()), lang));
+}
 
+void ExpertMenuDetailView::refreshActionError()
+{
+    if (!m_viewModel)
+        return;
+    const std::optional<QString> &error = m_viewModel->actionError();
+    m_actionError->setVisible(error.has_value());
+    m_actionError->setText(L10n::t(error.value_or(QString()), language()));
+}
+
+void ExpertMenuDetailView::refreshItems()
+{
+    if (!m_viewModel)
+        return;
+    const ExpertViewModel &vm = *m_viewModel;
+    const QString lang = language();
     if (vm.isLoading()) {
         m_content->setCurrentIndex(0);
     } else if (vm.loadError()) {
@@ -331,23 +385,25 @@ void ExpertMenuDetailView::refresh()
     } else {
         m_content->setCurrentWidget(m_listPage);
     }
-
-    if (m_shownItemsRevision != vm.itemsRevision()) {
-        m_shownItemsRevision = vm.itemsRevision();
-        m_model->setItems(vm.items());
-    }
-    if (m_count) {
-        const bool more = m_model->matchingCount() > ExpertItemRows::receivedShownCount;
-        m_count->setVisible(more);
-        m_count->setText(L10n::t(QStringLiteral("Neueste 100 von"), lang) + QLatin1Char(' ')
-                         + QString::number(m_model->matchingCount()));
-    }
-    m_list->viewport()->update();
-    refreshSheets();
+    // Only the rows that changed are told to the list.
+    m_model->setItems(vm.items());
+    refreshCount();
 }
 
-void ExpertMenuDetailView::refreshSheets()
+void ExpertMenuDetailView::refreshCount()
 {
+    if (!m_count)
+        return;
+    const bool more = m_shown->matchingCount() > ExpertItemRows::receivedShownCount;
+    m_count->setVisible(more);
+    m_count->setText(L10n::t(QStringLiteral("Neueste 100 von"), language()) + QLatin1Char(' ')
+                     + QString::number(m_shown->matchingCount()));
+}
+
+void ExpertMenuDetailView::refreshEditSheet()
+{
+    if (!m_viewModel)
+        return;
     const ExpertViewModel &vm = *m_viewModel;
     if (vm.editingItem() && !m_editSheet) {
         m_editSheet = new ExpertItemEditView(m_viewModel, m_schema, vm.isEditingNewItem(), window());
@@ -357,6 +413,13 @@ void ExpertMenuDetailView::refreshSheets()
         m_editSheet->deleteLater();
         m_editSheet.clear();
     }
+}
+
+void ExpertMenuDetailView::refreshPublishSheet()
+{
+    if (!m_viewModel)
+        return;
+    const ExpertViewModel &vm = *m_viewModel;
     // Only the brokers' own list opens the sheet, over the window it is in,
     // with the brokers it shows.
     if (vm.isPublishingMQTT() && !m_publishSheet && m_publishButton && !vm.items().isEmpty()) {
@@ -381,7 +444,11 @@ void ExpertMenuDetailView::refreshSheets()
         m_publishSheet->deleteLater();
         m_publishSheet.clear();
     }
-    if (vm.pendingRemoval() && !m_removalBox)
+}
+
+void ExpertMenuDetailView::refreshRemoval()
+{
+    if (m_viewModel && m_viewModel->pendingRemoval() && !m_removalBox)
         askForRemoval();
 }
 

@@ -10,6 +10,7 @@ class BusyIndicator;
 class DeviceModeUnlockBanner;
 class ExpertItemDelegate;
 class ExpertItemEditView;
+class ExpertItemFilterModel;
 class ExpertItemListModel;
 class ExpertViewModel;
 class IconLabel;
@@ -43,7 +44,9 @@ public:
 
     // For tests: the parts as shown.
     QListView *listView() const { return m_list; }
-    ExpertItemListModel *listModel() const { return m_model; }
+    // The rows the list shows, and every item of the menu behind them.
+    ExpertItemFilterModel *listModel() const { return m_shown; }
+    ExpertItemListModel *itemModel() const { return m_model; }
     ExpertItemDelegate *delegate() const { return m_delegate; }
     QLabel *blockTitle() const { return m_blockTitle; }
     QPushButton *newButton() const { return m_newButton; }
@@ -69,7 +72,13 @@ private:
     QWidget *buildDescription(ManualNavigator *navigator);
     QWidget *buildItemBlock();
     void refresh();
-    void refreshSheets();
+    void refreshHeader();
+    void refreshActionError();
+    void refreshItems();
+    void refreshCount();
+    void refreshEditSheet();
+    void refreshPublishSheet();
+    void refreshRemoval();
     void askForRemoval();
     void toggleBroker(const QModelIndex &index);
 
@@ -98,8 +107,10 @@ private:
     QLabel *m_count = nullptr;
     QListView *m_list = nullptr;
     ExpertItemListModel *m_model = nullptr;
+    ExpertItemFilterModel *m_shown = nullptr;
     ExpertItemDelegate *m_delegate = nullptr;
-    std::optional<quint64> m_shownItemsRevision;
+    // Whether the header was last drawn with the form open.
+    bool m_showsForm = false;
     QPointer<ExpertItemEditView> m_editSheet;
     QPointer<MQTTPublishView> m_publishSheet;
     QPointer<QMessageBox> m_removalBox;

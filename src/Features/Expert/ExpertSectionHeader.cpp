@@ -1,7 +1,7 @@
 #include "Features/Expert/ExpertSectionHeader.h"
 
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

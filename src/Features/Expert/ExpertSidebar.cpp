@@ -2,6 +2,7 @@
 
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Models/TextParsing.h"
+#include "Features/Expert/ExpertToolRegistry.h"
 
 const QList<QList<RouterOSMenuCategory>> &ExpertSidebar::categoryGroups()
 {
@@ -25,20 +26,10 @@ QString ExpertSidebar::groupTitle(const QList<RouterOSMenuCategory> &group)
     return group.size() == 1 ? group.first().rawValue() : QStringLiteral("Firewall");
 }
 
-QList<ExpertGuidedTool> ExpertSidebar::tools(RouterOSMenuCategory category)
-{
-    switch (category.value()) {
-    case RouterOSMenuCategory::interfaces: return {ExpertGuidedTool::rejoinBridge};
-    case RouterOSMenuCategory::ipAddressing: return {ExpertGuidedTool::newLan};
-    case RouterOSMenuCategory::system: return {ExpertGuidedTool::packages};
-    case RouterOSMenuCategory::tools: return {ExpertGuidedTool::networkIsolation, ExpertGuidedTool::terminal};
-    default: return {};
-    }
-}
-
 QList<ExpertSidebarEntry> ExpertSidebar::entries(const QList<RouterOSMenuCategory> &group,
+                                                 const ExpertToolRegistry &tools,
                                                  const std::optional<QString> &selectedMenuPath,
-                                                 const std::optional<ExpertGuidedTool> &selectedTool)
+                                                 const std::optional<QString> &selectedToolId)
 {
     QList<ExpertSidebarEntry> rows;
     for (const RouterOSMenuCategory category : group) {
@@ -47,16 +38,16 @@ QList<ExpertSidebarEntry> ExpertSidebar::entries(const QList<RouterOSMenuCategor
             entry.id = schema.menuPath;
             entry.title = schema.displayName;
             entry.isChild = schema.menuPath.startsWith(QLatin1String("/ip hotspot "));
-            entry.isSelected = !selectedTool && selectedMenuPath == schema.menuPath;
+            entry.isSelected = !selectedToolId && selectedMenuPath == schema.menuPath;
             entry.schema = schema;
             rows.append(entry);
         }
-        for (const ExpertGuidedTool tool : tools(category)) {
+        for (const ExpertTool &tool : tools.tools(category)) {
             ExpertSidebarEntry entry;
-            entry.id = ExpertGuidedTools::title(tool);
-            entry.title = entry.id;
-            entry.isSelected = selectedTool == tool;
-            entry.tool = tool;
+            entry.id = tool.title;
+            entry.title = tool.title;
+            entry.isSelected = selectedToolId == tool.id;
+            entry.toolId = tool.id;
             rows.append(entry);
         }
     }

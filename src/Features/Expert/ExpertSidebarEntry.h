@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Core/Models/RouterOSMenuSchema.h"
-#include "Features/Expert/ExpertGuidedTool.h"
 
 #include <QString>
 
@@ -19,7 +18,8 @@ struct ExpertSidebarEntry
     bool isChild = false;
     bool isSelected = false;
     std::optional<RouterOSMenuSchema> schema = {};
-    std::optional<ExpertGuidedTool> tool = {};
+    // The id of a tool row's tool.
+    std::optional<QString> toolId = {};
     // The tree connectors: the last row of its level, and whether a
     // top-level row follows somewhere below (the parent's line goes on).
     bool isLast = false;

@@ -3,7 +3,7 @@
 #include "Core/Localization/L10n.h"
 #include "Features/Expert/ExpertSidebar.h"
 #include "Features/Expert/ExpertTreeConnector.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/Style/AppFontStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "Features/Expert/ExpertCustomPathBlock.h"
 #include "Features/Expert/ExpertSidebar.h"
 #include "Features/Expert/ExpertSidebarRow.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QVBoxLayout>
 
-ExpertSidebarView::ExpertSidebarView(ExpertViewModel *viewModel, QWidget *parent)
+ExpertSidebarView::ExpertSidebarView(ExpertViewModel *viewModel, const ExpertToolRegistry &tools, QWidget *parent)
     : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
@@ -21,11 +21,11 @@ ExpertSidebarView::ExpertSidebarView(ExpertViewModel *viewModel, QWidget *parent
     column->setSpacing(10);
     auto *texts = new TranslatedTexts(this);
     for (const QList<RouterOSMenuCategory> &group : ExpertSidebar::categoryGroups()) {
-        auto *block = new ExpertCategoryBlock(group);
+        auto *block = new ExpertCategoryBlock(group, tools);
         connect(block, &ExpertCategoryBlock::toggled, block, [block] { block->setCollapsed(!block->isCollapsed()); });
         connect(block, &ExpertCategoryBlock::rowPressed, this, [this](ExpertSidebarRow *row) {
-            if (row->entry().tool)
-                Q_EMIT toolChosen(*row->entry().tool);
+            if (row->entry().toolId)
+                Q_EMIT toolChosen(*row->entry().toolId);
             else if (row->entry().schema)
                 Q_EMIT menuChosen(*row->entry().schema);
         });
@@ -62,8 +62,8 @@ void ExpertSidebarView::expand(RouterOSMenuCategory category)
 }
 
 void ExpertSidebarView::showSelection(const std::optional<QString> &menuPath,
-                                      const std::optional<ExpertGuidedTool> &tool)
+                                      const std::optional<QString> &toolId)
 {
     for (ExpertCategoryBlock *block : std::as_const(m_blocks))
-        block->showSelection(menuPath, tool);
+        block->showSelection(menuPath, toolId);
 }

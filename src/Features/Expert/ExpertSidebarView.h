@@ -2,7 +2,6 @@
 
 #include "Core/Models/RouterOSMenuCategory.h"
 #include "Core/Models/RouterOSMenuSchema.h"
-#include "Features/Expert/ExpertGuidedTool.h"
 
 #include <QList>
 #include <QScrollArea>
@@ -11,6 +10,7 @@
 
 class ExpertCategoryBlock;
 class ExpertCustomPathBlock;
+class ExpertToolRegistry;
 class ExpertViewModel;
 
 // The sidebar of the expert tab: one tinted block per category group, every
@@ -20,17 +20,17 @@ class ExpertSidebarView : public QScrollArea
     Q_OBJECT
 
 public:
-    explicit ExpertSidebarView(ExpertViewModel *viewModel, QWidget *parent = nullptr);
+    ExpertSidebarView(ExpertViewModel *viewModel, const ExpertToolRegistry &tools, QWidget *parent = nullptr);
 
     const QList<ExpertCategoryBlock *> &blocks() const { return m_blocks; }
     ExpertCategoryBlock *blockOf(RouterOSMenuCategory category) const;
     ExpertCustomPathBlock *customPathBlock() const { return m_customPath; }
     void expand(RouterOSMenuCategory category);
-    void showSelection(const std::optional<QString> &menuPath, const std::optional<ExpertGuidedTool> &tool);
+    void showSelection(const std::optional<QString> &menuPath, const std::optional<QString> &toolId);
 
 Q_SIGNALS:
     void menuChosen(const RouterOSMenuSchema &schema);
-    void toolChosen(ExpertGuidedTool tool);
+    void toolChosen(const QString &toolId);
     void customPathOpened();
 
 private:

@@ -5,14 +5,11 @@
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertSidebarRow.h"
 #include "Features/Expert/ExpertSidebarView.h"
-#include "Features/Expert/Packages/PackagesView.h"
-#include "Features/Expert/Packages/PackagesViewModel.h"
-#include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualHelpButton.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/ConnectionViewModel.h"
-#include "Features/Shared/ContentUnavailableView.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Connection/ConnectionViewModel.h"
+#include "Features/Shared/Widgets/ContentUnavailableView.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,15 +18,15 @@
 #include <QVBoxLayout>
 
 ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, QWidget *parent)
-    : ExpertView(connectionService, navigator, BackupService(), parent)
+    : ExpertView(connectionService, navigator, BackupService(), ExpertToolRegistry(), parent)
 {
 }
 
 ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *navigator, BackupService backupService,
-                       QWidget *parent)
-    : QWidget(parent), m_connectionService(connectionService),
-      m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
-      m_viewModel(ExpertViewModel::make(ConnectionViewModel::routerAccess(connectionService), backupService))
+                       ExpertToolRegistry tools, QWidget *parent)
+    : QWidget(parent), m_connection(new ConnectionViewModel(connectionService, this)), m_navigator(navigator),
+      m_viewModel(ExpertViewModel::make(ConnectionViewModel::routerAccess(connectionService), backupService)),
+      m_tools(std::move(tools))
 {
     auto *texts = new TranslatedTexts(this);
     auto *outer = new QVBoxLayout(this);
@@ -57,31 +54,34 @@ ExpertView::ExpertView(ConnectionService *connectionService, ManualNavigator *na
     m_splitter->setSizes({320, 780});
     m_screen->addWidget(m_splitter);
 
-    for (const ExpertGuidedTool tool : {ExpertGuidedTool::networkIsolation, ExpertGuidedTool::newLan,
-                                        ExpertGuidedTool::rejoinBridge, ExpertGuidedTool::packages}) {
-        QWidget *page = placeholderPage(tool);
-        m_toolPages.insert(tool, page);
-        m_detail->addWidget(page);
-    }
-
-    // One package page for the tab's lifetime: its marks and results stay
-    // while other tools are shown.
-    m_packagesPage = new PackagesView(PackagesViewModel::create(connectionService, backupService));
-    setToolPage(ExpertGuidedTool::packages, m_packagesPage);
-    connect(this, &ExpertView::packageRequested, m_packagesPage, &PackagesView::highlight);
-
     connect(m_sidebar, &ExpertSidebarView::menuChosen, this, &ExpertView::chooseMenu);
     connect(m_sidebar, &ExpertSidebarView::toolChosen, this, &ExpertView::chooseTool);
     connect(m_sidebar, &ExpertSidebarView::customPathOpened, this, [this] {
         m_selectedTool.reset();
         m_viewModel->openCustomPath();
     });
-    connect(m_viewModel.get(), &ExpertViewModel::changed, this, [this] {
+    // The menu decides the sidebar's selection and the detail shown; the
+    // panes follow the other groups themselves.
+    connect(m_viewModel.get(), &ExpertViewModel::menuChanged, this, [this] {
         followPackageRequest();
         refresh();
     });
     connect(m_connection, &ConnectionViewModel::credentialsChanged, this, &ExpertView::refresh);
+    makeToolPages();
     refresh();
+}
+
+void ExpertView::makeToolPages()
+{
+    // A page per tool for the tab's lifetime: its entries and results stay
+    // while other tools are shown.
+    for (const ExpertTool &tool : std::as_const(m_tools.tools())) {
+        QWidget *page = tool.makePage ? tool.makePage(*this) : tool.open ? nullptr : placeholderPage(tool);
+        if (!page)
+            continue;
+        m_toolPages.insert(tool.id, page);
+        m_detail->addWidget(page);
+    }
 }
 
 ExpertView::~ExpertView()
@@ -107,32 +107,21 @@ QWidget *ExpertView::buildSidebarColumn(ManualNavigator *navigator)
     bar->addWidget(title, 1);
     bar->addWidget(new ManualHelpButton(QStringLiteral("tab-expert"), navigator));
     layout->addLayout(bar);
-    m_sidebar = new ExpertSidebarView(m_viewModel.get());
+    m_sidebar = new ExpertSidebarView(m_viewModel.get(), m_tools);
     layout->addWidget(m_sidebar, 1);
     return column;
 }
 
-QWidget *ExpertView::placeholderPage(ExpertGuidedTool tool)
+QWidget *ExpertView::placeholderPage(const ExpertTool &tool)
 {
-    auto *page = new ContentUnavailableView(ExpertGuidedTools::symbol(tool));
+    auto *page = new ContentUnavailableView(tool.symbol);
     auto *texts = new TranslatedTexts(page);
-    texts->bind(page->title(), ExpertGuidedTools::title(tool));
+    texts->bind(page->title(), tool.title);
     texts->bind(page->description(), QStringLiteral("Diese Seite folgt in einer späteren Version."));
     return page;
 }
 
-void ExpertView::setToolPage(ExpertGuidedTool tool, QWidget *page)
-{
-    if (QWidget *old = m_toolPages.value(tool)) {
-        m_detail->removeWidget(old);
-        old->deleteLater();
-    }
-    m_toolPages.insert(tool, page);
-    m_detail->addWidget(page);
-    showDetail();
-}
-
-QWidget *ExpertView::toolPage(ExpertGuidedTool tool) const { return m_toolPages.value(tool); }
+QWidget *ExpertView::toolPage(const QString &toolId) const { return m_toolPages.value(toolId); }
 
 QWidget *ExpertView::currentDetail() const { return m_detail->currentWidget(); }
 
@@ -144,15 +133,18 @@ void ExpertView::chooseMenu(const RouterOSMenuSchema &schema)
     m_viewModel->open(schema);
 }
 
-void ExpertView::chooseTool(ExpertGuidedTool tool)
+void ExpertView::chooseTool(const QString &toolId)
 {
-    if (tool == ExpertGuidedTool::terminal) {
-        // A window of its own; the selection stays.
-        RouterTerminalWindowController::show(m_connectionService);
+    const ExpertTool *tool = m_tools.find(toolId);
+    if (!tool)
+        return;
+    if (!m_toolPages.contains(toolId)) {
+        // A window of its own (the terminal); the selection stays.
+        tool->open();
         return;
     }
     m_viewModel->clearSelectedSchema();
-    m_selectedTool = tool;
+    m_selectedTool = toolId;
     refresh();
 }
 
@@ -164,8 +156,10 @@ void ExpertView::followPackageRequest()
     // Taken first: the changes below announce themselves again.
     m_viewModel->setRequestedPackage(std::nullopt);
     m_highlightedPackage = package;
-    m_sidebar->expand(RouterOSMenuCategory::system);
-    m_selectedTool = ExpertGuidedTool::packages;
+    if (const ExpertTool *packages = m_tools.find(ExpertToolId::packages)) {
+        m_sidebar->expand(packages->category);
+        m_selectedTool = packages->id;
+    }
     m_viewModel->clearSelectedSchema();
     Q_EMIT packageRequested(*package);
 }

@@ -8,7 +8,7 @@
 #include "Core/Services/SideSessions.h"
 #include "Features/Expert/ExpertItemCommand.h"
 #include "Features/Expert/ExpertMenuPath.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 
 #include <QSet>
 
@@ -95,19 +95,43 @@ void ExpertViewModel::taskEnded()
 void ExpertViewModel::forgetRouterData()
 {
     ++m_menuGeneration;
-    m_selectedSchema.reset();
-    m_items.clear();
-    ++m_itemsRevision;
-    m_isLoading = false;
-    m_loadError.reset();
-    m_crossReferenceOptions.clear();
-    m_liveInterfaceNames.clear();
-    m_pendingRemoval.reset();
-    m_actionError.reset();
-    m_isPublishingMQTT = false;
+    set(m_selectedSchema, std::nullopt, menuGroup);
+    if (!m_items.isEmpty()) {
+        m_items.clear();
+        touch(itemsGroup);
+    }
+    set(m_isLoading, false, itemsGroup);
+    set(m_loadError, std::nullopt, itemsGroup);
+    set(m_crossReferenceOptions, QMap<QString, QStringList>(), pickListsGroup);
+    set(m_liveInterfaceNames, QStringList(), pickListsGroup);
+    set(m_pendingRemoval, std::nullopt, removalGroup);
+    set(m_actionError, std::nullopt, mqttGroup);
+    set(m_isPublishingMQTT, false, mqttGroup);
     if (m_hotspotUnlock)
         m_hotspotUnlock->setIsBlocked(false);
-    cancelEditing(); // emits changed
+    clearForm();
+    announce();
+}
+
+// --- Announcing ------------------------------------------------------------------
+
+void ExpertViewModel::announce()
+{
+    static constexpr std::pair<Group, void (ExpertViewModel::*)()> groups[] = {
+        {menuGroup, &ExpertViewModel::menuChanged},
+        {itemsGroup, &ExpertViewModel::itemsChanged},
+        {pickListsGroup, &ExpertViewModel::pickListsChanged},
+        {formGroup, &ExpertViewModel::formChanged},
+        {changeStateGroup, &ExpertViewModel::changeStateChanged},
+        {removalGroup, &ExpertViewModel::removalChanged},
+        {mqttGroup, &ExpertViewModel::mqttChanged},
+    };
+    for (const auto &[group, signal] : groups) {
+        if (!(m_unannounced & group))
+            continue;
+        m_unannounced &= ~unsigned(group);
+        Q_EMIT(this->*signal)();
+    }
 }
 
 // --- Published setters ---------------------------------------------------------
@@ -115,11 +139,16 @@ void ExpertViewModel::forgetRouterData()
 void ExpertViewModel::clearSelectedSchema()
 {
     ++m_menuGeneration;
-    m_isLoading = false;
-    publish(m_selectedSchema, std::nullopt);
+    set(m_isLoading, false, itemsGroup);
+    set(m_selectedSchema, std::nullopt, menuGroup);
+    announce();
 }
 
-void ExpertViewModel::setCustomMenuPath(const QString &path) { publish(m_customMenuPath, path); }
+void ExpertViewModel::setCustomMenuPath(const QString &path)
+{
+    set(m_customMenuPath, path, menuGroup);
+    announce();
+}
 
 std::optional<QString> ExpertViewModel::customMenuPathToOpen() const
 {
@@ -128,21 +157,32 @@ std::optional<QString> ExpertViewModel::customMenuPathToOpen() const
 
 void ExpertViewModel::setRequestedPackage(const std::optional<QString> &package)
 {
-    publish(m_requestedPackage, package);
+    set(m_requestedPackage, package, menuGroup);
+    announce();
 }
 
-void ExpertViewModel::clearApplyError() { publish(m_applyError, std::nullopt); }
+void ExpertViewModel::clearApplyError()
+{
+    set(m_applyError, std::nullopt, changeStateGroup);
+    announce();
+}
 
 void ExpertViewModel::setPendingRemoval(const std::optional<RouterOSMenuItem> &item)
 {
-    publish(m_pendingRemoval, item);
+    set(m_pendingRemoval, item, removalGroup);
+    announce();
 }
 
-void ExpertViewModel::setPublishingMQTT(bool publishing) { publish(m_isPublishingMQTT, publishing); }
+void ExpertViewModel::setPublishingMQTT(bool publishing)
+{
+    set(m_isPublishingMQTT, publishing, mqttGroup);
+    announce();
+}
 
 void ExpertViewModel::setAcknowledgedInterfacePortConflict(bool acknowledged)
 {
-    publish(m_acknowledgedInterfacePortConflict, acknowledged);
+    set(m_acknowledgedInterfacePortConflict, acknowledged, formGroup);
+    announce();
 }
 
 DeviceModeUnlock *ExpertViewModel::hotspotUnlock()
@@ -163,13 +203,15 @@ DeviceModeUnlock *ExpertViewModel::hotspotUnlock()
 void ExpertViewModel::open(const RouterOSMenuSchema &schema)
 {
     ++m_menuGeneration;
-    m_selectedSchema = schema;
-    m_items.clear();
-    ++m_itemsRevision;
-    m_loadError.reset();
-    m_actionError.reset();
+    set(m_selectedSchema, schema, menuGroup);
+    if (!m_items.isEmpty()) {
+        m_items.clear();
+        touch(itemsGroup);
+    }
+    set(m_loadError, std::nullopt, itemsGroup);
+    set(m_actionError, std::nullopt, mqttGroup);
     // A publish sheet belongs to the brokers' list it was opened from.
-    m_isPublishingMQTT = false;
+    set(m_isPublishingMQTT, false, mqttGroup);
     hotspotUnlock()->setIsBlocked(false);
     auto task = reloadItems(); // announces the change
     Q_UNUSED(task);
@@ -190,8 +232,8 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     const RouterOSMenuSchema schema = *m_selectedSchema;
     const quint64 generation = m_menuGeneration;
     const QPointer<RouterAccess> service = m_connectionService;
-    m_isLoading = true;
-    m_loadError.reset();
+    set(m_isLoading, true, itemsGroup);
+    set(m_loadError, std::nullopt, itemsGroup);
     // The read goes out before the change is announced: the router answers
     // while the screen builds the menu's pane. A hotspot menu is read only
     // once its check is done.
@@ -199,7 +241,7 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
     std::optional<QCoro::Task<RouterOSMenuItemList>> read;
     if (service && !checksHotspot)
         read = service->fetchMenuItems(schema.menuPath);
-    Q_EMIT changed();
+    announce();
 
     if (checksHotspot) {
         auto check = hotspotUnlock()->check();
@@ -223,13 +265,13 @@ QCoro::Task<void> ExpertViewModel::reloadItems()
         co_return; // another menu is shown now
     if (failure) {
         const QString description = describeError(failure);
-        m_loadError = namesMissingMenu(description) ? missingMenuText() : description;
+        set(m_loadError, namesMissingMenu(description) ? missingMenuText() : description, itemsGroup);
     } else {
         m_items = std::move(items);
-        ++m_itemsRevision;
+        touch(itemsGroup);
     }
-    m_isLoading = false;
-    Q_EMIT changed();
+    set(m_isLoading, false, itemsGroup);
+    announce();
 
     co_await loadCrossReferenceOptions(schema, generation);
     co_await loadLiveInterfaceNames(schema, generation);
@@ -264,8 +306,12 @@ QCoro::Task<void> ExpertViewModel::loadCrossReferenceOptions(RouterOSMenuSchema 
         }
         if (generation != m_menuGeneration)
             co_return;
-        m_crossReferenceOptions.insert(field.kind.menuPath(), options);
-        Q_EMIT changed();
+        if (!m_crossReferenceOptions.contains(field.kind.menuPath())
+            || m_crossReferenceOptions.value(field.kind.menuPath()) != options) {
+            m_crossReferenceOptions.insert(field.kind.menuPath(), options);
+            touch(pickListsGroup);
+        }
+        announce();
     }
 }
 
@@ -294,7 +340,8 @@ QCoro::Task<void> ExpertViewModel::loadLiveInterfaceNames(RouterOSMenuSchema sch
     }
     if (generation != m_menuGeneration)
         co_return;
-    publish(m_liveInterfaceNames, names);
+    set(m_liveInterfaceNames, names, pickListsGroup);
+    announce();
 }
 
 QCoro::Task<std::optional<RouterOSMenuItem>> ExpertViewModel::fetchItem(QString menuPath, QString itemID)
@@ -351,10 +398,13 @@ QCoro::Task<bool> ExpertViewModel::writeToRouter(QList<RouterOSCommand> commands
     const bool changesConfiguration = outcome == Outcome::apply;
     RouterChange change(m_connectionService.data(), m_backupService, this,
                         [this, outcome](const RouterChange::State &state) {
-                            m_isApplying = state.isRunning;
-                            m_applyStep = state.progress.currentStep;
-                            (outcome == Outcome::apply ? m_applyError : m_actionError) = state.error;
-                            Q_EMIT changed();
+                            set(m_isApplying, state.isRunning, changeStateGroup);
+                            set(m_applyStep, state.progress.currentStep, changeStateGroup);
+                            if (outcome == Outcome::apply)
+                                set(m_applyError, state.error, changeStateGroup);
+                            else
+                                set(m_actionError, state.error, mqttGroup);
+                            announce();
                         });
     change.start(1, changesConfiguration ? RouterChange::Backup::whenDue : RouterChange::Backup::none);
     std::exception_ptr failure;
@@ -376,12 +426,13 @@ QCoro::Task<bool> ExpertViewModel::writeToRouter(QList<RouterOSCommand> commands
 
 // --- The form -------------------------------------------------------------------
 
+// A form opened or closed starts without the last one's error and port check.
 void ExpertViewModel::resetPortConflictWatch()
 {
-    m_applyError.reset();
-    m_interfacePortConflict.reset();
-    m_isCheckingInterfacePortConflict = false;
-    m_acknowledgedInterfacePortConflict = false;
+    set(m_applyError, std::nullopt, changeStateGroup);
+    set(m_interfacePortConflict, std::nullopt, formGroup);
+    set(m_isCheckingInterfacePortConflict, false, formGroup);
+    set(m_acknowledgedInterfacePortConflict, false, formGroup);
     ++m_interfacePortConflictGeneration;
 }
 
@@ -389,39 +440,49 @@ void ExpertViewModel::startNewItem()
 {
     if (!m_selectedSchema)
         return;
-    m_editingItem = RouterOSMenuItem{};
-    m_formValues = ExpertItemCommand::defaultValues(*m_selectedSchema);
-    m_extraFields.clear();
+    set(m_editingItem, RouterOSMenuItem{}, formGroup);
+    set(m_formValues, ExpertItemCommand::defaultValues(*m_selectedSchema), formGroup);
+    set(m_extraFields, QList<ExtraField>(), formGroup);
     resetPortConflictWatch();
-    Q_EMIT changed();
+    announce();
 }
 
 void ExpertViewModel::startEditing(const RouterOSMenuItem &item)
 {
     if (!m_selectedSchema)
         return;
-    m_editingItem = item;
-    m_formValues = ExpertItemCommand::formValues(*m_selectedSchema, item);
-    m_extraFields = ExpertItemCommand::extraFields(*m_selectedSchema, item);
+    set(m_editingItem, item, formGroup);
+    set(m_formValues, ExpertItemCommand::formValues(*m_selectedSchema, item), formGroup);
+    set(m_extraFields, ExpertItemCommand::extraFields(*m_selectedSchema, item), formGroup);
     resetPortConflictWatch();
-    Q_EMIT changed();
+    announce();
+}
+
+void ExpertViewModel::clearForm()
+{
+    set(m_editingItem, std::nullopt, formGroup);
+    set(m_formValues, QMap<QString, QString>(), formGroup);
+    set(m_extraFields, QList<ExtraField>(), formGroup);
+    resetPortConflictWatch();
 }
 
 void ExpertViewModel::cancelEditing()
 {
-    m_editingItem.reset();
-    m_formValues.clear();
-    m_extraFields.clear();
-    resetPortConflictWatch();
-    Q_EMIT changed();
+    clearForm();
+    announce();
 }
 
 void ExpertViewModel::setFormValue(const QString &key, const QString &value)
 {
     if (!m_editingItem)
         return;
-    m_formValues.insert(key, value);
-    Q_EMIT changed();
+    // A field typed into for the first time is in the form now, also with
+    // the value it showed.
+    if (!m_formValues.contains(key) || m_formValues.value(key) != value) {
+        m_formValues.insert(key, value);
+        touch(formGroup);
+    }
+    announce();
 }
 
 void ExpertViewModel::addExtraField()
@@ -429,31 +490,37 @@ void ExpertViewModel::addExtraField()
     if (!m_editingItem)
         return;
     m_extraFields.append(ExtraField::make());
-    Q_EMIT changed();
+    touch(formGroup);
+    announce();
 }
 
 void ExpertViewModel::setExtraFieldKey(const QUuid &id, const QString &key)
 {
     for (ExtraField &row : m_extraFields) {
-        if (row.id == id)
+        if (row.id == id && row.key != key) {
             row.key = key;
+            touch(formGroup);
+        }
     }
-    Q_EMIT changed();
+    announce();
 }
 
 void ExpertViewModel::setExtraFieldValue(const QUuid &id, const QString &value)
 {
     for (ExtraField &row : m_extraFields) {
-        if (row.id == id)
+        if (row.id == id && row.value != value) {
             row.value = value;
+            touch(formGroup);
+        }
     }
-    Q_EMIT changed();
+    announce();
 }
 
 void ExpertViewModel::removeExtraField(const QUuid &id)
 {
-    m_extraFields.removeIf([&id](const ExtraField &row) { return row.id == id; });
-    Q_EMIT changed();
+    if (m_extraFields.removeIf([&id](const ExtraField &row) { return row.id == id; }) > 0)
+        touch(formGroup);
+    announce();
 }
 
 std::optional<RouterOSCommand> ExpertViewModel::pendingCommand() const
@@ -505,15 +572,15 @@ void ExpertViewModel::checkInterfacePortConflict()
     if (!key)
         return;
     const QString interfaceName = m_formValues.value(*key);
-    m_acknowledgedInterfacePortConflict = false;
-    m_interfacePortConflict.reset();
+    set(m_acknowledgedInterfacePortConflict, false, formGroup);
+    set(m_interfacePortConflict, std::nullopt, formGroup);
     if (interfaceName.isEmpty()) {
-        Q_EMIT changed();
+        announce();
         return;
     }
-    m_isCheckingInterfacePortConflict = true;
+    set(m_isCheckingInterfacePortConflict, true, formGroup);
     const qint64 generation = ++m_interfacePortConflictGeneration;
-    Q_EMIT changed();
+    announce();
     auto task = watchPortConflict(interfaceName, generation);
     Q_UNUSED(task);
 }
@@ -531,9 +598,9 @@ QCoro::Task<void> ExpertViewModel::watchPortConflict(QString interfaceName, qint
     }
     if (generation != m_interfacePortConflictGeneration)
         co_return;
-    m_interfacePortConflict = conflict;
-    m_isCheckingInterfacePortConflict = false;
-    Q_EMIT changed();
+    set(m_interfacePortConflict, conflict, formGroup);
+    set(m_isCheckingInterfacePortConflict, false, formGroup);
+    announce();
 }
 
 QCoro::Task<void> ExpertViewModel::saveEditingItem()
@@ -562,7 +629,8 @@ QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
     const TaskGuard guard(this);
     const RouterOSMenuSchema schema = *m_selectedSchema;
     if (const std::optional<QString> problem = ExpertItemCommand::identityProblem(schema, item)) {
-        publish(m_applyError, problem);
+        set(m_applyError, problem, changeStateGroup);
+        announce();
         co_return;
     }
     QCoro::Task<bool> write = writeToRouter({ExpertItemCommand::removal(schema, item)}, false, removeStep(),
@@ -570,6 +638,7 @@ QCoro::Task<void> ExpertViewModel::confirmRemoval(RouterOSMenuItem item)
     const bool removed = co_await write;
     if (!removed)
         co_return;
-    m_pendingRemoval.reset();
+    set(m_pendingRemoval, std::nullopt, removalGroup);
+    announce();
     co_await reloadItems();
 }

@@ -28,7 +28,11 @@ class DeviceModeUnlock;
 // them, the pick lists of the item form, the form itself and the one command
 // it produces, and the writes (save, removal, MQTT actions) with their step
 // texts and errors. GUI thread only; it reaches the router through the
-// connection service alone. Every change of its state emits `changed`.
+// connection service alone.
+//
+// Every change of a published field emits the signal of its group (listed
+// with the signals) once the change is complete, each group once, and only
+// when something of it changed.
 //
 // Answers that arrive after the user moved on are dropped: item lists of a
 // menu that is no longer selected, port checks of an earlier value, and
@@ -39,6 +43,15 @@ class DeviceModeUnlock;
 class ExpertViewModel : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString customMenuPath READ customMenuPath WRITE setCustomMenuPath NOTIFY menuChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY itemsChanged)
+    Q_PROPERTY(QStringList liveInterfaceNames READ liveInterfaceNames NOTIFY pickListsChanged)
+    Q_PROPERTY(bool editingNewItem READ isEditingNewItem NOTIFY formChanged)
+    Q_PROPERTY(bool checkingInterfacePortConflict READ isCheckingInterfacePortConflict NOTIFY formChanged)
+    Q_PROPERTY(bool acknowledgedInterfacePortConflict READ acknowledgedInterfacePortConflict
+                   WRITE setAcknowledgedInterfacePortConflict NOTIFY formChanged)
+    Q_PROPERTY(bool applying READ isApplying NOTIFY changeStateChanged)
+    Q_PROPERTY(bool publishingMQTT READ isPublishingMQTT WRITE setPublishingMQTT NOTIFY mqttChanged)
 
 public:
     using ExtraField = ExpertExtraField;
@@ -74,8 +87,6 @@ public:
     // The typed path as it would be opened; none while it is no menu path.
     std::optional<QString> customMenuPathToOpen() const;
     const RouterOSMenuItemList &items() const { return m_items; }
-    // Grows whenever items() is replaced, so views rebuild only then.
-    quint64 itemsRevision() const { return m_itemsRevision; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<QString> &loadError() const { return m_loadError; }
     const std::optional<QString> &requestedPackage() const { return m_requestedPackage; }
@@ -155,7 +166,23 @@ public:
     QCoro::Task<void> confirmRemoval(RouterOSMenuItem item);
 
 Q_SIGNALS:
-    void changed();
+    // selectedSchema(), customMenuPath() and requestedPackage().
+    void menuChanged();
+    // items(), isLoading() and loadError().
+    void itemsChanged();
+    // crossReferenceOptions() and liveInterfaceNames().
+    void pickListsChanged();
+    // The form: editingItem(), formValues(), extraFields() and the port
+    // check (interfacePortConflict(), isCheckingInterfacePortConflict(),
+    // acknowledgedInterfacePortConflict()).
+    void formChanged();
+    // The write of the form or of a removal, and the step of any write:
+    // isApplying(), applyStep() and applyError().
+    void changeStateChanged();
+    // pendingRemoval().
+    void removalChanged();
+    // The MQTT actions: isPublishingMQTT() and actionError().
+    void mqttChanged();
 
 private:
     class TaskGuard;
@@ -167,7 +194,6 @@ private:
     QCoro::Task<void> loadCrossReferenceOptions(RouterOSMenuSchema schema, quint64 generation);
     QCoro::Task<void> loadLiveInterfaceNames(RouterOSMenuSchema schema, quint64 generation);
     QCoro::Task<void> watchPortConflict(QString interfaceName, qint64 generation);
-    void resetPortConflictWatch();
     // Where a write's error shows: the form's and the removal's, or the
     // MQTT actions'.
     enum class Outcome { apply, action };
@@ -179,13 +205,35 @@ private:
     QCoro::Task<bool> writeToRouter(QList<RouterOSCommand> commands, bool lastViaSSH, QString step,
                                     Outcome outcome);
     void forgetRouterData();
+    // Empties the form, unannounced.
+    void clearForm();
+    void resetPortConflictWatch();
 
+    // The groups of published fields, one bit each, in the order they are
+    // announced.
+    enum Group : unsigned {
+        menuGroup = 1 << 0,
+        itemsGroup = 1 << 1,
+        pickListsGroup = 1 << 2,
+        formGroup = 1 << 3,
+        changeStateGroup = 1 << 4,
+        removalGroup = 1 << 5,
+        mqttGroup = 1 << 6,
+    };
+    // Sets a published field; its group is announced by the next
+    // announce() when the value differs.
     template<typename Field, typename Value>
-    void publish(Field &field, Value &&value)
+    void set(Field &field, Value &&value, Group group)
     {
+        if (field == value)
+            return;
         field = std::forward<Value>(value);
-        Q_EMIT changed();
+        m_unannounced |= group;
     }
+    void touch(Group group) { m_unannounced |= group; }
+    // Emits the signal of every group changed since the last call, each
+    // once. A slot that changes more announces it by its own call.
+    void announce();
 
     QPointer<RouterAccess> m_connectionService;
     BackupService m_backupService;
@@ -194,7 +242,6 @@ private:
     std::optional<RouterOSMenuSchema> m_selectedSchema;
     QString m_customMenuPath;
     RouterOSMenuItemList m_items;
-    quint64 m_itemsRevision = 0;
     bool m_isLoading = false;
     std::optional<QString> m_loadError;
     std::optional<QString> m_requestedPackage;
@@ -213,6 +260,7 @@ private:
     bool m_isCheckingInterfacePortConflict = false;
     bool m_acknowledgedInterfacePortConflict = false;
     qint64 m_interfacePortConflictGeneration = 0;
+    unsigned m_unannounced = 0;
 
     // Raised by every open(): lists read for another menu are dropped.
     quint64 m_menuGeneration = 0;

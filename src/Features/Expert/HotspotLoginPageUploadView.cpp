@@ -6,14 +6,14 @@
 #include "Core/Models/RouterOSError.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/SegmentedControl.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -3,14 +3,14 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/SegmentedControl.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/ToggleSwitch.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -142,7 +142,9 @@ MQTTPublishView::MQTTPublishView(ExpertViewModel *viewModel, const QStringList &
         refresh();
     });
     connect(m_send, &QPushButton::clicked, this, &MQTTPublishView::send);
-    connect(viewModel, &ExpertViewModel::changed, this, &MQTTPublishView::refresh);
+    // Its error is the MQTT actions'; a write running holds the button.
+    connect(viewModel, &ExpertViewModel::mqttChanged, this, &MQTTPublishView::refreshError);
+    connect(viewModel, &ExpertViewModel::changeStateChanged, this, &MQTTPublishView::refreshSending);
     texts->onRetranslate([this](const QString &) { refresh(); });
     refresh();
 }
@@ -167,12 +169,24 @@ void MQTTPublishView::setBrokers(const QStringList &brokers)
 
 void MQTTPublishView::refresh()
 {
+    m_preview->setText(m_form.command().displayLine());
+    refreshError();
+    refreshSending();
+}
+
+void MQTTPublishView::refreshError()
+{
     if (!m_viewModel)
         return;
-    m_preview->setText(m_form.command().displayLine());
     const std::optional<QString> &error = m_viewModel->actionError();
     m_error->setVisible(error.has_value());
     m_error->setText(L10n::t(error.value_or(QString()), AppPreferences::instance().language()));
+}
+
+void MQTTPublishView::refreshSending()
+{
+    if (!m_viewModel)
+        return;
     m_spinner->setVisible(m_viewModel->isApplying());
     m_send->setEnabled(m_form.canSend() && !m_viewModel->isApplying());
 }

@@ -47,7 +47,12 @@ Q_SIGNALS:
     void sent(const QString &topic);
 
 private:
+    // The form's preview, then the two parts below.
     void refresh();
+    // The MQTT actions' error.
+    void refreshError();
+    // The spinner and the button, held while a write runs.
+    void refreshSending();
     void send();
 
     QPointer<ExpertViewModel> m_viewModel;

@@ -3,8 +3,8 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Manual/ManualNavigator.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/WindowOpener.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
 
 ManualHelpButton::ManualHelpButton(const QString &anchor, ManualNavigator *navigator, QWidget *parent)
     : QToolButton(parent), m_anchor(anchor), m_navigator(navigator)

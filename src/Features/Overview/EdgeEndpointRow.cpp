@@ -1,10 +1,10 @@
 #include "Features/Overview/EdgeEndpointRow.h"
 
 #include "Features/Overview/OverviewStyle.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/SymbolGlyph.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/SymbolGlyph.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Models/OverviewGraph.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QFrame>
 

@@ -5,11 +5,11 @@
 #include "Core/Models/OverviewNode.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Overview/OverviewPanelParts.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/GlossaryTermsRow.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/ReadableColor.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Glossary/GlossaryTermsRow.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Style/ReadableColor.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QEvent>
 #include <QLabel>

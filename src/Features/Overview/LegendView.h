@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QWidget>
 

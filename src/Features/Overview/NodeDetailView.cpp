@@ -9,9 +9,9 @@
 #include "Features/Overview/OverviewFittedListView.h"
 #include "Features/Overview/OverviewPanelParts.h"
 #include "Features/Overview/OverviewStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/SymbolGlyph.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/SymbolGlyph.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,13 +5,15 @@
 #include "Features/Overview/EdgeTooltipView.h"
 #include "Features/Overview/OverviewEdgeHitTest.h"
 #include "Features/Overview/OverviewLayout.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
+#include "Features/Overview/OverviewZoomRender.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <algorithm>
@@ -20,11 +22,10 @@
 
 namespace {
 
-constexpr double dashLength = 5;
+constexpr double dashLength = OverviewEdgeScene::dashLength;
 constexpr double dashSpeed = 12; // points per second
-constexpr double widestEdge = 3.2;
-// Room around a card's picture for its shadow.
-constexpr double cardPictureMargin = 7;
+constexpr double widestEdge = OverviewEdgeScene::widestEdge;
+constexpr double cardPictureMargin = OverviewNodeCard::pictureMargin;
 constexpr qint64 cardPictureBudget = 48 * 1024 * 1024;
 // Device pixels of the kept edges at most (a 4K screen's worth).
 constexpr qint64 edgeLayerLimit = 3840 * 2160;
@@ -40,16 +41,12 @@ const QElapsedTimer &animationEpoch()
     return epoch;
 }
 
-struct EdgeStyle
-{
-    double opacity;
-    double width;
-};
-
 } // namespace
 
-OverviewCanvas::OverviewCanvas(QWidget *parent) : QWidget(parent)
+OverviewCanvas::OverviewCanvas(QWidget *parent) : QWidget(parent), m_renderPool(std::make_unique<QThreadPool>())
 {
+    // One picture at a time: a later zoom step stops the one before early.
+    m_renderPool->setMaxThreadCount(1);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -63,7 +60,12 @@ OverviewCanvas::OverviewCanvas(QWidget *parent) : QWidget(parent)
     retranslate();
 }
 
-OverviewCanvas::~OverviewCanvas() = default;
+OverviewCanvas::~OverviewCanvas()
+{
+    // A picture being drawn stops at once and is never taken in.
+    ++*m_renderGeneration;
+    m_renderPool->waitForDone();
+}
 
 // --- Inputs ---------------------------------------------------------------------
 
@@ -74,9 +76,17 @@ void OverviewCanvas::setContent(const OverviewGraph &graph, const OverviewLayout
     forgetCardPictures();
     m_faces.clear();
     m_faces.reserve(m_graph.nodes.size());
-    for (const OverviewNode &node : std::as_const(m_graph.nodes))
+    m_nodeIndex.clear();
+    m_cardIcons.clear();
+    for (const OverviewNode &node : std::as_const(m_graph.nodes)) {
+        m_nodeIndex.insert(node.id, m_faces.size());
         m_faces.append(OverviewNodeCard::face(node));
+        const std::pair<QString, OverviewNode::Category> icon(m_faces.last().symbol, node.category);
+        if (!m_cardIcons.contains(icon))
+            m_cardIcons.append(icon);
+    }
     m_positions = layout.positions;
+    rebuildCardPositions();
     if (m_hoveredEdge && !m_graph.edges.contains(*m_hoveredEdge))
         m_hoveredEdge.reset();
     rebuildGeometries();
@@ -90,6 +100,7 @@ void OverviewCanvas::setContent(const OverviewGraph &graph, const OverviewLayout
 void OverviewCanvas::setPositions(const QHash<QString, QPointF> &positions)
 {
     m_positions = positions;
+    rebuildCardPositions();
     rebuildGeometries();
     placeTooltip();
     update();
@@ -98,6 +109,8 @@ void OverviewCanvas::setPositions(const QHash<QString, QPointF> &positions)
 void OverviewCanvas::moveNode(const QString &id, QPointF position)
 {
     m_positions.insert(id, position);
+    if (const auto index = m_nodeIndex.constFind(id); index != m_nodeIndex.cend())
+        m_cardPositions[*index] = position;
     // Only the curves at this card change.
     for (qsizetype i = 0; i < m_geometries.size(); ++i) {
         const OverviewEdge &edge = m_geometries.at(i).edge;
@@ -135,7 +148,7 @@ void OverviewCanvas::setSelectedNodeID(const std::optional<QString> &id)
 void OverviewCanvas::setSelectedEdge(const std::optional<OverviewEdge> &edge)
 {
     const std::optional<OverviewEdge> selected = std::exchange(m_selectedEdge, edge);
-    forgetChangedEmphasis(m_hoveredEdge, selected);
+    forgetChangedEmphasis(m_hoveredEdge ? m_hoveredEdge->id() : QString(), selected ? selected->id() : QString());
     update();
 }
 
@@ -154,8 +167,32 @@ void OverviewCanvas::setScale(double scale)
     if (qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
-    forgetCardPictures();
-    forgetEdgeLayer();
+    if (m_edgeLayerFresh || m_edgeLayerZoomed) {
+        // The kept picture shows the edges but for the zoom: shown scaled
+        // until the one at this zoom is drawn. A picture being drawn for
+        // another zoom is superseded.
+        ++*m_renderGeneration;
+        m_zoomRenderStarted = 0;
+        m_edgeLayerFresh = false;
+        m_edgeLayerStale = QRegion();
+        m_edgeLayerZoomed = true;
+        // The cards' pictures of the zoom before stand in for theirs; after
+        // quick steps, those of the zoom whose cards were drawn the most.
+        QHash<quint64, QImage> standIns = m_zoomedCardPictures;
+        double standInScale = m_zoomedCardScale;
+        if (m_cardPictures.size() >= standIns.size()) {
+            standIns = m_cardPictures;
+            standInScale = m_cardPictureScale;
+        }
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+        m_zoomedCardPictures = standIns;
+        m_zoomedCardScale = standInScale;
+    } else {
+        forgetCardPictures();
+        forgetEdgeLayer();
+    }
+    m_cardPictureScale = scale;
     updateGeometry();
     resize(sizeHint());
     placeResetButton();
@@ -233,42 +270,65 @@ void OverviewCanvas::rebuildGeometries()
     updateAnimation();
 }
 
+void OverviewCanvas::rebuildCardPositions()
+{
+    m_cardPositions.clear();
+    m_cardPositions.reserve(m_graph.nodes.size());
+    for (const OverviewNode &node : std::as_const(m_graph.nodes)) {
+        const auto position = m_positions.constFind(node.id);
+        m_cardPositions.append(position == m_positions.cend() ? std::nullopt : std::optional<QPointF>(*position));
+    }
+}
+
 void OverviewCanvas::rebuildCandidates()
 {
     m_candidates = OverviewEdgeHitTest::candidates(m_geometries, m_highlighted);
 }
 
-bool OverviewCanvas::isEmphasised(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID)
+OverviewEdgeScene OverviewCanvas::edgeScene(bool dark) const
 {
-    return (!hoveredID.isEmpty() && edge.hasID(hoveredID)) || (!selectedID.isEmpty() && edge.hasID(selectedID));
+    OverviewEdgeScene scene;
+    scene.geometries = m_geometries;
+    scene.traces = m_traces;
+    scene.bounds = m_bounds;
+    scene.highlighted = m_highlighted;
+    scene.hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
+    scene.selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
+    scene.theme = m_theme;
+    scene.scale = m_scale;
+    scene.origin = origin();
+    scene.dark = dark;
+    return scene;
 }
 
-void OverviewCanvas::forgetChangedEmphasis(const std::optional<OverviewEdge> &hovered,
-                                           const std::optional<OverviewEdge> &selected)
+void OverviewCanvas::forgetEdgeLayer()
+{
+    m_edgeLayerFresh = false;
+    m_edgeLayerStale = QRegion();
+    m_edgeLayerZoomed = false;
+    ++*m_renderGeneration;
+    m_zoomRenderStarted = 0;
+    m_zoomedCardPictures.clear();
+}
+
+void OverviewCanvas::forgetChangedEmphasis(const QString &hoveredBefore, const QString &selectedBefore)
 {
     if (!m_edgeLayerFresh)
         return; // drawn whole next time anyway
-    const QString hoveredBefore = hovered ? hovered->id() : QString();
-    const QString selectedBefore = selected ? selected->id() : QString();
     const QString hoveredNow = m_hoveredEdge ? m_hoveredEdge->id() : QString();
     const QString selectedNow = m_selectedEdge ? m_selectedEdge->id() : QString();
     if (hoveredBefore == hoveredNow && selectedBefore == selectedNow)
         return;
     for (qsizetype i = 0; i < m_geometries.size(); ++i) {
         const OverviewEdge &edge = m_geometries.at(i).edge;
-        if (isEmphasised(edge, hoveredBefore, selectedBefore) == isEmphasised(edge, hoveredNow, selectedNow))
+        if (OverviewEdgeScene::isEmphasised(edge, hoveredBefore, selectedBefore)
+            == OverviewEdgeScene::isEmphasised(edge, hoveredNow, selectedNow))
             continue;
         const QRectF bounds = m_bounds.at(i);
         m_edgeLayerStale += QRectF(toWidget(bounds.topLeft()), toWidget(bounds.bottomRight()))
                                 .toAlignedRect()
                                 .adjusted(-1, -1, 1, 1);
     }
-}
-
-QRectF OverviewCanvas::canvasRect(const QRect &deviceRect, qreal ratio) const
-{
-    return QRectF(toCanvas(QPointF(deviceRect.topLeft()) / ratio),
-                  toCanvas(QPointF(deviceRect.bottomRight() + QPoint(1, 1)) / ratio));
 }
 
 double OverviewCanvas::dashPhase() const
@@ -291,9 +351,9 @@ QPointF OverviewCanvas::toWidget(QPointF canvasPoint) const
 
 std::optional<QString> OverviewCanvas::nodeAt(QPointF canvasPoint) const
 {
-    for (qsizetype i = m_graph.nodes.size() - 1; i >= 0; --i) {
-        const auto position = m_positions.constFind(m_graph.nodes.at(i).id);
-        if (position == m_positions.cend())
+    for (qsizetype i = m_cardPositions.size() - 1; i >= 0; --i) {
+        const std::optional<QPointF> &position = m_cardPositions.at(i);
+        if (!position)
             continue;
         if (std::abs(canvasPoint.x() - position->x()) <= OverviewNodeCard::width / 2
             && std::abs(canvasPoint.y() - position->y()) <= OverviewNodeCard::height / 2)
@@ -382,7 +442,7 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed, const
         painter.save();
         painter.translate(origin());
         painter.scale(m_scale, m_scale);
-        paintEdges(painter, visible, dark, dashPhase(), m_dashBuffer);
+        edgeScene(dark).paint(painter, visible, dashPhase(), m_dashBuffer);
         painter.restore();
     }
     painter.translate(origin());
@@ -404,23 +464,40 @@ void OverviewCanvas::paintDiagram(QPainter &painter, const QRect &exposed, const
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QRectF reach = visible.adjusted(-OverviewNodeCard::width, -OverviewNodeCard::height,
                                           OverviewNodeCard::width, OverviewNodeCard::height);
-    for (qsizetype i = 0; i < m_graph.nodes.size(); ++i) {
-        const OverviewNode &node = m_graph.nodes.at(i);
-        const auto position = m_positions.constFind(node.id);
-        if (position == m_positions.cend() || !reach.contains(*position))
+    for (qsizetype i = 0; i < m_cardPositions.size(); ++i) {
+        const std::optional<QPointF> &position = m_cardPositions.at(i);
+        if (!position || !reach.contains(*position))
             continue;
+        const OverviewNode &node = m_graph.nodes.at(i);
         const bool dimmed = m_undimmed && !m_undimmed->contains(node.id);
-        painter.setOpacity(dimmed ? 0.25 : 1.0);
+        const bool selected = m_selectedNodeID == node.id;
         // The picture goes to whole device pixels, as it was drawn.
         const QPointF corner = painter.transform().map(
             *position - QPointF(OverviewNodeCard::width / 2 + cardPictureMargin, OverviewNodeCard::height / 2 + cardPictureMargin));
-        const QPixmap &picture = cardPicture(i, m_selectedNodeID == node.id, dark, ratio);
+        const QPointF placed(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio);
+        const quint64 key = cardKey(i, selected, dark);
+        const QImage *standIn = nullptr;
+        if (m_zoomRenderStarted != 0 && !(m_cardPictures.contains(key) && m_cardPictureRatio == ratio)) {
+            // While the cards of this zoom are drawn, their pictures of the
+            // zoom before stand in, scaled; one seen only now comes with
+            // them.
+            const auto found = m_zoomedCardPictures.constFind(key);
+            if (found != m_zoomedCardPictures.cend() && found->devicePixelRatio() == ratio)
+                standIn = &*found;
+            else if (zoomRenderBrings(i, selected))
+                continue;
+        }
+        painter.setOpacity(dimmed ? 0.25 : 1.0);
         painter.save();
         painter.resetTransform();
-        painter.drawPixmap(QPointF(std::round(corner.x() * ratio) / ratio, std::round(corner.y() * ratio) / ratio), picture);
+        if (standIn)
+            painter.drawImage(QRectF(placed, standIn->deviceIndependentSize() * (m_scale / m_zoomedCardScale)), *standIn);
+        else
+            painter.drawImage(placed, cardPicture(i, selected, dark, ratio));
         painter.restore();
     }
     painter.restore();
+    launchZoomRender();
 }
 
 bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const
@@ -445,6 +522,19 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
         return true;
     const bool fresh = m_edgeLayerFresh && m_edgeLayerRatio == ratio && m_edgeLayerDark == dark
                        && m_edgeLayerRect.contains(wanted);
+    if (!fresh && m_edgeLayerZoomed && m_edgeLayerRatio == ratio && m_edgeLayerDark == dark) {
+        // A zoom step: the picture of the zoom before, scaled, while the one
+        // of this zoom is drawn in the background; drawing it here would
+        // hold up the frame for all the edges and cards in view.
+        if (m_zoomRenderStarted == 0) {
+            QRect drawn = deviceRect(keep.united(exposed));
+            if (qint64(drawn.width()) * drawn.height() > edgeLayerLimit)
+                drawn = wanted;
+            startZoomRender(drawn, ratio, dark);
+        }
+        paintZoomedEdgeLayer(painter, exposed);
+        return true;
+    }
     if (fresh && !m_edgeLayerStale.isEmpty()) {
         // Only where edges changed (a hover, a selection) are they drawn
         // anew; the rest of the picture stays.
@@ -467,25 +557,15 @@ bool OverviewCanvas::paintEdgeLayer(QPainter &painter, const QRect &exposed, con
         QRect drawn = deviceRect(whole);
         if (qint64(drawn.width()) * drawn.height() > edgeLayerLimit)
             drawn = wanted;
-        if (m_edgeLayer.size() != drawn.size())
-            m_edgeLayer = QImage(drawn.size(), QImage::Format_ARGB32_Premultiplied);
-        m_edgeLayer.setDevicePixelRatio(1);
+        m_edgeLayer = edgeScene(dark).picture(drawn, ratio, m_dashBuffer);
+        m_edgeLayer.setDevicePixelRatio(ratio);
         m_edgeLayerRect = drawn;
         m_edgeLayerRatio = ratio;
-        m_edgeLayer.fill(Qt::transparent);
-        {
-            QPainter layer(&m_edgeLayer);
-            layer.setRenderHint(QPainter::Antialiasing);
-            // Every dash falls on the same subpixels as drawn directly.
-            layer.setTransform(QTransform::fromScale(ratio, ratio)
-                               * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
-            layer.translate(origin());
-            layer.scale(m_scale, m_scale);
-            paintEdges(layer, canvasRect(drawn, ratio), dark, 0, m_dashBuffer);
-        }
-        m_edgeLayer.setDevicePixelRatio(ratio);
         m_edgeLayerDark = dark;
+        m_edgeLayerScale = m_scale;
+        m_edgeLayerOrigin = origin();
         m_edgeLayerFresh = true;
+        m_edgeLayerZoomed = false;
         m_edgeLayerStale = QRegion();
         ++m_edgeLayerBuilds;
     }
@@ -505,16 +585,7 @@ void OverviewCanvas::paintEdgePart(const QRect &part, bool dark) const
     // drawn at once, and cut at the picture's edge as there.
     const int reach = int(std::ceil((dashLength + widestEdge) * m_scale * ratio)) + 2;
     const QRect drawn = part.adjusted(-reach, -reach, reach, reach).intersected(m_edgeLayerRect);
-    QImage scratch(drawn.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    {
-        QPainter painter(&scratch);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(QTransform::fromScale(ratio, ratio) * QTransform::fromTranslate(-drawn.left(), -drawn.top()));
-        painter.translate(origin());
-        painter.scale(m_scale, m_scale);
-        paintEdges(painter, canvasRect(drawn, ratio), dark, 0, m_dashBuffer);
-    }
+    const QImage scratch = edgeScene(dark).picture(drawn, ratio, m_dashBuffer);
     // The part's rows go into the picture as drawn, replacing what was there.
     uchar *const pixels = m_edgeLayer.bits();
     const qsizetype stride = m_edgeLayer.bytesPerLine();
@@ -528,80 +599,128 @@ void OverviewCanvas::paintEdgePart(const QRect &part, bool dark) const
     }
 }
 
-void OverviewCanvas::paintEdges(QPainter &painter, const QRectF &visible, bool dark, double phase,
-                                QList<QLineF> &batch) const
+void OverviewCanvas::paintZoomedEdgeLayer(QPainter &painter, const QRect &exposed) const
 {
-    // Edges, in graph order; a highlight brings its edges forward in
-    // strength, not in order.
-    const QString hoveredID = m_hoveredEdge ? m_hoveredEdge->id() : QString();
-    const QString selectedID = m_selectedEdge ? m_selectedEdge->id() : QString();
-    painter.setBrush(Qt::NoBrush);
-    // Each dash is a short straight line of its own, lengthened at both
-    // ends as a round cap would lengthen it, and only the part of a curve in
-    // view is dashed: far cheaper to draw than dashed curves. Hairlines
-    // drawn with the same pen one after the other go to the painter in one
-    // call, which keeps the drawing order. Wider lines go edge by edge: the
-    // painter fills a few lines of one call as one shape, and where dashes
-    // of two edges cross, the crossing then looks the same whichever part
-    // of the picture is drawn (the whole, or a changed edge's surroundings).
-    batch.clear();
-    QPen batchPen;
-    const auto flush = [&] {
-        if (batch.isEmpty())
-            return;
-        painter.setPen(batchPen);
-        painter.drawLines(batch);
-        batch.clear();
-    };
-    for (qsizetype i = 0; i < m_geometries.size(); ++i) {
-        if (!m_bounds.at(i).intersects(visible))
-            continue;
-        double capExtension = 0;
-        const QPen pen = penOf(m_geometries.at(i).edge, hoveredID, selectedID, dark, capExtension);
-        if (pen != batchPen) {
-            flush();
-            batchPen = pen;
-        }
-        m_traces.at(i).appendDashes(batch, dashLength, dashLength, phase, visible, capExtension);
-        if (!pen.isCosmetic())
-            flush();
-    }
-    flush();
+    painter.save();
+    painter.setClipRect(exposed, Qt::IntersectClip);
+    // A canvas point drawn at p in the picture is at origin + (p - the
+    // picture's origin) times the change of zoom now.
+    const double factor = m_scale / m_edgeLayerScale;
+    painter.translate(origin());
+    painter.scale(factor, factor);
+    painter.translate(-m_edgeLayerOrigin);
+    painter.drawImage(QRectF(QPointF(m_edgeLayerRect.topLeft()) / m_edgeLayerRatio,
+                             QSizeF(m_edgeLayerRect.size()) / m_edgeLayerRatio),
+                      m_edgeLayer);
+    painter.restore();
 }
 
-QPen OverviewCanvas::penOf(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID, bool dark,
-                           double &capExtension) const
+void OverviewCanvas::startZoomRender(const QRect &drawn, qreal ratio, bool dark) const
 {
-    const bool emphasised = isEmphasised(edge, hoveredID, selectedID);
-    const bool touches = m_highlighted.contains(edge.from) || m_highlighted.contains(edge.to);
-    const EdgeStyle style = emphasised                ? EdgeStyle{1.0, 3.2}
-                            : touches                 ? EdgeStyle{1.0, 2.6}
-                            : m_highlighted.isEmpty() ? EdgeStyle{0.85, 1.8}
-                                                      : EdgeStyle{0.1, 1.8};
-    QColor color = m_theme.color(edge.kind, dark);
-    color.setAlphaF(float(color.alphaF() * style.opacity));
-    // Zoomed out until the line is a pixel thin, it is a hairline.
-    const bool thin = 1.8 * m_scale <= 1 && style.width * m_scale <= 1;
-    QPen pen(color, thin ? 0 : style.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setCosmetic(thin);
-    capExtension = thin ? 0 : style.width / 2;
-    return pen;
+    auto render = std::make_shared<OverviewZoomRender>();
+    render->generation = m_renderGeneration->load();
+    render->edges = edgeScene(dark);
+    render->drawn = drawn;
+    render->ratio = ratio;
+    render->nodes = m_graph.nodes;
+    render->faces = m_faces;
+    render->positions = m_cardPositions;
+    render->selectedNodeID = m_selectedNodeID;
+    render->palette = palette();
+    // The icons, which only this thread can make.
+    const int iconPixels = OverviewNodeCard::iconPixels(m_scale, ratio);
+    for (const auto &[symbol, category] : m_cardIcons) {
+        OverviewNode look;
+        look.category = category;
+        OverviewNodeCard::Face face;
+        face.symbol = symbol;
+        render->icons.insert(OverviewZoomRender::iconKey(symbol, category),
+                             OverviewNodeCard::icon(look, face, m_theme, render->palette, dark, iconPixels));
+    }
+    m_zoomRenderReach = render->cardReach();
+    m_zoomRenderSelectedNodeID = m_selectedNodeID;
+    m_zoomRenderStarted = render->generation;
+    m_zoomRenderToStart = render;
+}
+
+void OverviewCanvas::launchZoomRender() const
+{
+    const std::shared_ptr<OverviewZoomRender> render = std::exchange(m_zoomRenderToStart, nullptr);
+    if (!render)
+        return;
+    // The thread reads the generation to stop once a later change made the
+    // picture stale; the canvas waits for it before it goes.
+    OverviewCanvas *canvas = const_cast<OverviewCanvas *>(this);
+    m_renderPool->start([render, current = m_renderGeneration, canvas] {
+        const auto stop = [&] { return current->load() != render->generation; };
+        if (!render->run(stop))
+            return;
+        QMetaObject::invokeMethod(canvas, [canvas, render] { canvas->takeZoomRender(*render); }, Qt::QueuedConnection);
+    });
+}
+
+bool OverviewCanvas::zoomRenderBrings(qsizetype index, bool selected) const
+{
+    const std::optional<QPointF> &position = m_cardPositions.at(index);
+    return position && m_zoomRenderReach.contains(*position)
+           && selected == (m_zoomRenderSelectedNodeID == m_graph.nodes.at(index).id);
+}
+
+void OverviewCanvas::takeZoomRender(const OverviewZoomRender &render)
+{
+    if (render.generation != m_renderGeneration->load() || render.generation != m_zoomRenderStarted)
+        return;
+    m_zoomRenderStarted = 0;
+    m_zoomedCardPictures.clear();
+    m_edgeLayer = render.edgeLayer;
+    m_edgeLayerRect = render.drawn;
+    m_edgeLayerRatio = render.ratio;
+    m_edgeLayerDark = render.edges.dark;
+    m_edgeLayerScale = render.edges.scale;
+    m_edgeLayerOrigin = render.edges.origin;
+    m_edgeLayerFresh = true;
+    m_edgeLayerZoomed = false;
+    m_edgeLayerStale = QRegion();
+    ++m_edgeLayerBuilds;
+    // A hover or a selection since the picture was begun is drawn into it
+    // where it changed the edges, as on any kept picture.
+    forgetChangedEmphasis(render.edges.hoveredID, render.edges.selectedID);
+    if (m_cardPictureRatio != render.ratio) {
+        m_cardPictures.clear();
+        m_cardPictureBytes = 0;
+        m_cardPictureRatio = render.ratio;
+    }
+    for (const OverviewZoomRender::CardPicture &card : render.cardPictures) {
+        const quint64 key = cardKey(card.index, card.selected, render.edges.dark);
+        if (!m_cardPictures.contains(key)) {
+            m_cardPictureBytes += card.picture.sizeInBytes();
+            m_cardPictures.insert(key, card.picture);
+        }
+    }
+    update();
 }
 
 void OverviewCanvas::forgetCardPictures()
 {
     m_cardPictures.clear();
     m_cardPictureBytes = 0;
+    m_zoomedCardPictures.clear();
+    if (m_zoomRenderStarted != 0) {
+        // The cards being drawn for a zoom step look different now: drawn
+        // again, with the edges.
+        ++*m_renderGeneration;
+        m_zoomRenderStarted = 0;
+    }
 }
 
-const QPixmap &OverviewCanvas::cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const
+const QImage &OverviewCanvas::cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const
 {
     if (!qFuzzyCompare(ratio, m_cardPictureRatio)) {
         m_cardPictures.clear();
         m_cardPictureBytes = 0;
         m_cardPictureRatio = ratio;
     }
-    const quint64 key = quint64(index) * 4 + (selected ? 1 : 0) + (dark ? 2 : 0);
+    const quint64 key = cardKey(index, selected, dark);
     auto found = m_cardPictures.find(key);
     if (found != m_cardPictures.end())
         return *found;
@@ -609,21 +728,11 @@ const QPixmap &OverviewCanvas::cardPicture(qsizetype index, bool selected, bool 
         m_cardPictures.clear();
         m_cardPictureBytes = 0;
     }
-    const QSizeF logical((OverviewNodeCard::width + 2 * cardPictureMargin) * m_scale,
-                         (OverviewNodeCard::height + 2 * cardPictureMargin) * m_scale);
-    QPixmap picture(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.scale(m_scale, m_scale);
-        const OverviewNode &node = m_graph.nodes.at(index);
-        OverviewNodeCard::paint(painter,
-                                QPointF(OverviewNodeCard::width / 2 + cardPictureMargin,
-                                        OverviewNodeCard::height / 2 + cardPictureMargin),
-                                node, m_faces.at(index), selected, m_theme, palette(), dark);
-    }
-    m_cardPictureBytes += qint64(picture.width()) * picture.height() * 4;
+    const OverviewNode &node = m_graph.nodes.at(index);
+    const QImage picture = OverviewNodeCard::picture(
+        node, m_faces.at(index), selected, m_theme, palette(), dark, m_scale, ratio,
+        OverviewNodeCard::icon(node, m_faces.at(index), m_theme, palette(), dark, OverviewNodeCard::iconPixels(m_scale, ratio)));
+    m_cardPictureBytes += picture.sizeInBytes();
     return *m_cardPictures.insert(key, picture);
 }
 
@@ -705,7 +814,7 @@ void OverviewCanvas::setHovered(const std::optional<OverviewEdge> &edge, QPointF
     if (changed) {
         if (m_hoveredEdge)
             m_tooltip->showEdge(*m_hoveredEdge, m_graph, m_theme);
-        forgetChangedEmphasis(hovered, m_selectedEdge);
+        forgetChangedEmphasis(hovered ? hovered->id() : QString(), m_selectedEdge ? m_selectedEdge->id() : QString());
         update();
     }
     placeTooltip();

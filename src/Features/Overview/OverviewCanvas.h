@@ -2,10 +2,11 @@
 
 #include "Core/Models/OverviewGraph.h"
 #include "Features/Overview/OverviewEdgeGeometry.h"
+#include "Features/Overview/OverviewEdgeScene.h"
 #include "Features/Overview/OverviewEdgeTrace.h"
 #include "Features/Overview/OverviewLayoutResult.h"
 #include "Features/Overview/OverviewNodeCard.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -19,10 +20,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 class EdgeTooltipView;
+class QThreadPool;
 class QToolButton;
+struct OverviewZoomRender;
 
 // One overview diagram, painted: the edges as dashed curves between the
 // cards, the column headers and the node cards, zoomed by `scale` about the
@@ -32,6 +37,11 @@ class QToolButton;
 //
 // The dashes move while the canvas is animated, visible and in the active
 // window; otherwise nothing runs.
+//
+// Still, the edges are kept as a picture. After a zoom step the kept picture
+// is shown scaled at once, while the picture at the new zoom (its edges and
+// cards) is drawn on a thread of the canvas's own and shown when done; a
+// further step supersedes it.
 class OverviewCanvas : public QWidget
 {
     Q_OBJECT
@@ -100,6 +110,11 @@ public:
     // How often the still edges were drawn anew into their kept picture, as
     // a whole or where they changed.
     int edgeLayerBuilds() const { return m_edgeLayerBuilds; }
+    // Whether the picture at the current zoom is still being drawn (the one
+    // of the zoom before is shown scaled meanwhile).
+    bool isRenderingZoom() const { return m_zoomRenderStarted != 0; }
+    // The one thread the pictures of a new zoom are drawn on.
+    QThreadPool *renderPool() const { return m_renderPool.get(); }
     // Puts the reset button at the right edge of the part of the canvas
     // its scroll area shows; called when that part changes.
     void placeResetButton();
@@ -134,42 +149,49 @@ private:
     void updateAnimation();
     void retranslate();
     QPointF origin() const { return QPointF(margin, margin + m_buttonBand); }
-    // The edges crossing `visible` (canvas points), the painter already in
-    // canvas points, their dashes at `phase`; `batch` is room for the dashes
-    // of a few edges.
-    void paintEdges(QPainter &painter, const QRectF &visible, bool dark, double phase, QList<QLineF> &batch) const;
+    // The edges as they are to be drawn now.
+    OverviewEdgeScene edgeScene(bool dark) const;
     // Draws the still edges of `part` (device pixels of the kept picture)
     // anew into the kept picture; the painter sees a little more than the
     // part, so that a dash reaching into it is drawn as in the whole.
     void paintEdgePart(const QRect &part, bool dark) const;
-    // The part of the canvas in points that a rectangle of device pixels
-    // (widget pixels times `ratio`) shows.
-    QRectF canvasRect(const QRect &deviceRect, qreal ratio) const;
-    // Whether an edge is drawn emphasised while `hovered` and `selected` are.
-    static bool isEmphasised(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID);
-    // The pen an edge is drawn with now, and how far its dashes reach
-    // beyond their ends (canvas points).
-    QPen penOf(const OverviewEdge &edge, const QString &hoveredID, const QString &selectedID, bool dark,
-               double &capExtension) const;
     // The kept picture is stale where an edge is emphasised now and was not
-    // while `hovered` and `selected` were, or the other way round.
-    void forgetChangedEmphasis(const std::optional<OverviewEdge> &hovered, const std::optional<OverviewEdge> &selected);
+    // while the edges of `hoveredID` and `selectedID` were, or the other way
+    // round.
+    void forgetChangedEmphasis(const QString &hoveredID, const QString &selectedID);
     // The edges of `exposed` from their kept picture, drawn anew first when
-    // it is stale or does not cover `exposed`; false (nothing drawn) while
-    // the dashes move, when the painter's transform does not allow a
-    // picture of whole device pixels, or for a small strip outside it.
+    // it is stale or does not cover `exposed`; after a zoom step the kept
+    // picture scaled, while the one at the new zoom is drawn in the
+    // background. False (nothing drawn) while the dashes move, when the
+    // painter's transform does not allow a picture of whole device pixels,
+    // or for a small strip outside it.
     bool paintEdgeLayer(QPainter &painter, const QRect &exposed, const QRect &keep, bool dark) const;
-    // The edges drawn change: the kept picture of them is stale.
-    void forgetEdgeLayer()
-    {
-        m_edgeLayerFresh = false;
-        m_edgeLayerStale = QRegion();
-    }
+    // The kept picture of another zoom, scaled to this one, in `exposed`.
+    void paintZoomedEdgeLayer(QPainter &painter, const QRect &exposed) const;
+    // Prepares drawing the picture of `drawn` (device pixels) at this zoom,
+    // with the cards there, and starts it on the render thread at the end
+    // of the frame.
+    void startZoomRender(const QRect &drawn, qreal ratio, bool dark) const;
+    void launchZoomRender() const;
+    // Whether the picture being drawn brings the card of `index`.
+    bool zoomRenderBrings(qsizetype index, bool selected) const;
+    void rebuildCardPositions();
+    // The picture drawn for a zoom step, taken in unless a later change
+    // superseded it.
+    void takeZoomRender(const OverviewZoomRender &render);
+    // The edges drawn change: the kept picture of them is stale, and a
+    // picture being drawn for a zoom step will be too.
+    void forgetEdgeLayer();
 
     OverviewGraph m_graph;
     OverviewLayoutResult m_layout;
     QList<OverviewNodeCard::Face> m_faces;
     QHash<QString, QPointF> m_positions;
+    // The same by the node's index in the graph, for the loops over cards.
+    QList<std::optional<QPointF>> m_cardPositions;
+    QHash<QString, qsizetype> m_nodeIndex;
+    // Each icon the cards show, once: its symbol and column.
+    QList<std::pair<QString, OverviewNode::Category>> m_cardIcons;
     QList<OverviewEdgeGeometry> m_geometries;
     QList<OverviewEdgeTrace> m_traces;
     QList<QRectF> m_bounds;
@@ -200,11 +222,27 @@ private:
 
     // The cards drawn once at the current zoom and kept as pictures: the
     // dashes move on every frame, the cards do not.
-    const QPixmap &cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const;
+    static quint64 cardKey(qsizetype index, bool selected, bool dark)
+    {
+        return quint64(index) * 4 + (selected ? 1 : 0) + (dark ? 2 : 0);
+    }
+    const QImage &cardPicture(qsizetype index, bool selected, bool dark, qreal ratio) const;
     void forgetCardPictures();
-    mutable QHash<quint64, QPixmap> m_cardPictures;
+    mutable QHash<quint64, QImage> m_cardPictures;
     mutable qint64 m_cardPictureBytes = 0;
     mutable qreal m_cardPictureRatio = 0;
+    double m_cardPictureScale = 1; // the zoom they are drawn at
+    // After a zoom step, until the cards' pictures at the new zoom are
+    // drawn: those of the zoom before (at `m_zoomedCardScale`), shown
+    // scaled; the cards being drawn are those inside `m_zoomRenderReach`
+    // (canvas points) as selected then.
+    QHash<quint64, QImage> m_zoomedCardPictures;
+    double m_zoomedCardScale = 1;
+    mutable QRectF m_zoomRenderReach;
+    mutable std::optional<QString> m_zoomRenderSelectedNodeID;
+    // A picture for a zoom step, begun once the frame is drawn: the thread
+    // then does not hold up the frame that starts it.
+    mutable std::shared_ptr<OverviewZoomRender> m_zoomRenderToStart;
 
     // The still edges of the visible part, drawn once and kept as a
     // picture in device pixels: hovering cards, moving the tooltip or
@@ -217,10 +255,23 @@ private:
     mutable qreal m_edgeLayerRatio = 0;
     mutable bool m_edgeLayerDark = false;
     mutable bool m_edgeLayerFresh = false;
+    // The zoom the picture was drawn at and where the diagram began then:
+    // after a zoom step it is right but for the zoom, and shown scaled.
+    mutable double m_edgeLayerScale = 1;
+    mutable QPointF m_edgeLayerOrigin;
+    mutable bool m_edgeLayerZoomed = false;
     // Where the edges of a fresh picture changed since (widget pixels): a
     // hover or a selection draws these parts anew, not the whole picture.
     mutable QRegion m_edgeLayerStale;
     mutable int m_edgeLayerBuilds = 0;
     // The dashes of one frame, kept to spare the allocations.
     mutable QList<QLineF> m_dashBuffer;
+
+    // Counts the changes that make a picture being drawn for a zoom stale;
+    // the render thread reads it to stop early.
+    std::shared_ptr<std::atomic<quint64>> m_renderGeneration = std::make_shared<std::atomic<quint64>>(1);
+    // The generation whose picture is being drawn; 0: none.
+    mutable quint64 m_zoomRenderStarted = 0;
+    // Last: it waits for its thread before the rest goes.
+    std::unique_ptr<QThreadPool> m_renderPool;
 };

@@ -1,10 +1,10 @@
 #include "Features/Overview/OverviewConnectionDelegate.h"
 
 #include "Features/Overview/OverviewConnectionsModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/ReadableColor.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/ReadableColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

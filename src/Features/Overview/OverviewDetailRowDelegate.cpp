@@ -1,7 +1,7 @@
 #include "Features/Overview/OverviewDetailRowDelegate.h"
 
 #include "Features/Overview/OverviewDetailRowsModel.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/Style/AppFontStyle.h"
 
 #include <QAbstractItemView>
 #include <QFontMetricsF>

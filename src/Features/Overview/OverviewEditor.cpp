@@ -9,7 +9,7 @@
 OverviewEditor::OverviewEditor(RouterAccess *connectionService, BackupService backupService, QObject *parent)
     : QObject(parent), m_expert(ExpertViewModel::make(connectionService, std::move(backupService)))
 {
-    connect(m_expert.get(), &ExpertViewModel::changed, this, &OverviewEditor::followExpert);
+    connect(m_expert.get(), &ExpertViewModel::formChanged, this, &OverviewEditor::followExpert);
 }
 
 OverviewEditor::~OverviewEditor() = default;

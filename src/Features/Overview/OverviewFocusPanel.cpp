@@ -1,9 +1,9 @@
 #include "Features/Overview/OverviewFocusPanel.h"
 
 #include "Features/Overview/OverviewCanvas.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>

@@ -3,8 +3,8 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Overview/OverviewStyle.h"
-#include "Features/Shared/ReadableColor.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Style/ReadableColor.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -17,16 +17,16 @@ namespace {
 
 // Icons drawn at the device size they are shown at, made once per symbol,
 // colour and size.
-const QPixmap &iconPixmap(const QString &symbol, const QColor &color, int pixels)
+const QImage &iconImage(const QString &symbol, const QColor &color, int pixels)
 {
-    static QHash<QString, QPixmap> cache;
+    static QHash<QString, QImage> cache;
     const QString key = symbol + QLatin1Char('|') + color.name(QColor::HexArgb) + QLatin1Char('|')
                         + QString::number(pixels);
     auto found = cache.find(key);
     if (found == cache.end()) {
         if (cache.size() > 512)
             cache.clear();
-        found = cache.insert(key, SymbolIcon::pixmap(symbol, QSize(pixels, pixels), color, 1.0));
+        found = cache.insert(key, SymbolIcon::pixmap(symbol, QSize(pixels, pixels), color, 1.0).toImage());
     }
     return *found;
 }
@@ -69,8 +69,36 @@ OverviewNodeCard::Face OverviewNodeCard::face(const OverviewNode &node)
     return result;
 }
 
+QImage OverviewNodeCard::icon(const OverviewNode &node, const Face &face, ColorTheme theme, const QPalette &palette,
+                              bool dark, int pixels)
+{
+    const QColor tint = theme.color(node.category, dark);
+    return iconImage(face.symbol, ReadableColor::on(tint, palette.color(QPalette::Window), ReadableColor::symbolContrast),
+                     pixels);
+}
+
+int OverviewNodeCard::iconPixels(double scale, qreal ratio)
+{
+    return std::max(1, int(std::lround(iconSize * scale * ratio)));
+}
+
+QImage OverviewNodeCard::picture(const OverviewNode &node, const Face &face, bool isSelected, ColorTheme theme,
+                                 const QPalette &palette, bool dark, double scale, qreal ratio, const QImage &icon)
+{
+    const QSizeF logical((width + 2 * pictureMargin) * scale, (height + 2 * pictureMargin) * scale);
+    QImage picture(QSize(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio))),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    paint(painter, QPointF(width / 2 + pictureMargin, height / 2 + pictureMargin), node, face, isSelected, theme,
+          palette, dark, icon);
+    return picture;
+}
+
 void OverviewNodeCard::paint(QPainter &painter, QPointF centre, const OverviewNode &node, const Face &face,
-                             bool isSelected, ColorTheme theme, const QPalette &palette, bool dark)
+                             bool isSelected, ColorTheme theme, const QPalette &palette, bool dark, const QImage &icon)
 {
     const QRectF body(centre.x() - width / 2, centre.y() - height / 2, width, height);
     const QColor tint = theme.color(node.category, dark);
@@ -112,13 +140,9 @@ void OverviewNodeCard::paint(QPainter &painter, QPointF centre, const OverviewNo
     const double titleWidth = titleMetrics.horizontalAdvance(face.title);
     const double rowWidth = iconSize + iconSpacing + titleWidth;
     double x = centre.x() - rowWidth / 2;
-    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
-    const int pixels = std::max(1, int(std::lround(iconSize * scale)));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(x, top + (firstLine - iconSize) / 2, iconSize, iconSize),
-                       iconPixmap(face.symbol, ReadableColor::on(tint, palette.color(QPalette::Window), ReadableColor::symbolContrast),
-                                  pixels),
-                       QRectF(0, 0, pixels, pixels));
+    painter.drawImage(QRectF(x, top + (firstLine - iconSize) / 2, iconSize, iconSize), icon,
+                      QRectF(0, 0, icon.width(), icon.height()));
     x += iconSize + iconSpacing;
     painter.setFont(title);
     painter.setPen(palette.color(QPalette::WindowText));

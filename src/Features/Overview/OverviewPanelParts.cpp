@@ -1,7 +1,7 @@
 #include "Features/Overview/OverviewPanelParts.h"
 
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QFrame>
 #include <QLabel>

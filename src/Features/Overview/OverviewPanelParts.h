@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/Style/AppFontStyle.h"
 
 #include <optional>
 

@@ -14,14 +14,14 @@
 #include "Features/Overview/OverviewFocusPanel.h"
 #include "Features/Overview/OverviewLayout.h"
 #include "Features/Overview/OverviewViewModel.h"
-#include "Features/Shared/ConnectionViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/ContentUnavailableView.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Connection/ConnectionViewModel.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/ContentUnavailableView.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -100,7 +100,7 @@ OverviewView::OverviewView(ConnectionService *connectionService, ManualNavigator
     connect(m_viewModel, &OverviewViewModel::selectionChanged, this, &OverviewView::refreshSelection);
     connect(m_editor, &OverviewEditor::readingChanged, this, &OverviewView::refreshEditState);
     connect(m_editor, &OverviewEditor::errorChanged, this, &OverviewView::refreshEditState);
-    connect(m_editor->expertViewModel(), &ExpertViewModel::changed, this, &OverviewView::refreshSheet);
+    connect(m_editor->expertViewModel(), &ExpertViewModel::formChanged, this, &OverviewView::refreshSheet);
     // However the form closes, the graph is read again.
     connect(m_editor, &OverviewEditor::editingClosed, this, [this] {
         auto task = m_viewModel->load();

@@ -2,7 +2,7 @@
 
 #include "Core/Models/OverviewGraph.h"
 #include "Core/Models/RouterOSMenuSchema.h"
-#include "Features/Shared/ColorTheme.h"
+#include "Features/Shared/Style/ColorTheme.h"
 
 #include <QHash>
 #include <QPointF>

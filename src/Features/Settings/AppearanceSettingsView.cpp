@@ -2,14 +2,14 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppTextSize.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/ColorTheme.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/PreferenceBinding.h"
-#include "Features/Shared/SegmentedControl.h"
-#include "Features/Shared/TranslatedTexts.h"
-#include "Features/Shared/UIDensity.h"
+#include "Features/Shared/Style/AppTextSize.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Style/ColorTheme.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/PreferenceBinding.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
+#include "Features/Shared/Style/UIDensity.h"
 
 #include <QButtonGroup>
 #include <QLabel>

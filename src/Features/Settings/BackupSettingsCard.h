@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/BlockSection.h"
+#include "Features/Shared/Widgets/BlockSection.h"
 
 #include <QCoroTask>
 

@@ -4,11 +4,11 @@
 #include "Core/Services/AppPreferences.h"
 #include "Features/Settings/AppearanceSettingsView.h"
 #include "Features/Settings/LanguagePicker.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/PreferenceBinding.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/PreferenceBinding.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,11 +4,11 @@
 #include "Features/Settings/BackupSettingsCard.h"
 #include "Features/Settings/LanguagePicker.h"
 #include "Features/Settings/LicensesView.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/PreferenceBinding.h"
-#include "Features/Shared/ToggleSwitch.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/PreferenceBinding.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QLabel>
 #include <QPushButton>

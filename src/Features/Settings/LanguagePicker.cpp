@@ -2,7 +2,7 @@
 
 #include "Core/Localization/LanguageTable.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/PreferenceBinding.h"
+#include "Features/Shared/Widgets/PreferenceBinding.h"
 
 LanguagePicker::LanguagePicker(QWidget *parent) : SegmentedControl(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/Shared/SegmentedControl.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
 
 // The segmented language choice of the settings window and the first-run
 // introduction: one segment per offered language, its name untranslated,

@@ -1,7 +1,7 @@
 #include "Features/Settings/LicensesView.h"
 
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

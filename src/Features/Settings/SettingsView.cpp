@@ -3,9 +3,9 @@
 #include "Core/Localization/L10n.h"
 #include "Features/Settings/AppearanceSettingsView.h"
 #include "Features/Settings/GeneralSettingsView.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QEvent>
 #include <QScreen>

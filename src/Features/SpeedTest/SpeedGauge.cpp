@@ -1,9 +1,9 @@
 #include "Features/SpeedTest/SpeedGauge.h"
 
 #include "Core/Models/SpeedText.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
 
 #include <QConicalGradient>
 #include <QPainter>

@@ -3,9 +3,9 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Models/SpeedTestAnalysis.h"
 #include "Core/Models/SpeedText.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,19 +4,18 @@
 #include "Core/Models/PlatformError.h"
 #include "Core/Models/SpeedText.h"
 #include "Core/Services/AppPreferences.h"
-#include "Core/Services/SpeedTestStore.h"
-#include "Features/Shared/ActivityButton.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/DeviceModeUnlock.h"
-#include "Features/Shared/DeviceModeUnlockBanner.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/InvalidFieldHint.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/SymbolIcon.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/ActivityButton.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlockBanner.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Widgets/InvalidFieldHint.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 #include "Features/SpeedTest/SpeedGauge.h"
 #include "Features/SpeedTest/SpeedTestHistoryModel.h"
 #include "Features/SpeedTest/SpeedTestReportView.h"
@@ -536,7 +535,7 @@ void SpeedTestView::writeCSV(const QList<SpeedTestResult> &results, const QStrin
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         fail(file.errorString());
-    const QByteArray text = SpeedTestStore::csv(results).toUtf8();
+    const QByteArray text = SpeedTestViewModel::csv(results).toUtf8();
     if (file.write(text) != text.size() || !file.commit())
         fail(file.errorString());
 }

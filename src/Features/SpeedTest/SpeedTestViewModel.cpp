@@ -7,7 +7,7 @@
 #include "Core/Networking/ShellFactory.h"
 #include "Core/Services/ConnectionService.h"
 #include "Core/Services/MacLink.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 
 #include <QScopeGuard>
 
@@ -381,3 +381,5 @@ QCoro::Task<SpeedTestResult> SpeedTestViewModel::measureRouter(SpeedTestResult r
     }
     co_return result;
 }
+
+QString SpeedTestViewModel::csv(const QList<SpeedTestResult> &results) { return SpeedTestStore::csv(results); }

@@ -116,6 +116,8 @@ public:
     bool hasInvalidPlan() const;
     // No decimals from 100 up, one below; empty for no plan.
     static QString planText(const std::optional<double> &value);
+    // The results as the CSV export writes them.
+    static QString csv(const QList<SpeedTestResult> &results);
 
 Q_SIGNALS:
     void runChanged();

@@ -195,6 +195,56 @@ private Q_SLOTS:
         QCOMPARE(byItems, found);
     }
 
+    void fieldContains_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("caseIgnored");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("ascii, case ignored") << QByteArray("tele/Sensor-42/state") << "SENSOR-42/" << true << true;
+        QTest::newRow("ascii, case kept") << QByteArray("tele/Sensor-42/state") << "SENSOR-42/" << false << false;
+        QTest::newRow("ascii, not there") << QByteArray("tele/sensor-4/state") << "sensor-42" << true << false;
+        QTest::newRow("ascii, the whole value") << QByteArray("an") << "AN" << true << true;
+        QTest::newRow("empty value") << QByteArray() << "a" << true << false;
+        QTest::newRow("umlauts, case ignored") << QString("Küche/Temperatur").toUtf8() << "KÜCHE/" << true << true;
+        QTest::newRow("umlauts, case kept") << QString("Küche/Temperatur").toUtf8() << "KÜCHE/" << false << false;
+        QTest::newRow("an umlaut asked of plain text") << QByteArray("Kuche") << "Kü" << true << false;
+        QTest::newRow("plain text asked of umlauts") << QString("Küche").toUtf8() << "KUCHE" << true << false;
+        QTest::newRow("the Kelvin sign folds to k") << QByteArray("kelvin") << QString(QChar(0x212A)) << true << true;
+        QTest::newRow("beyond the Basic Plane")
+            << QString("a \U0001F321 b").toUtf8() << QString("\U0001F321 B") << true << true;
+        QTest::newRow("longer than the buffer on the stack")
+            << (QString("ä").repeated(400) + "Ende").toUtf8() << "äENDE" << true << true;
+        QTest::newRow("broken UTF-8 reads as a replacement character")
+            << QByteArray("ab\xff" "cd") << QStringLiteral("b\uFFFDc") << false << true;
+    }
+
+    // Whether a value holds a text, asked of the packed list without
+    // making the item: the same answer as the value's QString gives.
+    void fieldContains()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, text);
+        QFETCH(bool, caseIgnored);
+        QFETCH(bool, found);
+        const Qt::CaseSensitivity sensitivity = caseIgnored ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        RouterOSMenuItemListBuilder builder;
+        // Behind another item, so that the value lies inside the buffer.
+        builder.startItem();
+        builder.setId(QStringView(u"*1"));
+        builder.add(builder.key(QStringView(u"data")), QStringView(u"\u00e4 other"));
+        builder.startItem();
+        builder.setId(QStringView(u"*2"));
+        builder.add(builder.key(QStringView(u"topic")), QByteArrayView("x"));
+        builder.add(builder.key(QStringView(u"data")), QByteArrayView(utf8));
+        const RouterOSMenuItemList items = builder.finish();
+        QCOMPARE(items.fieldContains(1, u"data", text, sensitivity), found);
+        QCOMPARE(items.at(1).value("data").contains(text, sensitivity), found);
+        // Not in another field, nor in an item without the field.
+        QVERIFY(!items.fieldContains(1, u"topic", text, sensitivity));
+        QVERIFY(!items.fieldContains(0, u"topic", text, sensitivity));
+    }
+
     // An item with very many properties: every value is found again and
     // replaced in place of the old one, and no call looks at more than a few
     // dozen of the item's entries (a search through the whole item made

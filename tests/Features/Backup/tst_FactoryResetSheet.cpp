@@ -2,7 +2,7 @@
 #include "Core/Services/AppPreferences.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Backup/FactoryResetSheet.h"
-#include "Features/Shared/InfoButton.h"
+#include "Features/Shared/Glossary/InfoButton.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

@@ -1,8 +1,8 @@
 // The device list's status texts, symbols and colours in each theme.
 
 #include "Features/Devices/DeviceStatus.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/NamedColor.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Style/NamedColor.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

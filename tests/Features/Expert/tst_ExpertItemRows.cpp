@@ -16,14 +16,6 @@ RouterOSMenuSchema menu(const QStringList &columns = {})
     return schema;
 }
 
-RouterOSMenuItem message(const QString &topic, const QString &data)
-{
-    Fields fields{{"data", data}};
-    if (!topic.isNull())
-        fields.insert("topic", topic);
-    return RouterOSMenuItem{QStringLiteral("*1"), fields};
-}
-
 } // namespace
 
 class TestExpertItemRows : public QObject
@@ -139,29 +131,6 @@ private Q_SLOTS:
                 && ExpertItemRows::offersRemoval(readOnly, item));
         const RouterOSMenuItem defaultItem{QStringLiteral("*1"), {{"default", "true"}}};
         QVERIFY(!ExpertItemRows::offersRemoval(list, defaultItem));
-    }
-
-    void receivedFilter()
-    {
-        const RouterOSMenuItemList items{message("tele/sensor/state", "21.5"), message("haus/licht", "an"),
-                                            message(QString(), "TELE data"), message("x", "nothing")};
-        QCOMPARE(ExpertItemRows::filteredReceived(items, "TELE/"), (QList<qsizetype>{0}));
-        QCOMPARE(ExpertItemRows::filteredReceived(items, " \t "), (QList<qsizetype>{0, 1, 2, 3}));
-        QCOMPARE(ExpertItemRows::filteredReceived(items, "tele"), (QList<qsizetype>{0, 2}));
-        QCOMPARE(ExpertItemRows::filteredReceived(items, "AN"), (QList<qsizetype>{1}));
-    }
-
-    void newestHundred()
-    {
-        RouterOSMenuItemList items;
-        for (int i = 0; i < 250; ++i)
-            items << message(QStringLiteral("t/%1").arg(i), QString());
-        const QList<qsizetype> all = ExpertItemRows::filteredReceived(items, QString());
-        const QList<qsizetype> shown = ExpertItemRows::newestReceived(all);
-        QCOMPARE(shown.size(), 100);
-        QCOMPARE(shown.first(), qsizetype(150));
-        QCOMPARE(shown.last(), qsizetype(249));
-        QCOMPARE(ExpertItemRows::newestReceived(all.first(100)), all.first(100));
     }
 
     void brokers()

@@ -3,15 +3,17 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertItemDelegate.h"
 #include "Features/Expert/ExpertItemEditView.h"
+#include "Features/Expert/ExpertItemFilterModel.h"
 #include "Features/Expert/ExpertItemListModel.h"
 #include "Features/Expert/ExpertMenuDetailView.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
-#include "Features/Shared/IconLabel.h"
+#include "Features/Shared/Widgets/IconLabel.h"
 #include "Features/Manual/ManualNavigator.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/ModelChangeLog.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -111,7 +113,7 @@ private Q_SLOTS:
         show(schema);
         QCOMPARE(pane->blockTitle()->text(), QStringLiteral("Einträge"));
         QVERIFY(pane->newButton());
-        ExpertItemListModel *model = pane->listModel();
+        ExpertItemFilterModel *model = pane->listModel();
         QCOMPARE(model->rowCount(), 4);
         QCOMPARE(model->index(0).data().toString(), QStringLiteral("name=lan"));
         QCOMPARE(model->index(1).data().toString(), QStringLiteral("name=wan  \u00b7  address=10.0.0.1/24"));
@@ -273,7 +275,7 @@ private Q_SLOTS:
         router->menus[schema.menuPath] = {item("*1", {{"name", "home"}, {"connected", "yes"}}), item("*2", {{"address", "x"}}),
                                           item("*3", {{"name", "office"}, {"connected", "no"}})};
         show(schema);
-        ExpertItemListModel *model = pane->listModel();
+        ExpertItemFilterModel *model = pane->listModel();
         QCOMPARE(model->index(0).data(ExpertItemListModel::brokerActionRole).toString(), QStringLiteral("Trennen"));
         QCOMPARE(model->index(1).data(ExpertItemListModel::brokerActionRole).toString(), QString());
         QCOMPARE(model->index(2).data(ExpertItemListModel::brokerActionRole).toString(), QStringLiteral("Verbinden"));
@@ -363,6 +365,42 @@ private Q_SLOTS:
     {
         QCOMPARE(ExpertMenuDetailView::helpAnchor("/ip firewall filter"), QStringLiteral("schema-ip-firewall-filter"));
         QCOMPARE(ExpertMenuDetailView::helpAnchor("/system identity/"), QStringLiteral("schema-system-identity"));
+    }
+
+    // A list read again after a change tells the rows that changed, and the
+    // list lays them out anew: an item RouterOS stops using gets its taller
+    // row, and loses it again.
+    void rereadListChangesOnlyItsChangedRows()
+    {
+        router->menus["/ip pool"] = {item("*1", {{"name", "a"}}), item("*2", {{"name", "b"}}), item("*3", {{"name", "c"}})};
+        show(*RouterOSSchemaCatalog::schema("/ip pool"));
+        const int height = rowRect(1).height();
+        ModelChangeLog log(pane->listModel());
+        router->menus["/ip pool"] = {item("*1", {{"name", "a"}}), item("*2", {{"name", "b"}, {"invalid", "true"}}),
+                                     item("*3", {{"name", "c"}})};
+        awaitValue(viewModel->reloadItems());
+        QCOMPARE(log.lines(), QStringList{"changed 1-1"});
+        QVERIFY(waitUntil([&] { return rowRect(1).height() > height; }));
+        QVERIFY(!pane->listView()->uniformItemSizes());
+        QCOMPARE(rowRect(0).height(), height);
+        QCOMPARE(rowRect(2).height(), height);
+        QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
+
+        log.clear();
+        router->menus["/ip pool"] = {item("*1", {{"name", "a"}}), item("*3", {{"name", "c"}}), item("*4", {{"name", "d"}})};
+        awaitValue(viewModel->reloadItems());
+        QCOMPARE(log.lines(), (QStringList{"removed 1-1", "inserted 2-2"}));
+        QCOMPARE(pane->listModel()->itemAt(2).id, QStringLiteral("*4"));
+        QVERIFY(waitUntil([&] { return rowRect(1).height() == height && rowRect(2).height() == height; }));
+        QVERIFY(pane->listView()->uniformItemSizes());
+        QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
+
+        // Also while the list stays in view.
+        pane->itemModel()->setItems({item("*1", {{"name", "a"}}), item("*3", {{"name", "c"}, {"invalid", "true"}}),
+                                     item("*4", {{"name", "d"}})});
+        QVERIFY(waitUntil([&] { return rowRect(1).height() > height; }));
+        QCOMPARE(rowRect(0).height(), height);
+        QCOMPARE(rowRect(2).top(), rowRect(1).bottom() + 1);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "App/ExpertTools.h"
 #include "Core/Async/ManualClock.h"
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Services/AppPreferences.h"
@@ -16,7 +17,7 @@
 #include "Features/Expert/Packages/PackagesView.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
 #include "Features/Manual/ManualNavigator.h"
-#include "Features/Shared/ContentUnavailableView.h"
+#include "Features/Shared/Widgets/ContentUnavailableView.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
@@ -76,7 +77,8 @@ private Q_SLOTS:
         service = testConnectionService(clock, activity, [this](const RouterOSCredentials &) {
             return std::shared_ptr<RouterOSShell>(shell);
         });
-        view = std::make_unique<ExpertView>(service.get(), &navigator);
+        view = std::make_unique<ExpertView>(service.get(), &navigator, BackupService(),
+                                            ExpertTools::all(service.get(), BackupService()));
         view->resize(1100, 720);
     }
 
@@ -141,7 +143,7 @@ private Q_SLOTS:
     void connectorsOfTheLastChildren()
     {
         // A block whose last top-level row has children: they draw no parent line.
-        const QList<ExpertSidebarEntry> entries = ExpertSidebar::entries({Category::ipAddressing}, std::nullopt, std::nullopt);
+        const QList<ExpertSidebarEntry> entries = ExpertSidebar::entries({Category::ipAddressing}, view->tools(), std::nullopt, std::nullopt);
         ExpertSidebarEntry last = entries.last();
         QVERIFY(!last.isChild && last.isLast && !last.parentLineContinues);
         qsizetype lastChild = -1;
@@ -168,11 +170,11 @@ private Q_SLOTS:
 
         view->sidebar()->expand(Category::system);
         row("Pakete")->click();
-        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertToolId::packages));
         QVERIFY(!view->viewModel()->selectedSchema());
         QVERIFY(!row("/ip pool")->isSelected());
         QVERIFY(row("Pakete")->isSelected());
-        QCOMPARE(view->currentDetail(), view->toolPage(ExpertGuidedTool::packages));
+        QCOMPARE(view->currentDetail(), view->toolPage(ExpertToolId::packages));
 
         // The terminal opens a window of its own and changes no selection
         // (without a connection here, so that it reaches no router).
@@ -182,21 +184,65 @@ private Q_SLOTS:
         QVERIFY(terminal && terminal->isEnabled());
         terminal->click();
         QVERIFY(RouterTerminalWindowController::current());
-        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertToolId::packages));
         QVERIFY(!terminal->isSelected());
         RouterTerminalWindowController::current()->window()->close();
     }
 
-    void toolPagesArePlugged()
+    void registeredToolsMakeTheirPages()
     {
+        // Each tool's page is made once, with the tab; a tool with neither a
+        // page nor a window of its own says it is yet to come; a window
+        // leaves the selection as it was.
+        ExpertToolRegistry tools;
+        int made = 0;
+        int opened = 0;
+        tools.add({QStringLiteral("label"), QStringLiteral("Erst"), QStringLiteral("tag"), Category::tools,
+                   [&made](ExpertView &) -> QWidget * {
+                       ++made;
+                       return new QLabel(QStringLiteral("page"));
+                   }});
+        tools.add({QStringLiteral("later"), QStringLiteral("Später"), QStringLiteral("clock"), Category::tools});
+        tools.add({QStringLiteral("window"), QStringLiteral("Fenster"), QStringLiteral("macwindow"), Category::tools,
+                   {}, [&opened] { ++opened; }});
+        // A tool registered again replaces the first in its place.
+        tools.add({QStringLiteral("label"), QStringLiteral("Beschriftung"), QStringLiteral("tag"), Category::tools,
+                   [&made](ExpertView &) -> QWidget * {
+                       ++made;
+                       return new QLabel(QStringLiteral("page"));
+                   }});
+        view = std::make_unique<ExpertView>(service.get(), &navigator, BackupService(), tools);
+        QCOMPARE(made, 1);
         connectRouter();
-        auto *page = new QLabel(QStringLiteral("isolation"));
-        view->setToolPage(ExpertGuidedTool::networkIsolation, page);
-        view->chooseTool(ExpertGuidedTool::networkIsolation);
-        QCOMPARE(view->currentDetail(), page);
-        // The package row has its page from the start.
-        view->chooseTool(ExpertGuidedTool::packages);
-        QCOMPARE(view->currentDetail(), static_cast<QWidget *>(view->packagesPage()));
+        QStringList titles;
+        for (const ExpertSidebarEntry &entry : ExpertSidebar::entries({Category::tools}, view->tools(), std::nullopt,
+                                                                      std::nullopt)) {
+            if (entry.toolId)
+                titles.append(entry.title);
+        }
+        QCOMPARE(titles, (QStringList{"Beschriftung", "Später", "Fenster"}));
+        QVERIFY(!row("Pakete"));
+
+        view->sidebar()->expand(Category::tools);
+        row("Beschriftung")->click();
+        auto *label = qobject_cast<QLabel *>(view->currentDetail());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("page"));
+        QCOMPARE(view->selectedGuidedTool(), std::optional<QString>("label"));
+        QVERIFY(row("Beschriftung")->isSelected());
+
+        row("Später")->click();
+        auto *placeholder = qobject_cast<ContentUnavailableView *>(view->currentDetail());
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->title()->text(), QStringLiteral("Später"));
+
+        row("Fenster")->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(view->selectedGuidedTool(), std::optional<QString>("later"));
+        QCOMPARE(view->currentDetail(), placeholder);
+        view->chooseTool(QStringLiteral("unknown"));
+        QCOMPARE(view->selectedGuidedTool(), std::optional<QString>("later"));
+        QCOMPARE(made, 1);
     }
 
     void packageRequest()
@@ -218,12 +264,13 @@ private Q_SLOTS:
         QCOMPARE(requests.first().first().toString(), QStringLiteral("hotspot"));
         QCOMPARE(view->highlightedPackage(), std::optional<QString>("hotspot"));
         QVERIFY(!view->sidebar()->blockOf(Category::system)->isCollapsed());
-        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertGuidedTool::packages));
+        QCOMPARE(view->selectedGuidedTool(), std::optional(ExpertToolId::packages));
         QVERIFY(!view->viewModel()->selectedSchema());
         QVERIFY(!view->viewModel()->requestedPackage());
 
         // The package page opens with the package offered, tinted and marked.
-        PackagesView *page = view->packagesPage();
+        auto *page = qobject_cast<PackagesView *>(view->toolPage(ExpertToolId::packages));
+        QVERIFY(page);
         QCOMPARE(view->currentDetail(), page);
         QVERIFY(waitUntil([page] { return page->viewModel()->list().has_value() && !page->viewModel()->isLoading(); }));
         QCOMPARE(page->viewModel()->highlightedPackage(), std::optional<QString>("hotspot"));

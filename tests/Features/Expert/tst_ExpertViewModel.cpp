@@ -2,10 +2,11 @@
 #include "Core/Models/RouterOSSchemaCatalog.h"
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertViewModel.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"
+#include "support/SignalGroupSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QSettings>
@@ -321,7 +322,7 @@ private Q_SLOTS:
         viewModel->setFormValue("address", "10.0.0.1/24");
         viewModel->setFormValue("interface", "ether2");
         QStringList steps;
-        connect(viewModel.get(), &ExpertViewModel::changed, this, [this, &steps] {
+        connect(viewModel.get(), &ExpertViewModel::changeStateChanged, this, [this, &steps] {
             const QString step = viewModel->applyStep().value_or(QString());
             if (!step.isEmpty() && (steps.isEmpty() || steps.last() != step))
                 steps << step;
@@ -479,7 +480,7 @@ private Q_SLOTS:
         openAndWait(catalogued("/ip pool"));
         viewModel->setPendingRemoval(viewModel->items().first());
         QStringList steps;
-        connect(viewModel.get(), &ExpertViewModel::changed, this, [this, &steps] {
+        connect(viewModel.get(), &ExpertViewModel::changeStateChanged, this, [this, &steps] {
             if (viewModel->applyStep() && (steps.isEmpty() || steps.last() != *viewModel->applyStep()))
                 steps << *viewModel->applyStep();
         });
@@ -544,6 +545,145 @@ private Q_SLOTS:
         QVERIFY(!viewModel->editingItem());
         QVERIFY(!viewModel->selectedSchema());
         QVERIFY(viewModel->items().isEmpty());
+    }
+
+    // --- Announcements ---
+
+    // Each change announces its own group, and no other.
+    void eachChangeAnnouncesItsGroup_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("announced");
+        const QString menu = "menuChanged()", items = "itemsChanged()", pickLists = "pickListsChanged()",
+                      form = "formChanged()", changeState = "changeStateChanged()", removal = "removalChanged()",
+                      mqtt = "mqttChanged()";
+        QTest::newRow("custom path") << "customPath" << QStringList{menu};
+        QTest::newRow("requested package") << "package" << QStringList{menu};
+        QTest::newRow("a tool shown instead") << "clearSchema" << QStringList{menu};
+        QTest::newRow("another menu") << "otherMenu" << QStringList{menu, items};
+        QTest::newRow("the same list again") << "reload" << QStringList{items};
+        QTest::newRow("other interfaces") << "otherInterfaces" << QStringList{items, pickLists};
+        QTest::newRow("form opened") << "edit" << QStringList{form};
+        QTest::newRow("a field typed") << "type" << QStringList{form};
+        QTest::newRow("the same value again") << "typeSame" << QStringList{};
+        QTest::newRow("a free row") << "extraField" << QStringList{form};
+        QTest::newRow("port check") << "portCheck" << QStringList{form};
+        QTest::newRow("form closed") << "cancel" << QStringList{form};
+        QTest::newRow("saved") << "save" << QStringList{items, form, changeState};
+        QTest::newRow("save refused") << "refusedSave" << QStringList{changeState};
+        QTest::newRow("removal asked") << "askRemoval" << QStringList{removal};
+        QTest::newRow("removed") << "remove" << QStringList{items, changeState, removal};
+        QTest::newRow("publish sheet") << "publishing" << QStringList{mqtt};
+        QTest::newRow("MQTT action") << "mqtt" << QStringList{items, changeState};
+        QTest::newRow("MQTT action refused") << "refusedMqtt" << QStringList{changeState, mqtt};
+        QTest::newRow("another router") << "otherRouter" << QStringList{menu, items, pickLists};
+    }
+
+    void eachChangeAnnouncesItsGroup()
+    {
+        QFETCH(QString, step);
+        QFETCH(QStringList, announced);
+        connectTo();
+        noBackupDue();
+        router->menus["/ip address"] = {item("*1", {{"address", "10.0.0.1/24"}, {"interface", "ether2"}}),
+                                        item("*2", {{"address", "10.0.1.1/24"}, {"interface", "ether3"}})};
+        router->menus["/interface"] = {item("*1", {{"name", "ether2"}}), item("*2", {{"name", "ether3"}})};
+        router->menus["/ip pool"] = {item("*4", {{"name", "p"}})};
+        openAndWait(catalogued("/ip address"));
+        const RouterOSMenuItem first = viewModel->items().first();
+        if (step == "type" || step == "typeSame" || step == "extraField" || step == "cancel" || step == "save"
+            || step == "refusedSave")
+            viewModel->startEditing(first);
+        if (step == "typeSame" || step == "save" || step == "refusedSave")
+            viewModel->setFormValue("address", "10.0.0.9/24");
+        if (step == "portCheck") {
+            router->menus["/interface bridge port"] = {item("*1", {{"bridge", "bridge"}, {"interface", "ether2"}})};
+            viewModel->startNewItem();
+            viewModel->setFormValue("interface", "ether2");
+        }
+        if (step == "remove")
+            viewModel->setPendingRemoval(first);
+
+        const SignalGroupSpy groups(viewModel.get(), {"menuChanged()", "itemsChanged()", "pickListsChanged()",
+                                                      "formChanged()", "changeStateChanged()", "removalChanged()",
+                                                      "mqttChanged()"});
+        QVERIFY2(groups.isValid(), qPrintable(groups.missing().join(' ')));
+        if (step == "customPath") {
+            viewModel->setCustomMenuPath("/interface wireguard");
+        } else if (step == "package") {
+            viewModel->setRequestedPackage(QStringLiteral("hotspot"));
+        } else if (step == "clearSchema") {
+            viewModel->clearSelectedSchema();
+        } else if (step == "otherMenu") {
+            openAndWait(catalogued("/ip pool"));
+        } else if (step == "reload") {
+            awaitValue(viewModel->reloadItems());
+        } else if (step == "otherInterfaces") {
+            router->menus["/interface"] = {item("*1", {{"name", "ether2"}}), item("*5", {{"name", "bridge"}})};
+            awaitValue(viewModel->reloadItems());
+        } else if (step == "edit") {
+            viewModel->startEditing(first);
+        } else if (step == "type") {
+            viewModel->setFormValue("address", "10.0.0.9/24");
+        } else if (step == "typeSame") {
+            viewModel->setFormValue("address", "10.0.0.9/24");
+        } else if (step == "extraField") {
+            viewModel->addExtraField();
+        } else if (step == "portCheck") {
+            viewModel->checkInterfacePortConflict();
+            QVERIFY(waitUntil([this] { return !viewModel->isCheckingInterfacePortConflict(); }));
+            QVERIFY(viewModel->interfacePortConflict());
+        } else if (step == "cancel") {
+            viewModel->cancelEditing();
+        } else if (step == "save") {
+            awaitValue(viewModel->saveEditingItem());
+            QVERIFY(!viewModel->editingItem() && !viewModel->applyError());
+        } else if (step == "refusedSave") {
+            router->refuse = [](const RouterOSCommand &) { return RouterOSError::invalidResponse("no"); };
+            awaitValue(viewModel->saveEditingItem());
+            QVERIFY(viewModel->editingItem() && viewModel->applyError());
+        } else if (step == "askRemoval") {
+            viewModel->setPendingRemoval(first);
+        } else if (step == "remove") {
+            awaitValue(viewModel->confirmRemoval(first));
+            QVERIFY(!viewModel->pendingRemoval() && !viewModel->applyError());
+        } else if (step == "publishing") {
+            viewModel->setPublishingMQTT(true);
+        } else if (step == "mqtt") {
+            QVERIFY(awaitValue(viewModel->runMQTT("clear", {}, "/iot mqtt subscriptions recv")));
+        } else if (step == "refusedMqtt") {
+            router->refuse = [](const RouterOSCommand &) { return RouterOSError::invalidResponse("no"); };
+            QVERIFY(!awaitValue(viewModel->runMQTT("clear", {}, "/iot mqtt subscriptions recv")));
+            QVERIFY(viewModel->actionError());
+        } else if (step == "otherRouter") {
+            awaitValue(service->disconnect());
+            connectTo(QStringLiteral("192.0.2.77"));
+            QVERIFY(!viewModel->selectedSchema() && viewModel->items().isEmpty());
+        }
+        drainPostedEvents();
+        QCOMPARE(groups.emitted(), announced);
+    }
+
+    // A write's steps and its end are each told once, in order, and nothing
+    // it publishes twice alike.
+    void aWriteAnnouncesEachStep()
+    {
+        connectTo();
+        router->menus["/ip pool"] = {item("*4", {{"name", "p"}})};
+        openAndWait(catalogued("/ip pool"));
+        viewModel->startNewItem();
+        viewModel->setFormValue("name", "q");
+        QList<std::pair<bool, QString>> seen;
+        connect(viewModel.get(), &ExpertViewModel::changeStateChanged, this,
+                [this, &seen] { seen.append({viewModel->isApplying(), viewModel->applyStep().value_or(QString())}); });
+        awaitValue(viewModel->saveEditingItem());
+        // Between two steps none is current.
+        QCOMPARE(seen, (QList<std::pair<bool, QString>>{{true, QString()},
+                                                       {true, ExpertViewModel::backupStep()},
+                                                       {true, QString()},
+                                                       {true, ExpertViewModel::sendStep()},
+                                                       {true, QString()},
+                                                       {false, QString()}}));
     }
 };
 

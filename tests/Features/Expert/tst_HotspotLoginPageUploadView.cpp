@@ -4,7 +4,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/HotspotLoginPageUploadView.h"
-#include "Features/Shared/IconLabel.h"
+#include "Features/Shared/Widgets/IconLabel.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

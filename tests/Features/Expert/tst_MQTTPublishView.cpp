@@ -3,7 +3,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/ExpertViewModel.h"
 #include "Features/Expert/MQTTPublishView.h"
-#include "Features/Shared/SegmentedControl.h"
+#include "Features/Shared/Widgets/SegmentedControl.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"
 #include "support/FakeApplicationActivity.h"

@@ -4,7 +4,7 @@
 #include "Features/Manual/ManualNavigator.h"
 #include "Features/Manual/ManualPage.h"
 #include "Features/Manual/ManualView.h"
-#include "Features/Shared/WindowOpener.h"
+#include "Features/Shared/Widgets/WindowOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -1,7 +1,8 @@
 #include "Features/Overview/OverviewCanvas.h"
 #include "Features/Overview/OverviewGraphBuilder.h"
 #include "Features/Overview/OverviewLayout.h"
-#include "Features/Shared/AppPalette.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "support/AsyncTestSupport.h"
 #include "support/SyntheticOverviewMenus.h"
 #include "support/TestEnvironment.h"
 
@@ -9,7 +10,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -38,6 +41,56 @@ QImage frame(const OverviewCanvas &canvas, QPoint offset = {})
     canvas.paintDiagram(painter, QRect(offset, frameSize));
     return image;
 }
+
+// The frame once the canvas is done drawing: a zoom step's first frame
+// shows the picture before it scaled and begins drawing the new one.
+QImage settledFrame(const OverviewCanvas &canvas)
+{
+    frame(canvas);
+    if (!waitUntil([&] { return !canvas.isRenderingZoom(); }))
+        return {};
+    return frame(canvas);
+}
+
+// A view of 1100 x 700 at the canvas's top left, on white.
+QImage viewPicture(const OverviewCanvas &canvas)
+{
+    QImage image(1100, 700, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    canvas.paintDiagram(painter, image.rect());
+    return image;
+}
+
+QImage settledViewPicture(const OverviewCanvas &canvas)
+{
+    viewPicture(canvas);
+    if (!waitUntil([&] { return !canvas.isRenderingZoom(); }))
+        return {};
+    return viewPicture(canvas);
+}
+
+// Holds the canvas's render thread until released: a picture asked for
+// meanwhile waits.
+class HeldRenders
+{
+public:
+    explicit HeldRenders(const OverviewCanvas &canvas)
+    {
+        canvas.renderPool()->start([this] { m_gate.acquire(); });
+    }
+    ~HeldRenders() { release(); }
+    void release()
+    {
+        if (!m_released)
+            m_gate.release();
+        m_released = true;
+    }
+
+private:
+    QSemaphore m_gate;
+    bool m_released = false;
+};
 
 // How many pixels of two frames differ by more than rounding.
 int differingPixels(const QImage &a, const QImage &b)
@@ -131,7 +184,7 @@ private Q_SLOTS:
         auto kept = canvasOf(graph);
         const QImage before = frame(*kept);
         change(*kept, graph);
-        const QImage after = frame(*kept);
+        const QImage after = settledFrame(*kept);
         QCOMPARE(kept->edgeLayerBuilds(), 2);
 
         auto fresh = canvasOf(graph);
@@ -214,6 +267,125 @@ private Q_SLOTS:
             QCOMPARE(differingPixels(after, picture(*fresh)), 0);
             QCOMPARE(differingPixels(after, plain) == 0, !edge.has_value());
         }
+    }
+
+    // A zoom step's frame shows the picture before scaled, drawing nothing
+    // anew; the picture at the new zoom, drawn meanwhile, then shows what a
+    // canvas made at that zoom shows: wide lines and hairlines, zooming in
+    // and out, with a card selected and cards dimmed.
+    void aZoomStepEndsWithThePictureOfAFreshCanvas_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::newRow("in, hairlines") << 0.4 << 0.55;
+        QTest::newRow("out, hairlines") << 0.55 << 0.4;
+        QTest::newRow("hairlines to wide lines") << 0.55 << 0.7;
+        QTest::newRow("wide lines to hairlines") << 1.0 << 0.4;
+        QTest::newRow("in, wide lines") << 1.0 << 1.15;
+    }
+
+    void aZoomStepEndsWithThePictureOfAFreshCanvas()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(300));
+        const auto prepare = [&](OverviewCanvas &canvas, double scale) {
+            canvas.setScale(scale);
+            canvas.setSelectedNodeID(graph.nodes.at(3).id);
+            canvas.setUndimmedNodeIDs(QSet<QString>{graph.nodes.at(3).id, graph.nodes.at(7).id});
+        };
+        auto kept = canvasOf(graph);
+        prepare(*kept, from);
+        const QImage before = viewPicture(*kept);
+        QCOMPARE(kept->edgeLayerBuilds(), 1);
+        kept->setScale(to);
+        const QImage first = viewPicture(*kept);
+        QCOMPARE(kept->edgeLayerBuilds(), 1);
+        QVERIFY(kept->isRenderingZoom());
+        QVERIFY(first != before);
+        const QImage settled = settledViewPicture(*kept);
+        QCOMPARE(kept->edgeLayerBuilds(), 2);
+
+        auto fresh = canvasOf(graph);
+        prepare(*fresh, to);
+        const QImage expected = viewPicture(*fresh);
+        QCOMPARE(differingPixels(settled, expected), 0);
+        // The scaled picture is near the settled one, not the same.
+        QVERIFY(differingPixels(first, expected) > 0);
+    }
+
+    // A second zoom step before the first one's picture is drawn ends with
+    // the second one's picture; the first is never taken in.
+    void aSecondZoomStepSupersedesTheFirst()
+    {
+        const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(300));
+        auto kept = canvasOf(graph);
+        kept->setScale(0.4);
+        viewPicture(*kept);
+        {
+            HeldRenders held(*kept);
+            kept->setScale(0.55);
+            viewPicture(*kept);
+            QVERIFY(kept->isRenderingZoom());
+            kept->setScale(0.7);
+            viewPicture(*kept);
+            QVERIFY(kept->isRenderingZoom());
+        }
+        const QImage settled = settledViewPicture(*kept);
+        QCOMPARE(kept->edgeLayerBuilds(), 2);
+        auto fresh = canvasOf(graph);
+        fresh->setScale(0.7);
+        QCOMPARE(differingPixels(settled, viewPicture(*fresh)), 0);
+    }
+
+    // An edge selected while the zoom's picture is drawn, and another one
+    // after, are drawn into it as into any kept picture.
+    void selectingWhileTheZoomIsDrawnShowsTheSelection()
+    {
+        const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(300));
+        auto kept = canvasOf(graph);
+        kept->setScale(0.4);
+        viewPicture(*kept);
+        const OverviewEdge first = edgeInView(*kept);
+        QList<OverviewEdge> others;
+        for (const OverviewEdgeGeometry &geometry : kept->geometries()) {
+            if (geometry.edge != first && geometry.start.y() < 600 && geometry.end.y() < 600)
+                others.append(geometry.edge);
+        }
+        QVERIFY(!others.isEmpty());
+        const OverviewEdge second = others.at(others.size() / 2);
+        {
+            HeldRenders held(*kept);
+            kept->setScale(0.55);
+            viewPicture(*kept);
+            kept->setSelectedEdge(first);
+        }
+        const auto freshWith = [&](const OverviewEdge &edge) {
+            auto fresh = canvasOf(graph);
+            fresh->setScale(0.55);
+            fresh->setSelectedEdge(edge);
+            return viewPicture(*fresh);
+        };
+        QCOMPARE(differingPixels(settledViewPicture(*kept), freshWith(first)), 0);
+        const int builds = kept->edgeLayerBuilds();
+        kept->setSelectedEdge(second);
+        QCOMPARE(differingPixels(viewPicture(*kept), freshWith(second)), 0);
+        QCOMPARE(kept->edgeLayerBuilds(), builds + 1);
+    }
+
+    // A canvas that goes while its zoom's picture is drawn waits for the
+    // drawing to stop and takes nothing in.
+    void aCanvasGoesWhileItsZoomIsDrawn()
+    {
+        const OverviewGraph graph = OverviewGraphBuilder::build(syntheticOverviewMenus(3000));
+        auto kept = canvasOf(graph);
+        kept->setScale(0.4);
+        viewPicture(*kept);
+        kept->setScale(0.55);
+        viewPicture(*kept);
+        QVERIFY(kept->isRenderingZoom());
+        kept.reset();
+        QCoreApplication::processEvents();
     }
 
     // A part of the kept picture serves a later, smaller paint; a paint

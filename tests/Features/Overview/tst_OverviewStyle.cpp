@@ -1,5 +1,5 @@
 #include "Features/Overview/OverviewStyle.h"
-#include "Features/Shared/SymbolIcon.h"
+#include "Features/Shared/Widgets/SymbolIcon.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "Core/Async/ManualClock.h"
 #include "Core/Networking/SimulatedRouter.h"
 #include "Core/Services/LinkProbe.h"
-#include "Features/Shared/DeviceModeUnlock.h"
+#include "Features/Shared/DeviceMode/DeviceModeUnlock.h"
 #include "Features/SpeedTest/SpeedTestViewModel.h"
 #include "support/AsyncTestSupport.h"
 #include "support/ConnectionTestSupport.h"

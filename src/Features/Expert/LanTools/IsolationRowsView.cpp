@@ -1,8 +1,8 @@
 #include "Features/Expert/LanTools/IsolationRowsView.h"
 
 #include "Features/Expert/LanTools/IsolationRowsModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/ToggleSwitch.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/ToggleSwitch.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "Core/Localization/L10n.h"
 #include "Features/Expert/LanTools/LanToolViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/TextTone.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Style/TextTone.h"
 
 #include <QLabel>
 #include <QProgressBar>

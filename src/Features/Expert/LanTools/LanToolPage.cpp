@@ -3,12 +3,12 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/LanTools/LanToolViewModel.h"
-#include "Features/Shared/ActivityButton.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Widgets/ActivityButton.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QLabel>
 #include <QShowEvent>

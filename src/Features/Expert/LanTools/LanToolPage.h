@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Expert/LanTools/LanToolOutcomeView.h"
-#include "Features/Shared/CardColumnPage.h"
+#include "Features/Shared/Widgets/CardColumnPage.h"
 
 #include <QString>
 

@@ -3,14 +3,14 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/LanTools/RejoinBridgeViewModel.h"
-#include "Features/Shared/AlertBox.h"
-#include "Features/Shared/BlockSection.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/HelpLine.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
-#include "Features/Wizard/Steps/Setup/InterfacePicker.h"
-#include "Features/Wizard/Steps/Setup/SetupFields.h"
+#include "Features/Shared/Widgets/AlertBox.h"
+#include "Features/Shared/Widgets/BlockSection.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/HelpLine.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
+#include "Features/Shared/Forms/InterfacePicker.h"
+#include "Features/Shared/Forms/SetupFields.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "Features/Expert/Packages/PackageListModel.h"
 #include "Features/Expert/Packages/PackageRowDelegate.h"
-#include "Features/Shared/TermInfoButton.h"
+#include "Features/Shared/Glossary/TermInfoButton.h"
 
 #include <QResizeEvent>
 

@@ -3,8 +3,8 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/Packages/PackagesViewModel.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/ByteSizeText.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/ByteSizeText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

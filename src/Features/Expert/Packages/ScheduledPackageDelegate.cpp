@@ -2,7 +2,7 @@
 
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
-#include "Features/Shared/AppFontStyle.h"
+#include "Features/Shared/Style/AppFontStyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

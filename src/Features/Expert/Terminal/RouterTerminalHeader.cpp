@@ -3,12 +3,12 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
-#include "Features/Shared/AppFontStyle.h"
-#include "Features/Shared/BusyIndicator.h"
-#include "Features/Shared/ElidedLabel.h"
-#include "Features/Shared/IconLabel.h"
-#include "Features/Shared/TextTone.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppFontStyle.h"
+#include "Features/Shared/Widgets/BusyIndicator.h"
+#include "Features/Shared/Widgets/ElidedLabel.h"
+#include "Features/Shared/Widgets/IconLabel.h"
+#include "Features/Shared/Style/TextTone.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/TerminalColors.h"
 #include "Features/Expert/Terminal/TerminalView.h"
-#include "Features/Shared/AppPalette.h"
-#include "Features/Shared/TranslatedTexts.h"
+#include "Features/Shared/Style/AppPalette.h"
+#include "Features/Shared/Widgets/TranslatedTexts.h"
 
 #include <QEvent>
 #include <QGuiApplication>

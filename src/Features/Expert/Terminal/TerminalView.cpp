@@ -3,7 +3,7 @@
 #include "Core/Localization/L10n.h"
 #include "Core/Services/AppPreferences.h"
 #include "Features/Expert/Terminal/TerminalKeyboard.h"
-#include "Features/Shared/AppPalette.h"
+#include "Features/Shared/Style/AppPalette.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,7 +4,7 @@
 #include "Core/Services/ConnectionService.h"
 #include "Features/Expert/LanTools/NewLanView.h"
 #include "Features/Expert/LanTools/NewLanViewModel.h"
-#include "Features/Shared/ActivityButton.h"
+#include "Features/Shared/Widgets/ActivityButton.h"
 #include "support/AsyncTestSupport.h"
 #include "support/CommandTexts.h"
 #include "support/ConnectionTestSupport.h"

@@ -4,7 +4,7 @@
 #include "Features/Expert/Terminal/RouterTerminalHeader.h"
 #include "Features/Expert/Terminal/RouterTerminalSession.h"
 #include "Features/Expert/Terminal/RouterTerminalWindowController.h"
-#include "Features/Shared/ElidedLabel.h"
+#include "Features/Shared/Widgets/ElidedLabel.h"
 #include "support/AsyncTestSupport.h"
 #include "support/FakeApplicationActivity.h"
 #include "support/TerminalTestSupport.h"

@@ -1,9 +1,0 @@
-#include "Features/Shared/WindowOpener.h"
-
-WindowOpener &WindowOpener::instance()
-{
-    static WindowOpener opener;
-    return opener;
-}
-
-void WindowOpener::open(const QString &identifier) { Q_EMIT openRequested(identifier); }
