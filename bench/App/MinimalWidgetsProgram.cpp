@@ -4,24 +4,26 @@
 // the first one holding a screen of widgets like Kestrune's connect screen
 // (a splitter, scroll areas, sections of labelled rows and wrapped help
 // texts, a login form, a list), and prints "<ns> <kB>": the moment, on the
-// monotonic clock, when that tab's screen has been painted (into an image of
-// its size, on the first turn of the event loop, as Kestrune's start-up
-// program paints its shown tab), then the resident set after a second idle
-// (with --quit-at-first-paint right after that paint, for callgrind).
+// monotonic clock, when the window's first frame at its maximised size, with
+// that tab's screen in it, has been painted (the turn of the event loop after
+// the screen's paint at that size: nothing covers it, so this is the paint the
+// user sees), then the resident set after a second idle (with
+// --quit-at-first-paint right after that paint, for callgrind).
 #include "StartupReport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
@@ -33,6 +35,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -41,6 +44,42 @@ class Screen : public QSplitter
 {
 public:
     Screen();
+};
+
+// Calls `painted` on the turn of the event loop after the watched widget's
+// first paint at its window's maximised size: by then that frame is done.
+// A window is laid out at its first size before it is maximised; a paint at
+// that size does not count.
+class FirstMaximisedPaint : public QObject
+{
+public:
+    FirstMaximisedPaint(QWidget *watched, std::function<void()> painted)
+        : QObject(watched), m_watched(watched), m_painted(std::move(painted))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == m_watched && event->type() == QEvent::Paint && !m_seen && maximisedNow()) {
+            m_seen = true;
+            QTimer::singleShot(0, this, m_painted);
+        }
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    bool maximisedNow() const
+    {
+        const QWidget *window = m_watched->window();
+        return window->isMaximized() && window->screen()
+               && window->frameGeometry().size() == window->screen()->availableGeometry().size();
+    }
+
+    QWidget *m_watched;
+    std::function<void()> m_painted;
+    bool m_seen = false;
 };
 
 QWidget *section(const QString &title, int rows)
@@ -143,23 +182,18 @@ int main(int argc, char *argv[])
     toolbar->addWidget(language);
     auto *tabs = new QTabWidget;
     tabs->setDocumentMode(true);
-    tabs->addTab(new Screen, window.style()->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("Verbinden"));
+    auto *screen = new Screen;
+    tabs->addTab(screen, window.style()->standardIcon(QStyle::SP_DriveNetIcon), QStringLiteral("Verbinden"));
     const QStyle::StandardPixmap icons[] = {QStyle::SP_FileDialogListView, QStyle::SP_DirIcon, QStyle::SP_ComputerIcon,
                                             QStyle::SP_DialogApplyButton, QStyle::SP_BrowserReload};
     const char *titles[] = {"Einrichten", "Übersicht", "LAN-Scanner", "Experte", "Sicherungen"};
     for (int index = 0; index < 5; ++index)
         tabs->addTab(new QWidget, window.style()->standardIcon(icons[index]), QString::fromUtf8(titles[index]));
     window.setCentralWidget(tabs);
-    window.showMaximized();
 
-    // The first turn of the event loop: the tab's screen is painted into an
-    // image of its size, as Kestrune's start-up program paints its shown
-    // tab, and that moment is reported.
-    QTimer::singleShot(0, &app, [&app, tabs] {
-        QWidget *shown = tabs->currentWidget();
-        QImage image(shown->size() * shown->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(shown->devicePixelRatio());
-        shown->render(&image);
+    // The window's first frame at its maximised size, the tab's screen in
+    // it: that moment is reported.
+    new FirstMaximisedPaint(screen, [&app] {
         const qint64 paintedAt = StartupReport::monotonicNanoseconds();
         if (app.arguments().contains(QStringLiteral("--quit-at-first-paint"))) {
             // Nothing after the paint counts: no deferred work, no teardown.
@@ -173,5 +207,6 @@ int main(int argc, char *argv[])
             std::_Exit(0);
         });
     });
+    window.showMaximized();
     return app.exec();
 }

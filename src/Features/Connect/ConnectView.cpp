@@ -104,6 +104,11 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
     auto *stack = new QVBoxLayout(sidebar);
     stack->setContentsMargins(12, 12, 12, 12);
     stack->setSpacing(14);
+    // Placed while still empty: the scroll area measures what it is given
+    // at once, and a full sidebar measured here, at no size of its own yet,
+    // is measured again when the tab is shown (its wrapped help texts most
+    // of the screen's start).
+    scroll->setWidget(sidebar);
 
     auto *toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(0, 0, 0, 0);
@@ -159,8 +164,6 @@ QWidget *ConnectView::buildSidebar(ManualNavigator *navigator, NeighborSearchSec
     m_status = new ConnectStatusSection(m_connection, m_backupViewModel);
     stack->addWidget(m_status);
     stack->addStretch(1);
-
-    scroll->setWidget(sidebar);
     return scroll;
 }
 
