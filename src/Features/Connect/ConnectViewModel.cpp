@@ -44,6 +44,18 @@ ConnectViewModel::ConnectViewModel(ConnectionService *connectionService, Environ
             setDidSendReboot(false);
         }
     });
+    QObject::connect(connectionService, &ConnectionService::routerChanged, this,
+                     &ConnectViewModel::forgetResultsOfAnotherRouter);
+}
+
+void ConnectViewModel::forgetResultsOfAnotherRouter()
+{
+    // The update check, the firmware's answer and the notices were another
+    // router's: they would read as this one's (and offer its restart).
+    m_packageUpdateInfo.reset();
+    m_didSendUpdateInstall = false;
+    m_firmwareUpgradeResultMessage.reset();
+    publish(m_didSendReboot, false, &ConnectViewModel::routerCommandsChanged);
 }
 
 // --- The form and the flags the screen writes --------------------------------------
@@ -344,12 +356,14 @@ QCoro::Task<void> ConnectViewModel::checkForUpdates(RouterOSCredentials credenti
 {
     publish(m_isCheckingForUpdates, true, &ConnectViewModel::routerCommandsChanged);
     publish(m_updateCheckError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
-    // A failed check leaves the earlier result in place.
+    // A failed check leaves the earlier result in place; one that ends
+    // after the connection moved to another router is dropped.
     const UpdateService updates = m_updateService;
-    const std::function<void(ConnectViewModel &, PackageUpdateInfo)> done = [](ConnectViewModel &model,
-                                                                              PackageUpdateInfo info) {
-        model.publish(model.m_packageUpdateInfo, std::move(info), &ConnectViewModel::routerCommandsChanged);
-    };
+    const std::function<void(ConnectViewModel &, PackageUpdateInfo)> done =
+        [router = m_connectionService->routerGeneration()](ConnectViewModel &model, PackageUpdateInfo info) {
+            if (model.m_connectionService->routerGeneration() == router)
+                model.publish(model.m_packageUpdateInfo, std::move(info), &ConnectViewModel::routerCommandsChanged);
+        };
     co_await runRouterCommand(updates.checkForUpdates(credentials), &ConnectViewModel::m_isCheckingForUpdates,
                               &ConnectViewModel::m_updateCheckError, done);
 }
@@ -373,10 +387,12 @@ QCoro::Task<void> ConnectViewModel::upgradeRouterboardFirmware(RouterOSCredentia
     publish(m_firmwareUpgradeError, std::nullopt, &ConnectViewModel::routerCommandsChanged);
     publish(m_firmwareUpgradeResultMessage, std::nullopt, &ConnectViewModel::routerCommandsChanged);
     const UpdateService updates = m_updateService;
-    const std::function<void(ConnectViewModel &, QString)> done = [](ConnectViewModel &model, QString answer) {
-        model.publish(model.m_firmwareUpgradeResultMessage, std::move(answer),
-                      &ConnectViewModel::routerCommandsChanged);
-    };
+    const std::function<void(ConnectViewModel &, QString)> done =
+        [router = m_connectionService->routerGeneration()](ConnectViewModel &model, QString answer) {
+            if (model.m_connectionService->routerGeneration() == router)
+                model.publish(model.m_firmwareUpgradeResultMessage, std::move(answer),
+                              &ConnectViewModel::routerCommandsChanged);
+        };
     co_await runRouterCommand(updates.upgradeRouterboardFirmware(credentials),
                               &ConnectViewModel::m_isUpgradingFirmware, &ConnectViewModel::m_firmwareUpgradeError,
                               done);

@@ -25,7 +25,8 @@ class ConnectionService;
 // the router passwords in the keychain, what follows a successful
 // connection, and the RouterOS update, firmware and restart actions. Shows
 // and translates nothing. Clears the "sent" notices of an update or a restart
-// once the reconnection that follows it has ended. GUI thread only.
+// once the reconnection that follows it has ended, and the results of the
+// router commands when the connection reaches another router. GUI thread only.
 //
 // Every change of a published field (the getters of the first group) emits
 // the signal of its group (listed with the signals). The operations that
@@ -153,6 +154,9 @@ private:
     };
 
     QCoro::Task<void> finishConnecting(ConnectRequest request);
+    // Another router is connected (or being connected): what the router
+    // commands reported of the one before goes.
+    void forgetResultsOfAnotherRouter();
     QCoro::Task<void> forgetPassword(QString host, QString username, std::optional<QString> serialNumber);
     // Reads the first account that has an item and fills it in as the
     // password, while the form still shows that login; `fallback` when none has one.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Core/Models/NetworkInterface.h"
 #include "Core/Models/RouterBoardInfo.h"
 #include "Core/Models/RouterDeviceInfo.h"
 
+#include <QList>
 #include <QObject>
 
 #include <optional>
@@ -12,8 +14,10 @@ class InterfaceListModel;
 
 // What the connect screen's detail column shows of the connected router:
 // its device information, its RouterBOARD and its interfaces (as an item
-// model). While the connection is restored the last details stay; after a
-// disconnect they are gone. QtCore only; GUI thread only.
+// model). Only while connected: while the connection is restored (it stays
+// connected meanwhile) the last details stay; after a disconnect, and while
+// connecting to a router or after failing to, there are none. QtCore only;
+// GUI thread only.
 class RouterDetailViewModel : public QObject
 {
     Q_OBJECT
@@ -28,11 +32,15 @@ public:
     InterfaceListModel *interfaces() const { return m_interfaces; }
 
 Q_SIGNALS:
-    // The device information or the RouterBOARD changed (the interfaces
-    // tell their model's views themselves).
+    // The device information or the RouterBOARD changed, or whether they
+    // show (the interfaces tell their model's views themselves).
     void detailsChanged();
 
 private:
+    QList<NetworkInterface> shownInterfaces() const;
+
     ConnectionViewModel *m_connection;
     InterfaceListModel *m_interfaces;
+    // Whether the connection is connected, as last announced.
+    bool m_showsRouter;
 };

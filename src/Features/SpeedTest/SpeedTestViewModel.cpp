@@ -73,7 +73,10 @@ QString SpeedTestViewModel::routerName() const
 {
     if (!m_connectionService)
         return {};
-    if (const std::optional<RouterDeviceInfo> &info = m_connectionService->deviceInfo())
+    // The details are those of the router connected now: after a failed
+    // connect to another router the service still holds the last one's.
+    if (const std::optional<RouterDeviceInfo> &info = m_connectionService->deviceInfo();
+        info && m_connectionService->state().isConnected())
         return info->boardName;
     if (const std::optional<RouterOSCredentials> &credentials = m_connectionService->credentials())
         return credentials->host;

@@ -374,6 +374,56 @@ private Q_SLOTS:
         QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::none);
     }
 
+    // The details belong to the router connected now: a failed attempt at
+    // another one shows "Nicht verbunden", not the one before, and that
+    // one's update check does not show up with the next router either.
+    void aFailedConnectShowsNoDetailsOfTheRouterBefore_data()
+    {
+        QTest::addColumn<bool>("disconnectFirst");
+        QTest::newRow("straight on") << false;
+        QTest::newRow("disconnected first") << true;
+    }
+    void aFailedConnectShowsNoDetailsOfTheRouterBefore()
+    {
+        QFETCH(bool, disconnectFirst);
+        connectToTestEnvironment();
+        RouterDetailView *detail = m_view->detailView();
+        QVERIFY(waitUntil([&] { return detail->showsDetails(); }));
+        QCOMPARE(detail->modelValue()->text(), QStringLiteral("hAP lite"));
+        SoftwareUpdateCard *card = detail->softwareUpdateCard();
+        press(card->checkButton());
+        QVERIFY(advanceUntil(m_clock, 1s, [&] { return !m_view->viewModel()->isCheckingForUpdates(); }, 10));
+        QVERIFY(card->infoRows()->isVisible());
+        if (disconnectFirst) {
+            press(m_view->statusSection()->disconnectButton());
+            QVERIFY(waitUntil([&] { return m_service->state() == State::idle(); }));
+        }
+
+        // Another router, which answers neither way.
+        m_view->viewModel()->setHost(QStringLiteral("127.0.0.1"));
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state().is(State::Case::failed); }));
+        QVERIFY(m_view->statusSection()->failedCard()->isVisible());
+        QVERIFY(!detail->showsDetails());
+        QVERIFY(detail->placeholder()->isVisible());
+        QCOMPARE(detail->placeholder()->title()->text(), QStringLiteral("Nicht verbunden"));
+        QVERIFY(!detail->content()->isVisible());
+        QCOMPARE(detail->interfaceModel()->rowCount(), 0);
+
+        // Now it answers: its own details only.
+        serveHttps();
+        FingerprintTrustStore(QLatin1String(FingerprintTrustStore::certificateKey))
+            .trust(QStringLiteral("127.0.0.1"), m_https->fingerprint());
+        press(m_view->loginForm()->connectButton());
+        QVERIFY(waitUntil([&] { return m_service->state().isConnected(); }));
+        QVERIFY(waitUntil([&] { return detail->showsDetails(); }));
+        QCOMPARE(detail->modelValue()->text(), QStringLiteral("hAP ax2"));
+        QCOMPARE(detail->routerBoardCard()->serialNumberLabel()->text(), QStringLiteral("HE0812345"));
+        QCOMPARE(detail->interfaceModel()->rowCount(), 2);
+        QVERIFY(!card->infoRows()->isVisible());
+        QVERIFY(!card->installButton()->isVisible());
+    }
+
     void whileConnectingOnlyTheTestEnvironmentWaits()
     {
         serveHttps();
@@ -589,6 +639,10 @@ private Q_SLOTS:
         QVERIFY(m_service->state().isConnected());
         m_view->viewModel()->setDidSendReboot(true);
         QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::connected);
+        SoftwareUpdateCard *card = m_view->detailView()->softwareUpdateCard();
+        press(card->checkButton());
+        QVERIFY(advanceUntil(m_clock, 1s, [&] { return !m_view->viewModel()->isCheckingForUpdates(); }, 10));
+        QVERIFY(card->infoRows()->isVisible());
 
         // The router goes away; the next health probe finds it gone.
         const TestCertificate identity = m_https->identity();
@@ -608,6 +662,9 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("Versuch 2 …")));
         // Meanwhile the details and the row tell the same story.
         QVERIFY(m_view->detailView()->showsDetails());
+        QCOMPARE(m_view->detailView()->modelValue()->text(), QStringLiteral("hAP ax2"));
+        QCOMPARE(m_view->detailView()->interfaceModel()->rowCount(), 2);
+        QVERIFY(card->infoRows()->isVisible());
         QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->text(), QStringLiteral("Verbinde neu…"));
         QVERIFY(m_view->statusSection()->connectedCard()->isVisible());
 
@@ -617,6 +674,10 @@ private Q_SLOTS:
         QVERIFY(m_service->state().isConnected());
         QVERIFY(!banner.isVisible());
         QCOMPARE(m_view->savedRouterList()->rows().first()->badge()->status(), SavedRouterStatus::connected);
+        // The same router again: its details and its update check stay.
+        QVERIFY(m_view->detailView()->showsDetails());
+        QCOMPARE(m_view->detailView()->modelValue()->text(), QStringLiteral("hAP ax2"));
+        QVERIFY(card->infoRows()->isVisible());
         // The restart notices have served their purpose.
         QVERIFY(!m_view->viewModel()->didSendReboot());
         m_activity.setActive(false);

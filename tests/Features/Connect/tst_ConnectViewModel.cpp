@@ -440,6 +440,60 @@ private Q_SLOTS:
         QCOMPARE(m_model->packageUpdateInfo()->latestVersion, QStringLiteral("7.16"));
     }
 
+    // What the router commands reported belongs to the router they ran on:
+    // an attempt at another one (failed here) drops it, also a result that
+    // comes in only afterwards; the same router again keeps it.
+    void routerCommandResultsStayWithTheirRouter_data()
+    {
+        QTest::addColumn<bool>("endsAfterwards");
+        QTest::addColumn<bool>("otherRouter");
+        QTest::newRow("another router") << false << true;
+        QTest::newRow("another router, answered afterwards") << true << true;
+        QTest::newRow("the same router again") << false << false;
+    }
+    void routerCommandResultsStayWithTheirRouter()
+    {
+        QFETCH(bool, endsAfterwards);
+        QFETCH(bool, otherRouter);
+        const QString host = uniqueHost();
+        connectTo(host, QStringLiteral("HE0812345"));
+        const RouterOSCredentials login = *m_service->credentials();
+        FakeRouter *firmwareSession = nullptr;
+        m_prepareShell = [&firmwareSession](FakeRouter &shell) {
+            shell.firmwareAnswer = QStringLiteral("firmware upgraded, reboot needed");
+            shell.closeGate(QStringLiteral("upgradeRouterboardFirmware"));
+            if (!firmwareSession)
+                firmwareSession = &shell;
+        };
+        const auto upgrading = startInBackground(m_model->upgradeRouterboardFirmware(login));
+        QVERIFY(firmwareSession);
+        // Waits for the router's answer on the clock.
+        const auto checking = startInBackground(m_model->checkForUpdates(login));
+        const auto end = [&] {
+            firmwareSession->openGate(QStringLiteral("upgradeRouterboardFirmware"));
+            return settle([&] { return upgrading->done && checking->done; });
+        };
+        if (!endsAfterwards) {
+            QVERIFY(end());
+            QVERIFY(m_model->packageUpdateInfo());
+            QVERIFY(m_model->firmwareUpgradeResultMessage());
+        }
+
+        if (otherRouter) {
+            m_router->connectFailure = RouterOSError::transportUnavailable(QStringLiteral("REST aus."));
+            m_model->setHost(uniqueHost());
+            awaitValue(m_model->connect());
+            QVERIFY(m_service->state().is(State::Case::failed));
+        } else {
+            awaitValue(m_service->disconnect());
+            connectTo(host, QStringLiteral("HE0812345"));
+        }
+        if (endsAfterwards)
+            QVERIFY(end());
+        QCOMPARE(m_model->packageUpdateInfo().has_value(), !otherRouter);
+        QCOMPARE(m_model->firmwareUpgradeResultMessage().has_value(), !otherRouter);
+    }
+
     void routerCommandsReportOnlyWhatTheRouterTook_data()
     {
         QTest::addColumn<QString>("command");

@@ -485,6 +485,22 @@ private Q_SLOTS:
         QVERIFY(connected->routerHistory().isEmpty());
         QCOMPARE(SpeedTestStore().history(), QList<SpeedTestResult>{withoutRouter});
     }
+
+    void aFailedConnectToAnotherRouterNamesThatRouter()
+    {
+        // The service keeps the last router's details through a failed
+        // attempt; a result must not be stored under that router's name.
+        connectToRouter();
+        auto refusing = std::make_shared<FakeRouter>();
+        refusing->connectFailure = RouterOSError::authenticationFailed();
+        RouterOSCredentials other = routerLogin();
+        other.host = QStringLiteral("192.0.2.77");
+        awaitValue(m_service->connect(other, factoryOf(refusing), factoryOf(refusing)));
+        QVERIFY(!m_service->state().isConnected());
+        const auto viewModel = model();
+        QCOMPARE(viewModel->routerName(), QStringLiteral("192.0.2.77"));
+        QCOMPARE(viewModel->routerKey(), QStringLiteral("192.0.2.77"));
+    }
 };
 
 KESTRUNE_TEST_MAIN_CORE(TestSpeedTestViewModel)
