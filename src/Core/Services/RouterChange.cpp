@@ -33,10 +33,12 @@ RouterOSError RouterChange::routerChangedError()
         QStringLiteral("Der verbundene Router hat gewechselt. Das Anwenden wurde abgebrochen."));
 }
 
-void RouterChange::checkSameRouter(const RouterAccess &connection, quint64 generation)
+RouterChange::Check RouterChange::sameRouterCheck(const RouterAccess &connection)
 {
-    if (connection.routerGeneration() != generation)
-        throw routerChangedError();
+    return [&connection, generation = connection.routerGeneration()] {
+        if (connection.routerGeneration() != generation)
+            throw routerChangedError();
+    };
 }
 
 RouterChange::RouterChange(RouterAccess *router, BackupService backups, QObject *owner, Publish publish)
@@ -83,7 +85,8 @@ void RouterChange::check() const
         throw Abandoned{};
     if (!m_router)
         throw RouterOSError::notConnected();
-    checkSameRouter(*m_router, m_routerGeneration);
+    if (m_router->routerGeneration() != m_routerGeneration)
+        throw routerChangedError();
 }
 
 bool RouterChange::reachesSameRouter() const
@@ -120,7 +123,7 @@ QCoro::Task<void> RouterChange::send(RouterOSCommand command)
 
 QCoro::Task<void> RouterChange::sendTolerant(RouterOSCommand command)
 {
-    TolerantWrites writes(router());
+    TolerantWrites writes(*this);
     co_await writes.applyIdempotently(std::move(command));
     check();
 }

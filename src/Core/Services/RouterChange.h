@@ -78,11 +78,14 @@ public:
     // The error that stops a change when the connection reaches another
     // router than at its start.
     static RouterOSError routerChangedError();
-    // Throws routerChangedError() when `connection` reaches another router
-    // than under `generation`: for the helpers a change calls that make
-    // several calls of their own (TolerantWrites, SideSessions), after each
-    // of their waits.
-    static void checkSameRouter(const RouterAccess &connection, quint64 generation);
+    // What the helpers that make several router calls of their own
+    // (TolerantWrites, SideSessions) run after each of their waits; it
+    // throws to stop them.
+    using Check = std::function<void()>;
+    // The check of such a helper called outside a change: it throws
+    // routerChangedError() once `connection` reaches another router than
+    // now. A change hands them its own check() instead.
+    static Check sameRouterCheck(const RouterAccess &connection);
 
     // `router` is the connection (without one, the change fails with
     // notConnected); `owner` is the screen that asked (a view model);

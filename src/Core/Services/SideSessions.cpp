@@ -20,6 +20,11 @@ std::shared_ptr<RouterOSShell> shellFor(const RouterAccess &connection)
 
 } // namespace
 
+SideSessions::SideSessions(const RouterChange &change)
+    : m_connection(&change.router()), m_check([&change] { change.check(); })
+{
+}
+
 QCoro::Task<void> SideSessions::applyViaSSH(RouterOSCommand command)
 {
     const std::shared_ptr<RouterOSShell> shell = shellFor(*m_connection);
@@ -80,8 +85,8 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
     // Taken before the first wait: this object may be gone when it resumes.
     RouterAccess &connection = *m_connection;
     // Each flush opens a session to the router connected then: once that is
-    // another router, the rest of the flushes are not its.
-    const quint64 router = connection.routerGeneration();
+    // another router, or the change stopped, the rest of the flushes are not its.
+    const std::function<void()> check = m_check ? m_check : RouterChange::sameRouterCheck(connection);
     for (const FirewallConfig::SegmentPair &pair : std::as_const(pairs)) {
         const QString label = FirewallConfig::flushStepLabel(pair);
         if (willFlush)
@@ -92,7 +97,7 @@ QCoro::Task<void> SideSessions::flushIsolatedPairs(QList<FirewallConfig::Segment
             co_await flush;
         } catch (...) {
         }
-        RouterChange::checkSameRouter(connection, router);
+        check();
         if (didFlush)
             didFlush(label);
     }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class RouterAccess;
+class RouterChange;
 
 // Short command-line sessions of their own beside the main connection, for
 // the work only the command line does. Each call takes the connection's
@@ -23,13 +24,18 @@ class RouterAccess;
 // state are not touched. Without credentials each fails with notConnected
 // and opens nothing. A writing caller brackets the call itself.
 //
-// Made from the connection, which must outlive it; holds nothing else.
+// Made from the connection, which must outlive it, or from a change, which
+// must outlive its calls; holds nothing else.
 class SideSessions
 {
 public:
     using TerminalInputStream = AsyncQueue<SSHTerminalInput>;
 
     explicit SideSessions(RouterAccess &connection) : m_connection(&connection) {}
+    // Within `change`, whose check stops a call that makes several sessions
+    // (flushIsolatedPairs); the connection is the change's
+    // (RouterChange::router()).
+    explicit SideSessions(const RouterChange &change);
 
     // A write to a menu whose changes need the command line.
     QCoro::Task<void> applyViaSSH(RouterOSCommand command);
@@ -44,8 +50,10 @@ public:
     // before the isolation rules only live on until they time out, and the
     // rules stand either way. `willFlush` gets each pair's step text
     // (FirewallConfig::flushStepLabel) before its flush, `didFlush` after it.
-    // Once the connection reaches another router than at the start, the
-    // flushes stop with RouterChange::routerChangedError().
+    // After each flush the change's check runs (made from a change: its
+    // screen still there, the same router connected), or else whether the
+    // connection still reaches the router of the start; once it throws, no
+    // flush follows (RouterChange::routerChangedError() for another router).
     QCoro::Task<void> flushIsolatedPairs(QList<FirewallConfig::SegmentPair> pairs,
                                          std::function<void(const QString &)> willFlush = {},
                                          std::function<void(const QString &)> didFlush = {});
@@ -59,4 +67,6 @@ public:
 
 private:
     RouterAccess *m_connection;
+    // The change's check; empty outside a change.
+    std::function<void()> m_check;
 };

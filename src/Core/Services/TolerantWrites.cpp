@@ -92,11 +92,16 @@ const QSet<QString> &TolerantWrites::missingTolerantRemoveMenuPaths()
     return table;
 }
 
+TolerantWrites::TolerantWrites(const RouterChange &change)
+    : m_connection(&change.router()), m_check([&change] { change.check(); })
+{
+}
+
 QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
 {
     // Taken before the first wait: this object may be gone when it resumes.
     RouterAccess &connection = *m_connection;
-    const quint64 router = connection.routerGeneration();
+    const std::function<void()> check = m_check ? m_check : RouterChange::sameRouterCheck(connection);
     // A command that cannot even be sent is never "already there".
     command.validate();
     std::exception_ptr failure;
@@ -153,8 +158,8 @@ QCoro::Task<void> TolerantWrites::applyIdempotently(RouterOSCommand command)
         std::rethrow_exception(failure);
     const QString value = command.arguments().value(key);
     // The item was read from the router that refused the add; another one
-    // connected meanwhile gets no set.
-    RouterChange::checkSameRouter(connection, router);
+    // connected meanwhile gets no set, nor does a change that stopped.
+    check();
     // The item is there under its key: change it to what the add asked for.
     co_await connection.apply(RouterOSCommand(menuPath, RouterOSCommand::Operation::set(key, value),
                                               command.arguments(), command.summary()));
@@ -170,7 +175,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         co_return lines;
     if (!connection.hasActiveTransport())
         throw RouterOSError::notConnected();
-    const quint64 router = connection.routerGeneration();
+    const std::function<void()> check = m_check ? m_check : RouterChange::sameRouterCheck(connection);
     // One snapshot of each firewall list the commands add to, before anything is sent.
     FirewallRulePlacement placement;
     for (const QString &path : FirewallRulePlacement::menuPaths()) {
@@ -180,15 +185,17 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
         if (!addsThere)
             continue;
         const RouterOSMenuItemList items = co_await connection.fetchMenuItems(path);
-        RouterChange::checkSameRouter(connection, router);
+        check();
         placement.setItems(path, items);
     }
-    // The same writer for every command: this one may be gone meanwhile.
+    // The same writer for every command, with the same check: this one may
+    // be gone meanwhile.
     TolerantWrites writes(connection);
+    writes.m_check = check;
     for (const RouterOSCommand &command : std::as_const(commands)) {
         if (placement.needsReread(command)) {
             const RouterOSMenuItemList items = co_await connection.fetchMenuItems(command.menuPath());
-            RouterChange::checkSameRouter(connection, router);
+            check();
             placement.reread(command.menuPath(), items);
         }
         if (willApply)
@@ -211,7 +218,7 @@ QCoro::Task<QStringList> TolerantWrites::applyFilterCommandsSkippingDuplicates(
             break;
         }
         // The rest of the list is for the router the snapshot came from.
-        RouterChange::checkSameRouter(connection, router);
+        check();
         lines.append(line);
         if (didApply)
             didApply(line);

@@ -13,6 +13,7 @@
 #include <functional>
 
 class RouterAccess;
+class RouterChange;
 
 // Writes for changes that may meet what they create or remove: a refused add
 // counts as done when a read of the menu then shows the item (a refused
@@ -23,18 +24,24 @@ class RouterAccess;
 // connection's queue and open no write bracket: the caller brackets the
 // whole change.
 //
-// A call that makes several router calls sends none after the connection
-// reached another router than at its start: it fails with
-// RouterChange::routerChangedError() then.
+// A call that makes several router calls checks after each of its waits
+// and sends nothing more once the check throws: made from a change, the
+// change's own check (its screen still there, the same router connected);
+// made from the connection alone, that the connection still reaches the
+// router of the call's start (else RouterChange::routerChangedError()).
 //
-// Made from the connection, which must outlive it; holds nothing else, so a
-// screen keeps one beside its connection or makes one where it writes.
+// Made from the connection or the change, which must outlive its calls;
+// holds nothing else, so a screen keeps one beside its connection or makes
+// one where it writes.
 class TolerantWrites
 {
 public:
     static constexpr QLatin1String firewallFilterMenuPath{"/ip firewall filter"};
 
     explicit TolerantWrites(RouterAccess &connection) : m_connection(&connection) {}
+    // Within `change`, which checks between the calls; the connection is
+    // the change's (RouterChange::router()).
+    explicit TolerantWrites(const RouterChange &change);
 
     // Applies `command`; a refusal is tolerated as the tables below say.
     // Fails with the write's error otherwise.
@@ -65,4 +72,6 @@ public:
 
 private:
     RouterAccess *m_connection;
+    // The change's check; empty outside a change.
+    std::function<void()> m_check;
 };

@@ -968,7 +968,7 @@ QCoro::Task<void> SetupViewModel::performApply(RouterOSCredentials credentials)
             change.check();
             change.completeStep(line);
         };
-        TolerantWrites writes(change.router());
+        TolerantWrites writes(change);
         QCoro::Task<QStringList> writing = writes.applyFilterCommandsSkippingDuplicates(plan, willApply, didApply);
         co_await writing;
         change.check();
@@ -987,7 +987,7 @@ QCoro::Task<void> SetupViewModel::flushIsolatedNetworkConnections(RouterChange *
                                                                   QList<FirewallConfig::SegmentPair> pairs)
 {
     // `change` lives in performApply(), which awaits this.
-    SideSessions sessions(change->router());
+    SideSessions sessions(*change);
     QCoro::Task<void> flushes = sessions.flushIsolatedPairs(
         std::move(pairs), [change](const QString &label) { change->setStep(label); },
         [change](const QString &label) { change->completeStep(label); });

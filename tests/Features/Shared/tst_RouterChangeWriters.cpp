@@ -849,7 +849,8 @@ private Q_SLOTS:
     }
 
     // Each writer held at a command (or where it waits between its steps)
-    // while its screen goes away, or while it is cancelled.
+    // while its screen goes away, or while it is cancelled. A screen that
+    // goes at once sends nothing more.
     void aWriterThatGoesLeavesNoBracketOpen_data()
     {
         QTest::addColumn<QString>("writer");
@@ -876,6 +877,14 @@ private Q_SLOTS:
         QTest::newRow("new LAN") << "new LAN" << command << Ending::deleted;
         QTest::newRow("bridge rejoin") << "bridge rejoin" << command << Ending::deleted;
         QTest::newRow("isolation") << "isolation" << command << Ending::deleted;
+        // Gone between the calls of the helpers a change hands its check:
+        // the rest of the rule list, the retry of a refused add and the
+        // second flush are not sent.
+        QTest::newRow("isolation: the read of the rules there before the first")
+            << "isolation" << "fetchMenuItems" << Ending::deleted;
+        QTest::newRow("isolation: the first of two flushes") << "isolation" << "flushConnections" << Ending::deleted;
+        QTest::newRow("wizard: the read between a refused add and its retry")
+            << "wizard" << refusedAddRetry << Ending::deleted;
     }
 
     void aWriterThatGoesLeavesNoBracketOpen()
@@ -888,13 +897,15 @@ private Q_SLOTS:
         QVERIFY(startHeld(writer, hold, &waitingCall));
         QCOMPARE(service().activeWriteCount(), 1);
 
+        // A screen that goes at once takes its change with it.
+        const bool gone = ending == Ending::deleted && current->releaseClosesAtOnce();
         if (ending == Ending::deleted) {
-            const bool atOnce = current->releaseClosesAtOnce();
             current->release();
-            QCOMPARE(service().activeWriteCount(), atOnce ? 0 : 1);
+            QCOMPARE(service().activeWriteCount(), gone ? 0 : 1);
         } else {
             current->cancel();
         }
+        const QStringList writesUntilGone = connection->a.writes();
         connection->a.openGate(waitingCall);
         QVERIFY(waitUntil([this] { return current->hasEnded(); }));
         QVERIFY(waitUntil([this] { return service().activeWriteCount() == 0; }));
@@ -902,6 +913,9 @@ private Q_SLOTS:
         QCOMPARE(service().activeWriteCount(), 0);
         // Closed once.
         QCOMPARE(service().writeGeneration(), writesBefore + 1);
+        // Nothing more went out once the screen was gone, outside the bracket.
+        if (gone)
+            QCOMPARE(connection->a.writes(), writesUntilGone);
     }
 };
 

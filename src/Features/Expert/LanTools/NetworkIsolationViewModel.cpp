@@ -152,13 +152,13 @@ QCoro::Task<void> NetworkIsolationViewModel::apply()
     try {
         co_await run.backUpIfDue();
         run.check();
-        TolerantWrites writes(run.router());
+        TolerantWrites writes(run);
         QCoro::Task<QStringList> rules = writes.applyFilterCommandsSkippingDuplicates(
             commands, [progress](const RouterOSCommand &command) { progress->setStep(command.summary()); },
             [progress](const QString &line) { progress->completeStep(line); });
         co_await rules;
         run.check();
-        SideSessions sessions(run.router());
+        SideSessions sessions(run);
         QCoro::Task<void> flushed = sessions.flushIsolatedPairs(
             flushes, [progress](const QString &label) { progress->setStep(label); },
             [progress](const QString &label) { progress->completeStep(label); });

@@ -258,11 +258,11 @@ QCoro::Task<void> NewLanViewModel::applyIsolation(RouterChange *run, LanDhcpConf
     config.managementAccess = access;
 
     const auto note = [lines](const QString &line) { lines->append(line); };
-    TolerantWrites writes(connection);
+    TolerantWrites writes(*run);
     QCoro::Task<QStringList> rules = writes.applyFilterCommandsSkippingDuplicates(config.buildIsolationCommands(), {}, note);
     co_await rules;
     run->check();
-    SideSessions sessions(connection);
+    SideSessions sessions(*run);
     QCoro::Task<void> flushes = sessions.flushIsolatedPairs(config.flushablePairs(), {}, note);
     co_await flushes;
 }
