@@ -203,6 +203,7 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
     if (const auto error = routerError(rest.failure);
         error && error->kind() == RouterOSError::Kind::untrustedCertificate) {
         askForCertificateConfirmation(error->payload());
+        co_await closeTheRouterBefore();
         co_return;
     }
 
@@ -221,6 +222,7 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
         error && error->kind() == RouterOSError::Kind::untrustedSSHHostKey) {
         noteUntrustedSSHHostKey(error->payload());
         setState(State::needsSSHHostKeyConfirmation(error->payload()));
+        co_await closeTheRouterBefore();
         co_return;
     }
     // Neither way reached the router: say that both were tried. Otherwise
@@ -231,9 +233,34 @@ QCoro::Task<void> ConnectionService::connect(RouterOSCredentials credentials,
         && sshError->kind() == RouterOSError::Kind::transportUnavailable
         && sshError->payload() != SSHTransport::refusedPasswordText()) {
         setState(State::failed(unreachableText(describeError(rest.failure), describeError(ssh.failure))));
+        co_await closeTheRouterBefore();
         co_return;
     }
     setState(State::failed(describeError(ssh.failure)));
+    co_await closeTheRouterBefore();
+}
+
+QCoro::Task<void> ConnectionService::closeTheRouterBefore()
+{
+    // A connect that reaches no router leaves no session behind: the router
+    // connected before it would otherwise still answer every call while the
+    // credentials name the new one. It goes as in a disconnect, details and
+    // all; the new credentials stay, for the connect screen.
+    if (m_healthMonitor) {
+        m_healthMonitor->cancel();
+        m_healthMonitor.reset();
+    }
+    if (m_activationObserver) {
+        QObject::disconnect(m_activationObserver);
+        m_activationObserver = {};
+    }
+    const std::shared_ptr<RouterOSTransport> before = std::exchange(m_activeTransport, nullptr);
+    if (!before)
+        co_return;
+    m_deviceInfo.reset();
+    m_routerBoardInfo.reset();
+    publish(m_interfaces, QList<NetworkInterface>(), &ConnectionService::routerDetailsChanged);
+    co_await before->disconnect();
 }
 
 QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)

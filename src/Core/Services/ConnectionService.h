@@ -213,6 +213,7 @@ private:
     TransportFactories defaultFactories(const RouterOSCredentials &credentials) const;
 
     QCoro::Task<bool> finishConnecting(std::shared_ptr<RouterOSTransport> transport, bool isReconnect);
+    QCoro::Task<void> closeTheRouterBefore();
     static QCoro::Task<RouterBoardInfo> fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport);
     QCoro::Task<void> verifySSHTrust(TransportFactory makeSSHTransport);
     void handleSSHHostKeyRejection(const SSHHostKeyRejection &rejection);

@@ -182,6 +182,44 @@ private Q_SLOTS:
         }
     }
 
+    void aConnectThatReachesNoRouterLeavesNoneBehind_data()
+    {
+        QTest::addColumn<std::optional<RouterOSError>>("restFailure");
+        QTest::addColumn<std::optional<RouterOSError>>("sshFailure");
+        const RouterOSError refused = RouterOSError::transportUnavailable(QStringLiteral("Verbindung abgelehnt"));
+        QTest::newRow("neither way answers") << std::optional(refused) << std::optional(refused);
+        QTest::newRow("the login is refused") << std::optional(RouterOSError::authenticationFailed())
+                                              << std::optional(RouterOSError::authenticationFailed());
+        QTest::newRow("an unknown certificate")
+            << std::optional(RouterOSError::untrustedCertificate(fingerprintB)) << std::optional<RouterOSError>();
+        QTest::newRow("an unknown SSH key")
+            << std::optional(refused) << std::optional(RouterOSError::untrustedSSHHostKey(fingerprintB));
+    }
+
+    void aConnectThatReachesNoRouterLeavesNoneBehind()
+    {
+        // Connected to A, a connect to B that fails: A's session is closed and
+        // its details go; nothing asked of the connection reaches A.
+        connectTo(QStringLiteral("192.0.2.1"));
+        QVERIFY(service->state().isConnected());
+        const std::shared_ptr<FakeRouter> routerA = restBuilt.last();
+        routerA->menus.insert(QStringLiteral("/ip address"), RouterOSMenuItemList{item(QStringLiteral("*1"), {})});
+        QFETCH(std::optional<RouterOSError>, restFailure);
+        QFETCH(std::optional<RouterOSError>, sshFailure);
+        prepareRest = [restFailure](FakeRouter &router, const FingerprintTrustStore &) { router.connectFailure = restFailure; };
+        prepareSSH = [sshFailure](FakeRouter &router, const FingerprintTrustStore &) { router.connectFailure = sshFailure; };
+        connectTo(QStringLiteral("192.0.2.2"));
+        QVERIFY(!service->state().isConnected());
+        QCOMPARE(service->credentials()->host, QStringLiteral("192.0.2.2"));
+        QCOMPARE(routerA->disconnectCount, 1);
+        QVERIFY(!service->hasActiveTransport());
+        QVERIFY(!service->deviceInfo());
+        QVERIFY(service->interfaces().isEmpty());
+        const qsizetype callsBefore = routerA->log.size();
+        QVERIFY(awaitFailure(service->fetchMenuItems(QStringLiteral("/ip address"))));
+        QCOMPARE(routerA->log.size(), callsBefore);
+    }
+
     void anUnknownKeyForATrustedHostIsAKeyChange()
     {
         hostKeys().trust(QStringLiteral("192.0.2.1"), fingerprintA);
