@@ -1,5 +1,7 @@
 #include "Core/Models/FirewallRuleLookup.h"
 
+#include "Core/Models/RouterOSSwitch.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -16,6 +18,16 @@ void appendValue(QString &key, const std::optional<QString> &value)
     key += QString::number(value->size());
     key += QLatin1Char(':');
     key += *value;
+}
+
+// A disabled rule protects nothing: it is not the rule a command would add,
+// unless the command itself names the field.
+bool countsAsRule(const RouterOSMenuItem &rule, const QStringList &names)
+{
+    if (names.contains(QLatin1String("disabled")))
+        return true;
+    const std::optional<QString> disabled = rule.field(QStringLiteral("disabled"));
+    return !disabled || normalizedSwitch(*disabled) != QLatin1String("true");
 }
 
 } // namespace
@@ -37,7 +49,7 @@ bool FirewallRuleLookup::isSameRule(const RouterOSCommand &command, const Router
 {
     const QMap<QString, QString> &arguments = command.arguments();
     const QStringList names = comparedNames(command);
-    return std::all_of(names.cbegin(), names.cend(),
+    return countsAsRule(rule, names) && std::all_of(names.cbegin(), names.cend(),
                        [&](const QString &name) { return rule.field(name) == arguments.value(name); });
 }
 
@@ -50,6 +62,8 @@ bool FirewallRuleLookup::contains(const RouterOSCommand &command)
         QSet<QString> keys;
         keys.reserve(m_existing.size());
         for (const RouterOSMenuItem &item : m_existing) {
+            if (!countsAsRule(item, names))
+                continue;
             QString key;
             for (const QString &name : names)
                 appendValue(key, item.field(name));

@@ -11,7 +11,8 @@
 // Finds whether a firewall list already holds the rule a command would add:
 // an existing rule with every argument of the command except "place-before"
 // and "comment" at the same value (fields the command does not name do not
-// matter; a missing field is not an empty one). The one definition of "the
+// matter; a missing field is not an empty one), and not disabled unless the
+// command names "disabled" itself. The one definition of "the
 // same rule" for every write that skips rules already there. For many
 // commands against one list, each set of argument names the commands use is
 // indexed once over the list, so that a plan of hundreds of rules against

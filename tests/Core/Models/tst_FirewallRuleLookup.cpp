@@ -55,6 +55,14 @@ private Q_SLOTS:
         Fields joined{{"chain", "forward"}, {"in-interface", "ether2out-interface"}};
         QTest::newRow("values never run into each other") << joined << false;
         QTest::newRow("no compared field") << Fields{{"comment", "x"}} << true;
+        // The third rule is disabled: it counts only for a command that names the field.
+        const Fields log{{"chain", "input"}, {"action", "log"}};
+        QTest::newRow("a disabled rule is not there") << log << false;
+        Fields disabledToo = log;
+        disabledToo.insert("disabled", "true");
+        QTest::newRow("unless the command disables it too") << disabledToo << true;
+        const Fields reject{{"chain", "input"}, {"action", "reject"}};
+        QTest::newRow("a rule disabled the command-line way") << reject << false;
     }
 
     void findsWhatTheComparisonFinds()
@@ -64,7 +72,9 @@ private Q_SLOTS:
         const RouterOSMenuItemList existing
             = rules({{{"chain", "input"}, {"protocol", ""}, {"action", "accept"}},
                      {{"chain", "forward"}, {"in-interface", "ether2"}, {"out-interface", "bridge"},
-                      {"action", "drop"}, {"comment", "mine"}, {"disabled", "false"}}});
+                      {"action", "drop"}, {"comment", "mine"}, {"disabled", "false"}},
+                     {{"chain", "input"}, {"action", "log"}, {"disabled", "true"}},
+                     {{"chain", "input"}, {"action", "reject"}, {"disabled", "yes"}}});
         const RouterOSCommand command = addRule(arguments);
         const bool compared = std::any_of(existing.cbegin(), existing.cend(), [&command](const RouterOSMenuItem &rule) {
             return FirewallRuleLookup::isSameRule(command, rule);

@@ -47,15 +47,18 @@ QString kindName(Kind kind)
 // A firewall list that does what the router does with the steps: an add
 // goes before the rule of its "place-before" (or last), a move takes the
 // rule before its destination. Rules found there keep their name ("E0" is
-// an old copy of P0, with another comment and counters), added ones get
-// their command's summary.
+// an old copy of P0, with another comment and counters, "D0" a disabled
+// one), added ones get their command's summary.
 class RuleList
 {
 public:
     explicit RuleList(const QStringList &names)
     {
         for (const QString &name : names) {
-            Fields fields = ruleFields(name.startsWith(QLatin1Char('E')) ? QStringLiteral("P") + name.mid(1) : name);
+            const bool copy = name.startsWith(QLatin1Char('E')) || name.startsWith(QLatin1Char('D'));
+            Fields fields = ruleFields(copy ? QStringLiteral("P") + name.mid(1) : name);
+            if (name.startsWith(QLatin1Char('D')))
+                fields.insert(QStringLiteral("disabled"), QStringLiteral("true"));
             fields.insert(QStringLiteral("comment"), QStringLiteral("alt"));
             fields.insert(QStringLiteral("bytes"), QStringLiteral("1200"));
             m_rules.append({nextId(), name, fields});
@@ -166,6 +169,9 @@ private Q_SLOTS:
             {"E0", "E1", "E2", "U1"});
         row("equal rule above the place stays", {"E0", "U1"}, 1, {"add", "add", "add"}, {"E0", "P0", "P1", "P2", "U1"});
         row("at the end", {"U1"}, 1, {"add", "add", "add"}, {"U1", "P0", "P1", "P2"});
+        // A disabled copy protects nothing: the rule is added, never taken for it.
+        row("disabled equal rule at the top", {"D0", "U1"}, 0, {"add", "add", "add"}, {"P0", "P1", "P2", "D0", "U1"});
+        row("disabled equal rule below", {"U1", "D0"}, 0, {"add", "add", "add"}, {"P0", "P1", "P2", "U1", "D0"});
     }
 
     void theBlockStandsInThePlannedOrder()
