@@ -12,6 +12,8 @@ QString OverviewStyle::icon(const QString &kind)
         {QStringLiteral("wireless"), QStringLiteral("wifi")},
         {QStringLiteral("wifi"), QStringLiteral("wifi")},
         {QStringLiteral("wireguard"), QStringLiteral("lock.shield")},
+        // RouterOS lists a WireGuard interface under the type "wg".
+        {QStringLiteral("wg"), QStringLiteral("lock.shield")},
         {QStringLiteral("wireguard-peer"), QStringLiteral("person.crop.circle.badge.checkmark")},
         {QStringLiteral("address"), QStringLiteral("number")},
         {QStringLiteral("pool"), QStringLiteral("tray.full")},

@@ -21,6 +21,7 @@ private Q_SLOTS:
         QTest::newRow("wireless") << "wireless" << "wifi";
         QTest::newRow("wifi") << "wifi" << "wifi";
         QTest::newRow("wireguard") << "wireguard" << "lock.shield";
+        QTest::newRow("wg") << "wg" << "lock.shield";
         QTest::newRow("wireguard-peer") << "wireguard-peer" << "person.crop.circle.badge.checkmark";
         QTest::newRow("address") << "address" << "number";
         QTest::newRow("pool") << "pool" << "tray.full";
