@@ -246,6 +246,16 @@ QCoro::Task<void> ConnectionService::closeTheRouterBefore()
     // connected before it would otherwise still answer every call while the
     // credentials name the new one. It goes as in a disconnect, details and
     // all; the new credentials stay, for the connect screen.
+    stopHealthMonitoring();
+    const std::shared_ptr<RouterOSTransport> before = std::exchange(m_activeTransport, nullptr);
+    if (!before)
+        co_return;
+    forgetRouterDetails();
+    co_await before->disconnect();
+}
+
+void ConnectionService::stopHealthMonitoring()
+{
     if (m_healthMonitor) {
         m_healthMonitor->cancel();
         m_healthMonitor.reset();
@@ -254,13 +264,14 @@ QCoro::Task<void> ConnectionService::closeTheRouterBefore()
         QObject::disconnect(m_activationObserver);
         m_activationObserver = {};
     }
-    const std::shared_ptr<RouterOSTransport> before = std::exchange(m_activeTransport, nullptr);
-    if (!before)
-        co_return;
+}
+
+void ConnectionService::forgetRouterDetails()
+{
+    // The router's details go together, announced once.
     m_deviceInfo.reset();
     m_routerBoardInfo.reset();
     publish(m_interfaces, QList<NetworkInterface>(), &ConnectionService::routerDetailsChanged);
-    co_await before->disconnect();
 }
 
 QString ConnectionService::unreachableText(const QString &restFailure, const QString &sshFailure)
@@ -352,14 +363,7 @@ QCoro::Task<void> ConnectionService::disconnect()
 {
     const QPointer<ConnectionService> self(this);
     const quint64 attempt = ++m_attempt;
-    if (m_healthMonitor) {
-        m_healthMonitor->cancel();
-        m_healthMonitor.reset();
-    }
-    if (m_activationObserver) {
-        QObject::disconnect(m_activationObserver);
-        m_activationObserver = {};
-    }
+    stopHealthMonitoring();
     stopReconnecting();
 
     const std::shared_ptr<RouterOSTransport> transport = m_activeTransport;
@@ -373,10 +377,7 @@ QCoro::Task<void> ConnectionService::disconnect()
     if (attempt != m_attempt)
         co_return;
 
-    // The router's details go together, announced once.
-    m_deviceInfo.reset();
-    m_routerBoardInfo.reset();
-    publish(m_interfaces, QList<NetworkInterface>(), &ConnectionService::routerDetailsChanged);
+    forgetRouterDetails();
     publish(m_credentials, std::nullopt, &ConnectionService::credentialsChanged);
     m_sessionBackup.endSession();
     m_declinedSSHFingerprint.reset();

@@ -214,6 +214,8 @@ private:
 
     QCoro::Task<bool> finishConnecting(std::shared_ptr<RouterOSTransport> transport, bool isReconnect);
     QCoro::Task<void> closeTheRouterBefore();
+    void stopHealthMonitoring();
+    void forgetRouterDetails();
     static QCoro::Task<RouterBoardInfo> fetchRouterBoardInfo(std::shared_ptr<RouterOSTransport> transport);
     QCoro::Task<void> verifySSHTrust(TransportFactory makeSSHTransport);
     void handleSSHHostKeyRejection(const SSHHostKeyRejection &rejection);

@@ -75,7 +75,7 @@ void ExpertView::makeToolPages()
 {
     // A page per tool for the tab's lifetime: its entries and results stay
     // while other tools are shown.
-    for (const ExpertTool &tool : std::as_const(m_tools.tools())) {
+    for (const ExpertTool &tool : m_tools.tools()) {
         QWidget *page = tool.makePage ? tool.makePage(*this) : tool.open ? nullptr : placeholderPage(tool);
         if (!page)
             continue;
